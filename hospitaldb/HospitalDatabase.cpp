@@ -1,0 +1,296 @@
+#include "hospitaldb/HospitalDatabase.h"
+
+#include "hospitaldb/demo/DemoHospital.h"
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "platform/db/SqliteFunctions.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUuid>
+#include <sqlite3.h>
+
+namespace caretide::hospitaldb {
+
+namespace {
+
+// Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
+constexpr int DemoGeneratorVersion = 1;
+
+const char *InfoTable = "CaretideInfo";
+
+Error cannotCreate(const QString &file, const QString &reason)
+{
+    return Error(db::dberrors::CannotOpen, QStringLiteral("Cannot create the hospital database %1: %2").arg(file, reason));
+}
+
+QString schemaText(const QString &database)
+{
+    QFile file(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(database));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// Each text column of our CREATE TABLE statements gets the server's collation, unless it names one.
+// Schema files declare one column per line, which is what this relies on.
+QString withServerCollation(const QString &statement)
+{
+    static const QRegularExpression column(
+        QStringLiteral(R"(^(\s*\[?\w+\]?\s+(?:N?VARCHAR|N?CHAR|N?TEXT)\b(?:\s*\([^)]*\))?)(?![^\n]*\bCOLLATE\b))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    QString out = statement;
+    out.replace(column, QStringLiteral("\\1 COLLATE %1").arg(QLatin1String(db::ServerCollation)));
+    return out;
+}
+
+class SqliteFile {
+public:
+    explicit SqliteFile(const QString &path) : m_path(path)
+    {
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK)
+            throw cannotCreate(path, QString::fromUtf8(m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(rc)));
+        db::registerServerFunctions(m_handle);
+        exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    ~SqliteFile() { sqlite3_close_v2(m_handle); }
+    SqliteFile(const SqliteFile &) = delete;
+    SqliteFile &operator=(const SqliteFile &) = delete;
+
+    void exec(const QString &sql)
+    {
+        char *error = nullptr;
+        if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(error ? error : "unknown error");
+            sqlite3_free(error);
+            throw cannotCreate(m_path, message);
+        }
+    }
+
+    // Runs a schema script statement by statement, so that a fault names the statement's line.
+    void runSchema(const QString &script, const QString &name)
+    {
+        QString statement;
+        int line = 0, startLine = 1;
+        for (const QString &text : script.split(u'\n')) {
+            ++line;
+            if (statement.trimmed().isEmpty())
+                startLine = line;
+            statement += text + u'\n';
+            const QByteArray utf8 = statement.toUtf8();
+            if (!sqlite3_complete(utf8.constData()))
+                continue;
+            const bool createTable = statement.contains(QRegularExpression(
+                QStringLiteral(R"(^\s*(--[^\n]*\n\s*)*CREATE\s+TABLE)"), QRegularExpression::CaseInsensitiveOption));
+            try {
+                exec(createTable ? withServerCollation(statement) : statement);
+            } catch (const Error &e) {
+                throw cannotCreate(m_path, QStringLiteral("%1 (schema %2.sql, line %3)").arg(e.description(), name).arg(startLine));
+            }
+            statement.clear();
+        }
+    }
+
+private:
+    QString m_path;
+    sqlite3 *m_handle = nullptr;
+};
+
+void createFiles(const QString &folder, Scale scale)
+{
+    for (const QString &name : databaseNames()) {
+        const QString script = schemaText(name);
+        if (script.isNull())
+            throw cannotCreate(name, QStringLiteral("the program carries no schema for it"));
+        SqliteFile file(QDir(folder).filePath(name + QStringLiteral(".db")));
+        file.runSchema(script, name);
+    }
+    SqliteFile main(QDir(folder).filePath(db::EmbeddedConnection::mainFileName()));
+    main.exec(QStringLiteral("CREATE TABLE %1 (Key TEXT PRIMARY KEY, Value TEXT)").arg(QLatin1String(InfoTable)));
+    // The version is a hex digest and the scale one of our names: neither is outside input.
+    main.exec(QStringLiteral("INSERT INTO %1 VALUES ('SchemaVersion', '%2'), ('Scale', '%3')")
+                  .arg(QLatin1String(InfoTable), schemaVersion(), scaleName(scale)));
+}
+
+} // namespace
+
+QString scaleName(Scale scale)
+{
+    switch (scale) {
+    case Scale::Test: return QStringLiteral("test");
+    case Scale::Demo: return QStringLiteral("demo");
+    case Scale::Bench: return QStringLiteral("bench");
+    }
+    return {};
+}
+
+Scale scaleFromName(const QString &name)
+{
+    for (Scale s : {Scale::Test, Scale::Demo, Scale::Bench})
+        if (scaleName(s) == name)
+            return s;
+    throw Error(errors::InvalidProcedureCall, QStringLiteral("Unknown scale \"%1\": use test, demo or bench.").arg(name));
+}
+
+const QStringList &databaseNames()
+{
+    static const QStringList names = {
+        QStringLiteral("STATION"),   QStringLiteral("BUILD_FILE"), QStringLiteral("PATIENT_DATA"),
+        QStringLiteral("INVENTORY"), QStringLiteral("BILLING"),    QStringLiteral("Medicare"),
+        QStringLiteral("RADIOLOGY"), QStringLiteral("LABORATORY"), QStringLiteral("SCHEDULE"),
+        QStringLiteral("HEMODIALYSIS")};
+    return names;
+}
+
+QString schemaVersion()
+{
+    static const QString version = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString &name : databaseNames())
+            hash.addData(schemaText(name).toUtf8());
+        hash.addData(QByteArray::number(DemoGeneratorVersion));
+        return QString::fromLatin1(hash.result().toHex().left(16));
+    }();
+    return version;
+}
+
+FolderInfo inspect(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(db::EmbeddedConnection::mainFileName());
+    FolderInfo info;
+    if (!QFileInfo::exists(path))
+        return info;
+    sqlite3 *handle = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT Key, Value FROM %1").arg(QLatin1String(InfoTable)).toUtf8();
+        if (sqlite3_prepare_v2(handle, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                const QString key = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+                const QString value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1)));
+                if (key == QLatin1String("SchemaVersion"))
+                    info.schemaVersion = value;
+                else if (key == QLatin1String("Scale"))
+                    info.scale = value;
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(handle);
+    return info;
+}
+
+void create(const QString &folder, Scale scale)
+{
+    const QFileInfo target(folder);
+    const QString parent = target.absolutePath();
+    if (!QDir().mkpath(parent))
+        throw cannotCreate(parent, QStringLiteral("the folder can't be created"));
+
+    const QString unique = QUuid::createUuid().toString(QUuid::Id128).left(8);
+    const QString building = QDir(parent).filePath(QStringLiteral(".%1.building-%2").arg(target.fileName(), unique));
+    if (!QDir().mkpath(building))
+        throw cannotCreate(building, QStringLiteral("the folder can't be created"));
+
+    try {
+        createFiles(building, scale);
+        {
+            auto connection = open(building);
+            db::Transaction transaction(*connection);
+            generateDemoHospital(*connection, scale);
+            transaction.commit();
+        }
+    } catch (const Error &) {
+        QDir(building).removeRecursively();
+        throw;
+    } catch (const std::exception &e) {
+        QDir(building).removeRecursively();
+        throw cannotCreate(building, QString::fromLocal8Bit(e.what()));
+    }
+
+    // Move the finished folder into place; an older one is moved aside first and removed after.
+    QString aside;
+    if (target.exists()) {
+        aside = QDir(parent).filePath(QStringLiteral(".%1.old-%2").arg(target.fileName(), unique));
+        if (!QDir().rename(target.absoluteFilePath(), aside)) {
+            QDir(building).removeRecursively();
+            throw cannotCreate(target.absoluteFilePath(), QStringLiteral("the old database can't be moved aside"));
+        }
+    }
+    if (!QDir().rename(building, target.absoluteFilePath())) {
+        QDir(building).removeRecursively();
+        if (!aside.isEmpty())
+            QDir().rename(aside, target.absoluteFilePath());
+        throw cannotCreate(target.absoluteFilePath(), QStringLiteral("the new database can't be moved into place"));
+    }
+    if (!aside.isEmpty())
+        QDir(aside).removeRecursively();
+}
+
+bool ensureDemo(const QString &folder, Scale scale, const std::function<void(const QString &)> &say)
+{
+    const FolderInfo info = inspect(folder);
+    if (info.schemaVersion == schemaVersion())
+        return false;
+    if (info.schemaVersion.isEmpty()) {
+        // Never replace a folder that we did not make: it may hold somebody's data.
+        if (QFileInfo::exists(folder) && !QDir(folder).isEmpty())
+            throw cannotCreate(folder, QStringLiteral("the folder exists and is not a Caretide demo database"));
+        say(QStringLiteral("Creating the %1 hospital database in %2 ...").arg(scaleName(scale), folder));
+    } else {
+        say(QStringLiteral("The %1 hospital database in %2 was made by an older Caretide; rebuilding it ...")
+                .arg(info.scale.isEmpty() ? scaleName(scale) : info.scale, folder));
+    }
+    create(folder, scale);
+    return true;
+}
+
+std::unique_ptr<db::EmbeddedConnection> open(const QString &folder)
+{
+    return db::EmbeddedConnection::open(folder, databaseNames());
+}
+
+QString defaultDemoFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(base).filePath(QStringLiteral("Caretide/hospital-demo"));
+}
+
+} // namespace caretide::hospitaldb
+
+namespace caretide::hospitaldb {
+
+QStringList describe(db::Connection &connection)
+{
+    const auto count = [&](const char *sql) {
+        return connection.execute(QLatin1String(sql)).value(0).toLongLong();
+    };
+    const db::Recordset hospital = connection.execute(QStringLiteral("SELECT Company FROM PATIENT_DATA..tbHospitalInfo"));
+    QStringList lines;
+    lines << QStringLiteral("Hospital: %1").arg(hospital.eof() ? QStringLiteral("(no settings row)") : hospital.value(0).toString());
+    lines << QStringLiteral("Stations: %1, rooms: %2, beds: %3")
+                 .arg(count("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation"))
+                 .arg(count("SELECT COUNT(*) FROM BUILD_FILE..tbCoRoom"))
+                 .arg(count("SELECT IFNULL(SUM(Beds), 0) FROM BUILD_FILE..tbCoRoom"));
+    lines << QStringLiteral("Patients: %1, admissions: %2 (%3 confined now, %4 out-patients)")
+                 .arg(count("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"))
+                 .arg(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient"))
+                 .arg(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient WHERE DischargeDate IS NULL AND RoomID IS NOT NULL"))
+                 .arg(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE '%B'"));
+    lines << QStringLiteral("Doctors: %1, users: %2")
+                 .arg(count("SELECT COUNT(*) FROM BUILD_FILE..tbCoDoctor"))
+                 .arg(count("SELECT COUNT(*) FROM BUILD_FILE..tbCoEmployee"));
+    return lines;
+}
+
+} // namespace caretide::hospitaldb

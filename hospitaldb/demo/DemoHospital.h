@@ -1,0 +1,26 @@
+#pragma once
+
+#include "hospitaldb/HospitalDatabase.h"
+
+namespace caretide::db {
+class Connection;
+}
+
+namespace caretide::hospitaldb {
+
+// Fills empty hospital databases with a fictitious Philippine hospital of the given scale: stations,
+// rooms and their classes, doctors, users, patients with their confinements past and present, and the
+// settings row. The same scale always gives the same hospital.
+void generateDemoHospital(db::Connection &connection, Scale scale);
+
+// The users every scale has, named in the README.
+struct DemoUser {
+    const char *id;
+    const char *password;
+    const char *station;
+    const char *department;
+    const char *what;
+};
+const std::vector<DemoUser> &demoUsers();
+
+} // namespace caretide::hospitaldb

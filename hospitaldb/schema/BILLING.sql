@@ -1,0 +1,1 @@
+-- BILLING: accounts, charges and their adjustments.

@@ -1,0 +1,1 @@
+-- HEMODIALYSIS: dialysis requests.

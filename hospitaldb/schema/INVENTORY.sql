@@ -1,0 +1,1 @@
+-- INVENTORY: pharmacy and central-supply stock.

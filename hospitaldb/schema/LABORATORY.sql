@@ -1,0 +1,1 @@
+-- LABORATORY: laboratory requests and results.

@@ -1,0 +1,1 @@
+-- Medicare: pharmacy issues and returns.

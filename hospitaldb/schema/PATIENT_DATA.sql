@@ -1,0 +1,107 @@
+-- PATIENT_DATA: patients, admissions and the hospital's settings.
+-- Text columns compare as on the hospital's server (the loader adds the collation); dates are kept as ISO text.
+
+-- The hospital settings: one row, read whole by the program at start and before many decisions.
+CREATE TABLE tbHospitalInfo (
+    Company VARCHAR(100),
+    Address1 VARCHAR(200),
+    Bygeneric BIT,
+    MTSServerName VARCHAR(50),
+    IsNursePrint BIT,
+    PhoneNum VARCHAR(50),
+    Clientname VARCHAR(10),
+    IsLBDirectCharging BIT,
+    IsXRDirectCharging BIT,
+    IsUSDirectCharging BIT,
+    IsCTDirectCharging BIT,
+    IsHSDirectCharging BIT,
+    IsShowAmount BIT,
+    IsPrintChargeSlip BIT,
+    IsCutoffClearance BIT,
+    CutoffClearanceTime DATETIME,
+    IsValidateRoomTransfer BIT,
+    IsShowBillClaimSlip BIT,
+    IsAllowRoomTransferWithPendingRequest BIT,
+    IsAllowBillingCheckListEntry BIT,
+    IsRateforClinicalAssessmentByAccomodation BIT,
+    RateForClinicalAssessment CHAR(1),
+    IsAutoSavingOfDischargeOrderDateTime BIT,
+    IsAllowPostReturnMedicinesInNurseStations BIT,
+    ISAllowNursePostChargesIfCashBasis BIT,
+    IsAllowSupervisorCodeForCancellationOfCharges BIT,
+    IsAllowClinicalAssessmentWithoutValidation BIT,
+    IsAllowEntryOfReasonForCancellation BIT,
+    IsAllowByPassClinicalDepartmentCashBasis BIT,
+    PSIOxygenComputationType SMALLINT,
+    isstat BIT,
+    CashStatRate FLOAT,
+    chargeStatRate FLOAT,
+    AllowZeroOnHand BIT,
+    isShowLevelOfCare BIT,
+    isshowSOP BIT,
+    IsListCost BIT,
+    IsCompanyPrice BIT,
+    IsAllowNurseToDischarge BIT,
+    IsAllowEditAmount BIT,
+    isAllowLowerUnitPrice BIT,
+    AllowViewLabVerifiedResult BIT,
+    AllowToViewDischargePatients BIT,
+    isAllowSoundAlarmNurse BIT,
+    PHQtyBaseFrequency BIT,
+    isClearFinalDiag BIT,
+    blnRequireRadioReason BIT,
+    AutoBillingDate BIT,
+    UseICDNurseDischarge BIT,
+    RequireNurseMedicalFee BIT,
+    TakeHomeMeds BIT
+);
+
+-- Patients: one row per hospital number.
+CREATE TABLE tbMaster (
+    HospNum VARCHAR(10) NOT NULL PRIMARY KEY,
+    LastName VARCHAR(50) NOT NULL,
+    FirstName VARCHAR(50) NOT NULL,
+    MiddleName VARCHAR(50),
+    Sex CHAR(1),
+    BirthDate DATETIME,
+    BirthPlace VARCHAR(100),
+    CivilStatus CHAR(1),
+    HouseStreet VARCHAR(100),
+    Barangay VARCHAR(60),
+    City VARCHAR(60),
+    Province VARCHAR(60)
+);
+CREATE INDEX ixMasterName ON tbMaster (LastName, FirstName);
+
+-- Admissions: one row per admission number (an out-patient's ends in "B"); DischargeDate is NULL while
+-- the patient is confined.
+CREATE TABLE tbPatient (
+    IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    HospNum VARCHAR(10) NOT NULL,
+    AdmDate DATETIME NOT NULL,
+    DischargeDate DATETIME,
+    RoomID VARCHAR(10),
+    AttendingDr1 VARCHAR(10),
+    AttendingDr2 VARCHAR(10),
+    AttendingDr5 VARCHAR(10),
+    AttendingDr6 VARCHAR(10),
+    AttendingDr7 VARCHAR(10),
+    AdmittingDr VARCHAR(10),
+    ReferringDr VARCHAR(10),
+    AccountNum VARCHAR(10),
+    BillingDate DATETIME
+);
+CREATE INDEX ixPatientHospNum ON tbPatient (HospNum);
+CREATE INDEX ixPatientRoomConfined ON tbPatient (RoomID, DischargeDate);
+CREATE INDEX ixPatientAdmDate ON tbPatient (AdmDate);
+
+-- Further data of an admission.
+CREATE TABLE tbPatient2 (
+    IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    DietID VARCHAR(10),
+    DietRemarks VARCHAR(255),
+    transplantID VARCHAR(2),
+    dialysisID VARCHAR(2),
+    PackageId VARCHAR(10),
+    VIP BIT
+);

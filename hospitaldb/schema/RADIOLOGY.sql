@@ -1,0 +1,1 @@
+-- RADIOLOGY: x-ray, ultrasound, CT and MRI requests and results.

@@ -1,0 +1,1 @@
+-- SCHEDULE: operating-room bookings.

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything with the sanitizers and runs every test through CTest, headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+scripts/build.sh test
+cd build/test
+export QT_QPA_PLATFORM=offscreen
+ctest --output-on-failure --timeout 300 -j "$(nproc)"

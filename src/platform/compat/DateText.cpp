@@ -1,0 +1,96 @@
+#include "platform/compat/DateText.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace caretide {
+
+namespace {
+
+const QLocale &english()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+std::optional<QTime> parseTimePart(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?\s*([AaPp][Mm])?$)"));
+    const auto m = pattern.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).toInt();
+    const int second = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    const QString fraction = m.captured(4);
+    const int msec = fraction.isEmpty() ? 0 : fraction.leftJustified(3, u'0').toInt();
+    const QString ampm = m.captured(5).toUpper();
+    if (!ampm.isEmpty()) {
+        if (hour < 1 || hour > 12)
+            return std::nullopt;
+        if (ampm == QLatin1String("AM") && hour == 12)
+            hour = 0;
+        else if (ampm == QLatin1String("PM") && hour != 12)
+            hour += 12;
+    }
+    const QTime time(hour, minute, second, msec);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+} // namespace
+
+std::optional<QDateTime> parseDateTimeText(const QString &input)
+{
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+
+    static const QRegularExpression iso(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](.+))?$)"));
+    static const QRegularExpression us(QStringLiteral(R"(^(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(.+))?$)"));
+    static const QRegularExpression ymd(QStringLiteral(R"(^(\d{4})/(\d{1,2})/(\d{1,2})(?:\s+(.+))?$)"));
+
+    int year = 0, month = 0, day = 0;
+    QString timeText;
+    if (auto m = iso.match(text); m.hasMatch()) {
+        year = m.captured(1).toInt();
+        month = m.captured(2).toInt();
+        day = m.captured(3).toInt();
+        timeText = m.captured(4);
+    } else if (auto m2 = us.match(text); m2.hasMatch()) {
+        month = m2.captured(1).toInt();
+        day = m2.captured(2).toInt();
+        year = m2.captured(3).toInt();
+        timeText = m2.captured(4);
+    } else if (auto m3 = ymd.match(text); m3.hasMatch()) {
+        year = m3.captured(1).toInt();
+        month = m3.captured(2).toInt();
+        day = m3.captured(3).toInt();
+        timeText = m3.captured(4);
+    } else if (auto time = parseTimePart(text)) {
+        return QDateTime(QDate(1900, 1, 1), *time);
+    } else {
+        return std::nullopt;
+    }
+
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    QTime time(0, 0);
+    if (!timeText.trimmed().isEmpty()) {
+        const auto parsed = parseTimePart(timeText);
+        if (!parsed)
+            return std::nullopt;
+        time = *parsed;
+    }
+    return QDateTime(date, time);
+}
+
+QString formatDateTime(const QDateTime &value, const QString &format)
+{
+    return english().toString(value, format);
+}
+
+} // namespace caretide

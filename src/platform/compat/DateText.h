@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace caretide {
+
+// The forms in which dates travel between the program and the hospital's databases, and how the
+// windows show them. Names follow the texts the windows were designed with.
+namespace DateFormat {
+inline constexpr const char *Stored = "yyyy-MM-dd HH:mm:ss.zzz";     // how the embedded database keeps them
+inline constexpr const char *Date = "MM/dd/yyyy";                    // "mm/dd/yyyy"
+inline constexpr const char *DateTime = "MM/dd/yyyy hh:mm:ss AP";    // "mm/dd/yyyy hh:mm:ss AM/PM"
+inline constexpr const char *Time = "hh:mm:ss AP";                   // "hh:mm:ss AM/PM"
+inline constexpr const char *ReportDate = "yyyy/MM/dd";              // "yyyy/mm/dd"
+} // namespace DateFormat
+
+// Reads a date, a date and time, or a time of day in any of the forms the program and the server
+// exchange: ISO ("2021-03-09 14:05:00[.000]", with or without a T), US ("03/09/2021 02:05:00 PM",
+// "3/9/2021"), "2021/03/09", and a time alone ("02:05:00 PM", dated 1900-01-01 as the server does).
+std::optional<QDateTime> parseDateTimeText(const QString &text);
+
+// Formats with the English AM/PM and month names whatever the machine's language is.
+QString formatDateTime(const QDateTime &value, const QString &format);
+
+} // namespace caretide

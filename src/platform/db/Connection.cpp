@@ -1,0 +1,96 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/DbError.h"
+
+namespace caretide::db {
+
+Connection::~Connection() = default;
+
+Recordset Connection::execute(const QString &sql, const QVariantList &params)
+{
+    return run(sql, params);
+}
+
+Recordset Connection::call(const QString &procedure, const QVariantList &args)
+{
+    return runProcedure(procedure, args);
+}
+
+void Connection::setCommandTimeout(int seconds)
+{
+    m_commandTimeout = seconds;
+    applyCommandTimeout(seconds);
+}
+
+void Connection::beginTransaction()
+{
+    if (m_depth == 0)
+        beginOuter();
+    else
+        run(savepointSql(QStringLiteral("caretide_%1").arg(m_depth)), {});
+    ++m_depth;
+}
+
+void Connection::commitTransaction()
+{
+    if (m_depth == 0)
+        throw DbError(3704, QStringLiteral("No transaction is active."));
+    --m_depth;
+    if (m_depth == 0) {
+        commitOuter();
+    } else {
+        const QString release = releaseSql(QStringLiteral("caretide_%1").arg(m_depth));
+        if (!release.isEmpty())
+            run(release, {});
+    }
+}
+
+void Connection::rollbackTransaction()
+{
+    if (m_depth == 0)
+        throw DbError(3704, QStringLiteral("No transaction is active."));
+    --m_depth;
+    if (m_depth == 0) {
+        rollbackOuter();
+    } else {
+        const QString name = QStringLiteral("caretide_%1").arg(m_depth);
+        run(rollbackToSql(name), {});
+        const QString release = releaseSql(name);
+        if (!release.isEmpty())
+            run(release, {});
+    }
+}
+
+Transaction::Transaction(Connection &connection) : m_connection(connection)
+{
+    m_connection.beginTransaction();
+}
+
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    try {
+        m_connection.rollbackTransaction();
+    } catch (...) {
+        // A destructor must not throw; the failure that brought us here is already on its way.
+    }
+}
+
+void Transaction::commit()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_connection.commitTransaction();
+}
+
+void Transaction::rollback()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_connection.rollbackTransaction();
+}
+
+} // namespace caretide::db

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace caretide::db {
+
+// One connection to the hospital's databases. Statements keep the hospital's three-part names
+// ("STATION..tbNurseUserRights"); the backend maps them. Every value travels as a bound parameter:
+// statement texts hold "?" where a value goes and never the value itself.
+class Connection {
+public:
+    virtual ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Runs one statement (or several separated by ";") and returns the rows of the last one that has
+    // columns; an empty recordset when none has. Failures raise DbError.
+    Recordset execute(const QString &sql, const QVariantList &params = {});
+
+    // Calls a stored procedure by its three-part name ("STATION..Nurse_CensusList") with its arguments in order.
+    Recordset call(const QString &procedure, const QVariantList &args = {});
+
+    // Rows written by the last statement that wrote any.
+    virtual long long rowsAffected() const = 0;
+
+    // What components are given to find the same databases; it never holds a password.
+    virtual QString connectionString() const = 0;
+    virtual QString backendName() const = 0;
+
+    // The command time-out in seconds, and the cursor location (3 = client side). Every recordset of this
+    // layer is client-side already; the location is kept for callers that read it back.
+    void setCommandTimeout(int seconds);
+    int commandTimeout() const { return m_commandTimeout; }
+    void setCursorLocation(int location) { m_cursorLocation = location; }
+    int cursorLocation() const { return m_cursorLocation; }
+
+    // Transactions nest: the outermost one begins and commits the real transaction, inner ones are
+    // savepoints. Prefer the Transaction guard below to calling these directly.
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    int transactionDepth() const { return m_depth; }
+
+protected:
+    Connection() = default;
+
+    virtual Recordset run(const QString &sql, const QVariantList &params) = 0;
+    virtual Recordset runProcedure(const QString &procedure, const QVariantList &args) = 0;
+    virtual void applyCommandTimeout(int seconds) = 0;
+    virtual void beginOuter() = 0;
+    virtual void commitOuter() = 0;
+    virtual void rollbackOuter() = 0;
+    virtual QString savepointSql(const QString &name) const = 0;
+    virtual QString releaseSql(const QString &name) const = 0; // empty when the backend has no release
+    virtual QString rollbackToSql(const QString &name) const = 0;
+
+private:
+    int m_commandTimeout = 30;
+    int m_cursorLocation = 2;
+    int m_depth = 0;
+};
+
+// Rolls back unless committed: a failure anywhere between construction and commit() leaves nothing
+// of the transaction written.
+class Transaction {
+public:
+    explicit Transaction(Connection &connection);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+    void rollback();
+    bool isOpen() const { return m_open; }
+
+private:
+    Connection &m_connection;
+    bool m_open = true;
+};
+
+} // namespace caretide::db

@@ -1,0 +1,413 @@
+#include "platform/db/EmbeddedConnection.h"
+
+#include "platform/compat/DateText.h"
+#include "platform/db/DbError.h"
+#include "platform/db/EmbeddedProcedures.h"
+#include "platform/db/SqlNames.h"
+#include "platform/db/SqliteFunctions.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace caretide::db {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3 *handle, int code)
+{
+    const char *message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
+    throw DbError(handle ? sqlite3_extended_errcode(handle) : code, QString::fromUtf8(message));
+}
+
+// The declared type of a result column decides how its stored value reads back.
+enum class ColumnKind { Plain, DateTime, Bit, Decimal };
+
+ColumnKind kindOf(const char *declared)
+{
+    if (!declared)
+        return ColumnKind::Plain;
+    const QByteArray type = QByteArray(declared).toUpper();
+    if (type.contains("DATE") || type.contains("TIME"))
+        return ColumnKind::DateTime;
+    if (type == "BIT")
+        return ColumnKind::Bit;
+    if (type.startsWith("MONEY") || type.startsWith("SMALLMONEY") || type.startsWith("DECIMAL")
+        || type.startsWith("NUMERIC") || type.startsWith("FLOAT") || type.startsWith("REAL")
+        || type.startsWith("DOUBLE"))
+        return ColumnKind::Decimal;
+    return ColumnKind::Plain;
+}
+
+QVariant readColumn(sqlite3_stmt *stmt, int column, ColumnKind kind)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(stmt, column);
+        if (kind == ColumnKind::Bit)
+            return v != 0;
+        if (kind == ColumnKind::Decimal)
+            return static_cast<double>(v);
+        if (v >= INT32_MIN && v <= INT32_MAX)
+            return static_cast<int>(v);
+        return v;
+    }
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                          sqlite3_column_bytes(stmt, column));
+    default: {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                                               sqlite3_column_bytes(stmt, column));
+        if (kind == ColumnKind::DateTime) {
+            if (const auto parsed = parseDateTimeText(text))
+                return *parsed;
+        }
+        return text;
+    }
+    }
+}
+
+void bindValue(sqlite3 *handle, sqlite3_stmt *stmt, int index, const QVariant &value)
+{
+    int rc = SQLITE_OK;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::LongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob(stmt, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            QString text;
+            if (value.typeId() == QMetaType::QDateTime)
+                text = value.toDateTime().toString(QLatin1String(DateFormat::Stored));
+            else if (value.typeId() == QMetaType::QDate)
+                text = QDateTime(value.toDate(), QTime(0, 0)).toString(QLatin1String(DateFormat::Stored));
+            else if (value.typeId() == QMetaType::QTime)
+                text = QDateTime(QDate(1900, 1, 1), value.toTime()).toString(QLatin1String(DateFormat::Stored));
+            else
+                text = value.toString();
+            const QByteArray utf8 = text.toUtf8();
+            rc = sqlite3_bind_text(stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        fail(handle, rc);
+}
+
+// One statement of a script, prepared once and kept, with where the next one starts.
+struct Prepared {
+    sqlite3_stmt *stmt;
+    int end;
+};
+
+struct Script {
+    QByteArray text;
+    std::vector<Prepared> statements;
+    bool complete = false; // every statement of the text has been prepared
+};
+
+} // namespace
+
+struct EmbeddedConnection::Impl {
+    sqlite3 *handle = nullptr;
+    QHash<QString, Script *> cache;
+    long long rowsAffected = 0;
+
+    ~Impl()
+    {
+        clearCache();
+        if (handle)
+            sqlite3_close_v2(handle);
+    }
+
+    void clearCache()
+    {
+        for (Script *script : std::as_const(cache)) {
+            for (const Prepared &p : script->statements)
+                sqlite3_finalize(p.stmt);
+            delete script;
+        }
+        cache.clear();
+    }
+
+    Script &script(const QString &sql)
+    {
+        if (Script *found = cache.value(sql))
+            return *found;
+        if (cache.size() >= 512)
+            clearCache();
+        auto *script = new Script;
+        // Cached under the text as written, so the names are mapped once per statement, not per call.
+        script->text = toSchemaQualified(sql).toUtf8();
+        cache.insert(sql, script);
+        return *script;
+    }
+
+    // The i-th statement of a script, prepared on first use: a later statement may name a table that an
+    // earlier one creates.
+    sqlite3_stmt *statement(Script &script, size_t i)
+    {
+        if (i < script.statements.size())
+            return script.statements[i].stmt;
+        if (script.complete)
+            return nullptr;
+        int start = script.statements.empty() ? 0 : script.statements.back().end;
+        while (start < script.text.size()) {
+            sqlite3_stmt *stmt = nullptr;
+            const char *tail = nullptr;
+            const char *begin = script.text.constData() + start;
+            const int rc = sqlite3_prepare_v2(handle, begin, static_cast<int>(script.text.size() - start), &stmt, &tail);
+            if (rc != SQLITE_OK)
+                fail(handle, rc);
+            const int end = start + static_cast<int>(tail - begin);
+            if (stmt) {
+                script.statements.push_back({stmt, end});
+                return stmt;
+            }
+            if (end == start)
+                break;
+            start = end; // only blanks or a comment so far
+        }
+        script.complete = true;
+        return nullptr;
+    }
+
+    // Binds a statement's parameters: "?" takes the next value in order, "?N" the N-th.
+    void bind(sqlite3_stmt *stmt, const QVariantList &params, int &next, bool missingIsNull)
+    {
+        const int count = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= count; ++i) {
+            const char *name = sqlite3_bind_parameter_name(stmt, i);
+            int index;
+            if (!name) {
+                index = next++;
+            } else if (name[0] == '?') {
+                index = QByteArray(name + 1).toInt() - 1;
+            } else {
+                throw DbError(SQLITE_RANGE, QStringLiteral("Named parameter %1 is not supported.").arg(QString::fromUtf8(name)));
+            }
+            if (index < 0 || index >= params.size()) {
+                if (!missingIsNull)
+                    throw DbError(SQLITE_RANGE,
+                                  QStringLiteral("The statement expects parameter %1, which was not supplied.").arg(index + 1));
+                sqlite3_bind_null(stmt, i);
+                continue;
+            }
+            bindValue(handle, stmt, i, params[index]);
+        }
+    }
+
+    Recordset step(sqlite3_stmt *stmt)
+    {
+        const int columns = sqlite3_column_count(stmt);
+        QStringList fields;
+        std::vector<ColumnKind> kinds;
+        for (int c = 0; c < columns; ++c) {
+            fields << QString::fromUtf8(sqlite3_column_name(stmt, c));
+            kinds.push_back(kindOf(sqlite3_column_decltype(stmt, c)));
+        }
+        std::vector<Recordset::Row> rows;
+        for (;;) {
+            const int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE)
+                break;
+            if (rc != SQLITE_ROW) {
+                sqlite3_reset(stmt);
+                fail(handle, rc);
+            }
+            Recordset::Row row;
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                row.push_back(readColumn(stmt, c, kinds[static_cast<size_t>(c)]));
+            rows.push_back(std::move(row));
+        }
+        if (columns == 0 && !sqlite3_stmt_readonly(stmt))
+            rowsAffected = sqlite3_changes64(handle);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return Recordset(std::move(fields), std::move(rows));
+    }
+
+    Recordset runScript(const QString &sql, const QVariantList &params, bool numbered)
+    {
+        Script &s = script(sql);
+        Recordset result;
+        int next = 0;
+        for (size_t i = 0;; ++i) {
+            sqlite3_stmt *stmt = statement(s, i);
+            if (!stmt)
+                break;
+            bind(stmt, params, next, numbered);
+            Recordset rs = step(stmt);
+            if (rs.fieldCount() > 0)
+                result = std::move(rs);
+        }
+        return result;
+    }
+
+    void exec(const char *sql)
+    {
+        char *error = nullptr;
+        if (sqlite3_exec(handle, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(error ? error : "unknown error");
+            sqlite3_free(error);
+            throw DbError(sqlite3_extended_errcode(handle), message);
+        }
+    }
+};
+
+EmbeddedConnection::EmbeddedConnection(QString folder, void *handle)
+    : m_folder(std::move(folder)), d(std::make_unique<Impl>())
+{
+    d->handle = static_cast<sqlite3 *>(handle);
+}
+
+EmbeddedConnection::~EmbeddedConnection() = default;
+
+std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &folder, const QStringList &databases)
+{
+    const QString mainFile = QDir(folder).filePath(mainFileName());
+    auto cannotOpen = [](const QString &file, const QString &reason) {
+        return DbError(dberrors::CannotOpen, QStringLiteral("Cannot open the hospital database %1: %2").arg(file, reason));
+    };
+    if (!QFileInfo::exists(mainFile))
+        throw cannotOpen(mainFile, QStringLiteral("the file does not exist"));
+
+    sqlite3 *handle = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(mainFile).constData(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
+        sqlite3_close_v2(handle);
+        throw cannotOpen(mainFile, reason);
+    }
+    std::unique_ptr<EmbeddedConnection> connection(new EmbeddedConnection(folder, handle));
+    registerServerFunctions(handle);
+    sqlite3_extended_result_codes(handle, 1);
+    connection->setCommandTimeout(30);
+
+    for (const QString &name : databases) {
+        const QString file = QDir(folder).filePath(name + QStringLiteral(".db"));
+        if (!QFileInfo::exists(file))
+            throw cannotOpen(file, QStringLiteral("the file does not exist"));
+        // The name is one of our own constants, never outside input.
+        const QString attach = QStringLiteral("ATTACH DATABASE ?1 AS \"%1\"").arg(name);
+        try {
+            connection->d->runScript(attach, {file}, true);
+        } catch (const DbError &e) {
+            throw cannotOpen(file, e.description());
+        }
+    }
+    connection->d->exec("PRAGMA synchronous = NORMAL");
+    return connection;
+}
+
+long long EmbeddedConnection::rowsAffected() const
+{
+    return d->rowsAffected;
+}
+
+QString EmbeddedConnection::connectionString() const
+{
+    return QStringLiteral("Provider=Caretide.Embedded;Data Source=%1").arg(m_folder);
+}
+
+Recordset EmbeddedConnection::runScript(const QString &sql, const QVariantList &args)
+{
+    return d->runScript(sql, args, true);
+}
+
+Recordset EmbeddedConnection::run(const QString &sql, const QVariantList &params)
+{
+    return d->runScript(sql, params, false);
+}
+
+Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVariantList &args)
+{
+    const auto found = findEmbeddedProcedure(procedure);
+    if (!found)
+        throw DbError(dberrors::ProcedureNotFound,
+                      QStringLiteral("Could not find stored procedure '%1'.").arg(procedure.trimmed()));
+    // A procedure that fails halfway leaves nothing of itself behind.
+    Transaction transaction(*this);
+    Recordset result = found->native ? found->native(*this, args) : runScript(found->sql, args);
+    transaction.commit();
+    return result;
+}
+
+void EmbeddedConnection::applyCommandTimeout(int seconds)
+{
+    // The closest the embedded database has to a command time-out: how long to wait for another
+    // process's lock before giving up.
+    sqlite3_busy_timeout(d->handle, seconds <= 0 ? INT32_MAX : seconds * 1000);
+}
+
+void EmbeddedConnection::beginOuter()
+{
+    // IMMEDIATE takes the write lock at once, so two processes never deadlock upgrading read locks.
+    d->exec("BEGIN IMMEDIATE");
+}
+
+void EmbeddedConnection::commitOuter()
+{
+    try {
+        d->exec("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(d->handle))
+            sqlite3_exec(d->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void EmbeddedConnection::rollbackOuter()
+{
+    if (!sqlite3_get_autocommit(d->handle))
+        d->exec("ROLLBACK");
+}
+
+QString EmbeddedConnection::savepointSql(const QString &name) const
+{
+    return QStringLiteral("SAVEPOINT ") + name;
+}
+
+QString EmbeddedConnection::releaseSql(const QString &name) const
+{
+    return QStringLiteral("RELEASE SAVEPOINT ") + name;
+}
+
+QString EmbeddedConnection::rollbackToSql(const QString &name) const
+{
+    return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+}
+
+} // namespace caretide::db

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace caretide::db {
+
+// The hospital databases kept on this machine: one SQLite file per database in one folder, attached under
+// the database's name, so that "STATION..tbNurseUserRights" is found as STATION.tbNurseUserRights.
+// The folder also holds "hospital.db", the file that the others are attached to.
+class EmbeddedConnection final : public Connection {
+public:
+    // Opens an existing folder; raises DbError naming the file and the reason when it can't.
+    static std::unique_ptr<EmbeddedConnection> open(const QString &folder, const QStringList &databases);
+
+    ~EmbeddedConnection() override;
+
+    long long rowsAffected() const override;
+    QString connectionString() const override;
+    QString backendName() const override { return QStringLiteral("embedded"); }
+    QString folder() const { return m_folder; }
+
+    // The main file's name inside the folder.
+    static QString mainFileName() { return QStringLiteral("hospital.db"); }
+
+    // Runs a script with numbered arguments (?1..?n), as the embedded procedures are written.
+    Recordset runScript(const QString &sql, const QVariantList &args);
+
+protected:
+    Recordset run(const QString &sql, const QVariantList &params) override;
+    Recordset runProcedure(const QString &procedure, const QVariantList &args) override;
+    void applyCommandTimeout(int seconds) override;
+    void beginOuter() override;
+    void commitOuter() override;
+    void rollbackOuter() override;
+    QString savepointSql(const QString &name) const override;
+    QString releaseSql(const QString &name) const override;
+    QString rollbackToSql(const QString &name) const override;
+
+private:
+    EmbeddedConnection(QString folder, void *handle);
+    struct Impl;
+    QString m_folder;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace caretide::db

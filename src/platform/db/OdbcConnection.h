@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <memory>
+
+namespace caretide::db {
+
+// The hospital's SQL Server reached over ODBC (unixODBC with FreeTDS or the vendor's driver), through
+// Qt's ODBC driver. Statements go to the server as written: it knows the three-part names itself.
+class OdbcConnection final : public Connection {
+public:
+    // connectionString names the driver, server and database ("DRIVER={FreeTDS};Server=...;Database=...");
+    // the password is given apart so that the string this connection hands out never carries it.
+    static std::unique_ptr<OdbcConnection> open(const QString &connectionString, const QString &user = {},
+                                                const QString &password = {});
+    ~OdbcConnection() override;
+
+    long long rowsAffected() const override { return m_rowsAffected; }
+    QString connectionString() const override { return m_connectionString; }
+    QString backendName() const override { return QStringLiteral("odbc"); }
+
+    // Removes any password (PWD=, Password=) from a connection string.
+    static QString withoutPassword(const QString &connectionString);
+
+protected:
+    Recordset run(const QString &sql, const QVariantList &params) override;
+    Recordset runProcedure(const QString &procedure, const QVariantList &args) override;
+    void applyCommandTimeout(int) override {} // the driver takes no per-connection statement time-out
+    void beginOuter() override;
+    void commitOuter() override;
+    void rollbackOuter() override;
+    QString savepointSql(const QString &name) const override;
+    QString releaseSql(const QString &) const override { return {}; }
+    QString rollbackToSql(const QString &name) const override;
+
+private:
+    explicit OdbcConnection(QString name, QString connectionString);
+    QString m_name;
+    QString m_connectionString;
+    long long m_rowsAffected = 0;
+};
+
+} // namespace caretide::db

@@ -1,0 +1,70 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/DbError.h"
+
+namespace caretide::db {
+
+Recordset::Recordset(QStringList fields, std::vector<Row> rows)
+    : m_fields(std::move(fields)), m_rows(std::move(rows))
+{
+    // Walked backwards so that of two fields with one name the first wins.
+    for (int i = static_cast<int>(m_fields.size()) - 1; i >= 0; --i)
+        m_index[m_fields[i].toLower()] = i;
+}
+
+void Recordset::moveNext()
+{
+    if (eof())
+        throw DbError(dberrors::NoCurrentRecord,
+                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    ++m_position;
+}
+
+void Recordset::movePrevious()
+{
+    if (bof())
+        throw DbError(dberrors::NoCurrentRecord,
+                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    --m_position;
+}
+
+int Recordset::fieldIndex(const QString &name) const
+{
+    return m_index.value(name.toLower(), -1);
+}
+
+void Recordset::requireCurrentRow() const
+{
+    if (eof() || bof())
+        throw DbError(dberrors::NoCurrentRecord,
+                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+}
+
+QVariant Recordset::value(const QString &field) const
+{
+    const int index = fieldIndex(field);
+    if (index < 0)
+        throw DbError(dberrors::ItemNotFound,
+                      QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                                     "name or ordinal. (%1)").arg(field));
+    return value(index);
+}
+
+QVariant Recordset::value(int index) const
+{
+    if (index < 0 || index >= fieldCount())
+        throw DbError(dberrors::ItemNotFound,
+                      QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                                     "name or ordinal. (%1)").arg(index));
+    requireCurrentRow();
+    return m_rows[static_cast<size_t>(m_position)].value(index);
+}
+
+QVariant Recordset::at(int row, int column) const
+{
+    if (row < 0 || row >= recordCount() || column < 0 || column >= fieldCount())
+        return {};
+    return m_rows[static_cast<size_t>(row)].value(column);
+}
+
+} // namespace caretide::db

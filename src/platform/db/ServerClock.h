@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace caretide::db {
+
+// The embedded database's GETDATE(). On a hospital's server the clock is the server's own; here it is
+// this machine's, and tests may fix it or move it forward.
+namespace ServerClock {
+QDateTime now();
+void setFixed(const QDateTime &moment); // every call answers this moment until advanced or reset
+void advance(qint64 milliseconds);
+void reset(); // back to the machine's clock
+} // namespace ServerClock
+
+} // namespace caretide::db

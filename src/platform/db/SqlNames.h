@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace caretide::db {
+
+// The hospital's objects are named database..object (or database.dbo.object). These helpers take such
+// names apart and rewrite statements for a backend that knows each database as a schema.
+struct ObjectName {
+    QString database; // empty when the name has no database part
+    QString object;
+};
+
+ObjectName splitObjectName(const QString &name);
+
+// Rewrites a statement for the embedded database: "STATION..x" and "STATION.dbo.x" become "STATION.x",
+// and the server functions that SQLite knows by another name
+// or as keywords (ISNULL, LEFT, RIGHT) are renamed. Quoted text, comments, bracketed and double-quoted names are
+// left as they are.
+QString toSchemaQualified(const QString &sql);
+
+// The SQL Server text of a procedure call with n bound arguments: "EXEC STATION..Nurse_CensusList ?, ?".
+QString sqlServerCallText(const QString &procedure, int argumentCount);
+
+} // namespace caretide::db

@@ -1,0 +1,196 @@
+#include "platform/db/SqliteFunctions.h"
+
+#include "platform/compat/DateText.h"
+#include "platform/db/ServerClock.h"
+
+#include <QString>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace caretide::db {
+
+namespace {
+
+int trimmedLength(const char *text, int length)
+{
+    while (length > 0 && text[length - 1] == ' ')
+        --length;
+    return length;
+}
+
+bool isAscii(const char *text, int length)
+{
+    for (int i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+int collate(void *, int lengthA, const void *a, int lengthB, const void *b)
+{
+    return compareServerText(static_cast<const char *>(a), lengthA, static_cast<const char *>(b), lengthB);
+}
+
+QString argText(sqlite3_value *value)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return text ? QString::fromUtf8(text, sqlite3_value_bytes(value)) : QString();
+}
+
+void resultText(sqlite3_context *context, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(context, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool anyNull(int argc, sqlite3_value **argv)
+{
+    return std::any_of(argv, argv + argc, [](sqlite3_value *v) { return sqlite3_value_type(v) == SQLITE_NULL; });
+}
+
+void getdate(sqlite3_context *context, int, sqlite3_value **)
+{
+    resultText(context, ServerClock::now().toString(QLatin1String(DateFormat::Stored)));
+}
+
+// LEN counts characters without the trailing blanks, as the server does.
+void len(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(context);
+    QString text = argText(argv[0]);
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == u' ')
+        --n;
+    sqlite3_result_int64(context, n);
+}
+
+void left(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(context);
+    resultText(context, argText(argv[0]).left(std::max<qint64>(0, sqlite3_value_int64(argv[1]))));
+}
+
+void right(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(context);
+    resultText(context, argText(argv[0]).right(std::max<qint64>(0, sqlite3_value_int64(argv[1]))));
+}
+
+// CHARINDEX(find, text[, start]): 1-based position, 0 when absent; case-insensitive like the server.
+void charindex(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(context);
+    const qsizetype start = argc > 2 ? std::max<qint64>(1, sqlite3_value_int64(argv[2])) : 1;
+    const qsizetype at = argText(argv[1]).indexOf(argText(argv[0]), start - 1, Qt::CaseInsensitive);
+    sqlite3_result_int64(context, at < 0 ? 0 : at + 1);
+}
+
+void space(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(context);
+    resultText(context, QString(std::clamp<qint64>(sqlite3_value_int64(argv[0]), 0, 8000), u' '));
+}
+
+void replicate(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(context);
+    resultText(context, argText(argv[0]).repeated(std::clamp<qint64>(sqlite3_value_int64(argv[1]), 0, 8000)));
+}
+
+// CONCAT treats NULL as empty text, like the server's.
+void concat(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    QString text;
+    for (int i = 0; i < argc; ++i)
+        text += argText(argv[i]);
+    resultText(context, text);
+}
+
+void todatetime(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const QString text = argText(argv[0]);
+    if (text.trimmed().isEmpty())
+        return sqlite3_result_null(context);
+    const auto parsed = parseDateTimeText(text);
+    if (!parsed) {
+        const QByteArray message =
+            QStringLiteral("Conversion failed when converting date and/or time from character string: '%1'.")
+                .arg(text).toUtf8();
+        return sqlite3_result_error(context, message.constData(), static_cast<int>(message.size()));
+    }
+    resultText(context, parsed->toString(QLatin1String(DateFormat::Stored)));
+}
+
+void upperLower(sqlite3_context *context, int argc, sqlite3_value **argv, bool upper)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(context);
+    const QString text = argText(argv[0]);
+    resultText(context, upper ? text.toUpper() : text.toLower());
+}
+
+void upper(sqlite3_context *c, int argc, sqlite3_value **argv) { upperLower(c, argc, argv, true); }
+void lower(sqlite3_context *c, int argc, sqlite3_value **argv) { upperLower(c, argc, argv, false); }
+
+struct Function {
+    const char *name;
+    int argc;
+    void (*fn)(sqlite3_context *, int, sqlite3_value **);
+    bool deterministic;
+};
+
+} // namespace
+
+int compareServerText(const char *a, int lengthA, const char *b, int lengthB)
+{
+    lengthA = trimmedLength(a, lengthA);
+    lengthB = trimmedLength(b, lengthB);
+    if (isAscii(a, lengthA) && isAscii(b, lengthB)) {
+        const int n = std::min(lengthA, lengthB);
+        for (int i = 0; i < n; ++i) {
+            const int ca = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
+            const int cb = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
+            if (ca != cb)
+                return ca - cb;
+        }
+        return lengthA - lengthB;
+    }
+    return QString::fromUtf8(a, lengthA).compare(QString::fromUtf8(b, lengthB), Qt::CaseInsensitive);
+}
+
+void registerServerFunctions(sqlite3 *handle)
+{
+    sqlite3_create_collation(handle, ServerCollation, SQLITE_UTF8, nullptr, collate);
+
+    static const Function functions[] = {
+        {"GETDATE", 0, getdate, false},
+        {"LEN", 1, len, true},
+        {"TSQL_LEFT", 2, left, true},
+        {"TSQL_RIGHT", 2, right, true},
+        {"CHARINDEX", 2, charindex, true},
+        {"CHARINDEX", 3, charindex, true},
+        {"SPACE", 1, space, true},
+        {"REPLICATE", 2, replicate, true},
+        {"CONCAT", -1, concat, true},
+        {"TODATETIME", 1, todatetime, true},
+        // The built-in upper() and lower() only know ASCII; patients' names do not.
+        {"UPPER", 1, upper, true},
+        {"LOWER", 1, lower, true},
+    };
+    for (const Function &f : functions) {
+        const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+        sqlite3_create_function_v2(handle, f.name, f.argc, flags, nullptr, f.fn, nullptr, nullptr, nullptr);
+    }
+}
+
+} // namespace caretide::db

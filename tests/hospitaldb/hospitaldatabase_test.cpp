@@ -1,0 +1,86 @@
+#include "hospitaldb/HospitalDatabase.h"
+#include "platform/Error.h"
+#include "platform/db/EmbeddedConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace caretide::hospitaldb {
+namespace {
+
+TEST(HospitalDatabase, CreatesAllDatabasesAndRecordsItsVersion)
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("hospital"));
+    create(folder, Scale::Test);
+    for (const QString &name : databaseNames())
+        EXPECT_TRUE(QFile::exists(QDir(folder).filePath(name + QStringLiteral(".db")))) << name.toStdString();
+    EXPECT_EQ(inspect(folder).schemaVersion, schemaVersion());
+    EXPECT_EQ(inspect(folder).scale, QStringLiteral("test"));
+    auto cn = open(folder);
+    EXPECT_EQ(cn->execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation")).value(0).toInt(), 4);
+}
+
+TEST(HospitalDatabase, AFolderThatCantBeCreatedIsNamedAndNothingHalfMadeIsLeft)
+{
+    QTemporaryDir dir;
+    QFile blocker(QDir(dir.path()).filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the parent folder should go
+    blocker.close();
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("blocked/hospital"));
+    try {
+        create(folder, Scale::Test);
+        FAIL() << "creating under a file must fail";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("Cannot create the hospital database"))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("blocked")));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("blocked")});
+}
+
+TEST(HospitalDatabase, OpeningAMissingFolderNamesTheFile)
+{
+    QTemporaryDir dir;
+    try {
+        open(QDir(dir.path()).filePath(QStringLiteral("none")));
+        FAIL();
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("hospital.db"))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("does not exist")));
+    }
+}
+
+TEST(HospitalDatabase, EnsureDemoCreatesThenKeepsThenRebuildsAnOlderOne)
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("demo"));
+    QStringList said;
+    const auto say = [&](const QString &line) { said << line; };
+    EXPECT_TRUE(ensureDemo(folder, Scale::Test, say));
+    EXPECT_FALSE(ensureDemo(folder, Scale::Test, say));
+    {
+        auto cn = open(folder);
+        cn->execute(QStringLiteral("UPDATE CaretideInfo SET Value = 'old' WHERE Key = 'SchemaVersion'"));
+        cn->execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Lastname) VALUES ('X', 'Stale')"));
+    }
+    EXPECT_TRUE(ensureDemo(folder, Scale::Test, say));
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[1].contains(QStringLiteral("older"))) << said[1].toStdString();
+    auto cn = open(folder);
+    EXPECT_EQ(cn->execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = 'X'")).value(0).toInt(), 0);
+}
+
+TEST(HospitalDatabase, NeverReplacesAFolderItDidNotMake)
+{
+    QTemporaryDir dir;
+    QFile other(QDir(dir.path()).filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    EXPECT_THROW(ensureDemo(dir.path(), Scale::Test, [](const QString &) {}), Error);
+    EXPECT_TRUE(QFile::exists(other.fileName()));
+}
+
+} // namespace
+} // namespace caretide::hospitaldb

@@ -1,0 +1,104 @@
+#include "platform/db/DbError.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "platform/db/SqlNames.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace caretide::db {
+namespace {
+
+struct NameCase {
+    const char *name;
+    const char *sql;
+    const char *expected;
+};
+void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
+
+class SchemaQualified : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SchemaQualified, MapsThreePartNamesAndLeavesLiteralsAlone)
+{
+    EXPECT_EQ(toSchemaQualified(QLatin1String(GetParam().sql)), QLatin1String(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SchemaQualified,
+    ::testing::Values(
+        NameCase{"twoDots", "select * from STATION..tbX", "select * from STATION.tbX"},
+        NameCase{"dbo", "select * from Patient_data.dbo.tbPatient", "select * from Patient_data.tbPatient"},
+        NameCase{"literalKept", "select 'a..b' from X..y where c = 'it''s..x'", "select 'a..b' from X.y where c = 'it''s..x'"},
+        NameCase{"bracketKept", "select [Report..Name] from S..t", "select [Report..Name] from S.t"},
+        NameCase{"commentKept", "-- don't touch a..b\nselect 1 from A..b", "-- don't touch a..b\nselect 1 from A.b"},
+        NameCase{"alreadyPlain", "select A.x from T A", "select A.x from T A"},
+        NameCase{"isnullFunction", "select isnull(A.b,'0'), IsNull (c, 0), x ISNULL, myisnull(d) from t",
+                 "select IFNULL(A.b,'0'), IFNULL (c, 0), x ISNULL, myisnull(d) from t"},
+        NameCase{"leftRightFunctions", "select left(a, 2), Right (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1",
+                 "select TSQL_LEFT(a, 2), TSQL_RIGHT (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ObjectNames, SplitAndSqlServerCallText)
+{
+    EXPECT_EQ(splitObjectName(QStringLiteral("STATION..Nurse_CensusList")).database, QStringLiteral("STATION"));
+    EXPECT_EQ(splitObjectName(QStringLiteral("STATION..Nurse_CensusList")).object, QStringLiteral("Nurse_CensusList"));
+    EXPECT_EQ(splitObjectName(QStringLiteral("sp_hrtsearchresult")).database, QString());
+    EXPECT_EQ(sqlServerCallText(QStringLiteral("STATION..Nurse_CensusList"), 1), QStringLiteral("EXEC STATION..Nurse_CensusList ?"));
+    EXPECT_EQ(sqlServerCallText(QStringLiteral("Patient_data..UpdateHospitalInfo"), 3),
+              QStringLiteral("EXEC Patient_data..UpdateHospitalInfo ?, ?, ?"));
+    EXPECT_EQ(sqlServerCallText(QStringLiteral("STATION..Nurse_Station"), 0), QStringLiteral("EXEC STATION..Nurse_Station"));
+}
+
+TEST(EmbeddedNames, DatabaseNamesIgnoreCase)
+{
+    test::TestDatabase db;
+    const Recordset upper = db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseUserStation"));
+    const Recordset mixed = db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseUserStation"));
+    const Recordset lower = db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM build_file..TBCOSTATION"));
+    EXPECT_EQ(upper.value(0), mixed.value(0));
+    EXPECT_EQ(lower.value(0).toInt(), 4);
+}
+
+TEST(EmbeddedCollation, TextComparesLikeTheServer)
+{
+    test::TestDatabase db;
+    Connection &cn = db.connection();
+    const auto count = [&](const QString &value) {
+        return cn.execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation WHERE StationID = ?"), {value}).value(0).toInt();
+    };
+    EXPECT_EQ(count(QStringLiteral("ICU")), 1);
+    EXPECT_EQ(count(QStringLiteral("icu")), 1);
+    EXPECT_EQ(count(QStringLiteral("icu  ")), 1);
+    EXPECT_EQ(count(QStringLiteral(" icu")), 0); // leading blanks count, as on the server
+    EXPECT_EQ(count(QStringLiteral("ICUX")), 0);
+
+    // A key that differs only in case or trailing blanks is the same key.
+    EXPECT_THROW(cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbcoStation (StationID, Station) VALUES ('med2  ', 'dup')")),
+                 DbError);
+
+    const Recordset ordered = cn.execute(QStringLiteral("SELECT Station FROM BUILD_FILE..tbcoStation ORDER BY Station"));
+    QStringList names;
+    for (const auto &row : ordered.rows())
+        names << row[0].toString();
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(names, sorted);
+}
+
+TEST(EmbeddedFunctions, TsqlBuiltInsUsedByStatements)
+{
+    test::TestDatabase db;
+    const Recordset rs = db.connection().execute(QStringLiteral(
+        "SELECT ISNULL(NULL, 'x') AS a, LEN('ab  ') AS b, LEFT('abcdef', 2) AS c, RIGHT('abcdef', 3) AS d, "
+        "CHARINDEX('C', 'abcabc') AS e, CONCAT('a', NULL, 'b') AS f, UPPER('ñoño') AS g, TODATETIME('03/09/2021 02:05:00 PM') AS h"));
+    EXPECT_EQ(rs.value(QStringLiteral("a")).toString(), QStringLiteral("x"));
+    EXPECT_EQ(rs.value(QStringLiteral("b")).toInt(), 2);
+    EXPECT_EQ(rs.value(QStringLiteral("c")).toString(), QStringLiteral("ab"));
+    EXPECT_EQ(rs.value(QStringLiteral("d")).toString(), QStringLiteral("def"));
+    EXPECT_EQ(rs.value(QStringLiteral("e")).toInt(), 3);
+    EXPECT_EQ(rs.value(QStringLiteral("f")).toString(), QStringLiteral("ab"));
+    EXPECT_EQ(rs.value(QStringLiteral("g")).toString(), QString::fromUtf8("ÑOÑO"));
+    EXPECT_EQ(rs.value(QStringLiteral("h")).toString(), QStringLiteral("2021-03-09 14:05:00.000"));
+}
+
+} // namespace
+} // namespace caretide::db

@@ -1,0 +1,126 @@
+#include "platform/db/DbError.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "platform/db/EmbeddedProcedures.h"
+#include "support/HostileText.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace caretide::db {
+namespace {
+
+class BoundParameters : public ::testing::TestWithParam<test::HostileText> {};
+
+TEST_P(BoundParameters, HostileTextIsStoredAndReadBackExactly)
+{
+    test::TestDatabase db;
+    Connection &cn = db.connection();
+    const QString text = GetParam().text;
+    cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Lastname) VALUES (?, ?)"), {QStringLiteral("HX"), text});
+    EXPECT_EQ(cn.rowsAffected(), 1);
+
+    const Recordset back = cn.execute(QStringLiteral("SELECT Lastname FROM BUILD_FILE..tbCoDoctor WHERE Lastname = ?"), {text});
+    ASSERT_EQ(back.recordCount(), 1);
+    EXPECT_EQ(back.value(QStringLiteral("Lastname")).toString(), text);
+    // Nothing else changed: the other doctors and the tables are all still there.
+    EXPECT_EQ(cn.execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbCoDoctor")).value(0).toInt(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BoundParameters, ::testing::ValuesIn(test::hostileTexts()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Recordsets, NullStaysDistinctFromEmptyText)
+{
+    test::TestDatabase db;
+    Connection &cn = db.connection();
+    cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Lastname, Firstname, Middlename) VALUES (?, ?, ?, ?)"),
+               {QStringLiteral("N1"), QStringLiteral("Null"), QString(QLatin1String("")), QVariant()});
+    const Recordset rs = cn.execute(QStringLiteral("SELECT Firstname, Middlename FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
+                                    {QStringLiteral("N1")});
+    EXPECT_FALSE(rs.isNull(QStringLiteral("Firstname")));
+    EXPECT_EQ(rs.value(QStringLiteral("Firstname")).toString(), QString());
+    EXPECT_TRUE(rs.isNull(QStringLiteral("Middlename")));
+}
+
+TEST(Recordsets, NavigationAndFieldsByNameAndIndex)
+{
+    test::TestDatabase db;
+    Recordset rs = db.connection().execute(
+        QStringLiteral("SELECT StationID, Station FROM BUILD_FILE..tbcoStation WHERE StationID IN ('ICU', 'MED2') ORDER BY StationID"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("ICU"));
+    EXPECT_EQ(rs.value(QStringLiteral("stationid")).toString(), QStringLiteral("ICU")); // names ignore case
+    rs.moveNext();
+    EXPECT_EQ(rs.value(QStringLiteral("Station")).toString(), QStringLiteral("Medical Ward - 2nd Floor"));
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.value(0), DbError);
+    EXPECT_THROW(rs.moveNext(), DbError);
+
+    const Recordset none = db.connection().execute(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbcoStation WHERE 1 = 0"));
+    EXPECT_TRUE(none.eof());
+    EXPECT_TRUE(none.bof());
+    EXPECT_EQ(none.fieldName(0), QStringLiteral("StationID"));
+    try {
+        (void)rs.value(QStringLiteral("NoSuchField"));
+        FAIL() << "a missing field must raise";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.number(), dberrors::ItemNotFound);
+    }
+}
+
+TEST(Recordsets, DeclaredTypesReadBackAsTheServerGivesThem)
+{
+    test::TestDatabase db;
+    Connection &cn = db.connection();
+    const QDateTime moment(QDate(2021, 3, 9), QTime(14, 5, 6, 7));
+    cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = '260001'"), {moment});
+    const Recordset rs = cn.execute(QStringLiteral(
+        "SELECT P.BillingDate, P2.VIP, R.RoomRate FROM PATIENT_DATA..tbPatient P JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
+        "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID WHERE P.IDNum = '260001'"));
+    EXPECT_EQ(rs.value(QStringLiteral("BillingDate")).toDateTime(), moment);
+    EXPECT_EQ(rs.value(QStringLiteral("VIP")).typeId(), QMetaType::Bool);
+    EXPECT_EQ(rs.value(QStringLiteral("RoomRate")).typeId(), QMetaType::Double);
+}
+
+TEST(Errors, CarryTheBackendsDescriptionAndNumber)
+{
+    test::TestDatabase db;
+    try {
+        db.connection().execute(QStringLiteral("SELECT * FROM STATION..tbNoSuchTable"));
+        FAIL() << "expected a DbError";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("no such table"))) << e.description().toStdString();
+        EXPECT_NE(e.number(), 0);
+    }
+    try {
+        db.connection().call(QStringLiteral("STATION..sp_NoSuchProcedure"), {1});
+        FAIL() << "expected a DbError";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.number(), dberrors::ProcedureNotFound);
+        EXPECT_EQ(e.description(), QStringLiteral("Could not find stored procedure 'STATION..sp_NoSuchProcedure'."));
+    }
+    EXPECT_THROW(db.connection().execute(QStringLiteral("SELECT ? + ?"), {1}), DbError); // a value missing
+}
+
+TEST(Procedures, SqlFileProceduresTakeNumberedArguments)
+{
+    test::TestDatabase db;
+    const Recordset census = db.connection().call(QStringLiteral("STATION..Nurse_CensusList"), {QStringLiteral("MED2")});
+    EXPECT_EQ(census.recordCount(), 3);
+    EXPECT_EQ(db.connection().call(QStringLiteral("station..nurse_censuslist"), {QStringLiteral("med2 ")}).recordCount(), 3);
+    EXPECT_TRUE(db.connection().call(QStringLiteral("STATION..Nurse_CensusList"), {QStringLiteral("PEDIA")}).eof());
+}
+
+TEST(Procedures, NativeProceduresAreFoundByName)
+{
+    test::TestDatabase db;
+    registerNativeProcedure(QStringLiteral("STATION..test_Echo"), [](Connection &, const QVariantList &args) {
+        return Recordset({QStringLiteral("Echo")}, {{args.value(0)}});
+    });
+    EXPECT_EQ(db.connection().call(QStringLiteral("Station..TEST_ECHO"), {42}).value(0).toInt(), 42);
+}
+
+} // namespace
+} // namespace caretide::db
