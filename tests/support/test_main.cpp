@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include "platform/forms/Form.h"
 #include <unistd.h>
 
 int main(int argc, char **argv)
@@ -21,5 +23,8 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Windows go before the application object, as in the program.
+    caretide::forms::Forms::releaseAll();
+    return result;
 }

@@ -1,0 +1,130 @@
+#include "platform/controls/Control.h"
+
+#include "platform/forms/EventGuard.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Keys.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace caretide::controls {
+
+Control::~Control() = default;
+
+bool Control::canFire() const
+{
+    return m_form && m_form->eventsEnabled();
+}
+
+void Control::fire(const std::function<void()> &handler)
+{
+    if (!handler || !canFire())
+        return;
+    forms::runEvent(handler);
+}
+
+void Control::SetFocus()
+{
+    widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::Visible()
+{
+    return !widget()->isHidden();
+}
+
+void Control::setVisible(bool visible)
+{
+    widget()->setVisible(visible);
+}
+
+bool Control::Enabled()
+{
+    return widget()->isEnabled();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    widget()->setEnabled(enabled);
+}
+
+QString Control::ToolTipText()
+{
+    return widget()->toolTip();
+}
+
+void Control::setToolTipText(const QString &text)
+{
+    widget()->setToolTip(text);
+}
+
+bool Control::deliverKeyPress(QKeyEvent *event, const std::function<void(QKeyEvent *)> &defaultAction)
+{
+    event->accept(); // keys never travel on to the controls around this one
+    if (!canFire()) {
+        defaultAction(event);
+        return true;
+    }
+    QPointer<QWidget> self(widget());
+    QPointer<forms::Form> form(m_form);
+    const auto alive = [&] { return self && form && form->eventsEnabled(); };
+
+    int keyCode = forms::keyCodeOf(*event);
+    const int shift = forms::shiftOf(*event);
+    const int typed = forms::keyAsciiOf(*event);
+    int keyAscii = typed;
+
+    if (form->KeyPreview)
+        forms::runEvent([&] { form->Form_KeyDown(keyCode, shift); });
+    if (alive() && keyCode != 0)
+        fire(KeyDown, keyCode, shift);
+    if (typed != 0 && alive()) {
+        if (form->KeyPreview)
+            forms::runEvent([&] { form->Form_KeyPress(keyAscii); });
+        if (alive() && keyAscii != 0)
+            fire(KeyPress, keyAscii);
+    }
+    if (!alive() || keyCode == 0 || (typed != 0 && keyAscii == 0))
+        return false;
+
+    if (keyAscii != typed) {
+        // The handler typed another character in place of this one.
+        const QString text(QChar(static_cast<char16_t>(keyAscii)));
+        QKeyEvent replaced(QEvent::KeyPress, keyAscii >= 'a' && keyAscii <= 'z' ? keyAscii - 32 : keyAscii,
+                           event->modifiers(), text);
+        defaultAction(&replaced);
+        return true;
+    }
+    if (passesEnterToDefaultButton()) {
+        QAbstractButton *button = nullptr;
+        if (keyAscii == vbKeyReturn)
+            button = form->defaultButton();
+        else if (keyAscii == vbKeyEscape)
+            button = form->cancelButton();
+        if (button && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    }
+    defaultAction(event);
+    return true;
+}
+
+void Control::deliverKeyRelease(QKeyEvent *event, const std::function<void(QKeyEvent *)> &defaultAction)
+{
+    event->accept();
+    if (!canFire()) {
+        defaultAction(event);
+        return;
+    }
+    int keyCode = forms::keyCodeOf(*event);
+    const int shift = forms::shiftOf(*event);
+    if (m_form->KeyPreview)
+        forms::runEvent([&] { m_form->Form_KeyUp(keyCode, shift); });
+    if (keyCode != 0 && m_form && m_form->eventsEnabled())
+        fire(KeyUp, keyCode, shift);
+    defaultAction(event);
+}
+
+} // namespace caretide::controls

@@ -1,0 +1,257 @@
+#pragma once
+
+#include "platform/controls/Control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+// The standard controls of the windows, on Qt's widgets, with the properties and events the windows'
+// code uses under the names it uses them (Text, Caption, Value, ListIndex, Click, Change, ...).
+// Events fire when code changes a value as well as when the user does, as the windows expect.
+namespace caretide::controls {
+
+class TextBox : public QLineEdit, public Control {
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    QString Text() const { return text(); }
+    void setText(const QString &text) { QLineEdit::setText(text); }
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+    void setMaxLength(int length) { QLineEdit::setMaxLength(length <= 0 ? 32767 : length); }
+    void setPasswordChar(const QString &c) { setEchoMode(c.isEmpty() ? Normal : Password); }
+    void setSel(int start, int length) { setSelection(start, length); }
+
+    std::function<void()> Change;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+};
+
+// A text box that takes several lines (Enter starts a new line).
+class TextArea : public QPlainTextEdit, public Control {
+public:
+    explicit TextArea(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    QString Text() const { return toPlainText(); }
+    void setText(const QString &text) { setPlainText(text); }
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+    void setMaxLength(int length) { m_maxLength = length; }
+    bool passesEnterToDefaultButton() const override { return false; }
+
+    std::function<void()> Change;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    int m_maxLength = 0;
+};
+
+class Label : public QLabel, public Control {
+public:
+    explicit Label(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    void setForeColor(const QColor &color);
+    void setBackColor(const QColor &color);
+    void setBorder(bool single);
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+// A picture that can be clicked (the windows' picture buttons and images).
+class Picture : public Label {
+public:
+    explicit Picture(QWidget *parent = nullptr);
+    void setPicture(const QPixmap &pixmap) { setPixmap(pixmap); }
+};
+
+class CommandButton : public QPushButton, public Control {
+public:
+    explicit CommandButton(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    bool passesEnterToDefaultButton() const override { return false; }
+
+    std::function<void()> Click;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+};
+
+class CheckBox : public QCheckBox, public Control {
+public:
+    explicit CheckBox(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    // 0 unticked, 1 ticked, 2 grey; setting it from code fires Click, as the windows expect.
+    int Value() const;
+    void setValue(int value);
+
+    std::function<void()> Click;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+};
+
+class OptionButton : public QRadioButton, public Control {
+public:
+    explicit OptionButton(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    bool Value() const { return isChecked(); }
+    void setValue(bool value) { setChecked(value); }
+
+    std::function<void()> Click; // when it becomes the chosen option
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+};
+
+class Frame : public QGroupBox, public Control {
+public:
+    explicit Frame(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    QString Caption() const { return title(); }
+    void setCaption(const QString &caption) { setTitle(caption); }
+    void setCaptionColor(const QColor &color, bool bold = true);
+};
+
+class ComboBox : public QComboBox, public Control {
+public:
+    // A drop-down list (no typing) unless editable.
+    explicit ComboBox(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    void setEditable(bool editable);
+    void AddItem(const QString &item, int index = -1);
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int index) { setCurrentIndex(index); }
+    QString Text() const { return currentText(); }
+    void setText(const QString &text);
+    QVariant ItemData(int index) const { return itemData(index); }
+    void setItemData(int index, const QVariant &data) { QComboBox::setItemData(index, data); }
+
+    std::function<void()> Click;  // the chosen entry changed
+    std::function<void()> Change; // the typed text changed
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+};
+
+class ListBox : public QListWidget, public Control {
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    // Entries with a tick box each (the runtime's check-box style); Selected then reads the tick.
+    void setCheckBoxStyle(bool on) { m_checkBoxes = on; }
+    void AddItem(const QString &item, int index = -1);
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int index) const;
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int index) { setCurrentRow(index); }
+    bool Selected(int index) const;
+    void setSelected(int index, bool selected);
+    QVariant ItemData(int index) const;
+    void setItemData(int index, const QVariant &data);
+    void RemoveItem(int index) { delete takeItem(index); }
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void(int Item)> ItemCheck;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    bool m_checkBoxes = false;
+};
+
+// The date and time picker; its format decides whether it shows a date, a time or both.
+class DTPicker : public QDateTimeEdit, public Control {
+public:
+    explicit DTPicker(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    QDateTime Value() const { return dateTime(); }
+    void setValue(const QDateTime &value) { setDateTime(value); }
+    void setMinDate(const QDate &date) { setMinimumDate(date); }
+    void setMaxDate(const QDate &date) { setMaximumDate(date); }
+    QDate MinDate() const { return minimumDate(); }
+    QDate MaxDate() const { return maximumDate(); }
+    // "mm/dd/yyyy" date pickers and "hh:mm:ss AM/PM" time pickers.
+    void showDate();
+    void showTime();
+
+    std::function<void()> Change;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+};
+
+// The tabbed dialog control: tabs are pages on which controls are placed; Tab is the chosen one.
+class TabControl : public QTabWidget, public Control {
+public:
+    explicit TabControl(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    QWidget *addPage(const QString &caption);
+    QWidget *page(int index) const { return QTabWidget::widget(index); }
+    int Tab() const { return currentIndex(); }
+    void setTab(int index) { setCurrentIndex(index); }
+    int Tabs() const { return count(); }
+    QString TabCaption(int index) const { return tabText(index); }
+    void setTabCaption(int index, const QString &caption) { setTabText(index, caption); }
+    bool TabVisible(int index) const { return isTabVisible(index); }
+    void setTabVisible(int index, bool visible) { QTabWidget::setTabVisible(index, visible); }
+    bool TabEnabled(int index) const { return isTabEnabled(index); }
+    void setTabEnabled(int index, bool enabled) { QTabWidget::setTabEnabled(index, enabled); }
+
+    std::function<void(int PreviousTab)> Click;
+
+private:
+    int m_previous = -1;
+};
+
+} // namespace caretide::controls

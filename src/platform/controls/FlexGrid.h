@@ -1,0 +1,163 @@
+#pragma once
+
+#include "platform/controls/Control.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QTableView>
+#include <vector>
+
+namespace caretide::db {
+class Recordset;
+}
+
+namespace caretide::controls {
+
+enum FlexAlignment : int {
+    flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
+    flexAlignCenterTop = 3, flexAlignCenterCenter = 4, flexAlignCenterBottom = 5,
+    flexAlignRightTop = 6, flexAlignRightCenter = 7, flexAlignRightBottom = 8,
+    flexAlignGeneral = 9,
+};
+
+enum FlexSelectionMode : int { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColumn = 2 };
+
+// The grid's content: every cell, the heading row 0 and the fixed column 0 included, counted as the
+// windows count them. Tests read it directly.
+class FlexGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Cell {
+        QString text;
+        QColor back;
+        QColor fore;
+        bool bold = false;
+    };
+
+    explicit FlexGridModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    int rows() const { return static_cast<int>(m_cells.size()); }
+    int cols() const { return m_cols; }
+    void resize(int rows, int cols);
+    int fixedRows = 1;
+    int fixedCols = 1;
+
+    const Cell &cell(int row, int col) const;
+    Cell &cellForWrite(int row, int col);
+    void setText(int row, int col, const QString &text);
+    void clearTexts();
+    void insertRow(int at, const QStringList &texts);
+    void removeRow(int at);
+    void touch(int row, int col);
+
+    int colAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+
+private:
+    std::vector<std::vector<Cell>> m_cells;
+    std::vector<int> m_alignment;
+    int m_cols = 2;
+};
+
+// The hierarchical flex grid of the windows: a spreadsheet-like grid with one fixed heading row and one
+// fixed column by default. Rows, Cols, Row, Col, TextMatrix, ColWidth (twips; 0 or 1 hides the column),
+// FormatString, cell colours, binding to a recordset (field i into column i + 1 from row 1, the field
+// names in row 0, Null shown empty), and the Click, DblClick, EnterCell and key events.
+class FlexGrid : public QTableView, public Control {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+    FlexGridModel &model() { return m_model; }
+
+    int Rows() const { return m_model.rows(); }
+    void setRows(int rows);
+    int Cols() const { return m_model.cols(); }
+    void setCols(int cols);
+    int FixedRows() const { return m_model.fixedRows; }
+    void setFixedRows(int rows);
+    int FixedCols() const { return m_model.fixedCols; }
+    void setFixedCols(int cols);
+
+    int Row() const { return m_row; }
+    void setRow(int row);
+    int Col() const { return m_col; }
+    void setCol(int col);
+    int RowSel() const { return m_rowSel; }
+    void setRowSel(int row) { m_rowSel = row; }
+    int ColSel() const { return m_colSel; }
+    void setColSel(int col) { m_colSel = col; }
+    int MouseRow() const { return m_mouseRow; }
+    int MouseCol() const { return m_mouseCol; }
+    int TopRow() const;
+    void setTopRow(int row);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString &text);
+    QString Text() const { return TextMatrix(m_row, m_col); }
+    void setText(const QString &text) { setTextMatrix(m_row, m_col, text); }
+
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int ColAlignment(int col) const { return m_model.colAlignment(col); }
+    void setColAlignment(int col, int alignment);
+    void setFormatString(const QString &format);
+    QString FormatString() const { return m_formatString; }
+    void setSelectionMode(int mode);
+
+    // The current cell's look (Row and Col), and any cell's.
+    void setCellBackColor(const QColor &color) { setCellBackColor(m_row, m_col, color); }
+    void setCellBackColor(int row, int col, const QColor &color);
+    void setCellForeColor(const QColor &color) { setCellForeColor(m_row, m_col, color); }
+    void setCellForeColor(int row, int col, const QColor &color);
+    void setCellFontBold(bool bold) { setCellFontBold(m_row, m_col, bold); }
+    void setCellFontBold(int row, int col, bool bold);
+    QColor CellBackColor() const { return m_model.cell(m_row, m_col).back; }
+
+    // Empties every cell, the headings included; the size stays.
+    void Clear();
+    // Adds a row of tab-separated cells from column 0, at the end or before row index.
+    void AddItem(const QString &tabbedText, int index = -1);
+    void RemoveItem(int index);
+    // Binds the grid to a recordset: copies its rows and field names as described above.
+    void setDataSource(const db::Recordset &recordset);
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void()> EnterCell;
+    std::function<void()> LeaveCell;
+    std::function<void()> RowColChange;
+    std::function<void()> SelChange;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void moveTo(int row, int col, bool byUser);
+    void applySizes();
+    void onCurrentChanged(const QModelIndex &current);
+
+    FlexGridModel m_model;
+    int m_row = 1;
+    int m_col = 1;
+    int m_rowSel = 1;
+    int m_colSel = 1;
+    int m_mouseRow = 0;
+    int m_mouseCol = 0;
+    bool m_syncing = false;
+    QString m_formatString;
+    std::vector<int> m_colWidths;  // twips, -1 for the default
+    std::vector<int> m_rowHeights; // twips, -1 for the default
+};
+
+} // namespace caretide::controls

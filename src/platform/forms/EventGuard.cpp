@@ -1,0 +1,30 @@
+#include "platform/forms/EventGuard.h"
+
+#include "platform/Error.h"
+#include "platform/forms/MsgBox.h"
+
+#include <QtGlobal>
+
+namespace caretide::forms {
+
+void reportUntrappedError(const std::exception &error)
+{
+    QString text;
+    if (const auto *e = dynamic_cast<const Error *>(&error))
+        text = QStringLiteral("Run-time error '%1':\n\n%2").arg(e->number()).arg(e->description());
+    else
+        text = QStringLiteral("Run-time error:\n\n%1").arg(QString::fromLocal8Bit(error.what()));
+    qWarning("%s", qPrintable(text.simplified()));
+    MsgBox(text, vbCritical);
+}
+
+void runEvent(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        reportUntrappedError(error);
+    }
+}
+
+} // namespace caretide::forms

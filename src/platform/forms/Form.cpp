@@ -1,0 +1,416 @@
+#include "platform/forms/Form.h"
+
+#include "platform/controls/Control.h"
+#include "platform/controls/Timer.h"
+#include "platform/forms/EventGuard.h"
+#include "platform/forms/Keys.h"
+#include "platform/forms/ModalSeam.h"
+#include "platform/forms/Twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+
+namespace caretide::forms {
+
+// The top-level widget of a loaded window.
+class FormWindow final : public QWidget {
+public:
+    explicit FormWindow(Form *form) : QWidget(nullptr), m_form(form) {}
+
+    Form *form() const { return m_form; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        // The window frame's close button asks the window, which may refuse.
+        event->ignore();
+        QPointer<Form> form(m_form);
+        runEvent([form] {
+            if (form)
+                form->Unload(vbFormControlMenu);
+        });
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (m_form->eventsEnabled())
+            runEvent([this] { m_form->Form_Resize(); });
+    }
+
+    // Keys that no control took: those typed with the focus on the window itself or on a part of a
+    // control that is not one of ours (a tab strip, a date picker's button).
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        event->accept();
+        if (!m_form->eventsEnabled())
+            return;
+        QPointer<Form> form(m_form);
+        int keyCode = keyCodeOf(*event);
+        int keyAscii = keyAsciiOf(*event);
+        if (form->KeyPreview) {
+            runEvent([&] { form->Form_KeyDown(keyCode, shiftOf(*event)); });
+            if (form && form->eventsEnabled() && keyAscii != 0)
+                runEvent([&] { form->Form_KeyPress(keyAscii); });
+        }
+        if (!form || !form->eventsEnabled() || keyCode == 0)
+            return;
+        if (keyAscii == vbKeyReturn && form->defaultButton() && form->defaultButton()->isEnabled())
+            form->defaultButton()->click();
+        else if (keyAscii == vbKeyEscape && form->cancelButton() && form->cancelButton()->isEnabled())
+            form->cancelButton()->click();
+    }
+
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        event->accept();
+        if (!m_form->eventsEnabled() || !m_form->KeyPreview)
+            return;
+        int keyCode = keyCodeOf(*event);
+        runEvent([&] { m_form->Form_KeyUp(keyCode, shiftOf(*event)); });
+    }
+
+private:
+    Form *m_form;
+};
+
+namespace {
+
+// Focus moves are where validation and the focus events happen.
+void onFocusChanged(QWidget *old, QWidget *now)
+{
+    auto *leaving = dynamic_cast<controls::Control *>(old);
+    auto *entering = dynamic_cast<controls::Control *>(now);
+    static bool refocusing = false;
+    if (refocusing)
+        return;
+    if (leaving && now && leaving->form() && leaving->form()->eventsEnabled() && old->window() == now->window()) {
+        const bool validates = entering ? entering->CausesValidation : true;
+        if (validates && leaving->Validate) {
+            bool cancel = false;
+            leaving->fire(leaving->Validate, cancel);
+            if (cancel) {
+                leaving->form()->blockClick(now);
+                refocusing = true;
+                old->setFocus(Qt::OtherFocusReason);
+                refocusing = false;
+                return;
+            }
+        }
+    }
+    if (leaving && leaving->LostFocus)
+        leaving->fire(leaving->LostFocus);
+    if (entering) {
+        if (entering->form())
+            entering->form()->blockClick(nullptr);
+        if (entering->GotFocus)
+            entering->fire(entering->GotFocus);
+    }
+}
+
+void watchFocus()
+{
+    static bool watching = false;
+    if (watching || !qApp)
+        return;
+    watching = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &onFocusChanged);
+}
+
+} // namespace
+
+Form::Form(QString name) : m_name(std::move(name))
+{
+    setObjectName(m_name);
+}
+
+Form::~Form()
+{
+    delete m_window.data();
+}
+
+void Form::adopt(QObject *control, const QString &name)
+{
+    control->setObjectName(name);
+    if (auto *widget = qobject_cast<QWidget *>(control))
+        widget->setAccessibleDescription(name);
+    if (auto *c = dynamic_cast<controls::Control *>(control))
+        c->m_form = this;
+    else if (auto *t = qobject_cast<controls::Timer *>(control))
+        t->m_form = this;
+}
+
+void Form::Load()
+{
+    if (isLoaded())
+        return;
+    watchFocus();
+    m_building = true;
+    m_window = new FormWindow(this);
+    m_window->setObjectName(m_name);
+    m_window->setAccessibleDescription(m_name);
+    m_window->setWindowTitle(m_caption);
+    try {
+        build(m_window);
+    } catch (...) {
+        m_building = false;
+        destroyWindow();
+        throw;
+    }
+    m_building = false;
+    Forms::loadOrder().push_back(this);
+    Form_Load();
+}
+
+Form &Form::loaded()
+{
+    Load();
+    return *this;
+}
+
+bool Form::Unload(int unloadMode)
+{
+    if (!isLoaded())
+        return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, unloadMode);
+    if (cancel != 0 || !isLoaded())
+        return !isLoaded();
+    Form_Unload(cancel);
+    if (cancel != 0 || !isLoaded())
+        return !isLoaded();
+    destroyWindow();
+    return true;
+}
+
+void Form::destroyWindow()
+{
+    auto &order = Forms::loadOrder();
+    order.erase(std::remove(order.begin(), order.end(), QPointer<Form>(this)), order.end());
+    auto &shown = Forms::shownStack();
+    shown.erase(std::remove(shown.begin(), shown.end(), QPointer<Form>(this)), shown.end());
+
+    QWidget *window = m_window;
+    m_window = nullptr;
+    for (auto &clear : m_clearers)
+        clear();
+    m_clearers.clear();
+    m_clearedArrays.clear();
+    m_defaultButton = nullptr;
+    m_cancelButton = nullptr;
+    m_blockedClick = nullptr;
+    m_shownOnce = false;
+    if (window) {
+        window->hide();
+        // Later: the handler that unloads the window may be running in one of its controls.
+        window->deleteLater();
+    }
+    if (m_modalDepth > 0)
+        Q_EMIT closedModal();
+}
+
+void Form::Show()
+{
+    Load();
+    if (!m_window->isHidden()) {
+        m_window->raise();
+        return;
+    }
+    showWindow();
+}
+
+void Form::showWindow()
+{
+    if (m_startMaximized)
+        m_window->showMaximized();
+    else
+        m_window->show();
+    Forms::shownStack().push_back(this);
+    m_window->activateWindow();
+    fireActivate();
+}
+
+void Form::ShowModal()
+{
+    Load();
+    ++m_modalDepth;
+    m_window->setWindowModality(Qt::ApplicationModal);
+    QPointer<Form> self(this);
+    showWindow();
+
+    if (self && isLoaded() && !m_window->isHidden() && !ModalSeam::drive(*this)) {
+        QEventLoop loop;
+        connect(this, &Form::closedModal, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::DialogExec);
+    }
+    if (!self)
+        return;
+    --m_modalDepth;
+    if (m_window)
+        m_window->setWindowModality(Qt::NonModal);
+    auto &shown = Forms::shownStack();
+    shown.erase(std::remove(shown.begin(), shown.end(), QPointer<Form>(this)), shown.end());
+    // Back from a modal window: the window under it is active again.
+    if (Form *under = Forms::activeForm(); under && under->isLoaded() && under->Visible())
+        under->fireActivate();
+}
+
+void Form::Hide()
+{
+    if (!m_window || m_window->isHidden())
+        return;
+    m_window->hide();
+    auto &shown = Forms::shownStack();
+    shown.erase(std::remove(shown.begin(), shown.end(), QPointer<Form>(this)), shown.end());
+    if (m_modalDepth > 0)
+        Q_EMIT closedModal();
+}
+
+bool Form::Visible() const
+{
+    return m_window && !m_window->isHidden();
+}
+
+QString Form::Caption()
+{
+    Load();
+    return m_window->windowTitle();
+}
+
+void Form::setCaption(const QString &caption)
+{
+    if (m_building) {
+        m_caption = caption; // the design caption, which every load starts from
+        m_window->setWindowTitle(caption);
+        return;
+    }
+    Load();
+    m_window->setWindowTitle(caption);
+}
+
+QWidget *Form::window()
+{
+    Load();
+    return m_window;
+}
+
+QWidget *Form::control(const QString &name)
+{
+    Load();
+    if (name == m_name)
+        return m_window;
+    return m_window->findChild<QWidget *>(name);
+}
+
+bool Form::takeBlockedClick(QWidget *button)
+{
+    if (m_blockedClick && m_blockedClick == button) {
+        m_blockedClick = nullptr;
+        return true;
+    }
+    return false;
+}
+
+void Form::setBorder(Border border, bool controlBox, bool minButton, bool maxButton)
+{
+    Qt::WindowFlags flags = (border == Border::Sizable) ? Qt::Window : Qt::Dialog;
+    if (border == Border::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (controlBox)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (border == Border::FixedSingle || border == Border::FixedDialog)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    m_window->setWindowFlags(flags);
+}
+
+void Form::setClientSizeTwips(int width, int height)
+{
+    m_window->resize(twipsToPixels(width), twipsToPixels(height));
+}
+
+void Form::centerOnScreen()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        m_window->move(area.center() - QPoint(m_window->width() / 2, m_window->height() / 2));
+    }
+}
+
+void Form::fireActivate()
+{
+    if (!eventsEnabled())
+        return;
+    m_shownOnce = true;
+    runEvent([this] { Form_Activate(); });
+}
+
+// ---- Forms ----
+
+std::map<std::type_index, std::unique_ptr<Form>> &Forms::instances()
+{
+    static std::map<std::type_index, std::unique_ptr<Form>> map;
+    return map;
+}
+
+std::vector<QPointer<Form>> &Forms::loadOrder()
+{
+    static std::vector<QPointer<Form>> order;
+    return order;
+}
+
+std::vector<QPointer<Form>> &Forms::shownStack()
+{
+    static std::vector<QPointer<Form>> stack;
+    return stack;
+}
+
+std::vector<Form *> Forms::loadedForms()
+{
+    std::vector<Form *> forms;
+    for (const QPointer<Form> &f : loadOrder())
+        if (f && f->isLoaded())
+            forms.push_back(f);
+    return forms;
+}
+
+Form *Forms::find(const QString &name)
+{
+    for (auto &[type, form] : instances())
+        if (form->name() == name)
+            return form.get();
+    return nullptr;
+}
+
+Form *Forms::activeForm()
+{
+    auto &stack = shownStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (*it && (*it)->Visible())
+            return *it;
+    return nullptr;
+}
+
+void Forms::releaseAll()
+{
+    for (auto &[type, form] : instances())
+        if (form->isLoaded())
+            form->destroyWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    instances().clear();
+    loadOrder().clear();
+    shownStack().clear();
+}
+
+} // namespace caretide::forms

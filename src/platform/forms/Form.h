@@ -1,0 +1,194 @@
+#pragma once
+
+#include "platform/forms/VbConstants.h"
+
+#include <QAbstractButton>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <set>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+
+namespace caretide::controls {
+class Control;
+}
+
+namespace caretide::forms {
+
+class FormWindow;
+
+// One window of the program, as the windows were written: the object lives for the whole run, while the
+// window itself (its controls and their contents) exists only between Load and Unload. Values the form
+// keeps in its own members survive an unload; controls are built afresh at every load. Subclasses build
+// their controls in build() and handle the runtime's events by overriding Form_Load, Form_Activate, ...
+class Form : public QObject {
+    Q_OBJECT
+public:
+    explicit Form(QString name);
+    ~Form() override;
+
+    const QString &name() const { return m_name; }
+
+    // Loading and unloading. Touching a control of an unloaded window loads it: other windows reach
+    // controls through loaded() (frmFinal::instance().loaded().txtId).
+    bool isLoaded() const { return m_window != nullptr; }
+    void Load();
+    Form &loaded();
+    // Runs Form_QueryUnload and Form_Unload; returns false when one of them cancelled. Unloading a window
+    // that is not loaded does nothing.
+    bool Unload(int unloadMode = vbFormCode);
+
+    // Showing: modeless returns at once; modal returns when the window is hidden or unloaded.
+    void Show();
+    void ShowModal();
+    void Hide();
+    bool Visible() const;
+    bool isShownModally() const { return m_modalDepth > 0; }
+
+    QString Caption();
+    void setCaption(const QString &caption);
+    QWidget *window();
+
+    // The control of the given name ("txtUserID", "cmdOption(1)"), or nullptr; loads the window.
+    QWidget *control(const QString &name);
+
+    // The window's events. They are public because other windows call some of them directly, as the
+    // windows were written to (frmFinal.Form_Load). Form_Initialize runs once, when the object is made.
+    virtual void Form_Initialize() {}
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(int &Cancel, int UnloadMode) { (void)Cancel; (void)UnloadMode; }
+    virtual void Form_Unload(int &Cancel) { (void)Cancel; }
+    virtual void Form_Resize() {}
+    virtual void Form_KeyPress(int &KeyAscii) { (void)KeyAscii; }
+    virtual void Form_KeyDown(int &KeyCode, int Shift) { (void)KeyCode; (void)Shift; }
+    virtual void Form_KeyUp(int &KeyCode, int Shift) { (void)KeyCode; (void)Shift; }
+
+    // The window sees every key before its controls do (the runtime's KeyPreview).
+    bool KeyPreview = false;
+
+    // Enter anywhere (but on a button) clicks the default button; Esc clicks the cancel button.
+    QAbstractButton *defaultButton() const { return m_defaultButton; }
+    QAbstractButton *cancelButton() const { return m_cancelButton; }
+
+    // Whether the window's events may run now (loaded, not being built).
+    bool eventsEnabled() const { return isLoaded() && !m_building; }
+
+    // A button whose click must not run: validation kept the focus from reaching it.
+    void blockClick(QWidget *button) { m_blockedClick = button; }
+    bool takeBlockedClick(QWidget *button);
+
+Q_SIGNALS:
+    void closedModal();
+
+protected:
+    // Creates the window's controls on window; runs at every load, before Form_Load.
+    virtual void build(QWidget *window) = 0;
+
+    // Creates a control as a child of parent and names it; the member that holds it is cleared when the
+    // window unloads, so nothing touches a control of an unloaded window by accident.
+    template <class C, class... Args>
+    C *add(C *&slot, const QString &name, QWidget *parent, Args &&...args)
+    {
+        slot = new C(std::forward<Args>(args)..., parent);
+        m_clearers.push_back([&slot] { slot = nullptr; });
+        adopt(slot, name);
+        return slot;
+    }
+
+    // The same for one element of a control array: cmdOption(1) goes into cmdOption[1].
+    template <class C, class... Args>
+    C *addAt(std::vector<C *> &array, int index, const QString &name, QWidget *parent, Args &&...args)
+    {
+        if (array.size() <= static_cast<size_t>(index))
+            array.resize(static_cast<size_t>(index) + 1, nullptr);
+        C *control = new C(std::forward<Args>(args)..., parent);
+        array[static_cast<size_t>(index)] = control;
+        if (m_clearedArrays.insert(static_cast<void *>(&array)).second)
+            m_clearers.push_back([&array] { array.clear(); });
+        adopt(control, QStringLiteral("%1(%2)").arg(name).arg(index));
+        return control;
+    }
+
+    void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
+    void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
+
+    // Window styles the windows are described with.
+    enum class Border { Sizable, FixedSingle, FixedDialog, None };
+    void setBorder(Border border, bool controlBox = true, bool minButton = false, bool maxButton = false);
+    void setClientSizeTwips(int width, int height);
+    void centerOnScreen();
+    void setStartMaximized(bool maximized) { m_startMaximized = maximized; }
+
+private:
+    friend class FormWindow;
+    friend class Forms;
+    void adopt(QObject *control, const QString &name);
+    void destroyWindow();
+    void fireActivate();
+    void showWindow();
+
+    QString m_name;
+    QPointer<QWidget> m_window; // a FormWindow
+    QString m_caption;
+    bool m_building = false;
+    bool m_startMaximized = false;
+    bool m_shownOnce = false;
+    int m_modalDepth = 0;
+    QPointer<QAbstractButton> m_defaultButton;
+    QPointer<QAbstractButton> m_cancelButton;
+    QPointer<QWidget> m_blockedClick;
+    std::vector<std::function<void()>> m_clearers;
+    std::set<void *> m_clearedArrays;
+};
+
+// The registry of the program's windows: one object per window class, made on first use and kept for
+// the whole run, and the loaded windows in the order they were loaded.
+class Forms {
+public:
+    template <class T>
+    static T &get()
+    {
+        auto &slot = instances()[std::type_index(typeid(T))];
+        if (!slot) {
+            slot = std::make_unique<T>();
+            slot->Form_Initialize();
+        }
+        return static_cast<T &>(*slot);
+    }
+
+    // The loaded windows, first loaded first.
+    static std::vector<Form *> loadedForms();
+    static Form *find(const QString &name);
+
+    // Unloads every window without running its events and deletes every window object; the program's
+    // last act, and the end of every test.
+    static void releaseAll();
+
+    // The window that is active now (the last one shown and not yet closed).
+    static Form *activeForm();
+
+private:
+    friend class Form;
+    static std::map<std::type_index, std::unique_ptr<Form>> &instances();
+    static std::vector<QPointer<Form>> &loadOrder();
+    static std::vector<QPointer<Form>> &shownStack();
+};
+
+// The base of a window class: FormOf<frmSplash> gives frmSplash::instance().
+template <class T>
+class FormOf : public Form {
+public:
+    static T &instance() { return Forms::get<T>(); }
+
+protected:
+    using Form::Form;
+};
+
+} // namespace caretide::forms

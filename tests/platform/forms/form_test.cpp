@@ -1,0 +1,276 @@
+#include "platform/Error.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/Timer.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Keys.h"
+#include "support/FormTesting.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace caretide::forms {
+namespace {
+
+using controls::CheckBox;
+using controls::CommandButton;
+using controls::TabControl;
+using controls::TextBox;
+
+// A window with a little of everything, and counters for what happened to it.
+class frmProbe : public FormOf<frmProbe> {
+public:
+    frmProbe() : FormOf("frmProbe") {}
+
+    TextBox *txtName = nullptr;
+    TextBox *txtCode = nullptr;
+    CheckBox *chkFlag = nullptr;
+    TabControl *tabPages = nullptr;
+    std::vector<CommandButton *> cmdOption;
+    controls::Timer *tmrTick = nullptr;
+
+    // The window's own values: they outlive its controls.
+    QString strRemembered;
+    int loads = 0, activates = 0, changes = 0, flagClicks = 0, ticks = 0, validations = 0;
+    std::vector<int> optionClicks;
+    int tabPrevious = -2;
+    bool swallowDigits = false, upperCase = false, refuseUnload = false, refuseValidation = false;
+    std::function<void()> onOption;
+
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { ++activates; }
+    void Form_QueryUnload(int &Cancel, int) override { Cancel = refuseUnload ? 1 : 0; }
+    void Form_KeyPress(int &KeyAscii) override
+    {
+        if (swallowDigits && KeyAscii >= '0' && KeyAscii <= '9')
+            KeyAscii = 0;
+    }
+
+protected:
+    void build(QWidget *window) override
+    {
+        setCaption(QStringLiteral("Probe"));
+        KeyPreview = true;
+        add(txtName, QStringLiteral("txtName"), window);
+        add(txtCode, QStringLiteral("txtCode"), window);
+        txtCode->move(0, 40);
+        add(chkFlag, QStringLiteral("chkFlag"), window);
+        chkFlag->move(0, 80);
+        add(tabPages, QStringLiteral("tabPages"), window);
+        tabPages->addPage(QStringLiteral("One"));
+        tabPages->addPage(QStringLiteral("Two"));
+        tabPages->move(0, 200);
+        for (int i = 0; i < 2; ++i) {
+            addAt(cmdOption, i, QStringLiteral("cmdOption"), window);
+            cmdOption[static_cast<size_t>(i)]->move(0, 120 + 30 * i);
+            cmdOption[static_cast<size_t>(i)]->Click = [this, i] { cmdOption_Click(i); };
+        }
+        add(tmrTick, QStringLiteral("tmrTick"), window);
+        tmrTick->Tick = [this] { ++ticks; };
+
+        txtName->Change = [this] { ++changes; };
+        txtName->KeyPress = [this](int &k) {
+            if (upperCase && k >= 'a' && k <= 'z')
+                k -= 32;
+        };
+        txtName->Validate = [this](bool &cancel) {
+            ++validations;
+            cancel = refuseValidation;
+        };
+        chkFlag->Click = [this] { ++flagClicks; };
+        tabPages->Click = [this](int previous) { tabPrevious = previous; };
+    }
+
+    void cmdOption_Click(int index)
+    {
+        optionClicks.push_back(index);
+        if (onOption)
+            onOption();
+    }
+};
+
+class frmChild : public FormOf<frmChild> {
+public:
+    frmChild() : FormOf("frmChild") {}
+    CommandButton *cmdClose = nullptr;
+
+protected:
+    void build(QWidget *window) override
+    {
+        add(cmdClose, QStringLiteral("cmdClose"), window);
+        cmdClose->Click = [this] { Unload(); };
+    }
+};
+
+class FormRuntime : public ::testing::Test {
+protected:
+    frmProbe &probe = frmProbe::instance();
+    test::ScriptedMessages messages;
+    test::ModalDrivers drivers;
+};
+
+TEST_F(FormRuntime, ValuesOutliveUnloadAndControlsAreBuiltAfresh)
+{
+    probe.Load();
+    probe.txtName->setText(QStringLiteral("typed"));
+    probe.strRemembered = QStringLiteral("kept");
+    probe.Unload();
+    EXPECT_FALSE(probe.isLoaded());
+    EXPECT_EQ(probe.txtName, nullptr);
+    EXPECT_TRUE(probe.cmdOption.empty());
+    EXPECT_EQ(probe.strRemembered, QStringLiteral("kept"));
+
+    probe.Load();
+    EXPECT_EQ(probe.txtName->Text(), QString());
+    EXPECT_EQ(probe.loads, 2);
+    EXPECT_EQ(&frmProbe::instance(), &probe); // one object for the whole run
+}
+
+TEST_F(FormRuntime, TouchingTheCaptionLoadsTheWindow)
+{
+    EXPECT_FALSE(probe.isLoaded());
+    EXPECT_EQ(probe.Caption(), QStringLiteral("Probe"));
+    EXPECT_TRUE(probe.isLoaded());
+    EXPECT_EQ(probe.loads, 1);
+    probe.setCaption(probe.Caption() + QStringLiteral(" ( ICU )"));
+    probe.Unload();
+    EXPECT_EQ(probe.Caption(), QStringLiteral("Probe")); // the design caption again
+    EXPECT_TRUE(probe.Unload());
+    EXPECT_TRUE(probe.Unload()); // unloading an unloaded window does nothing
+}
+
+TEST_F(FormRuntime, ControlsAreFoundByTheirNames)
+{
+    probe.Load();
+    EXPECT_EQ(probe.control(QStringLiteral("cmdOption(1)")), probe.cmdOption[1]);
+    EXPECT_EQ(probe.cmdOption[1]->accessibleDescription(), QStringLiteral("cmdOption(1)"));
+    test::click(probe, QStringLiteral("cmdOption(1)"));
+    EXPECT_EQ(probe.optionClicks, std::vector<int>{1});
+}
+
+TEST_F(FormRuntime, LoadedWindowsAreKeptInLoadOrder)
+{
+    probe.Load();
+    frmChild::instance().Load();
+    ASSERT_EQ(Forms::loadedForms().size(), 2u);
+    EXPECT_EQ(Forms::loadedForms()[0], &probe);
+    probe.Unload();
+    ASSERT_EQ(Forms::loadedForms().size(), 1u);
+    EXPECT_EQ(Forms::loadedForms()[0], &frmChild::instance());
+}
+
+TEST_F(FormRuntime, ActivateOnFirstShowAndOnReturnFromAModalWindow)
+{
+    probe.Show();
+    EXPECT_EQ(probe.activates, 1);
+    bool driven = false;
+    drivers.once(QStringLiteral("frmChild"), [&](Form &child) {
+        driven = true;
+        test::click(child, QStringLiteral("cmdClose"));
+    });
+    frmChild::instance().ShowModal();
+    EXPECT_TRUE(driven);
+    EXPECT_FALSE(frmChild::instance().isLoaded());
+    EXPECT_EQ(probe.activates, 2);
+}
+
+TEST_F(FormRuntime, AModalWindowWithoutADriverIsReportedNotAwaited)
+{
+    frmChild::instance().ShowModal();
+    EXPECT_FALSE(frmChild::instance().isLoaded());
+    ASSERT_EQ(ModalSeam::problems().size(), 1);
+    ModalSeam::clearProblems(); // the problem was the point of this test
+}
+
+TEST_F(FormRuntime, QueryUnloadMayRefuse)
+{
+    probe.Load();
+    probe.refuseUnload = true;
+    EXPECT_FALSE(probe.Unload());
+    EXPECT_TRUE(probe.isLoaded());
+    probe.refuseUnload = false;
+    EXPECT_TRUE(probe.Unload());
+}
+
+TEST_F(FormRuntime, EventsFireOnChangesMadeByCode)
+{
+    probe.Load();
+    EXPECT_EQ(probe.changes, 0); // not while the window was built
+    probe.txtName->setText(QStringLiteral("x"));
+    probe.chkFlag->setValue(1);
+    probe.tabPages->setTab(1);
+    EXPECT_EQ(probe.changes, 1);
+    EXPECT_EQ(probe.flagClicks, 1);
+    EXPECT_EQ(probe.tabPrevious, 0);
+}
+
+TEST_F(FormRuntime, KeyHandlersSwallowAndReplaceKeys)
+{
+    probe.Show();
+    probe.upperCase = true;
+    test::typeInto(probe, QStringLiteral("txtName"), QStringLiteral("ab1"));
+    EXPECT_EQ(probe.txtName->Text(), QStringLiteral("AB1"));
+    probe.swallowDigits = true; // the window's key preview runs first
+    test::typeInto(probe, QStringLiteral("txtCode"), QStringLiteral("x9y"));
+    EXPECT_EQ(probe.txtCode->Text(), QStringLiteral("xy"));
+}
+
+TEST_F(FormRuntime, AnUntrappedErrorIsShownAndTheProgramGoesOn)
+{
+    probe.Load();
+    probe.onOption = [] { throw Error(13, QStringLiteral("Type mismatch")); };
+    test::click(probe, QStringLiteral("cmdOption(0)"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("Type mismatch")));
+    EXPECT_EQ(messages.last().icon(), vbCritical);
+    probe.onOption = nullptr;
+    test::click(probe, QStringLiteral("cmdOption(1)"));
+    EXPECT_EQ(probe.optionClicks, (std::vector<int>{0, 1}));
+}
+
+TEST_F(FormRuntime, SendTabMovesTheFocusAfterTheHandlerReturns)
+{
+    probe.Show();
+    test::activate(probe);
+    probe.txtName->SetFocus();
+    SendTab(probe.txtName);
+    EXPECT_EQ(test::focusedControl(), probe.txtName);
+    test::pumpEvents();
+    EXPECT_EQ(test::focusedControl(), probe.txtCode);
+}
+
+TEST_F(FormRuntime, ValidateCanKeepTheFocusAndStopTheClick)
+{
+    probe.Show();
+    test::activate(probe);
+    probe.txtName->SetFocus();
+    probe.refuseValidation = true;
+    test::click(probe, QStringLiteral("cmdOption(0)"));
+    EXPECT_EQ(probe.validations, 1);
+    EXPECT_TRUE(probe.optionClicks.empty());
+    EXPECT_EQ(test::focusedControl(), probe.txtName);
+    probe.refuseValidation = false;
+    test::click(probe, QStringLiteral("cmdOption(0)"));
+    EXPECT_EQ(probe.optionClicks, std::vector<int>{0});
+}
+
+TEST_F(FormRuntime, TimersTickOnTheTestClock)
+{
+    test::TestClockScope clock;
+    probe.Load();
+    probe.tmrTick->setInterval(1000);
+    clock.advance(5000);
+    EXPECT_EQ(probe.ticks, 0); // not enabled
+    probe.tmrTick->setEnabled(true);
+    clock.advance(3500);
+    EXPECT_EQ(probe.ticks, 3);
+    probe.tmrTick->setInterval(0);
+    clock.advance(5000);
+    EXPECT_EQ(probe.ticks, 3); // interval 0 never fires
+    probe.tmrTick->setInterval(100);
+    probe.Unload();
+    clock.advance(1000);
+    EXPECT_EQ(probe.ticks, 3); // nothing after the window is gone
+}
+
+} // namespace
+} // namespace caretide::forms

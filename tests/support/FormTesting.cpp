@@ -1,0 +1,154 @@
+#include "support/FormTesting.h"
+
+#include "platform/controls/Timer.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace caretide::test {
+
+ScriptedMessages::ScriptedMessages()
+{
+    forms::setMessageBoxHandler(this);
+}
+
+ScriptedMessages::~ScriptedMessages()
+{
+    forms::setMessageBoxHandler(nullptr);
+}
+
+QStringList ScriptedMessages::prompts() const
+{
+    QStringList list;
+    for (const Box &b : m_shown)
+        list << b.prompt;
+    return list;
+}
+
+const ScriptedMessages::Box &ScriptedMessages::last() const
+{
+    static const Box none;
+    return m_shown.empty() ? none : m_shown.back();
+}
+
+int ScriptedMessages::messageBox(const QString &prompt, int buttons, const QString &title)
+{
+    Box box{prompt, buttons, title, 0, !m_answers.empty()};
+    if (box.scripted) {
+        box.answer = m_answers.front();
+        m_answers.pop_front();
+    } else {
+        switch (buttons & 0x7) {
+        case vbYesNo:
+        case vbYesNoCancel: box.answer = vbYes; break;
+        case vbAbortRetryIgnore: box.answer = vbAbort; break;
+        case vbRetryCancel: box.answer = vbRetry; break;
+        default: box.answer = vbOK; break;
+        }
+    }
+    m_shown.push_back(box);
+    return box.answer;
+}
+
+QString ScriptedMessages::inputBox(const QString &prompt, const QString &title, const QString &)
+{
+    Box box{prompt, -1, title, 0, !m_inputs.empty()};
+    m_shown.push_back(box);
+    if (m_inputs.empty())
+        return {};
+    const QString text = m_inputs.front();
+    m_inputs.pop_front();
+    return text;
+}
+
+ModalDrivers::ModalDrivers()
+{
+    forms::ModalSeam::setTestMode(true);
+}
+
+ModalDrivers::~ModalDrivers()
+{
+    for (const QString &problem : forms::ModalSeam::problems())
+        ADD_FAILURE() << problem.toStdString();
+    forms::ModalSeam::clear();
+    forms::ModalSeam::setTestMode(false);
+}
+
+TestClockScope::TestClockScope()
+{
+    controls::TestClock::install();
+}
+
+TestClockScope::~TestClockScope()
+{
+    controls::TestClock::uninstall();
+}
+
+void TestClockScope::advance(qint64 milliseconds)
+{
+    controls::TestClock::advance(milliseconds);
+}
+
+QWidget *controlOf(forms::Form &form, const QString &name)
+{
+    QWidget *w = form.control(name);
+    if (!w)
+        ADD_FAILURE() << form.name().toStdString() << " has no control " << name.toStdString();
+    return w;
+}
+
+void pumpEvents()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void activate(forms::Form &form)
+{
+    QWidget *window = form.window();
+    if (window->isHidden())
+        window->show();
+    QApplication::setActiveWindow(window);
+    pumpEvents();
+}
+
+QWidget *focusedControl()
+{
+    return QApplication::focusWidget();
+}
+
+void typeInto(forms::Form &form, const QString &control, const QString &text)
+{
+    if (QWidget *w = controlOf(form, control)) {
+        w->setFocus();
+        QTest::keyClicks(w, text);
+        pumpEvents();
+    }
+}
+
+void pressKey(forms::Form &form, const QString &control, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    if (QWidget *w = controlOf(form, control)) {
+        QTest::keyClick(w, static_cast<Qt::Key>(qtKey), modifiers);
+        pumpEvents();
+    }
+}
+
+void click(forms::Form &form, const QString &control)
+{
+    if (QWidget *w = controlOf(form, control)) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        pumpEvents();
+    }
+}
+
+void doubleClick(forms::Form &form, const QString &control)
+{
+    if (QWidget *w = controlOf(form, control)) {
+        QTest::mouseDClick(w, Qt::LeftButton);
+        pumpEvents();
+    }
+}
+
+} // namespace caretide::test

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "platform/forms/ModalSeam.h"
+#include "platform/forms/MsgBox.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace caretide::test {
+
+// Answers message and input boxes from a script and records every box shown, in order. A box with
+// no scripted answer gets its first button (OK, Yes, Abort or Retry) and is marked unscripted.
+class ScriptedMessages : public forms::MessageBoxHandler {
+public:
+    struct Box {
+        QString prompt;
+        int buttons = 0;
+        QString title;
+        int answer = 0;
+        bool scripted = false;
+        int icon() const { return buttons & 0x70; }
+        int buttonSet() const { return buttons & 0x7; }
+    };
+
+    ScriptedMessages();
+    ~ScriptedMessages() override;
+
+    void answer(int result) { m_answers.push_back(result); }
+    void answerInput(const QString &text) { m_inputs.push_back(text); }
+
+    const std::vector<Box> &shown() const { return m_shown; }
+    QStringList prompts() const;
+    const Box &last() const;
+    void clear() { m_shown.clear(); }
+
+    int messageBox(const QString &prompt, int buttons, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+
+private:
+    std::deque<int> m_answers;
+    std::deque<QString> m_inputs;
+    std::vector<Box> m_shown;
+};
+
+// Drivers for windows shown modally (see forms::ModalSeam); while one of these lives, a modal window
+// without a driver fails the test instead of waiting. Problems are reported when it goes.
+class ModalDrivers {
+public:
+    ModalDrivers();
+    ~ModalDrivers();
+    void on(const QString &form, forms::ModalSeam::Driver driver) { forms::ModalSeam::setDriver(form, std::move(driver)); }
+    void once(const QString &form, forms::ModalSeam::Driver driver) { forms::ModalSeam::queueDriver(form, std::move(driver)); }
+};
+
+// Timers run on the test clock while one of these lives.
+class TestClockScope {
+public:
+    TestClockScope();
+    ~TestClockScope();
+    void advance(qint64 milliseconds);
+};
+
+// Finding and working controls by name, as a user would (real key and mouse events).
+QWidget *controlOf(forms::Form &form, const QString &name);
+template <class T>
+T *controlOf(forms::Form &form, const QString &name)
+{
+    return dynamic_cast<T *>(controlOf(form, name));
+}
+void typeInto(forms::Form &form, const QString &control, const QString &text);
+void pressKey(forms::Form &form, const QString &control, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void click(forms::Form &form, const QString &control);
+void doubleClick(forms::Form &form, const QString &control);
+// Lets queued work run (a sent Tab, deferred deletions).
+void pumpEvents();
+// Makes the window the active one, as a click on it would.
+void activate(forms::Form &form);
+QWidget *focusedControl();
+
+} // namespace caretide::test
