@@ -11,6 +11,43 @@ class Connection;
 namespace WardLogon {
 class SignOn;
 }
+namespace ChartFinder {
+class Finder;
+}
+namespace MedData {
+class MedItem;
+}
+namespace MedBrowse {
+class BrandRoll;
+}
+namespace DiagnosisLookup {
+class DiagnosisFinder;
+}
+namespace AssayScope {
+class AssayWindow;
+}
+namespace TermFind {
+class TermDialog;
+}
+namespace StrokeGuard {
+class StrokeFilter;
+}
+namespace WardTasks {
+class TaskOrders;
+class TaskOutcomes;
+class StayOutcomes;
+class StayLog;
+}
+namespace TicketBook {
+class TicketLedger;
+}
+namespace DispenseLog {
+class DispensedItems;
+}
+namespace PersonData {
+class PersonInfo;
+}
+class DrugRoll;
 
 // The sign-on object; its connection is the one every statement of the program uses.
 extern std::unique_ptr<WardLogon::SignOn> objSignOn;
@@ -24,5 +61,25 @@ extern bool blnConnected;
 // The station being worked and its name, fixed at start-up or in the station picker.
 extern QString strStationID;
 extern QString strStationName;
+
+// The hospital's components, created once at start-up and kept until the program ends.
+extern std::unique_ptr<ChartFinder::Finder> objChartFinder;
+extern std::unique_ptr<MedData::MedItem> objMedItem;
+extern std::unique_ptr<DrugRoll> objMedRoll; // by generic name when the setting Bygeneric is on, else by brand
+extern std::unique_ptr<MedBrowse::BrandRoll> objBrandRoll;
+extern std::unique_ptr<DiagnosisLookup::DiagnosisFinder> objDiagnosisFinder;
+extern std::unique_ptr<AssayScope::AssayWindow> objAssayWindow;
+extern std::unique_ptr<TermFind::TermDialog> objTermDialog;
+extern std::unique_ptr<StrokeGuard::StrokeFilter> objStrokeFilter;
+extern std::unique_ptr<WardTasks::TaskOrders> objTaskOrders;
+extern std::unique_ptr<WardTasks::TaskOutcomes> objTaskOutcomes;
+extern std::unique_ptr<WardTasks::StayOutcomes> objStayOutcomes;
+extern std::unique_ptr<WardTasks::StayLog> objStayLog;
+extern std::unique_ptr<TicketBook::TicketLedger> objTicketLedger;
+extern std::unique_ptr<DispenseLog::DispensedItems> objDispensedItems;
+extern std::unique_ptr<PersonData::PersonInfo> objPersonInfo;
+
+// False until the patient list loads its desktop character.
+extern bool blnAgentLoaded;
 
 } // namespace caretide

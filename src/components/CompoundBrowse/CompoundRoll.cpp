@@ -1,0 +1,13 @@
+#include "components/CompoundBrowse/CompoundRoll.h"
+
+#include "components/Component.h"
+
+namespace caretide::CompoundBrowse {
+
+bool CompoundRoll::InitConnection(const QString &connectionString)
+{
+    components::connectionFor(connectionString);
+    return true;
+}
+
+} // namespace caretide::CompoundBrowse

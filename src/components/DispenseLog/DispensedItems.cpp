@@ -1,0 +1,13 @@
+#include "components/DispenseLog/DispensedItems.h"
+
+#include "components/Component.h"
+
+namespace caretide::DispenseLog {
+
+bool DispensedItems::InitConnection(const QString &connectionString)
+{
+    components::connectionFor(connectionString);
+    return true;
+}
+
+} // namespace caretide::DispenseLog

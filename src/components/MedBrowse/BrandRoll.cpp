@@ -1,0 +1,13 @@
+#include "components/MedBrowse/BrandRoll.h"
+
+#include "components/Component.h"
+
+namespace caretide::MedBrowse {
+
+bool BrandRoll::InitConnection(const QString &connectionString)
+{
+    components::connectionFor(connectionString);
+    return true;
+}
+
+} // namespace caretide::MedBrowse

@@ -1,0 +1,13 @@
+#include "components/MedData/MedItem.h"
+
+#include "components/Component.h"
+
+namespace caretide::MedData {
+
+bool MedItem::InitConnect(const QString &connectionString)
+{
+    components::connectionFor(connectionString);
+    return true;
+}
+
+} // namespace caretide::MedData

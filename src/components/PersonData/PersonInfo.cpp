@@ -1,0 +1,13 @@
+#include "components/PersonData/PersonInfo.h"
+
+#include "components/Component.h"
+
+namespace caretide::PersonData {
+
+bool PersonInfo::InitConnect(const QString &connectionString)
+{
+    components::connectionFor(connectionString);
+    return true;
+}
+
+} // namespace caretide::PersonData

@@ -1,0 +1,13 @@
+#include "components/TicketBook/TicketLedger.h"
+
+#include "components/Component.h"
+
+namespace caretide::TicketBook {
+
+bool TicketLedger::InitConnection(const QString &connectionString)
+{
+    components::connectionFor(connectionString);
+    return true;
+}
+
+} // namespace caretide::TicketBook
