@@ -1,6 +1,7 @@
 #include "hospitaldb/HospitalDatabase.h"
 
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -257,6 +258,7 @@ bool ensureDemo(const QString &folder, Scale scale, const std::function<void(con
 
 std::unique_ptr<db::EmbeddedConnection> open(const QString &folder)
 {
+    registerNativeProcedures();
     return db::EmbeddedConnection::open(folder, databaseNames());
 }
 
