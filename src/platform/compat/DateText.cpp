@@ -42,8 +42,41 @@ std::optional<QTime> parseTimePart(const QString &text)
 
 } // namespace
 
+// The stored form, "yyyy-MM-dd HH:mm:ss.zzz", read without a regular expression: it is what every date
+// read back from the embedded database looks like.
+static std::optional<QDateTime> parseStoredForm(const QString &text)
+{
+    if (text.size() != 23 && text.size() != 19)
+        return std::nullopt;
+    const auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    if (text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' || text[16] != u':'
+        || (text.size() == 23 && text[19] != u'.'))
+        return std::nullopt;
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
+    const int msec = text.size() == 23 ? digits(20, 3) : 0;
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || msec < 0)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, msec);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
 std::optional<QDateTime> parseDateTimeText(const QString &input)
 {
+    if (auto stored = parseStoredForm(input))
+        return stored;
     const QString text = input.trimmed();
     if (text.isEmpty())
         return std::nullopt;

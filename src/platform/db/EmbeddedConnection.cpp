@@ -128,6 +128,10 @@ void bindValue(sqlite3 *handle, sqlite3_stmt *stmt, int index, const QVariant &v
 struct Prepared {
     sqlite3_stmt *stmt;
     int end;
+    // The result's shape, read once: it only changes with the schema.
+    bool described = false;
+    QStringList fields;
+    std::vector<ColumnKind> kinds;
 };
 
 struct Script {
@@ -142,6 +146,7 @@ struct EmbeddedConnection::Impl {
     sqlite3 *handle = nullptr;
     QHash<QString, Script *> cache;
     long long rowsAffected = 0;
+    int running = 0; // scripts under way; the cache is never cleared under one
 
     ~Impl()
     {
@@ -164,7 +169,7 @@ struct EmbeddedConnection::Impl {
     {
         if (Script *found = cache.value(sql))
             return *found;
-        if (cache.size() >= 512)
+        if (cache.size() >= 512 && running == 0)
             clearCache();
         auto *script = new Script;
         // Cached under the text as written, so the names are mapped once per statement, not per call.
@@ -175,10 +180,10 @@ struct EmbeddedConnection::Impl {
 
     // The i-th statement of a script, prepared on first use: a later statement may name a table that an
     // earlier one creates.
-    sqlite3_stmt *statement(Script &script, size_t i)
+    Prepared *statement(Script &script, size_t i)
     {
         if (i < script.statements.size())
-            return script.statements[i].stmt;
+            return &script.statements[i];
         if (script.complete)
             return nullptr;
         int start = script.statements.empty() ? 0 : script.statements.back().end;
@@ -191,8 +196,8 @@ struct EmbeddedConnection::Impl {
                 fail(handle, rc);
             const int end = start + static_cast<int>(tail - begin);
             if (stmt) {
-                script.statements.push_back({stmt, end});
-                return stmt;
+                script.statements.push_back({stmt, end, false, {}, {}});
+                return &script.statements.back();
             }
             if (end == start)
                 break;
@@ -227,15 +232,20 @@ struct EmbeddedConnection::Impl {
         }
     }
 
-    Recordset step(sqlite3_stmt *stmt)
+    Recordset step(Prepared &prepared)
     {
+        sqlite3_stmt *stmt = prepared.stmt;
         const int columns = sqlite3_column_count(stmt);
-        QStringList fields;
-        std::vector<ColumnKind> kinds;
-        for (int c = 0; c < columns; ++c) {
-            fields << QString::fromUtf8(sqlite3_column_name(stmt, c));
-            kinds.push_back(kindOf(sqlite3_column_decltype(stmt, c)));
+        if (!prepared.described || prepared.fields.size() != columns) {
+            prepared.fields.clear();
+            prepared.kinds.clear();
+            for (int c = 0; c < columns; ++c) {
+                prepared.fields << QString::fromUtf8(sqlite3_column_name(stmt, c));
+                prepared.kinds.push_back(kindOf(sqlite3_column_decltype(stmt, c)));
+            }
+            prepared.described = true;
         }
+        const std::vector<ColumnKind> &kinds = prepared.kinds;
         std::vector<Recordset::Row> rows;
         for (;;) {
             const int rc = sqlite3_step(stmt);
@@ -255,20 +265,25 @@ struct EmbeddedConnection::Impl {
             rowsAffected = sqlite3_changes64(handle);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        return Recordset(std::move(fields), std::move(rows));
+        return Recordset(prepared.fields, std::move(rows));
     }
 
     Recordset runScript(const QString &sql, const QVariantList &params, bool numbered)
     {
         Script &s = script(sql);
+        ++running;
+        struct Done {
+            int &running;
+            ~Done() { --running; }
+        } done{running};
         Recordset result;
         int next = 0;
         for (size_t i = 0;; ++i) {
-            sqlite3_stmt *stmt = statement(s, i);
-            if (!stmt)
+            Prepared *prepared = statement(s, i);
+            if (!prepared)
                 break;
-            bind(stmt, params, next, numbered);
-            Recordset rs = step(stmt);
+            bind(prepared->stmt, params, next, numbered);
+            Recordset rs = step(*prepared);
             if (rs.fieldCount() > 0)
                 result = std::move(rs);
         }

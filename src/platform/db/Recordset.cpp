@@ -7,9 +7,6 @@ namespace caretide::db {
 Recordset::Recordset(QStringList fields, std::vector<Row> rows)
     : m_fields(std::move(fields)), m_rows(std::move(rows))
 {
-    // Walked backwards so that of two fields with one name the first wins.
-    for (int i = static_cast<int>(m_fields.size()) - 1; i >= 0; --i)
-        m_index[m_fields[i].toLower()] = i;
 }
 
 void Recordset::moveNext()
@@ -30,7 +27,11 @@ void Recordset::movePrevious()
 
 int Recordset::fieldIndex(const QString &name) const
 {
-    return m_index.value(name.toLower(), -1);
+    // A plain walk: recordsets have few fields, and of two with one name the first wins.
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 void Recordset::requireCurrentRow() const

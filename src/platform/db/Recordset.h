@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <vector>
@@ -48,7 +47,6 @@ private:
     void requireCurrentRow() const;
 
     QStringList m_fields;
-    QHash<QString, int> m_index; // lower-cased name -> first column of that name
     std::vector<Row> m_rows;
     int m_position = 0;
 };
