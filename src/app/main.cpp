@@ -1,26 +1,27 @@
-#include "hospitaldb/HospitalDatabase.h"
-#include "platform/Error.h"
-#include "platform/db/EmbeddedConnection.h"
+#include "platform/forms/Form.h"
+#include "start/modStart.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
-
-using namespace caretide;
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    try {
-        const QString folder = hospitaldb::defaultDemoFolder();
-        hospitaldb::ensureDemo(folder, hospitaldb::Scale::Demo, [&](const QString &line) { out << line << Qt::endl; });
-        auto connection = hospitaldb::open(folder);
-        out << "Demo hospital database: " << folder << Qt::endl;
-        for (const QString &line : hospitaldb::describe(*connection))
-            out << "  " << line << Qt::endl;
-        return 0;
-    } catch (const Error &e) {
-        QTextStream(stderr) << e.description() << Qt::endl;
-        return 1;
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Caretide"));
+    app.setApplicationVersion(QStringLiteral("%1.%2.%3").arg(CARETIDE_VERSION_MAJOR).arg(CARETIDE_VERSION_MINOR).arg(CARETIDE_VERSION_PATCH));
+    app.setQuitOnLastWindowClosed(false);
+    caretide::forms::Forms::setOnLastWindowGone([] { QCoreApplication::quit(); });
+
+    caretide::Main();
+
+    // Main returns with a window open only when the station picker carries on the program.
+    int result = 0;
+    for (caretide::forms::Form *form : caretide::forms::Forms::loadedForms()) {
+        if (form->Visible()) {
+            result = app.exec();
+            break;
+        }
     }
+    caretide::forms::Forms::releaseAll();
+    caretide::Release_Components();
+    return result;
 }

@@ -5,6 +5,7 @@
 namespace caretide {
 
 QString strAttendingDoctor1;
+bool blnSkipPatientList = false;
 
 void frmFinal::build(QWidget *window)
 {
@@ -20,41 +21,37 @@ void frmFinal::build(QWidget *window)
         controls::TextBox *&box;
         const char *name;
         const char *label;
-        int left, top, width;
+        int column, row;
     };
-    // Places in twips inside the header frame; the boxes below its height are filled but not seen.
+    // Five columns of label and box, three rows; a fourth row below the frame's height is filled but
+    // not seen.
+    const int left[] = {120, 4100, 7400, 10300, 12800};
+    const int width[] = {2700, 2100, 1700, 1300, 1300};
     const Box boxes[] = {
-        {txtPatient, "txtPatient", "Patient Name", 1200, 180, 3600},
-        {txtId, "txtId", "Admission#", 6000, 180, 1300},
-        {txtPno, "txtPno", "Hospital#", 8400, 180, 1300},
-        {txtRoom, "txtRoom", "Room #", 10600, 180, 1000},
-        {txtAge, "txtAge", "Age", 12300, 180, 600},
-        {txtSex, "txtSex", "Sex", 13500, 180, 500},
-        {txtDoctor2, "txtDoctor2", "Attending Dr.:", 1200, 500, 3600},
-        {txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 6000, 500, 2200},
-        {txtDob, "txtDob", "Birthdate", 9300, 500, 1300},
-        {txtStatus, "txtStatus", "Status", 11400, 500, 1000},
-        {txtBloodType, "txtBloodType", "B.T.", 13500, 500, 600},
-        {txtAdiet, "txtAdiet", "Diet", 1200, 820, 3600},
-        {txtWt, "txtWt", "Wt.           kg.", 6000, 820, 700},
-        {txtHt, "txtHt", "Ht.            cm.", 7900, 820, 700},
-        {txtDoctor1, "txtDoctor1", "Admitting Dr.:", 1200, 1400, 3600},
-        {txtDoctor3, "txtDoctor3", "Attending Dr.:", 6000, 1400, 3600},
-        {txtDateDischarged, "txtDateDischarged", "DCR. Date", 10600, 1400, 2200},
+        {txtPatient, "txtPatient", "Patient Name", 0, 0},  {txtId, "txtId", "Admission#", 1, 0},
+        {txtPno, "txtPno", "Hospital#", 2, 0},             {txtRoom, "txtRoom", "Room #", 3, 0},
+        {txtAge, "txtAge", "Age", 4, 0},                   {txtDoctor2, "txtDoctor2", "Attending Dr.:", 0, 1},
+        {txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 1, 1}, {txtDob, "txtDob", "Birthdate", 2, 1},
+        {txtStatus, "txtStatus", "Status", 3, 1},          {txtSex, "txtSex", "Sex", 4, 1},
+        {txtAdiet, "txtAdiet", "Diet", 0, 2},              {txtWt, "txtWt", "Wt.           kg.", 1, 2},
+        {txtHt, "txtHt", "Ht.            cm.", 2, 2},      {txtBloodType, "txtBloodType", "B.T.", 3, 2},
+        {txtDoctor1, "txtDoctor1", "Admitting Dr.:", 0, 4}, {txtDoctor3, "txtDoctor3", "Attending Dr.:", 1, 4},
+        {txtDateDischarged, "txtDateDischarged", "DCR. Date", 2, 4},
     };
     for (const Box &b : boxes) {
-        add(b.box, QLatin1String(b.name), frame3);
-        forms::placeTwips(b.box, b.left, b.top, b.width, 285);
-        b.box->setLocked(true);
+        const int top = 180 + b.row * 330;
         auto *label = new controls::Label(frame3);
         label->setCaption(QLatin1String(b.label));
-        forms::placeTwips(label, b.left - 1150, b.top + 30, 1100, 255);
+        forms::placeTwips(label, left[b.column], top + 30, 1100, 255);
+        add(b.box, QLatin1String(b.name), frame3);
+        forms::placeTwips(b.box, left[b.column] + 1100, top, width[b.column], 300);
+        b.box->setLocked(true);
     }
     txtPatient->setText(QStringLiteral(" "));
     txtWt->setMaxLength(6);
     txtHt->setMaxLength(6);
     add(txtDiagnosis, QStringLiteral("txtDiagnosis"), frame3);
-    forms::placeTwips(txtDiagnosis, 10600, 820, 4500, 400);
+    forms::placeTwips(txtDiagnosis, 12800, 840, 2400, 400);
     txtDiagnosis->setLocked(true);
 }
 

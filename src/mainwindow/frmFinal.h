@@ -9,6 +9,9 @@ namespace caretide {
 // proposes it.
 extern QString strAttendingDoctor1;
 
+// False when the main window must open its patient list (the station picker clears it).
+extern bool blnSkipPatientList;
+
 // The station's main window. For now it carries its caption and the patient header that the task
 // windows read; its tabs, timers and menus come with the main window itself.
 class frmFinal : public forms::FormOf<frmFinal> {

@@ -16,7 +16,16 @@
 #include "components/WardTasks/StayOutcomes.h"
 #include "components/WardTasks/TaskOrders.h"
 #include "components/WardTasks/TaskOutcomes.h"
+#include "components/CompoundBrowse/CompoundRoll.h"
+#include "mainwindow/frmFinal.h"
+#include "platform/SingleInstance.h"
+#include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/MsgBox.h"
+#include "start/HospitalInfo.h"
+#include "start/frmNurseMenu.h"
+#include "start/frmSplash.h"
 
 namespace caretide {
 
@@ -47,6 +56,157 @@ db::Connection &sharedConnection()
     if (!objSignOn)
         throw db::DbError(db::dberrors::CannotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
     return objSignOn->SQLConnection();
+}
+
+namespace {
+
+// Creates the components in their order and connects them: the code search and the ICD search are
+// handed the connection, the rest connect in a chain that stops silently at the first refusal.
+void createComponents()
+{
+    db::Connection &connection = sharedConnection();
+    objChartFinder = std::make_unique<ChartFinder::Finder>();
+    objMedItem = std::make_unique<MedData::MedItem>();
+    if (HospitalInfo.Bygeneric)
+        objMedRoll = std::make_unique<CompoundBrowse::CompoundRoll>();
+    else
+        objMedRoll = std::make_unique<MedBrowse::BrandRoll>();
+    objBrandRoll = std::make_unique<MedBrowse::BrandRoll>();
+    objDiagnosisFinder = std::make_unique<DiagnosisLookup::DiagnosisFinder>();
+    objAssayWindow = std::make_unique<AssayScope::AssayWindow>();
+    objTermDialog = std::make_unique<TermFind::TermDialog>();
+    objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
+    // The ward-task objects run on the component server named by MTSServerName; ours run in-process.
+    objTaskOrders = std::make_unique<WardTasks::TaskOrders>();
+    objTaskOutcomes = std::make_unique<WardTasks::TaskOutcomes>();
+    objStayOutcomes = std::make_unique<WardTasks::StayOutcomes>();
+    objStayLog = std::make_unique<WardTasks::StayLog>();
+    objTicketLedger = std::make_unique<TicketBook::TicketLedger>();
+    objDispensedItems = std::make_unique<DispenseLog::DispensedItems>();
+    objPersonInfo = std::make_unique<PersonData::PersonInfo>();
+
+    objDiagnosisFinder->setActiveConnection(&connection);
+    objAssayWindow->setSQLConnection(&connection);
+
+    objTermDialog->MTS_Server = HospitalInfo.MTSServerName;
+    objTermDialog->SearchMode = true;
+    objTermDialog->Initialize_Classes();
+    objTermDialog->setConnection(&connection);
+    objTermDialog->CompanyName = HospitalInfo.Company;
+
+    const QString connectionString = connection.connectionString();
+    if (!objChartFinder->InitConnection(connection, HospitalInfo.MTSServerName))
+        return;
+    if (!objMedItem->InitConnect(connectionString))
+        return;
+    if (!objMedRoll->InitConnection(connectionString))
+        return;
+    if (!objPersonInfo->InitConnect(connectionString))
+        return;
+    if (!objDispensedItems->InitConnection(connectionString))
+        return;
+    if (!objTicketLedger->InitConnection(connectionString))
+        return;
+    if (HospitalInfo.Bygeneric) {
+        if (objBrandRoll->InitConnection(connectionString))
+            objBrandRoll->DrugsORCSR = false;
+    } else {
+        // The brand list is then the same kind of list as the medicine list, which is connected.
+        objBrandRoll->DrugsORCSR = false;
+    }
+}
+
+} // namespace
+
+void Main()
+{
+    static SingleInstance singleCopy;
+    if (!singleCopy.acquired()) {
+        MsgBox(QStringLiteral("Nurse module is already Loaded!"), vbInformation, QStringLiteral("Notification"));
+        return;
+    }
+
+    objSignOn = std::make_unique<WardLogon::SignOn>();
+    objSignOn->PasswordDeptCode = QLatin1String(NurseModuleDepartmentCode);
+    objSignOn->ShowMain();
+
+    blnConnected = false;
+    if (!objSignOn->Connected()) {
+        MsgBox(QStringLiteral("Connection Failed"), vbCritical, QStringLiteral("Error"));
+        Unload_AllForms();
+        return;
+    }
+    blnConnected = true;
+    sharedConnection().setCommandTimeout(120);
+    sharedConnection().setCursorLocation(3);
+
+    Get_ServerDate();
+    Load_HospitalInfo();
+    createComponents();
+    blnAgentLoaded = false;
+    frmSplash::instance().ShowModal();
+
+    if (objSignOn->Station == QLatin1String("ALL")) {
+        frmNurseMenu::instance().Show();
+        Unload_AllForms();
+        return;
+    }
+
+    // The trailing blank of the station code is the server's to ignore, as it always was.
+    const db::Recordset station = sharedConnection().execute(
+        QStringLiteral("Select Station,StationID from BUILD_FILE..tbcoStation where StationID = ?"),
+        {Trim(objSignOn->Station) + QLatin1Char(' ')});
+    if (!station.eof()) {
+        strStationID = textOf(station.value(QStringLiteral("StationID")));
+        strStationName = textOf(station.value(QStringLiteral("Station")));
+        frmFinal &main = frmFinal::instance();
+        main.setCaption(main.Caption() + QStringLiteral(" ( ") + strStationName + QStringLiteral(" )"));
+        main.ShowModal();
+    }
+    Unload_AllForms();
+}
+
+void Unload_AllForms()
+{
+    const std::vector<forms::Form *> loaded = forms::Forms::loadedForms();
+    for (size_t i = loaded.size(); i-- > 1;) {
+        try {
+            loaded[i]->Unload();
+        } catch (...) {
+            // The sweep goes on whatever one window does.
+        }
+    }
+}
+
+namespace {
+
+template <class Task>
+void terminate(std::unique_ptr<Task> &task)
+{
+    if (task)
+        task->Class_Terminate();
+    task.reset();
+}
+
+} // namespace
+
+void Release_Components()
+{
+    if (blnConnected) {
+        terminate(objTaskOutcomes);
+        terminate(objTaskOrders);
+        terminate(objStayLog);
+        terminate(objStayOutcomes);
+    }
+    objSignOn.reset();
+    objChartFinder.reset();
+    objMedItem.reset();
+    objMedRoll.reset();
+    objBrandRoll.reset();
+    objDiagnosisFinder.reset();
+    objTermDialog.reset();
+    objAssayWindow.reset();
+    // The key filter, the charge-slip list, the issued medicines and the patient data stay to the end.
 }
 
 } // namespace caretide

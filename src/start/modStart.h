@@ -82,4 +82,18 @@ extern std::unique_ptr<PersonData::PersonInfo> objPersonInfo;
 // False until the patient list loads its desktop character.
 extern bool blnAgentLoaded;
 
+// The department code this program writes into the sign-on component before sign-on.
+inline constexpr const char *NurseModuleDepartmentCode = "23";
+
+// The program's entry: single-copy test, sign-on, settings, components, splash, station choice.
+// Returns when the program has nothing more to do, or, for a user of every station, with the station
+// picker open (the program then lives as long as the picker).
+void Main();
+
+// Unloads every loaded window but the first, last loaded first; errors are ignored.
+void Unload_AllForms();
+
+// Releases the hospital's components as the station picker does when it closes.
+void Release_Components();
+
 } // namespace caretide

@@ -1,5 +1,6 @@
 #include "support/FormTesting.h"
 
+#include "platform/controls/FlexGrid.h"
 #include "platform/controls/Timer.h"
 
 #include <QApplication>
@@ -149,6 +150,28 @@ void doubleClick(forms::Form &form, const QString &control)
         QTest::mouseDClick(w, Qt::LeftButton);
         pumpEvents();
     }
+}
+
+namespace {
+QPoint cellCenter(controls::FlexGrid &grid, int row, int col)
+{
+    grid.scrollTo(grid.model().index(row, col));
+    return grid.visualRect(grid.model().index(row, col)).center();
+}
+} // namespace
+
+void clickCell(controls::FlexGrid &grid, int row, int col)
+{
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, row, col));
+    pumpEvents();
+}
+
+void doubleClickCell(controls::FlexGrid &grid, int row, int col)
+{
+    const QPoint at = cellCenter(grid, row, col);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+    pumpEvents();
 }
 
 } // namespace caretide::test

@@ -9,6 +9,10 @@
 #include <deque>
 #include <vector>
 
+namespace caretide::controls {
+class FlexGrid;
+}
+
 namespace caretide::test {
 
 // Answers message and input boxes from a script and records every box shown, in order. A box with
@@ -74,6 +78,9 @@ void typeInto(forms::Form &form, const QString &control, const QString &text);
 void pressKey(forms::Form &form, const QString &control, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(forms::Form &form, const QString &control);
 void doubleClick(forms::Form &form, const QString &control);
+// Clicks on a cell of a grid, where a user would.
+void clickCell(controls::FlexGrid &grid, int row, int col);
+void doubleClickCell(controls::FlexGrid &grid, int row, int col);
 // Lets queued work run (a sent Tab, deferred deletions).
 void pumpEvents();
 // Makes the window the active one, as a click on it would.

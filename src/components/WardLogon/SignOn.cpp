@@ -1,8 +1,16 @@
 #include "components/WardLogon/SignOn.h"
 
-#include "platform/db/Connection.h"
+#include "components/WardLogon/ConnectionSettings.h"
+#include "components/WardLogon/frmSignOn.h"
+#include "platform/Error.h"
 #include "platform/ProgramSettings.h"
+#include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/MsgBox.h"
+#include "start/modEncryption.h"
+
+#include <QTextStream>
 
 namespace caretide::WardLogon {
 
@@ -23,7 +31,47 @@ bool SignOn::checkusersettings() const
 
 void SignOn::ShowMain()
 {
-    // The sign-on dialog comes with the start-up; until then nobody can sign on.
+    m_connection.reset();
+    const ConnectionSettings settings = ConnectionSettings::load();
+    try {
+        m_pending = settings.open([](const QString &line) { QTextStream(stdout) << line << Qt::endl; });
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("Cannot connect to the hospital database.\n\n%1").arg(e.description()), vbCritical,
+               QStringLiteral("Sign On"));
+        return;
+    }
+    servername = settings.server;
+    Database = settings.database;
+
+    frmSignOn &dialog = frmSignOn::instance();
+    dialog.signOn = this;
+    dialog.ShowModal();
+    dialog.signOn = nullptr;
+    if (dialog.accepted)
+        m_connection = std::move(m_pending);
+    m_pending.reset();
+}
+
+bool SignOn::checkUser(const QString &userId, const QString &password)
+{
+    db::Connection *connection = m_pending ? m_pending.get() : m_connection.get();
+    if (!connection)
+        return false;
+    const QString scrambled = Trim(Scramble_Text(QStringLiteral("E"), ProgramSettings::scrambleKey(), password));
+    const db::Recordset rs = connection->execute(
+        QStringLiteral("SELECT EmployeeID, Lastname, FirstName, MiddleName, DepartmentCode, StationID "
+                       "FROM BUILD_FILE..tbCoEmployee WHERE EmployeeID = ? AND Password = ? AND ISNULL(Status, 'A') = 'A'"),
+        {userId, scrambled});
+    if (rs.eof())
+        return false;
+    EmployeeCode = Trim(textOf(rs.value(QStringLiteral("EmployeeID"))));
+    employeename = QStringLiteral("%1, %2 %3")
+                       .arg(Trim(textOf(rs.value(QStringLiteral("Lastname")))), Trim(textOf(rs.value(QStringLiteral("FirstName")))),
+                            Trim(textOf(rs.value(QStringLiteral("MiddleName")))))
+                       .trimmed();
+    Station = textOf(rs.value(QStringLiteral("StationID")));
+    PasswordDeptCode = Trim(textOf(rs.value(QStringLiteral("DepartmentCode"))));
+    return true;
 }
 
 void SignOn::useConnection(std::unique_ptr<db::Connection> connection)

@@ -42,8 +42,13 @@ public:
     void useConnection(std::unique_ptr<db::Connection> connection);
     void disconnect();
 
+    // The sign-on dialog's check: true, and the user's code, name, station and department taken, when
+    // the hospital knows the user with this password.
+    bool checkUser(const QString &userId, const QString &password);
+
 private:
     std::unique_ptr<db::Connection> m_connection;
+    std::unique_ptr<db::Connection> m_pending; // open while the dialog asks who signs on
 };
 
 } // namespace caretide::WardLogon

@@ -29,26 +29,6 @@ void Control::SetFocus()
     widget()->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::Visible()
-{
-    return !widget()->isHidden();
-}
-
-void Control::setVisible(bool visible)
-{
-    widget()->setVisible(visible);
-}
-
-bool Control::Enabled()
-{
-    return widget()->isEnabled();
-}
-
-void Control::setEnabled(bool enabled)
-{
-    widget()->setEnabled(enabled);
-}
-
 QString Control::ToolTipText()
 {
     return widget()->toolTip();

@@ -33,12 +33,9 @@ public:
     forms::Form *form() const { return m_form; }
     virtual QWidget *widget() = 0;
 
-    // Gives the control the focus.
+    // Gives the control the focus. (Visible and Enabled are the widget's own setVisible, isHidden,
+    // setEnabled and isEnabled.)
     void SetFocus();
-    bool Visible();
-    void setVisible(bool visible);
-    bool Enabled();
-    void setEnabled(bool enabled);
     QString ToolTipText();
     void setToolTipText(const QString &text);
 

@@ -214,20 +214,28 @@ void FlexGrid::moveTo(int row, int col, bool byUser)
 {
     row = std::clamp(row, 0, m_model.rows() - 1);
     col = std::clamp(col, 0, m_model.cols() - 1);
-    if (row == m_row && col == m_col)
+    if (row == m_row && col == m_col) {
+        if (!byUser)
+            syncView();
         return;
+    }
     fire(LeaveCell);
     m_row = m_rowSel = row;
     m_col = m_colSel = col;
-    if (!byUser) {
-        m_syncing = true;
-        selectionModel()->setCurrentIndex(m_model.index(row, col), QItemSelectionModel::ClearAndSelect
-                                                                       | (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
-        m_syncing = false;
-    }
+    if (!byUser)
+        syncView();
     fire(RowColChange);
     fire(EnterCell);
     fire(SelChange);
+}
+
+void FlexGrid::syncView()
+{
+    m_syncing = true;
+    const auto flags = QItemSelectionModel::ClearAndSelect
+                       | (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(m_model.index(m_row, m_col), flags);
+    m_syncing = false;
 }
 
 void FlexGrid::onCurrentChanged(const QModelIndex &current)

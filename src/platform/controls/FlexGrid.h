@@ -144,6 +144,7 @@ protected:
 
 private:
     void moveTo(int row, int col, bool byUser);
+    void syncView();
     void applySizes();
     void onCurrentChanged(const QModelIndex &current);
 

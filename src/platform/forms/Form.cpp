@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace caretide::forms {
@@ -212,6 +213,7 @@ void Form::destroyWindow()
     }
     if (m_modalDepth > 0)
         Q_EMIT closedModal();
+    Forms::windowGone();
 }
 
 void Form::Show()
@@ -269,6 +271,7 @@ void Form::Hide()
     shown.erase(std::remove(shown.begin(), shown.end(), QPointer<Form>(this)), shown.end());
     if (m_modalDepth > 0)
         Q_EMIT closedModal();
+    Forms::windowGone();
 }
 
 bool Form::Visible() const
@@ -400,6 +403,29 @@ Form *Forms::activeForm()
         if (*it && (*it)->Visible())
             return *it;
     return nullptr;
+}
+
+namespace {
+std::function<void()> lastWindowGone;
+}
+
+void Forms::setOnLastWindowGone(std::function<void()> handler)
+{
+    lastWindowGone = std::move(handler);
+}
+
+void Forms::windowGone()
+{
+    if (!lastWindowGone)
+        return;
+    // Checked later: the code that closed this window may be about to show the next one.
+    QTimer::singleShot(0, qApp, [] {
+        for (Form *form : loadedForms())
+            if (form->Visible())
+                return;
+        if (lastWindowGone)
+            lastWindowGone();
+    });
 }
 
 void Forms::releaseAll()

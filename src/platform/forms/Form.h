@@ -174,11 +174,16 @@ public:
     // The window that is active now (the last one shown and not yet closed).
     static Form *activeForm();
 
+    // Called, once control is back in the event loop, when a window has gone and none is left on the
+    // screen: the program then ends.
+    static void setOnLastWindowGone(std::function<void()> handler);
+
 private:
     friend class Form;
     static std::map<std::type_index, std::unique_ptr<Form>> &instances();
     static std::vector<QPointer<Form>> &loadOrder();
     static std::vector<QPointer<Form>> &shownStack();
+    static void windowGone();
 };
 
 // The base of a window class: FormOf<frmSplash> gives frmSplash::instance().
@@ -186,6 +191,12 @@ template <class T>
 class FormOf : public Form {
 public:
     static T &instance() { return Forms::get<T>(); }
+    // Loads the window if need be and returns it as itself (frmFinal::instance().loaded().txtId).
+    T &loaded()
+    {
+        Load();
+        return static_cast<T &>(*this);
+    }
 
 protected:
     using Form::Form;

@@ -1,0 +1,304 @@
+#include "components/CompoundBrowse/CompoundRoll.h"
+#include "components/MedBrowse/BrandRoll.h"
+#include "components/StrokeGuard/StrokeFilter.h"
+#include "components/WardLogon/SignOn.h"
+#include "components/WardLogon/frmSignOn.h"
+#include "mainwindow/frmFinal.h"
+#include "platform/SingleInstance.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "start/HospitalInfo.h"
+#include "start/frmNurseMenu.h"
+#include "start/frmSplash.h"
+#include "start/modStart.h"
+#include "support/FormTesting.h"
+#include "support/HostileText.h"
+#include "support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace caretide {
+namespace {
+
+// Start-up on a test database of its own: the sign-on component's settings point at it, and the
+// single-copy lock lives in a folder of this test's own.
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settingsDir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        QSettings ini(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Caretide"), QStringLiteral("WardLogon"));
+        ini.setValue(QStringLiteral("Connection/Backend"), QStringLiteral("embedded"));
+        ini.setValue(QStringLiteral("Connection/Folder"), db.folder());
+        ini.sync();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(settingsDir.path()));
+    }
+
+    // Signs on through the dialog with the given pair; every later showing gets the same pair.
+    void signOnAs(const QString &user, const QString &password = QStringLiteral("caretide"))
+    {
+        drivers.on(QStringLiteral("frmSignOn"), [=](forms::Form &f) {
+            test::typeInto(f, QStringLiteral("txtUserID"), user);
+            test::typeInto(f, QStringLiteral("txtPassword"), password);
+            test::click(f, QStringLiteral("cmdOK"));
+        });
+    }
+
+    void splashPasses()
+    {
+        drivers.on(QStringLiteral("frmSplash"), [this](forms::Form &) { clock.advance(1000); });
+    }
+
+    QTemporaryDir settingsDir;
+    test::TestDatabase db;
+    test::ScriptedMessages messages;
+    test::ModalDrivers drivers;
+    test::TestClockScope clock;
+};
+
+TEST_F(StartUp, SignOnRefusesAWrongPairAndLetsTheUserRetry)
+{
+    int attempts = 0;
+    drivers.on(QStringLiteral("frmSignOn"), [&](forms::Form &f) {
+        auto &dialog = static_cast<WardLogon::frmSignOn &>(f);
+        const QStringList ids = {QString(), QStringLiteral("1001"), QStringLiteral("9999")};
+        for (const QString &id : ids) {
+            dialog.txtUserID->setText(id);
+            dialog.txtPassword->setText(QStringLiteral("wrong"));
+            test::click(f, QStringLiteral("cmdOK"));
+            ++attempts;
+            ASSERT_TRUE(f.isLoaded()) << "a refused sign-on keeps the dialog open";
+            EXPECT_EQ(dialog.txtPassword->Text(), QString()) << "the password does not stay in the box";
+        }
+        dialog.txtUserID->setText(QStringLiteral(" 1001 ")); // blanks around the ID are trimmed
+        dialog.txtPassword->setText(QStringLiteral("caretide"));
+        test::click(f, QStringLiteral("cmdOK"));
+    });
+    WardLogon::SignOn signOn;
+    signOn.PasswordDeptCode = QStringLiteral("23");
+    signOn.ShowMain();
+    EXPECT_EQ(attempts, 3);
+    ASSERT_EQ(messages.shown().size(), 3u);
+    EXPECT_EQ(messages.shown()[0].prompt, QStringLiteral("Please enter your user ID."));
+    EXPECT_EQ(messages.shown()[1].prompt, messages.shown()[2].prompt); // a wrong password and an unknown user read alike
+    EXPECT_TRUE(signOn.Connected());
+    EXPECT_EQ(signOn.EmployeeCode, QStringLiteral("1001"));
+    EXPECT_EQ(signOn.Station, QStringLiteral("MED2"));
+    EXPECT_EQ(signOn.PasswordDeptCode, QStringLiteral("23"));
+    EXPECT_EQ(signOn.employeename, QStringLiteral("Santos, Maria Reyes"));
+}
+
+TEST_F(StartUp, HostileTextSignsNobodyOnAndWritesNothing)
+{
+    for (const auto &hostile : test::hostileTexts()) {
+        drivers.once(QStringLiteral("frmSignOn"), [&](forms::Form &f) {
+            auto &dialog = static_cast<WardLogon::frmSignOn &>(f);
+            dialog.txtUserID->setText(hostile.text);
+            dialog.txtPassword->setText(hostile.text);
+            test::click(f, QStringLiteral("cmdOK"));
+            dialog.txtUserID->setText(QStringLiteral("1001"));
+            dialog.txtPassword->setText(hostile.text);
+            test::click(f, QStringLiteral("cmdOK"));
+            EXPECT_TRUE(f.isLoaded()) << hostile.name;
+            test::click(f, QStringLiteral("cmdCancel"));
+        });
+        WardLogon::SignOn signOn;
+        signOn.ShowMain();
+        EXPECT_FALSE(signOn.Connected()) << hostile.name;
+    }
+    EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbCoEmployee")).value(0).toInt(), 4);
+}
+
+TEST_F(StartUp, GivingUpEndsWithConnectionFailed)
+{
+    drivers.on(QStringLiteral("frmSignOn"), [](forms::Form &f) { test::click(f, QStringLiteral("cmdCancel")); });
+    Main();
+    EXPECT_FALSE(objSignOn->Connected());
+    EXPECT_FALSE(blnConnected);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("Connection Failed"));
+    EXPECT_EQ(messages.last().icon(), vbCritical);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Error"));
+    EXPECT_EQ(objChartFinder, nullptr);
+}
+
+TEST_F(StartUp, AStationUserGoesStraightToTheStationsMainWindow)
+{
+    db.build().setHospitalInfo(QStringLiteral("Bygeneric"), 1);
+    signOnAs(QStringLiteral("1001"));
+    splashPasses();
+    QString caption;
+    bool splashGoneFirst = false;
+    drivers.on(QStringLiteral("frmFinal"), [&](forms::Form &f) {
+        caption = f.Caption();
+        splashGoneFirst = !frmSplash::instance().isLoaded();
+        f.Unload();
+    });
+    Main();
+    EXPECT_EQ(caption, QStringLiteral("Nursing Services ( Medical Ward - 2nd Floor )"));
+    EXPECT_TRUE(splashGoneFirst);
+    EXPECT_EQ(strStationID, QStringLiteral("MED2"));
+    EXPECT_TRUE(blnConnected);
+    EXPECT_EQ(sharedConnection().commandTimeout(), 120);
+    EXPECT_EQ(sharedConnection().cursorLocation(), 3);
+    EXPECT_EQ(HospitalInfo.Company, QStringLiteral("San Rafael Medical Center"));
+    EXPECT_TRUE(dtServerDate.isValid());
+    EXPECT_NE(dynamic_cast<CompoundBrowse::CompoundRoll *>(objMedRoll.get()), nullptr); // by generic name
+    EXPECT_FALSE(objBrandRoll->DrugsORCSR);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(forms::Forms::loadedForms().empty());
+}
+
+struct StationCase {
+    const char *name;
+    const char *station; // as the sign-on component reports it
+    bool mainWindowShown;
+};
+void PrintTo(const StationCase &c, std::ostream *os) { *os << c.name; }
+
+class SignedOnStation : public StartUp, public ::testing::WithParamInterface<StationCase> {};
+
+TEST_P(SignedOnStation, IsLookedUpAsACode)
+{
+    signOnAs(QStringLiteral("1001"));
+    db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoEmployee SET StationID = ? WHERE EmployeeID = '1001'"),
+                            {QLatin1String(GetParam().station)});
+    splashPasses();
+    bool shown = false;
+    drivers.on(QStringLiteral("frmFinal"), [&](forms::Form &f) {
+        shown = true;
+        f.Unload();
+    });
+    Main();
+    EXPECT_EQ(shown, GetParam().mainWindowShown);
+    EXPECT_FALSE(frmNurseMenu::instance().isLoaded());
+    EXPECT_TRUE(messages.shown().empty()); // an unknown station ends the program without a word
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignedOnStation,
+                         ::testing::Values(StationCase{"TrailingBlanks", "MED2  ", true},
+                                           StationCase{"LowerCaseCode", "med2", true},
+                                           StationCase{"LowerCaseAllIsACode", "all", false},
+                                           StationCase{"UnknownStation", "XRAY9", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StartUp, AUserOfEveryStationChoosesInThePicker)
+{
+    signOnAs(QStringLiteral("2001"));
+    splashPasses();
+    Main();
+    frmNurseMenu &picker = frmNurseMenu::instance();
+    ASSERT_TRUE(picker.Visible());
+    EXPECT_EQ(forms::Forms::loadedForms(), std::vector<forms::Form *>{&picker});
+    EXPECT_EQ(picker.Caption(), QStringLiteral("ORVANTA Caretide  v.1.0.0"));
+    controls::FlexGrid *grid = picker.MSHFlexGrid1;
+    ASSERT_EQ(grid->Rows(), 5);
+
+    const auto rowOf = [grid](const QString &code) {
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 1) == code)
+                return r;
+        return -1;
+    };
+    // A station without patients: the message, no main window; the same again on a second pick.
+    grid->setRow(rowOf(QStringLiteral("PEDIA")));
+    test::pressKey(picker, QStringLiteral("MSHFlexGrid1"), Qt::Key_Return);
+    test::doubleClickCell(*grid, grid->Row(), 2);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("There are no currently confined patients in this station!"));
+    EXPECT_EQ(messages.last().title, QStringLiteral("Notification!"));
+
+    QStringList captions;
+    drivers.on(QStringLiteral("frmFinal"), [&](forms::Form &f) {
+        captions << f.Caption();
+        f.Unload();
+    });
+    grid->setRow(rowOf(QStringLiteral("MED2")));
+    test::pressKey(picker, QStringLiteral("MSHFlexGrid1"), Qt::Key_Return);
+    grid->setRow(rowOf(QStringLiteral("ICU")));
+    test::pressKey(picker, QStringLiteral("MSHFlexGrid1"), Qt::Key_Return);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Nursing Services (Medical Ward - 2nd Floor)"),
+                                     QStringLiteral("Nursing Services (Intensive Care Unit)")}));
+    EXPECT_FALSE(blnSkipPatientList);
+
+    // Closing the picker releases the components; the key filter and a few others stay to the end.
+    picker.Unload(vbFormControlMenu);
+    EXPECT_EQ(objSignOn, nullptr);
+    EXPECT_EQ(objChartFinder, nullptr);
+    EXPECT_EQ(objTaskOrders, nullptr);
+    EXPECT_EQ(objTermDialog, nullptr);
+    EXPECT_NE(objStrokeFilter, nullptr);
+    EXPECT_NE(objPersonInfo, nullptr);
+}
+
+TEST_F(StartUp, ACensusThatFailsIsReportedAndCountsAsEmpty)
+{
+    signOnAs(QStringLiteral("2001"));
+    splashPasses();
+    Main();
+    db.connection().execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbPatient"));
+    frmNurseMenu &picker = frmNurseMenu::instance();
+    test::pressKey(picker, QStringLiteral("MSHFlexGrid1"), Qt::Key_Return);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[0].prompt.contains(QStringLiteral("no such table"))) << messages.shown()[0].prompt.toStdString();
+    EXPECT_EQ(messages.shown()[0].title, appTitle());
+    EXPECT_EQ(messages.shown()[1].prompt, QStringLiteral("There are no currently confined patients in this station!"));
+}
+
+TEST_F(StartUp, TheSweepUnloadsAllButTheFirstWindow)
+{
+    db.signOn();
+    frmNurseMenu::instance().Load();
+    frmSplash::instance().Load();
+    frmFinal::instance().Load();
+    Unload_AllForms();
+    EXPECT_EQ(forms::Forms::loadedForms(), std::vector<forms::Form *>{&frmNurseMenu::instance()});
+}
+
+// The single-copy lock, held by another process.
+TEST(SingleCopy, ChildHoldsTheLock)
+{
+    if (qEnvironmentVariableIsEmpty("CARETIDE_HOLD_LOCK"))
+        GTEST_SKIP() << "runs only as the other process of RefusesASecondCopy";
+    SingleInstance lock;
+    std::printf(lock.acquired() ? "holding\n" : "refused\n");
+    std::fflush(stdout);
+    QThread::sleep(60); // until killed
+}
+
+TEST(SingleCopy, RefusesASecondCopyUntilTheFirstIsGone)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CARETIDE_HOLD_LOCK"), QStringLiteral("1"));
+    first.setProcessEnvironment(env);
+    first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SingleCopy.ChildHoldsTheLock")});
+    ASSERT_TRUE(first.waitForStarted());
+    QByteArray said;
+    while (!said.contains("holding") && !said.contains("refused") && first.waitForReadyRead(20000))
+        said += first.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("holding")) << said.toStdString();
+
+    test::ScriptedMessages messages;
+    Main();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("Nurse module is already Loaded!"));
+    EXPECT_EQ(messages.last().icon(), vbInformation);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Notification"));
+    EXPECT_EQ(objSignOn, nullptr); // nothing else ran
+
+    first.kill(); // a crash: the system lets the lock go
+    first.waitForFinished();
+    EXPECT_TRUE(SingleInstance().acquired());
+}
+
+} // namespace
+} // namespace caretide
