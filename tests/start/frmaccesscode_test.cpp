@@ -4,6 +4,7 @@
 #include "start/frmUserRights.h"
 #include "start/modStart.h"
 #include "support/FormTesting.h"
+#include "support/HostileText.h"
 #include "support/TestDatabase.h"
 
 #include <QSettings>
@@ -98,6 +99,19 @@ TEST_F(AccessCode, TheCodeIsMaskedApostrophesAreDroppedAndEscCloses)
     EXPECT_EQ(lock.txtAccessCode->Text(), QStringLiteral("TARNEK"));
     test::pressKey(lock, QStringLiteral("txtAccessCode"), Qt::Key_Escape);
     EXPECT_FALSE(lock.isLoaded());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AccessCode, HostileTextsAreRefusedAndNeverShown)
+{
+    for (const test::HostileText &t : test::hostileTexts()) {
+        SCOPED_TRACE(t.name);
+        messages.clear();
+        enter(t.text, QStringLiteral("07"), 0);
+        EXPECT_EQ(messages.prompts(), QStringList{refusal});
+        EXPECT_TRUE(lock.isLoaded());
+        lock.Unload();
+    }
     EXPECT_TRUE(opened.isEmpty());
 }
 
