@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
+#include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -379,6 +380,7 @@ const std::vector<DemoUser> &demoUsers()
 void generateDemoHospital(db::Connection &connection, Scale scale)
 {
     Generator(connection, scale).run();
+    generateStationServices(connection, scale);
 }
 
 } // namespace caretide::hospitaldb

@@ -105,3 +105,16 @@ CREATE TABLE tbPatient2 (
     PackageId VARCHAR(10),
     VIP BIT
 );
+
+-- The rate class of an out-patient visit (admission numbers ending in "B").
+CREATE TABLE tbOPDClassification (
+    IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    RateType CHAR(1) NOT NULL
+);
+
+-- Admissions of the hospital's special patient classes (isSpecial 1 or 9), priced at rate class F
+-- whatever their room; 0 or no row for every other admission.
+CREATE TABLE tbPatientSpecial (
+    IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    isSpecial SMALLINT
+);

@@ -6,3 +6,46 @@ CREATE TABLE tbNurseUserStation (
     StationID VARCHAR(10) NOT NULL,
     PRIMARY KEY (EmployeeID, StationID)
 );
+
+-- The rights each user holds at the stations: the codes, each after a bar ("|1|4|16"), and who saved
+-- them last.
+CREATE TABLE tbNurseUserRights (
+    EmployeeID VARCHAR(10) NOT NULL PRIMARY KEY,
+    EmployeeRights VARCHAR(255),
+    UpdatedBy VARCHAR(10),
+    UpdatedDate DATETIME
+);
+
+-- The catalogue of rights; the rights editor offers those with Status 'A'. A code has at most two characters.
+CREATE TABLE tbNurseUserSettings (
+    ItemID VARCHAR(2) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1) DEFAULT 'A'
+);
+
+-- The stations' requests to the departments, one row per examination or item: RecordStatus is empty
+-- while the request is pending, 'X' once the department has processed it and 'R' once it was revoked.
+CREATE TABLE tbNurseCommunicationFile (
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    RevenueID VARCHAR(4) NOT NULL,
+    ItemID VARCHAR(15) NOT NULL,
+    RequestDate DATETIME,
+    StationID VARCHAR(10),
+    RecordStatus CHAR(1),
+    ProcessBy VARCHAR(10),
+    ProcessDate DATETIME,
+    RevokeBy VARCHAR(10),
+    RevokeDate DATETIME
+);
+CREATE INDEX ixCommunicationItem ON tbNurseCommunicationFile (IDNum, ItemID, RevenueID);
+
+-- The departments' clearance of an admission for discharge; ClearDate is set once the department has
+-- cleared the patient.
+CREATE TABLE tbNurseDepartmentClearance (
+    IDNum VARCHAR(15) NOT NULL,
+    RevenueID VARCHAR(4) NOT NULL,
+    ClearDate DATETIME,
+    ClearedBy VARCHAR(10),
+    PRIMARY KEY (IDNum, RevenueID)
+);

@@ -123,7 +123,13 @@ void typeInto(forms::Form &form, const QString &control, const QString &text)
 {
     if (QWidget *w = controlOf(form, control)) {
         w->setFocus();
-        QTest::keyClicks(w, text);
+        for (const QChar c : text) {
+            // QTest knows keys for ASCII only; other letters arrive as the text of a key without a code.
+            if (c.unicode() < 128)
+                QTest::keyClick(w, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         pumpEvents();
     }
 }

@@ -51,6 +51,7 @@ bool Control::deliverKeyPress(QKeyEvent *event, const std::function<void(QKeyEve
     const auto alive = [&] { return self && form && form->eventsEnabled(); };
 
     int keyCode = forms::keyCodeOf(*event);
+    const int keyCodeBefore = keyCode;
     const int shift = forms::shiftOf(*event);
     const int typed = forms::keyAsciiOf(*event);
     int keyAscii = typed;
@@ -65,7 +66,10 @@ bool Control::deliverKeyPress(QKeyEvent *event, const std::function<void(QKeyEve
         if (alive() && keyAscii != 0)
             fire(KeyPress, keyAscii);
     }
-    if (!alive() || keyCode == 0 || (typed != 0 && keyAscii == 0))
+    // A KeyDown handler cancels the key by zeroing its code; a character that has no key code of its
+    // own (a letter outside ASCII, such as the "ñ" of Peña) is still typed.
+    const bool cancelled = keyCode == 0 && (keyCodeBefore != 0 || typed == 0);
+    if (!alive() || cancelled || (typed != 0 && keyAscii == 0))
         return false;
 
     if (keyAscii != typed) {

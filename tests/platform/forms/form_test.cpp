@@ -214,6 +214,15 @@ TEST_F(FormRuntime, KeyHandlersSwallowAndReplaceKeys)
     EXPECT_EQ(probe.txtCode->Text(), QStringLiteral("xy"));
 }
 
+TEST_F(FormRuntime, LettersOutsideAsciiAreTyped)
+{
+    probe.Show();
+    const QString name = QString::fromUtf8("Peña Ñoño 李小龍 Ωμέγα");
+    test::typeInto(probe, QStringLiteral("txtName"), name);
+    EXPECT_EQ(probe.txtName->Text(), name);
+    EXPECT_EQ(probe.changes, static_cast<int>(name.size()));
+}
+
 TEST_F(FormRuntime, AnUntrappedErrorIsShownAndTheProgramGoesOn)
 {
     probe.Load();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace caretide {
+
+namespace db {
+class Recordset;
+}
+namespace controls {
+class FlexGrid;
+}
+
+// The station's users as the rights editor and the user picker search them.
+
+// The users of a station whose code or name holds the search text (sent as typed): code, name and
+// position, in that order.
+db::Recordset searchNurseUsers(const QString &station, const QString &searchText);
+
+// Empties the users grid and heads it: the code, name and position columns after the fixed one.
+void headUsersGrid(controls::FlexGrid &grid);
+
+} // namespace caretide

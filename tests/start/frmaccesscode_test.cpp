@@ -1,0 +1,133 @@
+#include "components/WardLogon/SignOn.h"
+#include "start/frmAccessCode.h"
+#include "start/frmControlPanel.h"
+#include "start/frmUserRights.h"
+#include "start/modStart.h"
+#include "support/FormTesting.h"
+#include "support/HostileText.h"
+#include "support/TestDatabase.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace caretide {
+namespace {
+
+const QString refusal = QStringLiteral("Sorry, either you entered an invalid access code or you don't have access right.");
+
+class AccessCode : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.signOn(QStringLiteral("9001"), QStringLiteral("MED2"));
+        strStationID = QStringLiteral("MED2");
+        // The windows behind the lock: note which one opened, and close it.
+        for (const char *name : {"frmUserRights", "frmControlPanel"})
+            drivers.on(QLatin1String(name), [this](forms::Form &f) {
+                opened << f.name();
+                f.Unload();
+            });
+    }
+
+    // Types the code into the lock opened with the mode, as signed on from the department, and presses Enter.
+    void enter(const QString &code, const QString &department, short mode)
+    {
+        objSignOn->PasswordDeptCode = department;
+        lock.setMode(mode);
+        lock.Show();
+        test::typeInto(lock, QStringLiteral("txtAccessCode"), code);
+        test::pressKey(lock, QStringLiteral("txtAccessCode"), Qt::Key_Return);
+    }
+
+    test::TestDatabase db;
+    test::ScriptedMessages messages;
+    test::ModalDrivers drivers;
+    frmAccessCode &lock = frmAccessCode::instance();
+    QStringList opened;
+};
+
+struct LockCase {
+    const char *name;
+    const char *typed;
+    const char *department;
+    short mode;
+    const char *opens; // "" for nothing
+    bool refused;
+};
+void PrintTo(const LockCase &c, std::ostream *os) { *os << c.name; }
+
+class LockCases : public AccessCode, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockCases, OpensOnlyForTheCodeAndTheAdministratorsDepartment)
+{
+    const LockCase &c = GetParam();
+    enter(QLatin1String(c.typed), QLatin1String(c.department), c.mode);
+    if (QLatin1String(c.opens).isEmpty())
+        EXPECT_TRUE(opened.isEmpty());
+    else
+        EXPECT_EQ(opened, QStringList{QLatin1String(c.opens)});
+    if (c.refused) {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.last().prompt, refusal);
+        EXPECT_EQ(messages.last().buttons, vbOKOnly + vbInformation);
+        EXPECT_EQ(messages.last().title, QStringLiteral("Notification!"));
+        ASSERT_TRUE(lock.isLoaded());
+        EXPECT_EQ(lock.txtAccessCode->Text(), QLatin1String(c.typed)); // kept for another try
+    } else {
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_FALSE(lock.isLoaded());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockCases,
+    ::testing::Values(LockCase{"RightsEditor", "TARNEK", "07", 0, "frmUserRights", false},
+                      LockCase{"ControlPanelLowerCaseWithBlanks", "  tarnek ", "07", 1, "frmControlPanel", false},
+                      LockCase{"OtherModeOpensNothing", "TARNEK", "07", 2, "", false},
+                      LockCase{"WrongCode", "TARNEX", "07", 0, "", true},
+                      LockCase{"RightCodeOtherDepartment", "TARNEK", "23", 1, "", true},
+                      LockCase{"DepartmentIsComparedExactly", "TARNEK", "7", 0, "", true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AccessCode, TheCodeIsMaskedApostrophesAreDroppedAndEscCloses)
+{
+    objSignOn->PasswordDeptCode = QStringLiteral("07");
+    lock.Show();
+    EXPECT_EQ(lock.txtAccessCode->echoMode(), QLineEdit::Password);
+    test::typeInto(lock, QStringLiteral("txtAccessCode"), QStringLiteral("TAR'NEK"));
+    EXPECT_EQ(lock.txtAccessCode->Text(), QStringLiteral("TARNEK"));
+    test::pressKey(lock, QStringLiteral("txtAccessCode"), Qt::Key_Escape);
+    EXPECT_FALSE(lock.isLoaded());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AccessCode, HostileTextsAreRefusedAndNeverShown)
+{
+    for (const test::HostileText &t : test::hostileTexts()) {
+        SCOPED_TRACE(t.name);
+        messages.clear();
+        enter(t.text, QStringLiteral("07"), 0);
+        EXPECT_EQ(messages.prompts(), QStringList{refusal});
+        EXPECT_TRUE(lock.isLoaded());
+        lock.Unload();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AccessCode, TheCodeComesFromTheProgramSettings)
+{
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Caretide"), QStringLiteral("Caretide"))
+        .setValue(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("WARD7KEY"));
+
+    enter(QStringLiteral("TARNEK"), QStringLiteral("07"), 1);
+    EXPECT_EQ(messages.prompts(), QStringList{refusal});
+    lock.Unload();
+    enter(QStringLiteral("ward7key"), QStringLiteral("07"), 1);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("frmControlPanel")});
+}
+
+} // namespace
+} // namespace caretide

@@ -1,0 +1,196 @@
+#include "hospitaldb/demo/StationServicesRows.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "start/UserRights.h"
+#include "start/frmUserRights.h"
+#include "start/modStart.h"
+#include "support/FormTesting.h"
+#include "support/HostileText.h"
+#include "support/TestDatabase.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace caretide {
+namespace {
+
+class UserRightsEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.signOn(QStringLiteral("9001"), QStringLiteral("MED2"));
+        strStationID = QStringLiteral("MED2");
+        // A catalogue of our own: three offered rights, one withdrawn, one without a description.
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseUserSettings"));
+        rows.rightItem(QStringLiteral("1"), QStringLiteral("Request Examinations"));
+        rows.rightItem(QStringLiteral("7"), QStringLiteral("Withdrawn"), QStringLiteral("I"));
+        rows.rightItem(QStringLiteral("4"), QStringLiteral("Discharge Patients"));
+        rows.rightItem(QStringLiteral("16"), QStringLiteral("Print Results"));
+        rows.rightItem(QStringLiteral("22"), QVariant());
+        editor.Show();
+    }
+
+    QStringList ticked() const
+    {
+        QStringList codes;
+        for (int i = 0; i < editor.lstRights->ListCount(); ++i)
+            if (editor.lstRights->Selected(i))
+                codes << editor.lstRights->List(i).right(2).trimmed();
+        return codes;
+    }
+    void tick(int index) { editor.lstRights->setSelected(index, true); }
+
+    void search(const QString &text)
+    {
+        editor.txtEmployeeID->setText(QString());
+        test::typeInto(editor, QStringLiteral("txtEmployeeID"), text);
+        test::pressKey(editor, QStringLiteral("txtEmployeeID"), Qt::Key_Return);
+    }
+    int rowOf(const QString &code) const
+    {
+        for (int r = 1; r < editor.grdUsers->Rows(); ++r)
+            if (editor.grdUsers->TextMatrix(r, 1) == code)
+                return r;
+        return -1;
+    }
+    void doubleClickRow(int row)
+    {
+        controls::FlexGrid *grid = editor.grdUsers;
+        const QRect cell = grid->visualRect(grid->model().index(row, 2));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        test::pumpEvents();
+    }
+    // Searches for the user and picks him with Enter in the grid.
+    void pick(const QString &code)
+    {
+        search(code);
+        const int row = rowOf(code);
+        ASSERT_GT(row, 0) << code.toStdString();
+        editor.grdUsers->setRow(row);
+        test::pressKey(editor, QStringLiteral("grdUsers"), Qt::Key_Return);
+    }
+    QVariant stored(const QString &code, const char *column = "EmployeeRights")
+    {
+        const db::Recordset rs = db.connection().execute(QStringLiteral("SELECT * FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {code});
+        return rs.eof() ? QVariant(QStringLiteral("<no row>")) : rs.value(QLatin1String(column));
+    }
+
+    test::TestDatabase db;
+    hospitaldb::StationServicesBuilder rows{db.connection()};
+    test::ScriptedMessages messages;
+    frmUserRights &editor = frmUserRights::instance();
+};
+
+TEST_F(UserRightsEditor, OpensWithTheOfferedRightsAndNothingToSaveYet)
+{
+    ASSERT_EQ(editor.lstRights->ListCount(), 4);
+    EXPECT_EQ(editor.lstRights->List(0), QStringLiteral("Request Examinations") + QString(120, u' ') + QStringLiteral("1"));
+    EXPECT_EQ(editor.lstRights->List(2), QStringLiteral("Print Results") + QString(120, u' ') + QStringLiteral("16"));
+    EXPECT_EQ(editor.lstRights->List(3), QString(120, u' ') + QStringLiteral("22"));
+    EXPECT_FALSE(editor.fraRights->isEnabled());
+    EXPECT_FALSE(editor.cmdSave->isEnabled());
+    EXPECT_TRUE(editor.fmeUsers->isHidden());
+}
+
+TEST_F(UserRightsEditor, APickTicksTheUsersRightsAndSaveStoresTheTicksInListOrder)
+{
+    // " 4 " is stored with blanks: the editor ticks codes as stored, so it stays unticked
+    rows.userRights(QStringLiteral("1001"), QStringLiteral("|16| 4 |1"));
+    search(QStringLiteral("1001"));
+    EXPECT_FALSE(editor.fmeUsers->isHidden());
+    EXPECT_TRUE(editor.grdUsers->isEnabled());
+    EXPECT_EQ(editor.grdUsers->TextMatrix(1, 2), QStringLiteral("Santos, Maria Reyes"));
+    EXPECT_EQ(editor.grdUsers->TextMatrix(1, 3), QStringLiteral("Staff Nurse"));
+    doubleClickRow(1);
+    EXPECT_EQ(editor.txtEmployee->Text(), QStringLiteral("Santos, Maria Reyes"));
+    EXPECT_TRUE(editor.fmeUsers->isHidden());
+    EXPECT_TRUE(editor.fraRights->isEnabled());
+    EXPECT_TRUE(editor.cmdSave->isEnabled());
+    EXPECT_EQ(ticked(), (QStringList{QStringLiteral("1"), QStringLiteral("16")}));
+
+    tick(1);
+    test::click(editor, QStringLiteral("cmdSave"));
+    EXPECT_EQ(stored(QStringLiteral("1001")), QVariant(QStringLiteral("|1|4|16")));
+    EXPECT_EQ(stored(QStringLiteral("1001"), "UpdatedBy"), QVariant(QStringLiteral("9001")));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("User Rights successfully updated!"));
+    EXPECT_EQ(messages.last().buttons, vbOKOnly + vbInformation);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Notification"));
+    EXPECT_FALSE(editor.isLoaded());
+    EXPECT_TRUE(Check_UserRights(QStringLiteral("4"), QStringLiteral("1001")));
+}
+
+TEST_F(UserRightsEditor, SelectAllAndNoTicksStoresAnEmptyText)
+{
+    pick(QStringLiteral("1001"));
+    test::click(editor, QStringLiteral("chkSelectAll"));
+    EXPECT_EQ(ticked().size(), 4);
+    test::click(editor, QStringLiteral("chkSelectAll"));
+    EXPECT_TRUE(ticked().isEmpty());
+    test::click(editor, QStringLiteral("cmdSave"));
+    EXPECT_EQ(stored(QStringLiteral("1001")), QVariant(QString()));
+    EXPECT_FALSE(Check_UserRights(QStringLiteral("1"), QStringLiteral("1001")));
+}
+
+TEST_F(UserRightsEditor, ASecondPickShowsOnlyThatUsersRights)
+{
+    rows.userRights(QStringLiteral("1001"), QStringLiteral("|1|16"));
+    rows.userRights(QStringLiteral("2001"), QStringLiteral("|4"));
+    pick(QStringLiteral("1001"));
+    pick(QStringLiteral("2001"));
+    EXPECT_EQ(ticked(), QStringList{QStringLiteral("4")});
+}
+
+TEST_F(UserRightsEditor, TheArrowKeyReachesTheGridOnlyWhenItListsAUser)
+{
+    test::activate(editor);
+    editor.txtEmployeeID->SetFocus();
+    test::pressKey(editor, QStringLiteral("txtEmployeeID"), Qt::Key_Down);
+    EXPECT_EQ(test::focusedControl(), editor.txtEmployeeID);
+
+    search(QStringLiteral("nobody here"));
+    EXPECT_FALSE(editor.fmeUsers->isHidden()); // an empty, greyed list
+    EXPECT_FALSE(editor.fmeUsers->isEnabled());
+    EXPECT_FALSE(editor.grdUsers->isEnabled());
+    EXPECT_EQ(editor.grdUsers->TextMatrix(1, 1), QString());
+    EXPECT_FALSE(editor.cmdSave->isEnabled());
+
+    search(QStringLiteral("Santos"));
+    editor.txtEmployeeID->SetFocus();
+    test::pressKey(editor, QStringLiteral("txtEmployeeID"), Qt::Key_Down);
+    EXPECT_EQ(test::focusedControl(), editor.grdUsers);
+}
+
+TEST_F(UserRightsEditor, HostileSearchTextsAndCodesAreBound)
+{
+    const auto &texts = test::hostileTexts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        hospitaldb::EmployeeRow e;
+        e.id = QStringLiteral("H%1").arg(i);
+        e.lastName = texts[i].text;
+        e.station = QStringLiteral("MED2");
+        db.build().employee(e);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].name);
+        const QString typed = QString(texts[i].text).remove(u'\''); // the editor drops the apostrophe key
+        search(texts[i].text);
+        EXPECT_EQ(editor.txtEmployeeID->Text(), typed);
+        EXPECT_EQ(rowOf(QStringLiteral("H%1").arg(i)) > 0, texts[i].text.contains(typed));
+    }
+
+    // A code typed over the picked one is where the ticks go.
+    rows.userRights(QStringLiteral("1001"), QStringLiteral("|16"));
+    for (const test::HostileText &t : {texts[0], texts[3], texts[6]}) {
+        editor.Show();
+        pick(QStringLiteral("1001"));
+        tick(0);
+        editor.txtEmployeeID->setText(QString());
+        test::typeInto(editor, QStringLiteral("txtEmployeeID"), t.text);
+        test::click(editor, QStringLiteral("cmdSave"));
+        EXPECT_EQ(stored(QString(t.text).remove(u'\'').trimmed()).toString(), QStringLiteral("|1|16")) << t.name;
+    }
+    EXPECT_EQ(stored(QStringLiteral("1001")).toString(), QStringLiteral("|16")); // the picked user's rights untouched
+}
+
+} // namespace
+} // namespace caretide
