@@ -41,6 +41,7 @@ void frmSupervisorAccessCode::build(QWidget *window)
     forms::placeTwips(lblAccessCode, 120, 1500, 1400, 255);
     add(txtAccessCode, QStringLiteral("txtAccessCode"), window);
     txtAccessCode->setPasswordChar(QStringLiteral("*"));
+    txtAccessCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shows "*"
     forms::placeTwips(txtAccessCode, 1560, 1455, 2820, 345);
 
     const char *captions[] = {"OK", "Close"};

@@ -65,6 +65,7 @@ void frmTransaction_UserValidation::build(QWidget *window)
     add(txtAccessCode, QStringLiteral("txtAccessCode"), window);
     txtAccessCode->setFont(entry);
     txtAccessCode->setPasswordChar(QStringLiteral("*"));
+    txtAccessCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shows "*"
     forms::placeTwips(txtAccessCode, 1680, 1500, 2880, 420);
 
     // Below the short window's lower edge: seen only when the dialog asks for a reason.
