@@ -25,7 +25,7 @@ constexpr int DoctorSearch = 1; // the code search's kind for doctors
 
 struct SlotLook {
     const char *label;
-    int top; // in the frame; slots 7 to 9 lie below its visible part
+    int top; // in the frame; slots 7 to 9 lie below what it shows
 };
 constexpr SlotLook slotLooks[frmDoctors::Slots] = {
     {"Attending Dr.1", 300},  {"Attending Dr.2", 675},  {"Attending Dr.3", 1050}, {"Attending Dr.4", 1425},

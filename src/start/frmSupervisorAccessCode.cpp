@@ -52,7 +52,7 @@ void frmSupervisorAccessCode::build(QWidget *window)
         cmdOption[static_cast<size_t>(i)]->Click = [this, i] { cmdOption_Click(i); };
     }
 
-    // The reason frame is part of the window, but nothing in the program shows it.
+    // The reason frame belongs to the window, but nothing in the program shows it.
     add(fraRemarks, QStringLiteral("fraRemarks"), window);
     fraRemarks->setCaption(QStringLiteral("Reason"));
     forms::placeTwips(fraRemarks, 120, 3060, 4260, 1020);

@@ -14,7 +14,7 @@ namespace caretide {
 namespace {
 
 constexpr int WindowWidth = 4680;
-constexpr int ShortHeight = 2505; // the sign-in part alone
+constexpr int ShortHeight = 2505; // only the sign-in boxes
 constexpr int TallHeight = 4155;  // with the reason frame and OK
 
 // The reason box's line breaks, each a carriage return and a line feed as the hospital's programs write them.

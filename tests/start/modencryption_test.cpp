@@ -1,3 +1,4 @@
+#include "platform/Error.h"
 #include "start/modEncryption.h"
 
 #include <QRegularExpression>
@@ -48,6 +49,13 @@ TEST(Scramble, OtherModesGiveNothing)
 {
     for (const char *mode : {"", "e", "X", "ED"})
         EXPECT_EQ(Scramble_Text(QLatin1String(mode), Key, QStringLiteral("caretide")), QString()) << mode;
+}
+
+TEST(Scramble, WithoutAKeyOnlyAnEmptyTextCanBeScrambled)
+{
+    EXPECT_EQ(Scramble_Text(QStringLiteral("E"), QString(), QString()), QStringLiteral("5C"));
+    EXPECT_THROW(Scramble_Text(QStringLiteral("E"), QString(), QStringLiteral("caretide")), Error);
+    EXPECT_THROW(Scramble_Text(QStringLiteral("D"), QString(), QStringLiteral("5CCC")), Error);
 }
 
 TEST(Scramble, IsDeterministicAndTwoLongerThanTwiceTheText)

@@ -87,30 +87,37 @@ INSTANTIATE_TEST_SUITE_P(
         SignInCase{"emptyID", "MED2", Med2, "", "caretide", "", ""},
         SignInCase{"inactiveUser", "MED2", Med2, "3001", "caretide", "", ""}));
 
-TEST_F(UserValidation, HostileTextInTheBoxesIsRefusedAndChangesNothing)
+// Users whose ID or password is a hostile text (the apostrophe, which cannot be typed, left out) are
+// accepted by exactly that text, and a near miss is refused.
+TEST_F(UserValidation, HostileTextIsMatchedExactly)
 {
-    const QString employees = QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbCoEmployee");
-    const QString before = scalar(employees);
+    const auto attempt = [&](const QString &user, const QString &password) {
+        drivers.once(dialog.name(), [&](Form &f) {
+            typeText(f, QStringLiteral("txtUserID"), user);
+            typeText(f, QStringLiteral("txtAccessCode"), password);
+            test::pressKey(f, QStringLiteral("txtAccessCode"), Qt::Key_Return);
+        });
+        dialog.ShowModal();
+        return strValidUserID;
+    };
+    int n = 0;
     for (const auto &hostile : test::hostileTexts()) {
+        const QString text = QString(hostile.text).remove(u'\'');
+        const QString byPassword = QStringLiteral("H%1").arg(++n);
+        const auto add = [&](const QString &id, const QString &password) {
+            db.build().employee({id, QStringLiteral("Hostile"), text, QString(), QStringLiteral("Staff Nurse"),
+                                 QStringLiteral("23"), QStringLiteral("MED2"), password, QStringLiteral("A")});
+        };
+        add(text, QStringLiteral("caretide"));
+        add(byPassword, text);
         messages.clear();
-        drivers.once(dialog.name(), [&](Form &f) {
-            typeText(f, QStringLiteral("txtUserID"), hostile.text);
-            typeText(f, QStringLiteral("txtAccessCode"), QStringLiteral("caretide"));
-            test::pressKey(f, QStringLiteral("txtAccessCode"), Qt::Key_Return);
-        });
-        dialog.ShowModal();
-        EXPECT_EQ(strValidUserID, QString()) << hostile.name;
-        drivers.once(dialog.name(), [&](Form &f) {
-            typeText(f, QStringLiteral("txtUserID"), QStringLiteral("1001"));
-            typeText(f, QStringLiteral("txtAccessCode"), hostile.text);
-            test::pressKey(f, QStringLiteral("txtAccessCode"), Qt::Key_Return);
-        });
-        dialog.ShowModal();
-        EXPECT_EQ(strValidUserID, QString()) << hostile.name;
-        EXPECT_EQ(strValidUserName, QString()) << hostile.name;
+        EXPECT_EQ(attempt(hostile.text, QStringLiteral("caretide")), text) << hostile.name;
+        EXPECT_EQ(strValidUserName, QStringLiteral("Hostile, ") + text + u' ') << hostile.name;
+        EXPECT_EQ(attempt(byPassword, hostile.text), byPassword) << hostile.name;
+        EXPECT_EQ(attempt(byPassword, hostile.text + u'x'), QString()) << hostile.name;
+        EXPECT_EQ(attempt(hostile.text + u'x', QStringLiteral("caretide")), QString()) << hostile.name;
         EXPECT_EQ(messages.prompts(), (QStringList{Unauthorized, Unauthorized})) << hostile.name;
     }
-    EXPECT_EQ(scalar(employees), before);
 }
 
 TEST_F(UserValidation, TheApostropheCannotBeTyped)
