@@ -121,6 +121,7 @@ public:
     void run()
     {
         m_build.defaultHospitalInfo();
+        cancellationRemarks();
         if (m_scale == Scale::Test) {
             testHospital();
             return;
@@ -133,6 +134,7 @@ public:
         users();
         confinements(historyDays);
         outPatients(historyDays, 6 * buildings);
+        otherAttendingDoctors();
     }
 
 private:
@@ -350,6 +352,39 @@ private:
         stay("250090", "1000005", admitted(40, 10), admitted(33, 16), "ICU-02", "D0002");
         stay("250091", "1000001", admitted(90, 11), admitted(85, 10), "201", "D0001");
         stay("260005B", "1000005", admitted(0, 7), std::nullopt, "", "D0001");
+    }
+
+    // The standard remarks the nurse picks for the reason of a cancellation or return (kind 7), and a few
+    // of another kind that the stations do not list.
+    void cancellationRemarks()
+    {
+        const char *remarks[] = {"Wrong entry",           "Duplicate request",      "Cancelled by the attending physician",
+                                 "Patient refused",       "Patient discharged",     "Item not used",
+                                 "Wrong patient charged", "Transferred to another room"};
+        int code = 1;
+        for (const char *text : remarks)
+            m_build.connection().execute(
+                QStringLiteral("INSERT INTO STATION..tbNurseCMRemarks (RemarksID, Remarks, RemarksType, Status) VALUES (?, ?, 7, 'A')"),
+                {QStringLiteral("CM%1").arg(code++, 2, 10, QLatin1Char('0')), QLatin1String(text)});
+        m_build.connection().execute(QStringLiteral(
+            "INSERT INTO STATION..tbNurseCMRemarks (RemarksID, Remarks, RemarksType, Status) VALUES "
+            "('PH01', 'Expired medicine', 1, 'A'), ('PH02', 'Wrong dosage dispensed', 1, 'A'), "
+            "('CM99', 'No longer used', 7, 'I')"));
+    }
+
+    // Some confinements have a third to fifth attending doctor.
+    void otherAttendingDoctors()
+    {
+        const db::Recordset confined = m_build.connection().execute(
+            QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE DischargeDate IS NULL AND RoomID IS NOT NULL "
+                           "ORDER BY IDNum"));
+        for (int row = 0; row < confined.recordCount(); row += 9) {
+            const int n = static_cast<int>(m_doctorIds.size());
+            m_build.connection().execute(
+                QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDr5 = ?, AttendingDr6 = ? WHERE IDNum = ?"),
+                {m_doctorIds.at((row * 7) % n), row % 2 == 0 ? QVariant(m_doctorIds.at((row * 13 + 5) % n)) : QVariant(),
+                 confined.at(row, 0)});
+        }
     }
 
     HospitalBuilder m_build;

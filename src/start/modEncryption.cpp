@@ -1,5 +1,7 @@
 #include "start/modEncryption.h"
 
+#include "platform/Error.h"
+
 #include <array>
 
 namespace caretide {
@@ -59,10 +61,11 @@ QString fromAnsi(const QByteArray &bytes)
 QString Scramble_Text(const QString &Mode, const QString &Key, const QString &Text)
 {
     const QByteArray key = toAnsi(Key);
-    if (key.isEmpty())
-        return {};
     int keyPos = 0;
     auto nextKey = [&]() {
+        // Without a key there is no scrambled form: a failure, not an empty text the database would refuse.
+        if (key.isEmpty())
+            throw Error(errors::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
         keyPos = (keyPos >= key.size()) ? 1 : keyPos + 1;
         return static_cast<unsigned char>(key[keyPos - 1]);
     };

@@ -6,7 +6,8 @@ namespace caretide {
 
 // The hospital's password scrambler. Mode "E" scrambles, "D" unscrambles, any other mode gives "".
 // The hospital database stores and compares the scrambled form, so it must stay byte for byte the same:
-// two hexadecimal digits of a fixed start value, then two characters per character of the text.
+// two hexadecimal digits of a fixed start value, then two characters per character of the text. An empty
+// key raises as soon as a character needs it.
 QString Scramble_Text(const QString &Mode, const QString &Key, const QString &Text);
 
 // The start value written at the head of every scrambled text.

@@ -4,11 +4,20 @@
 
 namespace caretide::db {
 class Connection;
+class Recordset;
 }
 
 namespace caretide::TermFind {
 
-// The doctor chosen by the last search of kind 1.
+// The prices of a catalogue item by rate class "A" to "H".
+struct RatesAtoH {
+    double RateA = 0, RateB = 0, RateC = 0, RateD = 0, RateE = 0, RateF = 0, RateG = 0, RateH = 0;
+
+    // The price of the rate class named by letter ("A" to "H", either case); 0 for any other text.
+    double Rate(const QString &letter) const;
+};
+
+// Kind 1: the chosen doctor.
 struct DoctorRecordType {
     QString ResultCode;
     QString Lastname;
@@ -16,23 +25,45 @@ struct DoctorRecordType {
     QString MiddleName;
 };
 
-// The code-search component: finds doctors, diets, revenue items, stations and examinations by code or
-// from a list the user picks in.
+// Kind 10: the chosen station.
+struct StationRecordType {
+    QString ResultCode;
+    QString Station;
+};
+
+// The code-search component: finds doctors, diets, stations, dosages, examinations and other revenue
+// items by their code, or lets the user pick one from a list that narrows as she types.
 class TermDialog {
 public:
+    // Where the component's server would be; here it runs in the program's own process.
     QString MTS_Server;
+    // True lets a search that matches no code exactly open the list to pick from; False makes every
+    // search a plain code check.
     bool SearchMode = false;
+    // The hospital's name, shown in the list's caption.
     QString CompanyName;
-    void Initialize_Classes() {}
+    // The section a kind-21 search (other revenue) is limited to.
+    QString OtherSectionID;
+
+    // Forgets every chosen record.
+    void Initialize_Classes();
     void setConnection(db::Connection *connection) { m_connection = connection; }
 
-    // True when text matched a code of the kind, or the user picked one from the list.
+    // Looks text (trimmed) up as a code of the kind. A code that matches exactly is chosen at once;
+    // otherwise, in search mode, the list opens with text as its filter. True when a record was chosen:
+    // the kind's record then holds it until the next search of that kind. False when nothing was chosen,
+    // and every record stays as it was. An unknown kind raises.
     bool SearchListing(const QString &text, int kind);
+
     const DoctorRecordType &DoctorRecord() const { return m_doctor; }
+    const StationRecordType &StationRecord() const { return m_station; }
 
 private:
+    void fill(int kind, const db::Recordset &row);
+
     db::Connection *m_connection = nullptr;
     DoctorRecordType m_doctor;
+    StationRecordType m_station;
 };
 
 } // namespace caretide::TermFind

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/controls/Controls.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/forms/Form.h"
+
+namespace caretide::db {
+class Connection;
+}
+
+namespace caretide::TermFind {
+
+struct CatalogueKind;
+
+// The code search's list: the nurse types letters of a code or a name, the list narrows as she types,
+// the arrows move through it, Enter or a double-click chooses, Esc gives up.
+class frmTermSearch : public forms::FormOf<frmTermSearch> {
+public:
+    frmTermSearch() : FormOf("frmTermSearch") {}
+
+    // Set by the code search before it shows the window.
+    const CatalogueKind *Kind = nullptr;
+    db::Connection *Connection = nullptr;
+    QString SectionID;
+    QString StartText;
+    QString CompanyName;
+
+    // What the nurse chose: empty when she gave up.
+    QString ChosenCode;
+
+    controls::Label *lblSearch = nullptr;
+    controls::TextBox *txtSearch = nullptr;
+    controls::FlexGrid *grdList = nullptr;
+    controls::Label *lblCount = nullptr;
+    controls::CommandButton *cmdChoose = nullptr;
+    controls::CommandButton *cmdCancel = nullptr;
+
+    void Form_Load() override;
+
+protected:
+    void build(QWidget *window) override;
+
+private:
+    void Fill_List();
+    void txtSearch_KeyDown(int &KeyCode, int Shift);
+    void Choose();
+    void cmdCancel_Click();
+};
+
+} // namespace caretide::TermFind

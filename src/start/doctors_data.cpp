@@ -1,0 +1,44 @@
+#include "start/doctors_data.h"
+
+#include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+std::optional<OtherAttendingDoctors> readOtherAttendingDoctors(const QString &idNum)
+{
+    const db::Recordset rs = sharedConnection().execute(QStringLiteral(
+        "SELECT ISNULL(A.AttendingDr5, '') AS ADr3Code, ISNULL(A.AttendingDr6, '') AS ADr4Code, "
+        "ISNULL(A.AttendingDr7, '') AS ADr5Code, "
+        "CASE WHEN ISNULL(A.AttendingDr5, '') = '' THEN '' ELSE CONCAT(ISNULL(D3.Lastname, ''), ', ', "
+        "ISNULL(D3.Firstname, ''), ' ', ISNULL(D3.Middlename, '')) END AS ADr3Name, "
+        "CASE WHEN ISNULL(A.AttendingDr6, '') = '' THEN '' ELSE CONCAT(ISNULL(D4.Lastname, ''), ', ', "
+        "ISNULL(D4.Firstname, ''), ' ', ISNULL(D4.Middlename, '')) END AS ADr4Name, "
+        "CASE WHEN ISNULL(A.AttendingDr7, '') = '' THEN '' ELSE CONCAT(ISNULL(D5.Lastname, ''), ', ', "
+        "ISNULL(D5.Firstname, ''), ' ', ISNULL(D5.Middlename, '')) END AS ADr5Name "
+        "FROM PATIENT_DATA..tbPatient A "
+        "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D3 ON D3.DoctorID = A.AttendingDr5 "
+        "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D4 ON D4.DoctorID = A.AttendingDr6 "
+        "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D5 ON D5.DoctorID = A.AttendingDr7 "
+        "WHERE A.IDNum = ?"),
+        {Trim(idNum)});
+    if (rs.eof())
+        return std::nullopt;
+    OtherAttendingDoctors doctors;
+    for (int i = 0; i < 3; ++i) {
+        doctors.codes[static_cast<size_t>(i)] = textOf(rs.value(QStringLiteral("ADr%1Code").arg(i + 3)));
+        doctors.names[static_cast<size_t>(i)] = textOf(rs.value(QStringLiteral("ADr%1Name").arg(i + 3)));
+    }
+    return doctors;
+}
+
+void updatePatientDoctors(const QString &idNum, const QStringList &codes)
+{
+    QVariantList args{Trim(idNum)};
+    for (const QString &code : codes)
+        args << Trim(code);
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_Patient_Doctors"), args);
+}
+
+} // namespace caretide
