@@ -99,6 +99,7 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     m_splitter->addWidget(m_tree);
     m_splitter->addWidget(m_scroll);
     m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({200, 800});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
