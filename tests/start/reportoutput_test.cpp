@@ -8,10 +8,12 @@
 #include "start/frmReportViewer.h"
 #include "start/modStart.h"
 #include "support/FormTesting.h"
+#include "support/HostileText.h"
 #include "support/ReportTesting.h"
 #include "support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -307,6 +309,29 @@ TEST_F(ReportOutput, AnExportThatCannotBeWrittenIsToldAndTheReportKept)
     EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("could not be written")));
     EXPECT_TRUE(objReport);
 }
+
+class TypedFileNames : public ReportOutput, public ::testing::WithParamInterface<test::HostileText> {};
+
+TEST_P(TypedFileNames, AreWrittenAsTypedOrRefusedWithTheReportKept)
+{
+    const QString &typed = GetParam().text;
+    openStationList();
+    messages.answer(vbYes);
+    dialogs.choose(dir.filePath(typed));
+    const bool exported = Export_Report(QStringLiteral("Census"));
+    if (typed.size() > 255) { // longer than any file name may be
+        EXPECT_FALSE(exported);
+        EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("could not be written")));
+        EXPECT_TRUE(objReport);
+        return;
+    }
+    ASSERT_TRUE(exported) << messages.last().prompt.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{typed});
+    EXPECT_EQ(test::readWorkbook(dir.filePath(typed))[QStringLiteral("A2")].value, QStringLiteral("260003"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedFileNames, ::testing::ValuesIn(test::hostileTexts()),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ReportOutput, TheExportUsesTheDialogHandedOver)
 {

@@ -4,7 +4,9 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <xlsxwriter.h>
 
@@ -73,6 +75,10 @@ void exportSpreadsheet(Report &report, const QString &path)
             columns.push_back({c.heading, data.fieldIndex(c.field), c.format, std::max(4.0, c.width / 5.5)});
     }
 
+    if (!QFileInfo(path).absoluteDir().exists())
+        failed(path, QStringLiteral("there is no folder \"%1\"").arg(QFileInfo(path).absolutePath()));
+    if (QFile::encodeName(QFileInfo(path).fileName()).size() > 255)
+        failed(path, QStringLiteral("the file name is too long"));
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
