@@ -191,6 +191,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViewerSwitches,
                                            ViewerCase{"treeOnly", false, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(ReportOutput, AViewerToldToPrintPrintsThroughThePrintDialog)
+{
+    openStationList();
+    frmReportViewer &viewer = frmReportViewer::instance();
+    viewer.DirectPrint = true;
+    viewer.Load();
+    ASSERT_EQ(printer.printouts().size(), 1u);
+    EXPECT_FALSE(printer.printouts()[0].direct);
+    viewer.Unload();
+    EXPECT_FALSE(objReport);
+}
+
 TEST_F(ReportOutput, TheViewerLeafsThroughPages)
 {
     Open_Report(write(QStringLiteral("Long.RPT"), QStringLiteral(R"(<report><parameters><parameter name="N" type="number"/></parameters>
