@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "platform/ProgramFolder.h"
 #include "platform/forms/Form.h"
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     // Settings and data folders of the test user, never the real ones.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // The program's folder is the build's, where the report templates are installed.
+    caretide::setProgramFolder(QStringLiteral(CARETIDE_BIN_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Windows go before the application object, as in the program.

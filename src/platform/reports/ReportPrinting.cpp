@@ -1,0 +1,74 @@
+#include "platform/reports/ReportPrinting.h"
+
+#include "platform/reports/ReportRender.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace caretide::reports {
+
+namespace {
+
+class WorkstationPrinters final : public PrintSink {
+public:
+    Outcome printDirect(const LaidOutReport &report) override
+    {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            return Outcome::NoPrinter;
+        QPrinter printer(info, QPrinter::HighResolution);
+        return print(report, printer);
+    }
+
+    Outcome printWithDialog(const LaidOutReport &report, QWidget *parent) override
+    {
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            return Outcome::NoPrinter;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(report.title);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(1, static_cast<int>(report.pages.size()));
+        if (dialog.exec() != QDialog::Accepted)
+            return Outcome::Cancelled;
+        if (printer.printRange() == QPrinter::PageRange) {
+            LaidOutReport range = report;
+            range.pages.clear();
+            for (int p = printer.fromPage(); p <= printer.toPage() && p <= static_cast<int>(report.pages.size()); ++p)
+                range.pages.push_back(report.pages[static_cast<size_t>(p - 1)]);
+            return print(range, printer);
+        }
+        return print(report, printer);
+    }
+
+private:
+    static Outcome print(const LaidOutReport &report, QPrinter &printer)
+    {
+        printer.setDocName(report.title);
+        printer.setFullPage(true);
+        paintPages(report, printer, QStringLiteral("the printer \"%1\"").arg(printer.printerName()));
+        return Outcome::Printed;
+    }
+};
+
+PrintSink *current = nullptr;
+
+} // namespace
+
+void setPrintSink(PrintSink *sink)
+{
+    current = sink;
+}
+
+PrintSink &printSink()
+{
+    static WorkstationPrinters printers;
+    return current ? *current : printers;
+}
+
+QString noPrinterMessage()
+{
+    return QStringLiteral("No printer is set up on this computer, so the report was not printed.");
+}
+
+} // namespace caretide::reports

@@ -1,0 +1,123 @@
+#include "platform/reports/ReportValues.h"
+
+#include "platform/compat/Convert.h"
+#include "platform/compat/DateText.h"
+#include "platform/reports/Report.h"
+
+namespace caretide::reports {
+
+namespace {
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDate(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
+}
+
+QString serverText(const QVariant &v)
+{
+    QString text = v.toString();
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+} // namespace
+
+QString valueText(const QVariant &value, const QString &format)
+{
+    if (value.isNull())
+        return {};
+    if (!format.isEmpty())
+        return Format(value, format);
+    if (isDate(value)) {
+        const QDateTime when = CDate(value);
+        return formatDateTime(when, QLatin1String(when.time() == QTime(0, 0) ? DateFormat::Date : "MM/dd/yyyy hh:mm AP"));
+    }
+    return textOf(value);
+}
+
+int compareValues(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : a.isNull() ? -1 : 1;
+    if (isNumber(a) && isNumber(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    if (isDate(a) && isDate(b)) {
+        const QDateTime x = CDate(a), y = CDate(b);
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    const int c = serverText(a).compare(serverText(b), Qt::CaseInsensitive);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+QString groupKey(const QVariant &value)
+{
+    if (value.isNull())
+        return QStringLiteral("N");
+    if (isNumber(value))
+        return QStringLiteral("n") + QString::number(value.toDouble(), 'g', 17);
+    if (isDate(value))
+        return QStringLiteral("d") + CDate(value).toString(Qt::ISODateWithMs);
+    return QStringLiteral("t") + serverText(value).toCaseFolded();
+}
+
+QString evaluate(const TextTemplate &text, const ReportContext &context, const ReportSection &section,
+                 const FilledData &data, const QVariantList *row)
+{
+    QString out;
+    for (const TextPiece &p : text.pieces) {
+        switch (p.kind) {
+        case TextPiece::Kind::Literal:
+            out += p.text;
+            break;
+        case TextPiece::Kind::Parameter:
+            out += valueText(section.parameterValue(p.text), p.format);
+            break;
+        case TextPiece::Kind::Field: {
+            const int index = data.fieldIndex(p.text);
+            if (row && index >= 0)
+                out += valueText(row->at(index), p.format);
+            break;
+        }
+        case TextPiece::Kind::Special:
+            if (p.text == QLatin1String("Company"))
+                out += context.company;
+            else if (p.text == QLatin1String("Address"))
+                out += context.address;
+            else if (p.text == QLatin1String("Title"))
+                out += context.title;
+            else if (p.text == QLatin1String("PrintDate"))
+                out += valueText(context.printDate, p.format.isEmpty() ? QStringLiteral("mm/dd/yyyy hh:mm AM/PM") : p.format);
+            else if (p.text == QLatin1String("Page"))
+                out += QString::number(context.page);
+            else if (p.text == QLatin1String("Pages"))
+                out += QString::number(context.pages);
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace caretide::reports

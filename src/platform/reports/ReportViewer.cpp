@@ -1,0 +1,214 @@
+#include "platform/reports/ReportViewer.h"
+
+#include "platform/forms/MsgBox.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportPrinting.h"
+#include "platform/reports/ReportRender.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace caretide::reports {
+
+// One page on white paper, at the viewer's zoom.
+class PageView : public QWidget {
+public:
+    explicit PageView(QWidget *parent) : QWidget(parent) { setAutoFillBackground(false); }
+
+    void show(std::shared_ptr<Report> report, const LaidOutReport *pages, int page, int zoom)
+    {
+        m_report = std::move(report);
+        m_pages = pages;
+        m_page = page;
+        m_scale = zoom / 100.0 * logicalDpiX() / 72.0;
+        const QSizeF size = pages ? pages->pageSize() * m_scale : QSizeF(0, 0);
+        setFixedSize(size.toSize() + QSize(2 * Border, 2 * Border));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Dark));
+        if (!m_pages || m_pages->pages.empty())
+            return;
+        const QSizeF size = m_pages->pageSize() * m_scale;
+        painter.fillRect(QRectF(QPointF(Border, Border), size), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(Border, Border);
+        painter.scale(m_scale, m_scale);
+        paintPage(painter, *m_pages, m_page);
+    }
+
+private:
+    static constexpr int Border = 12;
+    std::shared_ptr<Report> m_report; // keeps the pages alive while they are shown
+    const LaidOutReport *m_pages = nullptr;
+    int m_page = 0;
+    double m_scale = 1;
+};
+
+ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
+{
+    auto *bar = new QHBoxLayout;
+    auto button = [&](QToolButton *&slot, const char *name, const QString &text, const QString &tip) {
+        slot = new QToolButton(this);
+        slot->setObjectName(QLatin1String(name));
+        slot->setText(text);
+        slot->setToolTip(tip);
+        slot->setAccessibleName(tip);
+        bar->addWidget(slot);
+    };
+    button(m_print, "cmdPrint", tr("Print"), tr("Print Report"));
+    button(m_first, "cmdFirstPage", QStringLiteral("|<"), tr("First Page"));
+    button(m_previous, "cmdPreviousPage", QStringLiteral("<"), tr("Previous Page"));
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+    m_pageLabel->setMinimumWidth(110);
+    m_pageLabel->setAlignment(Qt::AlignCenter);
+    bar->addWidget(m_pageLabel);
+    button(m_next, "cmdNextPage", QStringLiteral(">"), tr("Next Page"));
+    button(m_last, "cmdLastPage", QStringLiteral(">|"), tr("Last Page"));
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
+    m_zoomBox->setAccessibleName(tr("Zoom"));
+    for (int percent : {25, 50, 75, 100, 125, 150, 200, 300, 400})
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
+    bar->addWidget(m_zoomBox);
+    bar->addStretch();
+
+    m_tree = new QTreeWidget(this);
+    m_tree->setObjectName(QStringLiteral("tvwGroupTree"));
+    m_tree->setHeaderHidden(true);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrPages"));
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_view = new PageView(m_scroll);
+    m_scroll->setWidget(m_view);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_splitter = new QSplitter(this);
+    m_splitter->addWidget(m_tree);
+    m_splitter->addWidget(m_scroll);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({200, 800});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(bar);
+    layout->addWidget(m_splitter, 1);
+
+    connect(m_first, &QToolButton::clicked, this, [this] { ShowFirstPage(); });
+    connect(m_previous, &QToolButton::clicked, this, [this] { ShowPreviousPage(); });
+    connect(m_next, &QToolButton::clicked, this, [this] { ShowNextPage(); });
+    connect(m_last, &QToolButton::clicked, this, [this] { ShowLastPage(); });
+    connect(m_print, &QToolButton::clicked, this, [this] { PrintReport(); });
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int index) { Zoom(m_zoomBox->itemData(index).toInt()); });
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt() + 1); });
+    updateControls();
+}
+
+ReportViewer::~ReportViewer() = default;
+
+void ReportViewer::setReportSource(std::shared_ptr<Report> report)
+{
+    m_report = std::move(report);
+    m_page = 0;
+}
+
+void ReportViewer::setDisplayGroupTree(bool on)
+{
+    m_displayGroupTree = on;
+    updateControls();
+}
+
+void ReportViewer::setEnableGroupTree(bool on)
+{
+    m_enableGroupTree = on;
+    updateControls();
+}
+
+void ReportViewer::setEnablePrintButton(bool on)
+{
+    m_enablePrintButton = on;
+    updateControls();
+}
+
+int ReportViewer::pageCount() const
+{
+    return m_report ? static_cast<int>(m_report->pages().pages.size()) : 0;
+}
+
+void ReportViewer::ViewReport()
+{
+    m_page = 0;
+    fillTree();
+    showPage(1);
+}
+
+void ReportViewer::PrintReport()
+{
+    if (!m_report)
+        return;
+    if (printSink().printWithDialog(m_report->pages(), window()) == PrintSink::Outcome::NoPrinter)
+        MsgBox(noPrinterMessage(), vbExclamation, QStringLiteral("Notification!"));
+}
+
+void ReportViewer::Zoom(int percent)
+{
+    m_zoom = std::clamp(percent, 10, 800);
+    showPage(currentPage());
+}
+
+void ReportViewer::showPage(int page)
+{
+    const int count = pageCount();
+    m_page = std::clamp(page, 1, std::max(1, count)) - 1;
+    m_view->show(m_report, m_report ? &m_report->pages() : nullptr, m_page, m_zoom);
+    updateControls();
+}
+
+void ReportViewer::updateControls()
+{
+    const int count = m_report ? pageCount() : 0;
+    m_pageLabel->setText(count == 0 ? QString() : tr("Page %1 of %2").arg(m_page + 1).arg(count));
+    m_first->setEnabled(m_page > 0);
+    m_previous->setEnabled(m_page > 0);
+    m_next->setEnabled(m_page + 1 < count);
+    m_last->setEnabled(m_page + 1 < count);
+    m_print->setVisible(m_enablePrintButton);
+    m_tree->setVisible(m_displayGroupTree);
+    m_tree->setEnabled(m_enableGroupTree);
+    const int index = m_zoomBox->findData(m_zoom);
+    m_zoomBox->setCurrentIndex(index);
+    if (index < 0)
+        m_zoomBox->setEditText(QStringLiteral("%1%").arg(m_zoom));
+}
+
+void ReportViewer::fillTree()
+{
+    m_tree->clear();
+    if (!m_report)
+        return;
+    std::function<void(const std::vector<GroupEntry> &, QTreeWidgetItem *)> add = [&](const std::vector<GroupEntry> &entries,
+                                                                                      QTreeWidgetItem *parent) {
+        for (const GroupEntry &e : entries) {
+            auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
+            item->setText(0, e.text);
+            item->setData(0, Qt::UserRole, e.page);
+            add(e.children, item);
+        }
+    };
+    add(m_report->pages().groups, nullptr);
+    m_tree->expandAll();
+}
+
+} // namespace caretide::reports

@@ -1,0 +1,45 @@
+#include "start/frmReportViewer.h"
+
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportViewer.h"
+#include "start/ReportOutput.h"
+
+namespace caretide {
+
+void frmReportViewer::build(QWidget *window)
+{
+    setCaption(QStringLiteral("Report Viewer"));
+    setBorder(Border::Sizable, true, true, true);
+    setStartMaximized(true);
+    setClientSizeTwips(12000, 9000);
+    add(CRViewer1, QStringLiteral("CRViewer1"), window);
+    CRViewer1->setGeometry(0, 0, window->width(), window->height());
+}
+
+void frmReportViewer::Form_Load()
+{
+    CRViewer1->setReportSource(objReport);
+    CRViewer1->setDisplayGroupTree(ShowGroupTree);
+    CRViewer1->setEnableGroupTree(ShowGroupTree);
+    CRViewer1->setEnablePrintButton(blnEnablePrint);
+    if (DirectPrint) {
+        CRViewer1->PrintReport();
+    } else {
+        CRViewer1->ViewReport();
+        CRViewer1->Zoom(100);
+    }
+}
+
+void frmReportViewer::Form_Resize()
+{
+    CRViewer1->move(0, 0);
+    CRViewer1->resize(window()->width(), window()->height());
+}
+
+void frmReportViewer::Form_Unload(int &Cancel)
+{
+    (void)Cancel;
+    objReport.reset();
+}
+
+} // namespace caretide

@@ -1,0 +1,315 @@
+#include "platform/db/EmbeddedConnection.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportError.h"
+#include "platform/reports/ReportRender.h"
+#include "platform/reports/SpreadsheetExport.h"
+#include "support/HostileText.h"
+#include "support/ReportTesting.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace caretide::reports {
+namespace {
+
+// Writes templates into a folder of their own and opens them on the test hospital.
+class ReportEngine : public ::testing::Test {
+protected:
+    QString write(const QString &name, const QString &xml)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml.toUtf8());
+        return path;
+    }
+    std::shared_ptr<Report> open(const QString &xml)
+    {
+        auto report = Report::open(write(QStringLiteral("Test.RPT"), xml));
+        report->setCompany(QStringLiteral("San Rafael Medical Center"));
+        report->setPrintDate(QDateTime(QDate(2021, 3, 9), QTime(14, 5)));
+        report->main().setConnection(&db.connection());
+        return report;
+    }
+    static QStringList lines(const Page &page) { return page.text().split(u'\n'); }
+
+    QTemporaryDir dir;
+    test::TestDatabase db;
+};
+
+// The station's confined patients by room, as a hospital's list reports are built.
+const QString stationList = QStringLiteral(R"(<report title="Confined Patients" page="Letter">
+  <parameters><parameter name="Station" type="text"/><parameter name="Note" type="text"/></parameters>
+  <data>
+    SELECT P.RoomID, P.IDNum, M.LastName, P.AdmDate, R.RoomRate
+    FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID
+    JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum
+    WHERE R.StationID = {?Station} AND P.DischargeDate IS NULL ORDER BY P.IDNum DESC
+  </data>
+  <pageHeader>
+    <text align="center">{#Company}</text>
+    <text align="center">{#Title}: {?Station}</text>
+  </pageHeader>
+  <header><text>Note: {?Note}</text></header>
+  <columns>
+    <column field="IDNum" heading="Admission" width="30mm"/>
+    <column field="LastName" heading="Last Name" width="50mm"/>
+    <column field="AdmDate" heading="Admitted" width="30mm" format="mm/dd/yyyy"/>
+    <column field="RoomRate" heading="Rate" width="30mm" align="right" format="#,##0.00"/>
+  </columns>
+  <group field="RoomID">
+    <header><text>Room {RoomID}</text></header>
+    <footer><total function="sum" column="RoomRate" label="Room {RoomID} rates"/></footer>
+  </group>
+  <summary><total function="count" column="IDNum" label="Patients:"/></summary>
+  <pageFooter><row><text>Printed {#PrintDate:mm/dd/yyyy}</text><text align="right">Page {#Page} of {#Pages}</text></row></pageFooter>
+</report>)");
+
+TEST_F(ReportEngine, GroupsRowsWithTheirHeadersAndTotals)
+{
+    auto report = open(stationList);
+    report->main().setParameterValue(0, QStringLiteral("MED2"));
+    const LaidOutReport &pages = report->pages();
+    ASSERT_EQ(pages.pages.size(), 1u);
+    // The statement orders by admission, descending; the groups put room 201 first all the same.
+    EXPECT_EQ(lines(pages.pages[0]), (QStringList{
+                                         QStringLiteral("San Rafael Medical Center"),
+                                         QStringLiteral("Confined Patients: MED2"),
+                                         QStringLiteral("Note: "),
+                                         QStringLiteral("Admission  Last Name  Admitted  Rate"),
+                                         QStringLiteral("Room 201"),
+                                         QStringLiteral("260003  Bautista  01/08/2026  800.00"),
+                                         QStringLiteral("260002  Reyes  01/07/2026  800.00"),
+                                         QStringLiteral("Room 201 rates  1,600.00"),
+                                         QStringLiteral("Room 202"),
+                                         QStringLiteral("260004  Santos  01/09/2026  1,800.00"),
+                                         QStringLiteral("Room 202 rates  1,800.00"),
+                                         QStringLiteral("Patients: 3"),
+                                         QStringLiteral("Printed 03/09/2021  Page 1 of 1"),
+                                     }));
+    ASSERT_EQ(pages.groups.size(), 2u);
+    EXPECT_EQ(pages.groups[1].text, QStringLiteral("Room 202"));
+}
+
+TEST_F(ReportEngine, KeepsTheOriginalOrderOfGroupsWhenAsked)
+{
+    QString xml = stationList;
+    xml.replace(QStringLiteral("<group field=\"RoomID\">"), QStringLiteral("<group field=\"RoomID\" order=\"original\">"));
+    auto report = open(xml);
+    report->main().setParameterValue(0, QStringLiteral("MED2"));
+    const QString text = report->pages().text();
+    EXPECT_LT(text.indexOf(QStringLiteral("Room 202")), text.indexOf(QStringLiteral("Room 201")));
+}
+
+TEST_F(ReportEngine, LongListsRunOverPagesWithHeadingsAndPageNumbersOnEach)
+{
+    auto report = open(QStringLiteral(R"(<report title="Numbers" page="A4" orientation="landscape">
+      <parameters><parameter name="Count" type="number"/></parameters>
+      <data>WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i &lt; {?Count})
+            SELECT i AS Num, i / 50 AS Block, i * 0.1 AS Amount FROM n</data>
+      <pageHeader><text>{#Title}</text></pageHeader>
+      <columns><column field="Num" heading="Number" width="40mm"/>
+               <column field="Amount" heading="Amount" width="40mm" format="0.00" align="right"/></columns>
+      <group field="Block"><header><text>Block {Block}</text></header></group>
+      <summary><total function="sum" column="Amount" label="Sum of the amounts"/></summary>
+      <pageFooter><text align="right">Page {#Page} of {#Pages}</text></pageFooter>
+    </report>)"));
+    report->main().setParameterValue(0, QStringLiteral("300"));
+    const LaidOutReport &pages = report->pages();
+    const int count = static_cast<int>(pages.pages.size());
+    ASSERT_GT(count, 3);
+    for (int p = 0; p < count; ++p) {
+        const QStringList page = lines(pages.pages[static_cast<size_t>(p)]);
+        EXPECT_EQ(page.first(), QStringLiteral("Numbers"));
+        EXPECT_EQ(page[1], QStringLiteral("Number  Amount")) << "page " << p + 1;
+        EXPECT_EQ(page.last(), QStringLiteral("Page %1 of %2").arg(p + 1).arg(count));
+    }
+    // Amounts add up in fixed point: 0.1 + 0.2 + ... + 30.0 is exactly 4515.
+    EXPECT_TRUE(pages.pages.back().text().contains(QStringLiteral("Sum of the amounts  4515.00")));
+    // Every group is in the tree with the page it starts on.
+    ASSERT_EQ(pages.groups.size(), 7u);
+    for (const GroupEntry &g : pages.groups)
+        EXPECT_TRUE(lines(pages.pages[static_cast<size_t>(g.page)]).contains(g.text)) << g.text.toStdString();
+
+    // The same pages as a PDF: landscape A4, every page numbered.
+    const QString pdf = dir.filePath(QStringLiteral("numbers.pdf"));
+    writePdf(pages, pdf);
+    const QString text = test::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %1").arg(count)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Block 6")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(facts.contains(QStringLiteral("842 x 595 pts (A4)"))) << facts.toStdString();
+    EXPECT_TRUE(facts.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\n").arg(count)))) << count;
+}
+
+class HostileValues : public ReportEngine, public ::testing::WithParamInterface<test::HostileText> {};
+
+TEST_P(HostileValues, AreShownVerbatimAndNeverChangeTheStatement)
+{
+    const QString &hostile = GetParam().text;
+    auto report = open(QStringLiteral(R"(<report title="Values">
+      <parameters><parameter name="Station"/><parameter name="Note"/></parameters>
+      <data>SELECT P.IDNum FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID
+            WHERE R.StationID = {?Station}</data>
+      <pageHeader><text>{#Company}</text></pageHeader>
+      <header><text>Station: {?Station}</text><text>Note: {?Note}</text></header>
+      <columns><column field="IDNum" heading="Admission" width="30mm"/></columns>
+    </report>)"));
+    report->main().setParameterValue(0, hostile);
+    report->main().setParameterValue(1, hostile);
+    EXPECT_TRUE(report->data().rows.empty()); // no station has that name
+    // The texts read on, past the page breaks and their headers, exactly as given.
+    QString flat;
+    for (const Page &page : report->pages().pages)
+        for (const QString &line : lines(page))
+            if (line != QLatin1String("San Rafael Medical Center"))
+                flat += line;
+    EXPECT_EQ(flat, QStringLiteral("Station: ") + hostile + QStringLiteral("Note: ") + hostile + QStringLiteral("Admission"));
+    EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient")).at(0, 0).toInt(), 7);
+
+    // And they go into a spreadsheet cell as they are.
+    auto echo = open(QStringLiteral(R"(<report title="Echo"><parameters><parameter name="Text"/></parameters>
+      <data>SELECT {?Text} AS Said</data><columns><column field="Said" heading="Said" width="50mm"/></columns></report>)"));
+    echo->main().setParameterValue(0, hostile);
+    const QString file = dir.filePath(QStringLiteral("echo.xls"));
+    exportSpreadsheet(*echo, file);
+    EXPECT_EQ(test::readWorkbook(file)[QStringLiteral("A2")].value, hostile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HostileValues, ::testing::ValuesIn(test::hostileTexts()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ReportEngine, ConvertsValuesToTheFieldTypesAndRefusesWhatCannotBe)
+{
+    auto report = open(QStringLiteral(R"(<report><parameters>
+        <parameter name="Amount" type="number"/><parameter name="From" type="date"/>
+        <parameter name="Paid" type="boolean"/><parameter name="Name" type="text"/></parameters></report>)"));
+    ReportSection &main = report->main();
+    main.setParameterValue(0, QStringLiteral("1,250.50"));
+    main.setParameterValue(1, QStringLiteral("3/9/2021"));
+    main.setParameterValue(2, QStringLiteral("True"));
+    main.setParameterValue(3, QDateTime(QDate(2021, 3, 9), QTime(0, 0)));
+    EXPECT_DOUBLE_EQ(main.parameterValue(0).toDouble(), 1250.5);
+    EXPECT_EQ(main.parameterValue(1).toDateTime(), QDateTime(QDate(2021, 3, 9), QTime(0, 0)));
+    EXPECT_EQ(main.parameterValue(2), QVariant(true));
+    EXPECT_EQ(main.parameterValue(3).toString(), QStringLiteral("3/9/2021"));
+
+    struct Refused {
+        int field;
+        const char *value;
+    };
+    for (const Refused &r : {Refused{0, "twelve"}, Refused{1, "03/32/2021"}, Refused{2, "maybe"}}) {
+        try {
+            main.setParameterValue(r.field, QString::fromLatin1(r.value));
+            ADD_FAILURE() << r.value << " was taken";
+        } catch (const ReportError &e) {
+            EXPECT_EQ(e.number(), reporterrors::ValueRefused);
+            EXPECT_TRUE(e.description().contains(QLatin1String(r.value)));
+        }
+    }
+}
+
+TEST_F(ReportEngine, SubreportsHaveTheirOwnValuesAndData)
+{
+    auto report = open(QStringLiteral(R"(<report title="Admission">
+      <parameters><parameter name="IDNum"/></parameters>
+      <data>SELECT IDNum, RoomID FROM PATIENT_DATA..tbPatient WHERE IDNum = {?IDNum}</data>
+      <columns><column field="IDNum" heading="Admission" width="30mm"/><column field="RoomID" heading="Room" width="30mm"/></columns>
+      <subreport name="Doctor">
+        <parameters><parameter name="DoctorID"/></parameters>
+        <data procedure="STATION..Nurse_Station"/>
+        <header><text>Stations for {?DoctorID}</text></header>
+        <columns><column field="Station" heading="Station" width="60mm"/></columns>
+      </subreport>
+      <subreport name="Note" position="start"><header><text>Before everything</text></header></subreport>
+    </report>)"));
+    report->main().setParameterValue(0, QStringLiteral("260002"));
+    ReportSection &doctor = report->subreport(QStringLiteral("doctor"));
+    doctor.setConnection(&db.connection());
+    doctor.setParameterValue(0, QStringLiteral("D0001"));
+    const QStringList page = lines(report->pages().pages.at(0));
+    EXPECT_EQ(page, (QStringList{QStringLiteral("Before everything"), QStringLiteral("Admission  Room"), QStringLiteral("260002  201"),
+                                 QStringLiteral("Stations for D0001"), QStringLiteral("Station"), QStringLiteral("Coronary Care Unit"),
+                                 QStringLiteral("Intensive Care Unit"), QStringLiteral("Medical Ward - 2nd Floor"),
+                                 QStringLiteral("Pediatric Ward")}));
+    EXPECT_THROW(report->subreport(QStringLiteral("HospitalBill")), ReportError);
+}
+
+struct BrokenTemplate {
+    const char *name;
+    const char *xml;
+    int line;
+    const char *says;
+};
+void PrintTo(const BrokenTemplate &b, std::ostream *os) { *os << b.name; }
+
+class BrokenTemplates : public ReportEngine, public ::testing::WithParamInterface<BrokenTemplate> {};
+
+TEST_P(BrokenTemplates, AreReportedWithTheFileAndTheLine)
+{
+    const QString path = write(QStringLiteral("Broken.RPT"), QString::fromUtf8(GetParam().xml));
+    try {
+        Report::open(path);
+        FAIL() << "opened";
+    } catch (const ReportError &e) {
+        EXPECT_EQ(e.number(), reporterrors::TemplateInvalid);
+        EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("line %1:").arg(GetParam().line))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QString::fromUtf8(GetParam().says))) << e.description().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenTemplates,
+    ::testing::Values(
+        BrokenTemplate{"unclosedElement", "<report>\n<columns>\n<column field=\"A\" width=\"10\">\n</columns>\n</report>", 4, "mismatch"},
+        BrokenTemplate{"unknownElement", "<report>\n\n<colums/>\n</report>", 3, "<colums> does not belong here"},
+        BrokenTemplate{"undeclaredParameter", "<report>\n<data>SELECT 1\nWHERE x = {?Station}</data>\n</report>", 3, "no parameter \"Station\""},
+        BrokenTemplate{"quotedReference", "<report><parameters><parameter name=\"A\"/></parameters>\n<data>SELECT '{?A}'</data></report>", 2,
+                       "takes no quotes"},
+        BrokenTemplate{"unknownSpecial", "<report>\n<pageHeader>\n<text>{#Hospital}</text></pageHeader></report>", 3, "{#Hospital}"},
+        BrokenTemplate{"tooWide", "<report page=\"Letter\">\n<columns>\n<column field=\"A\" width=\"300mm\"/></columns></report>", 3,
+                       "wide"},
+        BrokenTemplate{"badLength", "<report>\n<columns><column field=\"A\" width=\"wide\"/></columns></report>", 2, "length"},
+        BrokenTemplate{"totalOfNoColumn", "<report>\n<summary>\n<total column=\"Amount\"/></summary></report>", 3, "\"Amount\""},
+        BrokenTemplate{"notAReport", "\n<html/>", 2, "must start with <report>"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ReportEngine, AMissingTemplateOrFieldIsNamed)
+{
+    const QString missing = dir.filePath(QStringLiteral("Nowhere.RPT"));
+    try {
+        Report::open(missing);
+        FAIL() << "opened";
+    } catch (const ReportError &e) {
+        EXPECT_EQ(e.number(), reporterrors::TemplateNotFound);
+        EXPECT_TRUE(e.description().contains(missing));
+    }
+    auto report = open(QStringLiteral("<report>\n<data>SELECT 1 AS One</data>\n<columns>\n<column field=\"Two\" width=\"10\"/>\n</columns></report>"));
+    try {
+        report->pages();
+        FAIL() << "laid out";
+    } catch (const ReportError &e) {
+        EXPECT_EQ(e.number(), reporterrors::DataMismatch);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("line 4: the data has no field \"Two\""))) << e.description().toStdString();
+    }
+}
+
+TEST_F(ReportEngine, FindsTemplatesByTheWindowsPathsTheCallersBuild)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("Reports"));
+    write(QStringLiteral("Reports/Vital Signs.RPT"), QStringLiteral("<report title=\"Vital Signs\"/>"));
+    const QString asWritten = dir.path() + QStringLiteral("\\Reports\\Vital Signs.rpt");
+    EXPECT_EQ(Report::open(asWritten)->title(), QStringLiteral("Vital Signs"));
+}
+
+} // namespace
+} // namespace caretide::reports
