@@ -24,7 +24,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 1;
+constexpr int DemoGeneratorVersion = 2;
 
 const char *InfoTable = "CaretideInfo";
 

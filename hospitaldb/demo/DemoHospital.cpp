@@ -1,5 +1,6 @@
 #include "hospitaldb/demo/DemoHospital.h"
 
+#include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "platform/db/Connection.h"
@@ -122,6 +123,7 @@ public:
         m_build.defaultHospitalInfo();
         if (m_scale == Scale::Test) {
             testHospital();
+            generateDemoCharts(m_build.connection(), m_scale);
             return;
         }
         const int buildings = (m_scale == Scale::Bench) ? 10 : 1;
@@ -132,6 +134,7 @@ public:
         users();
         confinements(historyDays);
         outPatients(historyDays, 6 * buildings);
+        generateDemoCharts(m_build.connection(), m_scale);
     }
 
 private:

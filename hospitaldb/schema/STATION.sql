@@ -6,3 +6,55 @@ CREATE TABLE tbNurseUserStation (
     StationID VARCHAR(10) NOT NULL,
     PRIMARY KEY (EmployeeID, StationID)
 );
+
+-- The nurses' requests to the departments, one row per item requested. RecordStatus is empty while the
+-- department has not acted, X once it has processed the request, R when it was revoked; a result
+-- stamps ResultDate and ResultBy.
+CREATE TABLE tbNurseCommunicationFile (
+    RequestNum INTEGER PRIMARY KEY,
+    HospNum VARCHAR(10),
+    IDNum VARCHAR(15) NOT NULL,
+    InOut CHAR(1),
+    RevenueID VARCHAR(5) NOT NULL,
+    ItemID VARCHAR(10) NOT NULL,
+    Description VARCHAR(255),
+    Quantity FLOAT,
+    Amount MONEY,
+    Dosage VARCHAR(20),
+    SectionID VARCHAR(5),
+    Specimen VARCHAR(10),
+    Stat CHAR(1),
+    Remarks VARCHAR(500),
+    RequestDate DATETIME NOT NULL,
+    DoctorID VARCHAR(10),
+    UserID VARCHAR(10),
+    StationID VARCHAR(10),
+    RecordStatus CHAR(1),
+    ProcessDate DATETIME,
+    ProcessBy VARCHAR(10),
+    ResultDate DATETIME,
+    ResultBy VARCHAR(10),
+    RevokeDate DATETIME,
+    RevokeBy VARCHAR(10)
+);
+CREATE INDEX ixCommunicationAdmission ON tbNurseCommunicationFile (IDNum, RequestDate);
+
+-- Vital signs as recorded at the station, one row per reading.
+CREATE TABLE tbNurseVitalSigns (
+    TransNum INTEGER PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    TransDate DATETIME NOT NULL,
+    BloodPressure VARCHAR(10),
+    Temperature VARCHAR(6),
+    PulseRate VARCHAR(6),
+    RespiratoryRate VARCHAR(6),
+    OxygenSaturation VARCHAR(6),
+    Encoder VARCHAR(10),
+    ItemID VARCHAR(10),
+    Protocol VARCHAR(60),
+    Remarks VARCHAR(255),
+    Remarks2 VARCHAR(255),
+    ScheduleTime DATETIME,
+    Status VARCHAR(10)
+);
+CREATE INDEX ixVitalSignsAdmission ON tbNurseVitalSigns (IDNum, TransDate);
