@@ -24,7 +24,7 @@ QString insertOf(Catalogue catalogue)
     const QString rates = QStringLiteral("RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Status");
     switch (catalogue) {
     case Catalogue::Laboratory:
-        return QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Isprocedure, "
+        return QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabExam (LabexamID, Description, LabSectionID, Isprocedure, "
                               "Openquantity, MaxQty, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(rates);
     case Catalogue::Xray:
         return QStringLiteral("INSERT INTO BUILD_FILE..tbCoXrayExam (XrayExamID, XrayExam, Isprocedure, Openquantity, "
@@ -196,19 +196,26 @@ void ChartBuilder::okey(const QString &idNum, const QString &flag, const QVarian
                          {value, idNum});
 }
 
-int ChartBuilder::request(const RequestRow &row)
+QString ChartBuilder::request(const RequestRow &row)
 {
+    QString number = row.requestNum;
+    if (number.isEmpty()) {
+        // Numbers of a fixed width: the greatest is the last one given.
+        const QVariant last = m_connection.execute(QStringLiteral("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile "
+                                                                  "WHERE RequestNum LIKE 'NS%'")).value(0);
+        number = QStringLiteral("NS%1").arg(last.isNull() ? 1 : last.toString().mid(2).toInt() + 1, 8, 10, QLatin1Char('0'));
+    }
     m_connection.execute(
-        QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (HospNum, IDNum, InOut, RevenueID, ItemID, Description, "
-                       "Quantity, Amount, Dosage, SectionID, Remarks, RequestDate, DoctorID, UserID, StationID, "
+        QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, HospNum, IDNum, InOut, RevenueID, ItemID, "
+                       "Description, Quantity, Amount, Dosage, SectionID, Remarks, RequestDate, DoctorID, UserID, StationID, "
                        "RecordStatus, ProcessDate, ProcessBy, ResultDate, ResultBy) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {textOrNull(row.hospNum), row.idNum, row.idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("O") : QStringLiteral("I"),
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {number, textOrNull(row.hospNum), row.idNum, row.idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("O") : QStringLiteral("I"),
          row.department, row.itemId, row.description, row.quantity, row.amount, textOrNull(row.dosage),
          textOrNull(row.section), textOrNull(row.remarks), row.requested, textOrNull(row.doctor), textOrNull(row.user),
          textOrNull(row.station), textOrNull(row.status), dateOrNull(row.processed), textOrNull(row.processedBy),
          dateOrNull(row.resulted), textOrNull(row.resultBy)});
-    return m_connection.execute(QStringLiteral("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile")).value(0).toInt();
+    return number;
 }
 
 void ChartBuilder::radiologyResult(Radiology department, const RadiologyResultRow &row)

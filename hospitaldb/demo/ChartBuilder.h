@@ -30,7 +30,7 @@ struct CatalogueItemRow {
     QString name;
     Rates rates{};
     QString section;     // the laboratory section, or the other-revenue section (OR, EC, HC, ...)
-    double maxQty = 1;   // above 1: a procedure that may be requested that many times
+    int maxQty = 1;      // above 1: a procedure that may be requested that many times
     QString status = QStringLiteral("A");
 };
 
@@ -54,8 +54,10 @@ struct HistoryRow {
     QString diagnosis1; // an out-patient visit's ICD code
 };
 
-// A request to a department. Leave processed empty for a pending request.
+// A request to a department. Leave processed empty for a pending request, and the number empty for the
+// next of the builder's own numbers (NS00000001, NS00000002, ...).
 struct RequestRow {
+    QString requestNum;
     QString idNum;
     QString hospNum;
     QString department;  // LB, XR, US, CT, PH, CS, ...
@@ -132,8 +134,8 @@ public:
     // Sets one department's cash-basis flag of an admission (OkeyLab, OkeyXray, ...); Null is allowed.
     void okey(const QString &idNum, const QString &flag, const QVariant &value);
 
-    // Returns the request number given.
-    int request(const RequestRow &row);
+    // Returns the request's number.
+    QString request(const RequestRow &row);
     void radiologyResult(Radiology department, const RadiologyResultRow &row);
     void labResult(const LabResultRow &row);
     void vitalSigns(const VitalSignsRow &row);

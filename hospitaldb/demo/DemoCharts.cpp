@@ -19,7 +19,7 @@ struct Item {
     const char *name;
     double base;
     const char *section = "";
-    double maxQty = 1;
+    int maxQty = 1;
 };
 
 const std::array laboratory = {
@@ -229,12 +229,30 @@ void codeListsAndRooms(ChartBuilder &build)
                                    {QLatin1String(accomodation), QLatin1String(roomClass)});
 }
 
+// Examinations and requests that were written without prices or descriptions get them, so that every
+// item the code search offers has a price and every request a name.
+void completeRows(ChartBuilder &build)
+{
+    const Rates rates = ratesFrom(300);
+    QVariantList values;
+    for (double rate : rates)
+        values << rate;
+    build.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateA = ?, RateB = ?, RateC = ?, RateD = ?, "
+                                              "RateE = ?, RateF = ?, RateG = ?, RateH = ? WHERE RateA IS NULL"),
+                               values);
+    build.connection().execute(QStringLiteral(
+        "UPDATE STATION..tbNurseCommunicationFile SET Description = (SELECT E.Description FROM BUILD_FILE..tbCoLabExam E "
+        "WHERE E.LabexamID = tbNurseCommunicationFile.ItemID) WHERE Description IS NULL AND RevenueID = 'LB'"));
+    build.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET Quantity = 1 WHERE Quantity IS NULL"));
+}
+
 // ---- The test hospital: every row known by name ----
 
 void testCharts(ChartBuilder &build)
 {
     codeListsAndRooms(build);
     catalogues(build, 14); // the ten named operations and four from the charge master
+    completeRows(build);
 
     build.patientDetails(QStringLiteral("1000001"), {QStringLiteral("FIL"), QStringLiteral("RC"), QStringLiteral("O+"),
                                                      QStringLiteral("Dela Cruz, Ana Santos"), QStringLiteral("Dela Cruz, Jose"),
@@ -290,9 +308,9 @@ void testCharts(ChartBuilder &build)
     };
     request("LB", "L001", "COMPLETE BLOOD COUNT (CBC)", 8, "", std::nullopt, std::nullopt);      // 1: pending
     request("XR", "X001", "CHEST PA", 9, "X", 10, std::nullopt);                                   // 2: processed
-    const int echo = request("US", "U001", "WHOLE ABDOMEN ULTRASOUND", 7, "X", 8, 11);             // 3: with result
+    const QString echo = request("US", "U001", "WHOLE ABDOMEN ULTRASOUND", 7, "X", 8, 11);             // 3: with result
     request("LB", "L024", "TROPONIN I", 6, "R", std::nullopt, std::nullopt);                       // 4: revoked
-    const int trop = request("LB", "L025", "CK-MB", 5, "X", 6, 9);                                 // 5: with result
+    const QString trop = request("LB", "L025", "CK-MB", 5, "X", 6, 9);                                 // 5: with result
     RequestRow med = r;
     med.department = QStringLiteral("PH");
     med.itemId = QStringLiteral("M0001");
@@ -304,12 +322,12 @@ void testCharts(ChartBuilder &build)
     med.processed = at(5);
     build.request(med);                                                                            // 6: medicine issued
 
-    build.radiologyResult(Radiology::Ultrasound, {QString::number(echo), QStringLiteral("260001"), QStringLiteral("U001"), at(8),
+    build.radiologyResult(Radiology::Ultrasound, {echo, QStringLiteral("260001"), QStringLiteral("U001"), at(8),
                                                   at(11), QStringLiteral("D0001"), QStringLiteral("Normal whole abdomen.")});
     build.radiologyResult(Radiology::Xray, {QStringLiteral("X250090"), QStringLiteral("250090"), QStringLiteral("X001"),
                                             QDateTime(QDate(2025, 12, 2), QTime(9, 0)), QDateTime(QDate(2025, 12, 2), QTime(13, 0)),
                                             QStringLiteral("D0003"), QStringLiteral("No active infiltrates.")});
-    build.labResult({QString::number(trop), QStringLiteral("260001"), QStringLiteral("L025"), at(9), QStringLiteral("CS0001"),
+    build.labResult({trop, QStringLiteral("260001"), QStringLiteral("L025"), at(9), QStringLiteral("CS0001"),
                      QStringLiteral("35 U/L"), QStringLiteral("0-24 U/L")});
 
     const auto vitals = [&](int hour, const char *bp, const char *temp) {
@@ -331,6 +349,7 @@ public:
     {
         codeListsAndRooms(m_build);
         catalogues(m_build, DemoOperatingRoomServices);
+        completeRows(m_build);
         patients();
         admissions();
     }
@@ -464,11 +483,10 @@ private:
                     r.resultBy = QStringLiteral("2001");
                 }
             }
-            const int number = m_build.request(r);
+            const QString number = m_build.request(r);
             if (r.resulted)
-                m_build.labResult({QString::number(number), s.idNum, r.itemId, r.resulted,
-                                   QStringLiteral("CS%1").arg(number, 6, 10, QLatin1Char('0')), QStringLiteral("Within normal limits"),
-                                   QString()});
+                m_build.labResult({number, s.idNum, r.itemId, r.resulted, QStringLiteral("CS") + number.mid(4),
+                                   QStringLiteral("Within normal limits"), QString()});
         }
         if (m_random.chance(60))
             radiology(s, during(), now);
@@ -497,12 +515,12 @@ private:
             r.resulted = r.requested.addSecs(5 * 3600);
             r.resultBy = QStringLiteral("2001");
         }
-        const int number = m_build.request(r);
+        const QString number = m_build.request(r);
         if (done) {
             const std::array findings = {"No significant findings.", "Findings consistent with the clinical impression.",
                                          "Suggest correlation with laboratory results.", "Minimal changes; follow-up advised."};
             m_build.radiologyResult(which == 0 ? Radiology::Xray : which == 1 ? Radiology::Ultrasound : Radiology::CT,
-                                    {QString::number(number), s.idNum, r.itemId, *r.processed, r.resulted, s.doctor,
+                                    {number, s.idNum, r.itemId, *r.processed, r.resulted, s.doctor,
                                      QLatin1String(m_random.pick(findings))});
         }
     }

@@ -1,6 +1,5 @@
 #include "hospitaldb/demo/DemoHospital.h"
 
-#include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "platform/db/Connection.h"
@@ -123,7 +122,6 @@ public:
         m_build.defaultHospitalInfo();
         if (m_scale == Scale::Test) {
             testHospital();
-            generateDemoCharts(m_build.connection(), m_scale);
             return;
         }
         const int buildings = (m_scale == Scale::Bench) ? 10 : 1;
@@ -134,7 +132,6 @@ public:
         users();
         confinements(historyDays);
         outPatients(historyDays, 6 * buildings);
-        generateDemoCharts(m_build.connection(), m_scale);
     }
 
 private:

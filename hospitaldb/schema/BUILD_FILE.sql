@@ -106,11 +106,11 @@ CREATE TABLE tbCoLabSection (
 -- to MaxQty.
 
 CREATE TABLE tbCoLabExam (
-    LabExamID VARCHAR(10) NOT NULL PRIMARY KEY,
-    LabExam VARCHAR(100) NOT NULL,
+    LabexamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
     Isprocedure BIT,
     Openquantity BIT,
-    MaxQty FLOAT,
+    MaxQty INT,
     LabSectionID VARCHAR(5),
     stat CHAR(1),
     RateA MONEY,
@@ -123,14 +123,14 @@ CREATE TABLE tbCoLabExam (
     RateH MONEY,
     Status CHAR(1) DEFAULT 'A'
 );
-CREATE INDEX ixCoLabExamName ON tbCoLabExam (LabExam);
+CREATE INDEX ixCoLabExamName ON tbCoLabExam (Description);
 
 CREATE TABLE tbCoXrayExam (
     XrayExamID VARCHAR(10) NOT NULL PRIMARY KEY,
     XrayExam VARCHAR(100) NOT NULL,
     Isprocedure BIT,
     Openquantity BIT,
-    MaxQty FLOAT,
+    MaxQty INT,
     RateA MONEY,
     RateB MONEY,
     RateC MONEY,
@@ -148,7 +148,7 @@ CREATE TABLE tbCoUltraExam (
     UltraExam VARCHAR(100) NOT NULL,
     Isprocedure BIT,
     Openquantity BIT,
-    MaxQty FLOAT,
+    MaxQty INT,
     FormType VARCHAR(10),
     RateA MONEY,
     RateB MONEY,

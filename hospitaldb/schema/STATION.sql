@@ -7,16 +7,23 @@ CREATE TABLE tbNurseUserStation (
     PRIMARY KEY (EmployeeID, StationID)
 );
 
--- The nurses' requests to the departments, one row per item requested. RecordStatus is empty while the
--- department has not acted, X once it has processed the request, R when it was revoked; a result
--- stamps ResultDate and ResultBy.
+-- The stations' requests to the departments, one row per examination or item: RecordStatus is empty
+-- while the request is pending, 'X' once the department has processed it and 'R' once it was revoked; a
+-- result stamps ResultDate and ResultBy.
 CREATE TABLE tbNurseCommunicationFile (
-    RequestNum INTEGER PRIMARY KEY,
-    HospNum VARCHAR(10),
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,
+    RevenueID VARCHAR(4) NOT NULL,
+    ItemID VARCHAR(15) NOT NULL,
+    RequestDate DATETIME,
+    StationID VARCHAR(10),
+    RecordStatus CHAR(1),
+    ProcessBy VARCHAR(10),
+    ProcessDate DATETIME,
+    RevokeBy VARCHAR(10),
+    RevokeDate DATETIME,
+    HospNum VARCHAR(10),
     InOut CHAR(1),
-    RevenueID VARCHAR(5) NOT NULL,
-    ItemID VARCHAR(10) NOT NULL,
     Description VARCHAR(255),
     Quantity FLOAT,
     Amount MONEY,
@@ -25,17 +32,10 @@ CREATE TABLE tbNurseCommunicationFile (
     Specimen VARCHAR(10),
     Stat CHAR(1),
     Remarks VARCHAR(500),
-    RequestDate DATETIME NOT NULL,
     DoctorID VARCHAR(10),
     UserID VARCHAR(10),
-    StationID VARCHAR(10),
-    RecordStatus CHAR(1),
-    ProcessDate DATETIME,
-    ProcessBy VARCHAR(10),
     ResultDate DATETIME,
-    ResultBy VARCHAR(10),
-    RevokeDate DATETIME,
-    RevokeBy VARCHAR(10)
+    ResultBy VARCHAR(10)
 );
 CREATE INDEX ixCommunicationAdmission ON tbNurseCommunicationFile (IDNum, RequestDate);
 

@@ -118,7 +118,7 @@ void TermDialog::fill(int kind, const db::Recordset &row)
         fillRated(m_hsExam, &HSExamRecordType::HSExam, row, "HSExamID", "HSExam");
         break;
     case 18:
-        fillRated(m_labExam, &LabExamRecordType::LabExam, row, "LabExamID", "LabExam");
+        fillRated(m_labExam, &LabExamRecordType::LabExam, row, "LabexamID", "Description");
         m_labExam.LabSectionID = field(row, "LabSectionID");
         break;
     case 20:

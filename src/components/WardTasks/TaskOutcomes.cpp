@@ -24,9 +24,9 @@ QString radiologyStatement(const RadiologyTables &t)
 QString laboratoryStatement()
 {
     return QStringLiteral("SELECT L.RequestNum AS RequestNum, L.Resultdate AS Resultdate, L.LabExamID AS LabExamID, "
-                          "E.LabExam AS LabExam, S.SectionName AS SectionName, L.Reference AS Reference "
+                          "E.Description AS LabExam, S.SectionName AS SectionName, L.Reference AS Reference "
                           "FROM LABORATORY..tbLabResult L "
-                          "LEFT OUTER JOIN BUILD_FILE..tbCoLabExam E ON E.LabExamID = L.LabExamID "
+                          "LEFT OUTER JOIN BUILD_FILE..tbCoLabExam E ON E.LabexamID = L.LabExamID "
                           "LEFT OUTER JOIN BUILD_FILE..tbCoLabSection S ON S.SectionID = E.LabSectionID "
                           "WHERE L.IDNum = ? AND L.Resultdate IS NOT NULL ORDER BY L.Resultdate DESC, L.RequestNum DESC");
 }

@@ -53,7 +53,7 @@ TEST_F(WardTasks, RequestListsByKind)
     const db::Recordset pending = orders.GetRequests(cs, QStringLiteral("260001 "), QStringLiteral("2"));
     EXPECT_EQ(pending.fields(), requestFields + QStringList{QStringLiteral("Request No.")});
     EXPECT_EQ(rowsOf(pending, {QStringLiteral("ITEM DESCRIPTION"), QStringLiteral("REQUESTED BY"), QStringLiteral("Request No.")}),
-              QStringList{QStringLiteral("COMPLETE BLOOD COUNT (CBC)|Cruz, Jose|1")});
+              QStringList{QStringLiteral("COMPLETE BLOOD COUNT (CBC)|Cruz, Jose|NS00000001")});
 
     const db::Recordset processed = orders.GetRequests(cs, QStringLiteral("260001"), QStringLiteral("1"));
     EXPECT_EQ(processed.fields(), requestFields);
@@ -93,7 +93,7 @@ TEST_F(WardTasks, ResultsByDepartment)
     const db::Recordset ultrasound = outcomes.GetResults(cs, QStringLiteral("260001"), QStringLiteral("2"));
     EXPECT_EQ(ultrasound.fields(), radiologyFields);
     EXPECT_EQ(rowsOf(ultrasound, radiologyFields),
-              QStringList{QStringLiteral("3|WHOLE ABDOMEN ULTRASOUND|1/9/2026 8:00:00 AM|1/9/2026 11:00:00 AM|Villanueva|Ramon|Cruz|"
+              QStringList{QStringLiteral("NS00000003|WHOLE ABDOMEN ULTRASOUND|1/9/2026 8:00:00 AM|1/9/2026 11:00:00 AM|Villanueva|Ramon|Cruz|"
                                          "Normal whole abdomen.")});
     EXPECT_TRUE(outcomes.GetResults(cs, QStringLiteral("260001"), QStringLiteral("1")).isEmpty());
     EXPECT_TRUE(outcomes.GetResults(cs, QStringLiteral("260001"), QStringLiteral("3")).isEmpty());
@@ -105,7 +105,7 @@ TEST_F(WardTasks, ResultsByDepartment)
                                    QStringLiteral("LabExam"),    QStringLiteral("SectionName"), QStringLiteral("Reference")};
     const db::Recordset lab = outcomes.GetResults(cs, QStringLiteral("260001"), QStringLiteral("4"));
     EXPECT_EQ(lab.fields(), labFields);
-    EXPECT_EQ(rowsOf(lab, labFields), QStringList{QStringLiteral("5|1/9/2026 9:00:00 AM|L025|CK-MB|BLOOD CHEMISTRY|CS0001")});
+    EXPECT_EQ(rowsOf(lab, labFields), QStringList{QStringLiteral("NS00000005|1/9/2026 9:00:00 AM|L025|CK-MB|BLOOD CHEMISTRY|CS0001")});
 }
 
 TEST_F(WardTasks, ConfinementPeriodsUpToTheAdmission)
