@@ -272,6 +272,12 @@ Finder::Finder() : m_admission(*this), m_patientMaster(*this), m_patientClass(*t
 
 bool Finder::InitConnection(db::Connection &connection, QString &)
 {
+    // The component is usable only where the hospital's patient tables can be read.
+    try {
+        connection.execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE 1 = 0"));
+    } catch (const Error &) {
+        return false;
+    }
     m_connection = &connection;
     return true;
 }

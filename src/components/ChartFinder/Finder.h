@@ -232,8 +232,9 @@ public:
     Finder(const Finder &) = delete;
     Finder &operator=(const Finder &) = delete;
 
-    // Takes the connection every later call works on. True when it can be used; mtsServerName names
-    // the component server, which this component does not need.
+    // Takes the connection every later call works on. True when the patient tables can be read on it;
+    // False leaves the component unconnected. mtsServerName names the component server, which this
+    // component does not need.
     bool InitConnection(db::Connection &connection, QString &mtsServerName);
 
     // Loads the admission of that number (blanks around it ignored) into Admission and answers True;

@@ -12,7 +12,8 @@ namespace {
 
 QString requestStatement(const QString &condition, bool withNumber)
 {
-    return QStringLiteral("SELECT C.Description AS [ITEM DESCRIPTION], C.Quantity AS QTY, C.RevenueID AS DEPT, "
+    // A request always names its item: the callers take a first field that is not empty for a request.
+    return QStringLiteral("SELECT COALESCE(NULLIF(C.Description, ''), C.ItemID) AS [ITEM DESCRIPTION], C.Quantity AS QTY, C.RevenueID AS DEPT, "
                           "C.RequestDate AS [Request Date/Time], C.ItemID AS Code, %1 AS [REQUESTED BY], "
                           "C.ProcessDate AS [PROCESS DATE/TIME], %2 AS [PROCESSED BY], "
                           "C.ResultDate AS [RESULT DATE/TIME], %3 AS [RESULT BY], C.Remarks AS Remarks")

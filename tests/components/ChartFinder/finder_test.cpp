@@ -178,6 +178,16 @@ TEST_F(PatientSearch, RefreshReadsTheLoadedAdmissionAgain)
     EXPECT_EQ(finder.Admission().OkeyCS(), QVariant(false));
 }
 
+TEST_F(PatientSearch, AConnectionWithoutThePatientTablesIsRefused)
+{
+    auto other = db.openAnother();
+    other->execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbPatient"));
+    Finder refused;
+    QString server;
+    EXPECT_FALSE(refused.InitConnection(*other, server));
+    EXPECT_THROW(refused.ValidateAdmission(QStringLiteral("260001")), Error); // still unconnected
+}
+
 TEST_F(PatientSearch, WithoutAConnectionItRaises)
 {
     Finder unconnected;

@@ -68,6 +68,16 @@ TEST_F(WardTasks, RequestListsByKind)
               (QStringList{QStringLiteral("L025|1/9/2026 9:00:00 AM|Garcia, Ana"), QStringLiteral("U001|1/9/2026 11:00:00 AM|Garcia, Ana")}));
 }
 
+TEST_F(WardTasks, APendingRequestWithoutADescriptionIsListedByItsCode)
+{
+    sharedConnection().execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, "
+                                              "RequestDate) VALUES ('R1', '260002', 'LB', '0101', '2026-01-09 07:00:00.000')"));
+    const db::Recordset pending = TaskOrders().GetRequests(cs, QStringLiteral("260002"), QStringLiteral("2"));
+    ASSERT_EQ(pending.recordCount(), 1);
+    EXPECT_EQ(pending.value(0).toString(), QStringLiteral("0101"));
+    EXPECT_EQ(pending.value(pending.fieldCount() - 1).toString(), QStringLiteral("R1"));
+}
+
 TEST_F(WardTasks, VitalSignsNewestFirst)
 {
     const db::Recordset vitals = TaskOrders().GetRequests(cs, QStringLiteral("260001"), QStringLiteral("4"));
