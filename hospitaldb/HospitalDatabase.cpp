@@ -1,5 +1,6 @@
 #include "hospitaldb/HospitalDatabase.h"
 
+#include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
@@ -24,7 +25,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 3;
+constexpr int DemoGeneratorVersion = 4;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -209,6 +210,7 @@ void create(const QString &folder, Scale scale)
             auto connection = open(building);
             db::Transaction transaction(*connection);
             generateDemoHospital(*connection, scale);
+            generateDemoCharts(*connection, scale);
             transaction.commit();
         }
     } catch (const Error &) {

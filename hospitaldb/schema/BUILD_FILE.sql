@@ -13,7 +13,8 @@ CREATE TABLE tbCoRoom (
     RoomStatusID INT DEFAULT 1,
     Beds INT DEFAULT 1,
     RoomRate MONEY,
-    Description VARCHAR(60)
+    Description VARCHAR(60),
+    AccomodationID VARCHAR(5)
 );
 CREATE INDEX ixRoomStation ON tbCoRoom (StationID);
 
@@ -42,15 +43,227 @@ CREATE TABLE tbCoEmployee (
     Status CHAR(1) DEFAULT 'A'
 );
 
--- Laboratory examinations. One that is a procedure with an open quantity may be ordered up to MaxQty
--- units at a time; every other examination one unit.
+-- ---- What the patient search and the code search read ----
+
+-- Kinds of accommodation a room offers (ward, semi-private, private, suite, intensive care).
+CREATE TABLE tbCoAccomodation (
+    AccomodationID VARCHAR(5) NOT NULL PRIMARY KEY,
+    Description VARCHAR(60) NOT NULL
+);
+
+CREATE TABLE tbCoNationality (
+    NationalityID VARCHAR(5) NOT NULL PRIMARY KEY,
+    Description VARCHAR(60) NOT NULL
+);
+
+CREATE TABLE tbCoReligion (
+    ReligionID VARCHAR(5) NOT NULL PRIMARY KEY,
+    Description VARCHAR(60) NOT NULL
+);
+
+-- Civil status by the one-letter code kept with the patient (S, M, W, X, ...).
+CREATE TABLE tbCoCivilStatus (
+    CivilStatusID CHAR(1) NOT NULL PRIMARY KEY,
+    Description VARCHAR(30) NOT NULL
+);
+
+-- How a patient came to be admitted (emergency room, out-patient clinic, transfer, ...).
+CREATE TABLE tbCoHowAdmitted (
+    HowAdmittedID VARCHAR(5) NOT NULL PRIMARY KEY,
+    Description VARCHAR(60) NOT NULL
+);
+
+-- Companies and health plans that carry patients' accounts; an account number that is not the
+-- patient's hospital number is one of these.
+CREATE TABLE tbCoCompany (
+    CompanyID VARCHAR(10) NOT NULL PRIMARY KEY,
+    Company VARCHAR(100) NOT NULL
+);
+
+CREATE TABLE tbCoDiet (
+    DietID VARCHAR(10) NOT NULL PRIMARY KEY,
+    Diet VARCHAR(60) NOT NULL,
+    Remarks VARCHAR(255),
+    Status CHAR(1) DEFAULT 'A'
+);
+
+-- Dosage codes; Frequency is how many doses a day the code means.
+CREATE TABLE tbCoDosage (
+    DosageID VARCHAR(10) NOT NULL PRIMARY KEY,
+    Dosage VARCHAR(60) NOT NULL,
+    Frequency FLOAT,
+    Status CHAR(1) DEFAULT 'A'
+);
+
+-- The laboratory's sections.
+CREATE TABLE tbCoLabSection (
+    SectionID VARCHAR(5) NOT NULL PRIMARY KEY,
+    SectionName VARCHAR(60) NOT NULL
+);
+
+-- The examination catalogues of the departments, each with its prices by rate class A to H. An
+-- examination may be requested more than once only when it is a procedure with an open quantity, up
+-- to MaxQty.
+
 CREATE TABLE tbCoLabExam (
     LabexamID VARCHAR(10) NOT NULL PRIMARY KEY,
     Description VARCHAR(100),
     Isprocedure BIT,
     Openquantity BIT,
-    MaxQty INT
+    MaxQty INT,
+    LabSectionID VARCHAR(5),
+    stat CHAR(1),
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
 );
+CREATE INDEX ixCoLabExamName ON tbCoLabExam (Description);
+
+CREATE TABLE tbCoXrayExam (
+    XrayExamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    XrayExam VARCHAR(100) NOT NULL,
+    Isprocedure BIT,
+    Openquantity BIT,
+    MaxQty INT,
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixCoXrayExamName ON tbCoXrayExam (XrayExam);
+
+CREATE TABLE tbCoUltraExam (
+    UltraExamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    UltraExam VARCHAR(100) NOT NULL,
+    Isprocedure BIT,
+    Openquantity BIT,
+    MaxQty INT,
+    FormType VARCHAR(10),
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixCoUltraExamName ON tbCoUltraExam (UltraExam);
+
+CREATE TABLE tbCoCTExam (
+    CTExamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    CTExam VARCHAR(100) NOT NULL,
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixCoCTExamName ON tbCoCTExam (CTExam);
+
+CREATE TABLE tbCoHSExam (
+    HSExamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    HSExam VARCHAR(100) NOT NULL,
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixCoHSExamName ON tbCoHSExam (HSExam);
+
+CREATE TABLE tbCoNucExam (
+    NucExamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    NucExam VARCHAR(100) NOT NULL,
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixCoNucExamName ON tbCoNucExam (NucExam);
+
+CREATE TABLE tbCoPTExam (
+    PTExamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    PTExam VARCHAR(100) NOT NULL,
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixCoPTExamName ON tbCoPTExam (PTExam);
+
+CREATE TABLE tbCoRTSExam (
+    RTSExamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    RTSExam VARCHAR(100) NOT NULL,
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixCoRTSExamName ON tbCoRTSExam (RTSExam);
+
+-- Services of the other departments, each in its section (OtherSectionID: OR, EC, HC, MD, ...);
+-- SectionID HS marks a procedure of the heart station.
+CREATE TABLE tbCoOtherRevenue (
+    OtherRevenueID VARCHAR(10) NOT NULL,
+    OtherRevenue VARCHAR(100) NOT NULL,
+    OtherSectionID VARCHAR(5) NOT NULL,
+    SectionID VARCHAR(5),
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A',
+    PRIMARY KEY (OtherSectionID, OtherRevenueID)
+);
+CREATE INDEX ixCoOtherRevenueName ON tbCoOtherRevenue (OtherSectionID, OtherRevenue);
+
+-- The ICD-10 catalogue; IsPhilhealth marks the codes PhilHealth pays a case rate for.
+CREATE TABLE tbicddiagmain (
+    code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(255) NOT NULL,
+    IsPhilhealth BIT DEFAULT 0
+);
+CREATE INDEX ixicddiagmainDescription ON tbicddiagmain (Description);
 
 -- Laboratory specimens, and the ones each examination may take (none, one, or several to choose from).
 CREATE TABLE tbCoLabSpecimen (

@@ -69,7 +69,14 @@ CREATE TABLE tbMaster (
     HouseStreet VARCHAR(100),
     Barangay VARCHAR(60),
     City VARCHAR(60),
-    Province VARCHAR(60)
+    Province VARCHAR(60),
+    NationalityID VARCHAR(5),
+    ReligionID VARCHAR(5),
+    BloodType VARCHAR(5),
+    SpouseName VARCHAR(100),
+    FatherName VARCHAR(100),
+    MotherName VARCHAR(100),
+    AccountNum VARCHAR(10)
 );
 CREATE INDEX ixMasterName ON tbMaster (LastName, FirstName);
 
@@ -92,7 +99,12 @@ CREATE TABLE tbPatient (
     AdmittingDr VARCHAR(10),
     ReferringDr VARCHAR(10),
     AccountNum VARCHAR(10),
-    BillingDate DATETIME
+    BillingDate DATETIME,
+    HowAdmittedID VARCHAR(5),
+    RoomRate MONEY,
+    ResultID CHAR(1),
+    DispositionID CHAR(1),
+    DischargedBy VARCHAR(10)
 );
 CREATE INDEX ixPatientHospNum ON tbPatient (HospNum);
 CREATE INDEX ixPatientRoomConfined ON tbPatient (RoomID, DischargeDate);
@@ -106,7 +118,33 @@ CREATE TABLE tbPatient2 (
     transplantID VARCHAR(2),
     dialysisID VARCHAR(2),
     PackageId VARCHAR(10),
-    VIP BIT
+    VIP BIT,
+    OkeyLab BIT DEFAULT 1,
+    OkeyXray BIT DEFAULT 1,
+    OkeyUltra BIT DEFAULT 1,
+    OkeyCT BIT DEFAULT 1,
+    OkeyHS BIT DEFAULT 1,
+    OkeyNU BIT DEFAULT 1,
+    OkeyPT BIT DEFAULT 1,
+    OkeyRTS BIT DEFAULT 1,
+    OkeyAU BIT DEFAULT 1,
+    OkeyCS BIT DEFAULT 1,
+    OkeyPH BIT DEFAULT 1
+);
+
+-- The clinical history of an admission: diagnoses, chief complaint, height and weight. Diagnosis1 is
+-- the ICD code of an out-patient visit's diagnosis.
+CREATE TABLE tbPatientHistory (
+    IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    ADMDiagnosis VARCHAR(500),
+    ChiefComplaint VARCHAR(500),
+    AdmittingImpression VARCHAR(500),
+    FinalDiagnosis VARCHAR(2000),
+    BriefHistory VARCHAR(2000),
+    PhysicalExamination VARCHAR(2000),
+    Height VARCHAR(6),
+    Weight VARCHAR(6),
+    Diagnosis1 VARCHAR(10)
 );
 
 -- The rate class of an out-patient visit (admission numbers ending in "B").

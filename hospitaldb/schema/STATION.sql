@@ -24,7 +24,8 @@ CREATE TABLE tbNurseUserSettings (
 );
 
 -- The stations' requests to the departments, one row per examination or item: RecordStatus is empty
--- while the request is pending, 'X' once the department has processed it and 'R' once it was revoked.
+-- while the request is pending, 'X' once the department has processed it and 'R' once it was revoked; a
+-- result stamps ResultDate and ResultBy.
 CREATE TABLE tbNurseCommunicationFile (
     RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,
@@ -36,7 +37,21 @@ CREATE TABLE tbNurseCommunicationFile (
     ProcessBy VARCHAR(10),
     ProcessDate DATETIME,
     RevokeBy VARCHAR(10),
-    RevokeDate DATETIME
+    RevokeDate DATETIME,
+    HospNum VARCHAR(10),
+    InOut CHAR(1),
+    Description VARCHAR(255),
+    Quantity FLOAT,
+    Amount MONEY,
+    Dosage VARCHAR(20),
+    SectionID VARCHAR(5),
+    Specimen VARCHAR(10),
+    Stat CHAR(1),
+    Remarks VARCHAR(500),
+    DoctorID VARCHAR(10),
+    UserID VARCHAR(10),
+    ResultDate DATETIME,
+    ResultBy VARCHAR(10)
 );
 CREATE INDEX ixCommunicationItem ON tbNurseCommunicationFile (IDNum, ItemID, RevenueID);
 
@@ -69,3 +84,25 @@ CREATE TABLE tbNurseStationLogs (
     LogDate DATETIME
 );
 CREATE INDEX ixStationLogsIDNum ON tbNurseStationLogs (IDNum);
+
+CREATE INDEX ixCommunicationAdmission ON tbNurseCommunicationFile (IDNum, RequestDate);
+
+-- Vital signs as recorded at the station, one row per reading.
+CREATE TABLE tbNurseVitalSigns (
+    TransNum INTEGER PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    TransDate DATETIME NOT NULL,
+    BloodPressure VARCHAR(10),
+    Temperature VARCHAR(6),
+    PulseRate VARCHAR(6),
+    RespiratoryRate VARCHAR(6),
+    OxygenSaturation VARCHAR(6),
+    Encoder VARCHAR(10),
+    ItemID VARCHAR(10),
+    Protocol VARCHAR(60),
+    Remarks VARCHAR(255),
+    Remarks2 VARCHAR(255),
+    ScheduleTime DATETIME,
+    Status VARCHAR(10)
+);
+CREATE INDEX ixVitalSignsAdmission ON tbNurseVitalSigns (IDNum, TransDate);

@@ -2,11 +2,13 @@
 
 namespace caretide::StrokeGuard {
 
-// Upper-cases typed keys.
+// The key filter: entry boxes that take capitals only pass their typed keys through it.
 class StrokeFilter {
 public:
-    // The key code upper-cased (a to z become A to Z; every other code is returned as it came).
-    int AllUppers(int keyAscii) const { return (keyAscii >= 'a' && keyAscii <= 'z') ? keyAscii - 32 : keyAscii; }
+    // The character code to type instead of keyAscii: a lower-case letter becomes its capital ("a" to
+    // "A", "ñ" to "Ñ"); every other code, and a letter whose capital is not one character, comes back as
+    // it came.
+    int AllUppers(int keyAscii) const;
 };
 
 } // namespace caretide::StrokeGuard

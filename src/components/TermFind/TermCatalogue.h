@@ -18,9 +18,10 @@ struct CatalogueKind {
     const char *table;          // the hospital's three-part name
     const char *codeColumn;
     const char *nameExpression; // the name shown in the list and searched by its letters
-    const char *fields;         // the columns a chosen record is read from
+    const char *fields;         // the columns a chosen record is read from, the prices aside
     const char *activeCondition; // rows that may be chosen; empty when every row may
     const char *sectionColumn;  // the column OtherSectionID restricts; empty when none does
+    bool rated;                 // priced by rate class: RateA to RateH are read too
 };
 
 // The list of a kind, or nullptr for a kind the code search does not know.

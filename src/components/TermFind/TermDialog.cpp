@@ -22,10 +22,42 @@ double RatesAtoH::Rate(const QString &letter) const
     return 0;
 }
 
+namespace {
+
+QString field(const db::Recordset &row, const char *name)
+{
+    return textOf(row.value(QLatin1String(name)));
+}
+
+// The item's code and name, and its prices.
+template <class Record>
+void fillRated(Record &record, QString Record::*name, const db::Recordset &row, const char *codeField, const char *nameField)
+{
+    record.ResultCode = field(row, codeField);
+    record.*name = field(row, nameField);
+    double *rates[] = {&record.RateA, &record.RateB, &record.RateC, &record.RateD,
+                       &record.RateE, &record.RateF, &record.RateG, &record.RateH};
+    for (int i = 0; i < 8; ++i)
+        *rates[i] = row.value(QStringLiteral("Rate") + QChar(u'A' + i)).toDouble();
+}
+
+} // namespace
+
 void TermDialog::Initialize_Classes()
 {
     m_doctor = {};
+    m_diet = {};
     m_station = {};
+    m_dosage = {};
+    m_labExam = {};
+    m_xrayExam = {};
+    m_ultrasound = {};
+    m_ctExam = {};
+    m_hsExam = {};
+    m_nuclearExam = {};
+    m_ptExam = {};
+    m_rtsExam = {};
+    m_otherRevenue = {};
 }
 
 bool TermDialog::SearchListing(const QString &text, int kind)
@@ -68,14 +100,44 @@ void TermDialog::fill(int kind, const db::Recordset &row)
 {
     switch (kind) {
     case 1:
-        m_doctor.ResultCode = textOf(row.value(QStringLiteral("DoctorID")));
-        m_doctor.Lastname = textOf(row.value(QStringLiteral("Lastname")));
-        m_doctor.FirstName = textOf(row.value(QStringLiteral("Firstname")));
-        m_doctor.MiddleName = textOf(row.value(QStringLiteral("Middlename")));
+        m_doctor = {field(row, "DoctorID"), field(row, "Lastname"), field(row, "Firstname"), field(row, "Middlename")};
+        break;
+    case 6:
+        m_diet = {field(row, "DietID"), field(row, "Diet"), field(row, "Remarks")};
         break;
     case 10:
-        m_station.ResultCode = textOf(row.value(QStringLiteral("StationID")));
-        m_station.Station = textOf(row.value(QStringLiteral("Station")));
+        m_station = {field(row, "StationID"), field(row, "Station")};
+        break;
+    case 14:
+        fillRated(m_ctExam, &CTExamRecordType::CTExam, row, "CTExamID", "CTExam");
+        break;
+    case 16:
+        m_dosage = {field(row, "DosageID"), field(row, "Dosage"), row.value(QStringLiteral("Frequency")).toDouble()};
+        break;
+    case 17:
+        fillRated(m_hsExam, &HSExamRecordType::HSExam, row, "HSExamID", "HSExam");
+        break;
+    case 18:
+        fillRated(m_labExam, &LabExamRecordType::LabExam, row, "LabexamID", "Description");
+        m_labExam.LabSectionID = field(row, "LabSectionID");
+        break;
+    case 20:
+        fillRated(m_nuclearExam, &NuclearExamRecordType::NuclearExam, row, "NucExamID", "NucExam");
+        break;
+    case 21:
+        fillRated(m_otherRevenue, &OtherRevenueRecordType::OtherRevenue, row, "OtherRevenueID", "OtherRevenue");
+        break;
+    case 23:
+        fillRated(m_ptExam, &PTExamRecordType::PTExam, row, "PTExamID", "PTExam");
+        break;
+    case 25:
+        fillRated(m_rtsExam, &RTSExamRecordType::RTSExam, row, "RTSExamID", "RTSExam");
+        break;
+    case 27:
+        fillRated(m_ultrasound, &UltrasoundRecordType::UltraExam, row, "UltraExamID", "UltraExam");
+        break;
+    case 29:
+        fillRated(m_xrayExam, &XrayExamRecordType::XrayExam, row, "XrayExamID", "XrayExam");
         break;
     default:
         break;

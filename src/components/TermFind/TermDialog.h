@@ -25,10 +25,63 @@ struct DoctorRecordType {
     QString MiddleName;
 };
 
+// Kind 6: the chosen diet.
+struct DietRecordType {
+    QString ResultCode;
+    QString Diet;
+    QString Remarks;
+};
+
 // Kind 10: the chosen station.
 struct StationRecordType {
     QString ResultCode;
     QString Station;
+};
+
+// Kind 16: the chosen dosage; Frequency is how many doses a day it means.
+struct DosageRecordType {
+    QString ResultCode;
+    QString Dosage;
+    double Frequency = 0;
+};
+
+// The examinations and services, with their prices by rate class.
+struct LabExamRecordType : RatesAtoH { // kind 18
+    QString ResultCode;
+    QString LabExam;
+    QString LabSectionID;
+};
+struct XrayExamRecordType : RatesAtoH { // kind 29
+    QString ResultCode;
+    QString XrayExam;
+};
+struct UltrasoundRecordType : RatesAtoH { // kind 27
+    QString ResultCode;
+    QString UltraExam;
+};
+struct CTExamRecordType : RatesAtoH { // kind 14
+    QString ResultCode;
+    QString CTExam;
+};
+struct HSExamRecordType : RatesAtoH { // kind 17
+    QString ResultCode;
+    QString HSExam;
+};
+struct NuclearExamRecordType : RatesAtoH { // kind 20
+    QString ResultCode;
+    QString NuclearExam;
+};
+struct PTExamRecordType : RatesAtoH { // kind 23
+    QString ResultCode;
+    QString PTExam;
+};
+struct RTSExamRecordType : RatesAtoH { // kind 25
+    QString ResultCode;
+    QString RTSExam;
+};
+struct OtherRevenueRecordType : RatesAtoH { // kind 21
+    QString ResultCode;
+    QString OtherRevenue;
 };
 
 // The code-search component: finds doctors, diets, stations, dosages, examinations and other revenue
@@ -56,14 +109,36 @@ public:
     bool SearchListing(const QString &text, int kind);
 
     const DoctorRecordType &DoctorRecord() const { return m_doctor; }
+    const DietRecordType &DietRecord() const { return m_diet; }
     const StationRecordType &StationRecord() const { return m_station; }
+    const DosageRecordType &DosageRecord() const { return m_dosage; }
+    const LabExamRecordType &LabExamRecord() const { return m_labExam; }
+    const XrayExamRecordType &XrayExamRecord() const { return m_xrayExam; }
+    const UltrasoundRecordType &UltrasoundRecord() const { return m_ultrasound; }
+    const CTExamRecordType &CTExamRecord() const { return m_ctExam; }
+    const HSExamRecordType &HSExamRecord() const { return m_hsExam; }
+    const NuclearExamRecordType &NuclearExamRecord() const { return m_nuclearExam; }
+    const PTExamRecordType &PTExamRecord() const { return m_ptExam; }
+    const RTSExamRecordType &RTSExamRecord() const { return m_rtsExam; }
+    const OtherRevenueRecordType &OtherRevenueRecord() const { return m_otherRevenue; }
 
 private:
     void fill(int kind, const db::Recordset &row);
 
     db::Connection *m_connection = nullptr;
     DoctorRecordType m_doctor;
+    DietRecordType m_diet;
     StationRecordType m_station;
+    DosageRecordType m_dosage;
+    LabExamRecordType m_labExam;
+    XrayExamRecordType m_xrayExam;
+    UltrasoundRecordType m_ultrasound;
+    CTExamRecordType m_ctExam;
+    HSExamRecordType m_hsExam;
+    NuclearExamRecordType m_nuclearExam;
+    PTExamRecordType m_ptExam;
+    RTSExamRecordType m_rtsExam;
+    OtherRevenueRecordType m_otherRevenue;
 };
 
 } // namespace caretide::TermFind

@@ -53,8 +53,15 @@ void frmTermSearch::Form_Load()
     txtSearch->selectAll();
 }
 
+void frmTermSearch::Form_Activate()
+{
+    txtSearch->SetFocus();
+}
+
 void frmTermSearch::Fill_List()
 {
+    if (!Kind || !Connection)
+        return; // shown by nobody who said what to list
     grdList->Clear();
     grdList->setRows(2);
     grdList->setCols(3);

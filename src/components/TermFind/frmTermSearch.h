@@ -36,6 +36,7 @@ public:
     controls::CommandButton *cmdCancel = nullptr;
 
     void Form_Load() override;
+    void Form_Activate() override;
 
 protected:
     void build(QWidget *window) override;

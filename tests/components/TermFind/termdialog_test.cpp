@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <QKeyEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace caretide::TermFind {
@@ -168,6 +169,106 @@ TEST_F(CodeSearch, TypedWildcardsAreCharacters)
     EXPECT_FALSE(dialog.SearchListing(QString(), 1));
     EXPECT_EQ(underscore, QStringList{QStringLiteral("W0001|Cruz_Santos, A")});
     EXPECT_EQ(percent, QStringList{QStringLiteral("W0003|Full 100%, C")});
+}
+
+// ---- Every kind the callers use: an exact code fills the kind's record ----
+
+struct KindCase {
+    const char *name;
+    int kind;
+    const char *code;
+    const char *section;
+    std::function<void(const TermDialog &)> expect;
+};
+void PrintTo(const KindCase &c, std::ostream *os) { *os << c.name; }
+
+const KindCase kindCases[] = {
+    {"Diets", 6, "cl", "", [](const TermDialog &d) {
+         EXPECT_EQ(d.DietRecord().ResultCode, QStringLiteral("CL"));
+         EXPECT_EQ(d.DietRecord().Diet, QStringLiteral("CLEAR LIQUID"));
+         EXPECT_EQ(d.DietRecord().Remarks, QStringLiteral("No milk"));
+     }},
+    {"CT", 14, "C001", "", [](const TermDialog &d) {
+         EXPECT_EQ(d.CTExamRecord().CTExam, QStringLiteral("CRANIAL CT SCAN, PLAIN"));
+         EXPECT_DOUBLE_EQ(d.CTExamRecord().RateA, 4500);
+         EXPECT_DOUBLE_EQ(d.CTExamRecord().RateE, 7200);
+     }},
+    {"Dosages", 16, "TID", "", [](const TermDialog &d) {
+         EXPECT_EQ(d.DosageRecord().ResultCode, QStringLiteral("TID"));
+         EXPECT_DOUBLE_EQ(d.DosageRecord().Frequency, 3);
+     }},
+    {"HeartStation", 17, "H001", "", [](const TermDialog &d) { EXPECT_EQ(d.HSExamRecord().HSExam, QStringLiteral("ECG, 12 LEADS")); }},
+    {"Laboratory", 18, "L025", "", [](const TermDialog &d) {
+         const LabExamRecordType &r = d.LabExamRecord();
+         EXPECT_EQ(r.ResultCode, QStringLiteral("L025"));
+         EXPECT_EQ(r.LabExam, QStringLiteral("CK-MB"));
+         EXPECT_EQ(r.LabSectionID, QStringLiteral("BC"));
+         const double expected[] = {900, 1035, 1170, 1260, 1440, 900, 1125, 1350};
+         for (int i = 0; i < 8; ++i)
+             EXPECT_DOUBLE_EQ(r.Rate(QString(QChar(u'a' + i))), expected[i]) << i;
+         EXPECT_DOUBLE_EQ(r.Rate(QStringLiteral("I")), 0);
+     }},
+    {"Nuclear", 20, "N001", "", [](const TermDialog &d) { EXPECT_EQ(d.NuclearExamRecord().NuclearExam, QStringLiteral("THYROID SCAN")); }},
+    {"OtherRevenueOfTheSection", 21, "EC001", "EC", [](const TermDialog &d) {
+         EXPECT_EQ(d.OtherRevenueRecord().OtherRevenue, QStringLiteral("EAR IRRIGATION"));
+         EXPECT_DOUBLE_EQ(d.OtherRevenueRecord().RateH, 675);
+     }},
+    {"Rehabilitation", 23, "P003", "", [](const TermDialog &d) { EXPECT_EQ(d.PTExamRecord().PTExam, QStringLiteral("HOT MOIST PACK")); }},
+    {"Pulmonary", 25, "R001", "", [](const TermDialog &d) { EXPECT_EQ(d.RTSExamRecord().RTSExam, QStringLiteral("NEBULIZATION")); }},
+    {"Ultrasound", 27, "U003", "", [](const TermDialog &d) { EXPECT_EQ(d.UltrasoundRecord().UltraExam, QStringLiteral("KUB ULTRASOUND")); }},
+    {"Xray", 29, "X001", "", [](const TermDialog &d) {
+         EXPECT_EQ(d.XrayExamRecord().XrayExam, QStringLiteral("CHEST PA"));
+         EXPECT_DOUBLE_EQ(d.XrayExamRecord().RateB, 400);
+     }},
+};
+
+class EveryKind : public CodeSearch, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(EveryKind, AnExactCodeFillsTheKindsRecord)
+{
+    dialog.OtherSectionID = QLatin1String(GetParam().section);
+    ASSERT_TRUE(dialog.SearchListing(QLatin1String(GetParam().code), GetParam().kind));
+    GetParam().expect(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::ValuesIn(kindCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CodeSearch, OtherRevenueIsSearchedInTheSectionOnly)
+{
+    dialog.OtherSectionID = QStringLiteral(" HC ");
+    QStringList shown;
+    drivers.once(QStringLiteral("frmTermSearch"), [&](Form &form) {
+        shown = listed(form);
+        test::pressKey(form, QStringLiteral("txtSearch"), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog.SearchListing(QStringLiteral("EC001"), 21)); // a code of another section is no match
+    EXPECT_EQ(shown, QStringList()); // and the list holds no item of that text in this section
+    drivers.once(QStringLiteral("frmTermSearch"), [&](Form &form) {
+        shown = listed(form);
+        test::pressKey(form, QStringLiteral("txtSearch"), Qt::Key_Return);
+    });
+    ASSERT_TRUE(dialog.SearchListing(QString(), 21));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("HC003|FUNDOSCOPY"), QStringLiteral("HC002|TONOMETRY"),
+                                  QStringLiteral("HC001|VISUAL ACUITY TEST")}));
+    EXPECT_EQ(dialog.OtherRevenueRecord().ResultCode, QStringLiteral("HC003"));
+}
+
+TEST_F(CodeSearch, InactiveItemsAreNotOffered)
+{
+    db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoDoctor SET Status = 'I' WHERE DoctorID = 'D0003'"));
+    dialog.SearchMode = false;
+    EXPECT_FALSE(dialog.SearchListing(QStringLiteral("D0003"), 1));
+}
+
+TEST_F(CodeSearch, InitializeClassesForgetsTheChosenRecords)
+{
+    ASSERT_TRUE(dialog.SearchListing(QStringLiteral("D0001"), 1));
+    ASSERT_TRUE(dialog.SearchListing(QStringLiteral("L001"), 18));
+    dialog.Initialize_Classes();
+    EXPECT_EQ(dialog.DoctorRecord().ResultCode, QString());
+    EXPECT_EQ(dialog.LabExamRecord().ResultCode, QString());
+    EXPECT_DOUBLE_EQ(dialog.LabExamRecord().RateA, 0);
 }
 
 } // namespace

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <optional>
+
+namespace caretide::db {
+class Connection;
+}
+
+namespace caretide::hospitaldb {
+
+// Writes what an open chart shows beyond the admission itself: the code lists and catalogues, a
+// patient's particulars, the admission's history and cash-basis flags, its requests, results and vital
+// signs. The demo generator fills hospitals with it; tests add the few rows a case needs.
+
+// The catalogues priced by rate class.
+enum class Catalogue { Laboratory, Xray, Ultrasound, CT, HeartStation, Nuclear, Rehabilitation, Pulmonary, OtherRevenue };
+
+using Rates = std::array<double, 8>; // rate classes A to H
+
+// Prices by rate class from one base price: the ward classes pay less, the private rooms and the
+// health plans more.
+Rates ratesFrom(double base);
+
+struct CatalogueItemRow {
+    QString id;
+    QString name;
+    Rates rates{};
+    QString section;     // the laboratory section, or the other-revenue section (OR, EC, HC, ...)
+    int maxQty = 1;      // above 1: a procedure that may be requested that many times
+    QString status = QStringLiteral("A");
+};
+
+struct PatientDetailsRow {
+    QString nationality;
+    QString religion;
+    QString bloodType;
+    QString spouse;
+    QString father;
+    QString mother;
+    QString accountNum; // the patient's own account; empty for the hospital number
+};
+
+struct HistoryRow {
+    QString admittingDiagnosis;
+    QString chiefComplaint;
+    QString impression;
+    QString finalDiagnosis;
+    QString height;
+    QString weight;
+    QString diagnosis1; // an out-patient visit's ICD code
+};
+
+// A request to a department. Leave processed empty for a pending request, and the number empty for the
+// next of the builder's own numbers (NS00000001, NS00000002, ...).
+struct RequestRow {
+    QString requestNum;
+    QString idNum;
+    QString hospNum;
+    QString department;  // LB, XR, US, CT, PH, CS, ...
+    QString itemId;
+    QString description;
+    double quantity = 1;
+    double amount = 0;
+    QString dosage;
+    QString section;
+    QDateTime requested;
+    QString doctor;
+    QString user;
+    QString station;
+    QString remarks;
+    QString status;      // "" pending, "X" processed, "R" revoked
+    std::optional<QDateTime> processed;
+    QString processedBy;
+    std::optional<QDateTime> resulted;
+    QString resultBy;
+};
+
+enum class Radiology { Xray, Ultrasound, CT };
+
+struct RadiologyResultRow {
+    QString requestNum;
+    QString idNum;
+    QString itemCode;
+    QDateTime taken;
+    std::optional<QDateTime> resulted;
+    QString radiologist;
+    QString interpretation;
+};
+
+struct LabResultRow {
+    QString requestNum;
+    QString idNum;
+    QString labExamId;
+    std::optional<QDateTime> resulted;
+    QString reference; // the charge slip
+    QString result;
+    QString normalValue;
+};
+
+struct VitalSignsRow {
+    QString idNum;
+    QDateTime taken;
+    QString bloodPressure;
+    QString temperature;
+    QString pulseRate;
+    QString respiratoryRate;
+    QString oxygenSaturation;
+    QString encoder;
+    std::optional<QDateTime> scheduled;
+};
+
+class ChartBuilder {
+public:
+    explicit ChartBuilder(db::Connection &connection);
+
+    // The code lists every hospital has: accommodations, nationalities, religions, civil status, how
+    // patients are admitted, the laboratory's sections, a few diets and dosages.
+    void standardCodeLists();
+
+    void company(const QString &id, const QString &name);
+    void diet(const QString &id, const QString &name, const QString &remarks = QString());
+    void dosage(const QString &id, const QString &name, double frequency);
+    void icd(const QString &code, const QString &description, bool philhealth);
+    void catalogueItem(Catalogue catalogue, const CatalogueItemRow &row);
+    void accomodation(const QString &roomId, const QString &accomodationId);
+
+    void patientDetails(const QString &hospNum, const PatientDetailsRow &row);
+    void howAdmitted(const QString &idNum, const QString &howAdmittedId);
+    void history(const QString &idNum, const HistoryRow &row);
+    // Sets one department's cash-basis flag of an admission (OkeyLab, OkeyXray, ...); Null is allowed.
+    void okey(const QString &idNum, const QString &flag, const QVariant &value);
+
+    // Returns the request's number.
+    QString request(const RequestRow &row);
+    void radiologyResult(Radiology department, const RadiologyResultRow &row);
+    void labResult(const LabResultRow &row);
+    void vitalSigns(const VitalSignsRow &row);
+
+    db::Connection &connection() { return m_connection; }
+
+private:
+    db::Connection &m_connection;
+};
+
+} // namespace caretide::hospitaldb

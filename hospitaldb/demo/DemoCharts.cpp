@@ -1,0 +1,573 @@
+#include "hospitaldb/demo/DemoCharts.h"
+
+#include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/DemoRandom.h"
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <array>
+#include <vector>
+
+namespace caretide::hospitaldb {
+
+namespace {
+
+// ---- Catalogues: what a Philippine general hospital lists, with a base price in pesos ----
+
+struct Item {
+    const char *id;
+    const char *name;
+    double base;
+    const char *section = "";
+    int maxQty = 1;
+};
+
+const std::array laboratory = {
+    Item{"L001", "COMPLETE BLOOD COUNT (CBC)", 250, "HE"},     Item{"L002", "PLATELET COUNT", 150, "HE"},
+    Item{"L003", "HEMOGLOBIN AND HEMATOCRIT", 120, "HE"},       Item{"L004", "PROTHROMBIN TIME", 450, "HE"},
+    Item{"L005", "ACTIVATED PARTIAL THROMBOPLASTIN TIME", 480, "HE"}, Item{"L006", "CLOTTING AND BLEEDING TIME", 120, "HE"},
+    Item{"L010", "FASTING BLOOD SUGAR", 150, "BC"},             Item{"L011", "RANDOM BLOOD SUGAR", 150, "BC"},
+    Item{"L012", "GLYCOSYLATED HEMOGLOBIN (HBA1C)", 850, "BC"}, Item{"L013", "LIPID PROFILE", 900, "BC"},
+    Item{"L014", "CREATININE", 200, "BC"},                      Item{"L015", "BLOOD UREA NITROGEN", 200, "BC"},
+    Item{"L016", "URIC ACID", 200, "BC"},                       Item{"L017", "SGPT / ALT", 250, "BC"},
+    Item{"L018", "SGOT / AST", 250, "BC"},                      Item{"L019", "SODIUM", 300, "BC"},
+    Item{"L020", "POTASSIUM", 300, "BC"},                       Item{"L021", "IONIZED CALCIUM", 450, "BC"},
+    Item{"L022", "MAGNESIUM", 450, "BC"},                       Item{"L023", "TOTAL PROTEIN, ALBUMIN, GLOBULIN", 500, "BC"},
+    Item{"L024", "TROPONIN I", 1800, "BC"},                     Item{"L025", "CK-MB", 900, "BC"},
+    Item{"L026", "SERUM AMYLASE", 650, "BC"},                   Item{"L027", "CAPILLARY BLOOD GLUCOSE", 90, "BC", 8},
+    Item{"L030", "URINALYSIS", 100, "CM"},                      Item{"L031", "FECALYSIS", 100, "CM"},
+    Item{"L032", "PREGNANCY TEST (URINE)", 200, "CM"},          Item{"L033", "OCCULT BLOOD", 180, "CM"},
+    Item{"L040", "HBSAG SCREENING", 350, "SE"},                 Item{"L041", "DENGUE NS1 ANTIGEN", 1200, "SE"},
+    Item{"L042", "DENGUE IGG / IGM", 1100, "SE"},               Item{"L043", "TYPHIDOT", 950, "SE"},
+    Item{"L044", "C-REACTIVE PROTEIN", 650, "SE"},              Item{"L045", "LEPTOSPIRA IGM", 1300, "SE"},
+    Item{"L050", "BLOOD CULTURE AND SENSITIVITY", 1500, "MB", 2}, Item{"L051", "URINE CULTURE AND SENSITIVITY", 950, "MB"},
+    Item{"L052", "SPUTUM GRAM STAIN, CULTURE AND SENSITIVITY", 1100, "MB"}, Item{"L053", "AFB SMEAR", 300, "MB", 3},
+    Item{"L060", "BLOOD TYPING", 150, "BB"},                    Item{"L061", "CROSSMATCHING", 500, "BB", 4},
+    Item{"L070", "HISTOPATHOLOGY, SMALL SPECIMEN", 1500, "HP"}, Item{"L071", "PAP SMEAR", 450, "HP"},
+    Item{"L080", "HIV SCREENING", 500, "VI"},                   Item{"L081", "ANTI-HCV", 900, "VI"},
+};
+
+const std::array xray = {
+    Item{"X001", "CHEST PA", 350},          Item{"X002", "CHEST AP (PORTABLE)", 600},  Item{"X003", "CHEST PA AND LATERAL", 550},
+    Item{"X004", "ABDOMEN SUPINE AND UPRIGHT", 650}, Item{"X005", "KUB", 400},        Item{"X006", "SKULL AP AND LATERAL", 550},
+    Item{"X007", "CERVICAL SPINE AP AND LATERAL", 600}, Item{"X008", "LUMBOSACRAL SPINE AP AND LATERAL", 650},
+    Item{"X009", "PELVIS AP", 450},         Item{"X010", "KNEE AP AND LATERAL", 500},  Item{"X011", "HAND AP AND OBLIQUE", 450},
+    Item{"X012", "FOOT AP AND OBLIQUE", 450}, Item{"X013", "SHOULDER AP", 450},       Item{"X014", "PARANASAL SINUSES", 550},
+    Item{"X015", "BABYGRAM", 500, "", 2},
+};
+
+const std::array ultrasound = {
+    Item{"U001", "WHOLE ABDOMEN ULTRASOUND", 2200}, Item{"U002", "HEPATOBILIARY TREE ULTRASOUND", 1500},
+    Item{"U003", "KUB ULTRASOUND", 1500},           Item{"U004", "PELVIC ULTRASOUND", 1200},
+    Item{"U005", "TRANSVAGINAL ULTRASOUND", 1400},  Item{"U006", "THYROID ULTRASOUND", 1500},
+    Item{"U007", "BREAST ULTRASOUND", 1800},        Item{"U008", "OBSTETRIC ULTRASOUND WITH BPS", 1600},
+    Item{"U009", "CRANIAL ULTRASOUND (NEONATAL)", 1500},
+};
+
+const std::array ct = {
+    Item{"C001", "CRANIAL CT SCAN, PLAIN", 4500},        Item{"C002", "CRANIAL CT SCAN, WITH CONTRAST", 7500},
+    Item{"C003", "CHEST CT SCAN, PLAIN", 6500},          Item{"C004", "WHOLE ABDOMEN CT SCAN, TRIPLE PHASE", 14000},
+    Item{"C005", "CT STONOGRAM", 6000},                  Item{"C006", "CERVICAL SPINE CT SCAN", 6500},
+    Item{"C007", "LUMBOSACRAL SPINE CT SCAN", 6500},
+};
+
+const std::array heartStation = {
+    Item{"H001", "ECG, 12 LEADS", 350},           Item{"H002", "2D ECHO WITH DOPPLER", 3500},
+    Item{"H003", "TREADMILL STRESS TEST", 3000},   Item{"H004", "24-HOUR HOLTER MONITORING", 4500},
+    Item{"H005", "AMBULATORY BLOOD PRESSURE MONITORING", 3000},
+};
+
+const std::array nuclear = {
+    Item{"N001", "THYROID SCAN", 4500}, Item{"N002", "WHOLE BODY BONE SCAN", 9500}, Item{"N003", "RENAL SCAN (DTPA)", 8000},
+};
+
+const std::array rehabilitation = {
+    Item{"P001", "PHYSICAL THERAPY EVALUATION", 600}, Item{"P002", "THERAPEUTIC ULTRASOUND", 450, "", 10},
+    Item{"P003", "HOT MOIST PACK", 250, "", 10},       Item{"P004", "TENS", 400, "", 10},
+    Item{"P005", "CHEST PHYSIOTHERAPY", 500, "", 10},
+};
+
+const std::array pulmonary = {
+    Item{"R001", "NEBULIZATION", 250, "", 12},  Item{"R002", "SPIROMETRY (PULMONARY FUNCTION TEST)", 1800},
+    Item{"R003", "ARTERIAL BLOOD GAS", 1500, "", 4}, Item{"R004", "INCENTIVE SPIROMETRY INSTRUCTION", 300},
+};
+
+const std::array services = {
+    Item{"OR001", "APPENDECTOMY", 25000, "OR"},          Item{"OR002", "LAPAROSCOPIC CHOLECYSTECTOMY", 65000, "OR"},
+    Item{"OR003", "CESAREAN SECTION", 35000, "OR"},      Item{"OR004", "HERNIORRHAPHY, INGUINAL", 22000, "OR"},
+    Item{"OR005", "TOTAL ABDOMINAL HYSTERECTOMY", 45000, "OR"}, Item{"OR006", "DILATATION AND CURETTAGE", 12000, "OR"},
+    Item{"OR007", "EXPLORATORY LAPAROTOMY", 40000, "OR"}, Item{"OR008", "THYROIDECTOMY", 48000, "OR"},
+    Item{"OR009", "MODIFIED RADICAL MASTECTOMY", 55000, "OR"}, Item{"OR010", "TONSILLECTOMY", 18000, "OR"},
+    Item{"EC001", "EAR IRRIGATION", 450, "EC"},          Item{"EC002", "EAR CLEANING UNDER MICROSCOPE", 650, "EC"},
+    Item{"EC003", "PURE TONE AUDIOMETRY", 1200, "EC"},
+    Item{"HC001", "VISUAL ACUITY TEST", 200, "HC"},      Item{"HC002", "TONOMETRY", 450, "HC"},
+    Item{"HC003", "FUNDOSCOPY", 500, "HC"},
+    Item{"NS001", "IV INSERTION", 350, "NS"},            Item{"NS002", "NASOGASTRIC TUBE INSERTION", 450, "NS"},
+    Item{"NS003", "FOLEY CATHETER INSERTION", 450, "NS"}, Item{"NS004", "WOUND DRESSING", 300, "NS", 10},
+    Item{"NS005", "BLOOD TRANSFUSION MONITORING", 500, "NS", 4}, Item{"NS006", "OROPHARYNGEAL SUCTIONING", 200, "NS", 10},
+    Item{"MR001", "MRI BRAIN, PLAIN", 12000, "MR"},      Item{"MR002", "MRI LUMBOSACRAL SPINE", 13500, "MR"},
+    Item{"WC001", "MAMMOGRAPHY, BILATERAL", 2500, "WC"}, Item{"HD001", "HEMODIALYSIS SESSION", 4500, "HD"},
+};
+
+// The operating room's charge master: procedures on the body's parts, by side, size and anaesthesia.
+const std::array orProcedures = {"EXCISION OF MASS", "INCISION AND DRAINAGE", "DEBRIDEMENT", "WOUND REPAIR, SIMPLE",
+                                 "WOUND REPAIR, COMPLEX", "SKIN GRAFT", "BIOPSY", "REMOVAL OF FOREIGN BODY",
+                                 "RELEASE OF CONTRACTURE", "TENDON REPAIR", "NERVE REPAIR", "OPEN REDUCTION AND INTERNAL FIXATION",
+                                 "CLOSED REDUCTION", "REMOVAL OF IMPLANT", "AMPUTATION"};
+const std::array orSites = {"SCALP", "FACE", "NECK", "CHEST WALL", "BACK", "ABDOMINAL WALL", "AXILLA", "ARM", "ELBOW",
+                            "FOREARM", "WRIST", "HAND", "FINGER", "THIGH", "KNEE", "LEG", "ANKLE", "FOOT", "TOE", "BUTTOCK",
+                            "GROIN"};
+const std::array orSides = {"LEFT", "RIGHT", "BILATERAL"};
+const std::array orSizes = {"UP TO 2 CM", "2 TO 5 CM", "OVER 5 CM"};
+const std::array orAnaesthesia = {"LOCAL", "GENERAL"};
+
+struct Icd {
+    const char *code;
+    const char *description;
+    bool philhealth;
+};
+
+const std::array icdCodes = {
+    Icd{"A01.0", "Typhoid fever", true},                         Icd{"A09", "Infectious gastroenteritis and colitis", true},
+    Icd{"A15.0", "Tuberculosis of lung", true},                   Icd{"A27.9", "Leptospirosis, unspecified", true},
+    Icd{"A41.9", "Sepsis, unspecified organism", true},           Icd{"A90", "Dengue fever", true},
+    Icd{"A91", "Dengue haemorrhagic fever", true},                Icd{"B18.1", "Chronic viral hepatitis B", true},
+    Icd{"B54", "Unspecified malaria", true},                      Icd{"C18.9", "Malignant neoplasm of colon, unspecified", true},
+    Icd{"C34.9", "Malignant neoplasm of bronchus or lung, unspecified", true},
+    Icd{"C50.9", "Malignant neoplasm of breast, unspecified", true}, Icd{"D64.9", "Anaemia, unspecified", true},
+    Icd{"E05.9", "Thyrotoxicosis, unspecified", true},            Icd{"E11.9", "Type 2 diabetes mellitus without complications", true},
+    Icd{"E86", "Volume depletion", true},                          Icd{"E87.1", "Hypo-osmolality and hyponatraemia", true},
+    Icd{"F32.9", "Depressive episode, unspecified", false},        Icd{"G40.9", "Epilepsy, unspecified", true},
+    Icd{"H10.9", "Conjunctivitis, unspecified", false},            Icd{"H66.9", "Otitis media, unspecified", false},
+    Icd{"I10", "Essential (primary) hypertension", true},         Icd{"I21.9", "Acute myocardial infarction, unspecified", true},
+    Icd{"I48", "Atrial fibrillation and flutter", true},          Icd{"I50.0", "Congestive heart failure", true},
+    Icd{"I61.9", "Intracerebral haemorrhage, unspecified", true}, Icd{"I63.9", "Cerebral infarction, unspecified", true},
+    Icd{"J06.9", "Acute upper respiratory infection, unspecified", false}, Icd{"J15.9", "Bacterial pneumonia, unspecified", true},
+    Icd{"J18.9", "Pneumonia, unspecified", true},                 Icd{"J20.9", "Acute bronchitis, unspecified", false},
+    Icd{"J44.1", "Chronic obstructive pulmonary disease with acute exacerbation", true},
+    Icd{"J45.9", "Asthma, unspecified", true},                    Icd{"J96.0", "Acute respiratory failure", true},
+    Icd{"K29.7", "Gastritis, unspecified", false},                Icd{"K35.8", "Acute appendicitis, other and unspecified", true},
+    Icd{"K40.9", "Unilateral or unspecified inguinal hernia", true}, Icd{"K74.6", "Other and unspecified cirrhosis of liver", true},
+    Icd{"K80.2", "Calculus of gallbladder without cholecystitis", true}, Icd{"K92.2", "Gastrointestinal haemorrhage, unspecified", true},
+    Icd{"L03.1", "Cellulitis of other parts of limb", true},      Icd{"M17.9", "Gonarthrosis, unspecified", false},
+    Icd{"M54.5", "Low back pain", false},                         Icd{"N17.9", "Acute renal failure, unspecified", true},
+    Icd{"N18.5", "Chronic kidney disease, stage 5", true},        Icd{"N20.0", "Calculus of kidney", true},
+    Icd{"N39.0", "Urinary tract infection, site not specified", true}, Icd{"O03.9", "Spontaneous abortion, complete", true},
+    Icd{"O14.1", "Severe pre-eclampsia", true},                   Icd{"O20.0", "Threatened abortion", true},
+    Icd{"O80", "Single spontaneous delivery", true},              Icd{"O82", "Single delivery by caesarean section", true},
+    Icd{"P07.3", "Other preterm infants", true},                  Icd{"P22.0", "Respiratory distress syndrome of newborn", true},
+    Icd{"P59.9", "Neonatal jaundice, unspecified", true},         Icd{"R10.4", "Other and unspecified abdominal pain", false},
+    Icd{"R50.9", "Fever, unspecified", false},                    Icd{"R56.0", "Febrile convulsions", true},
+    Icd{"S06.0", "Concussion", true},                             Icd{"S72.0", "Fracture of neck of femur", true},
+    Icd{"T14.9", "Injury, unspecified", false},                   Icd{"U07.1", "COVID-19, virus identified", true},
+    Icd{"Z38.0", "Singleton, born in hospital", false},
+};
+
+const std::array complaints = {"Fever for 3 days", "Chest pain", "Difficulty of breathing", "Abdominal pain",
+                               "Vomiting and loose bowel movement", "Headache and dizziness", "Cough for 2 weeks",
+                               "Body weakness", "Labor pains", "Fall, pain on the hip", "Seizure", "Yellowish skin"};
+
+const std::array companies = {
+    std::pair{"HMO01", "Maxicare Healthcare Corporation"}, std::pair{"HMO02", "Intellicare"},
+    std::pair{"HMO03", "MediCard Philippines"},             std::pair{"HMO04", "PhilCare"},
+    std::pair{"HMO05", "Cocolife Healthcare"},              std::pair{"HMO06", "ValuCare Health Systems"},
+};
+
+const std::array firstNames = {"Jose", "Maria", "Antonio", "Rosario", "Pedro", "Luz", "Ramon", "Teresita", "Eduardo", "Gloria"};
+const std::array lastNames = {"Santos", "Reyes", "Cruz", "Garcia", "Mendoza", "Torres", "Flores", "Ramos", "Aquino", "Castro"};
+
+template <typename List>
+void writeCatalogue(ChartBuilder &build, Catalogue catalogue, const List &items)
+{
+    for (const Item &i : items)
+        build.catalogueItem(catalogue, {QLatin1String(i.id), QLatin1String(i.name), ratesFrom(i.base),
+                                        QLatin1String(i.section), i.maxQty});
+}
+
+void catalogues(ChartBuilder &build, int operatingRoomServices)
+{
+    writeCatalogue(build, Catalogue::Laboratory, laboratory);
+    writeCatalogue(build, Catalogue::Xray, xray);
+    writeCatalogue(build, Catalogue::Ultrasound, ultrasound);
+    writeCatalogue(build, Catalogue::CT, ct);
+    writeCatalogue(build, Catalogue::HeartStation, heartStation);
+    writeCatalogue(build, Catalogue::Nuclear, nuclear);
+    writeCatalogue(build, Catalogue::Rehabilitation, rehabilitation);
+    writeCatalogue(build, Catalogue::Pulmonary, pulmonary);
+    writeCatalogue(build, Catalogue::OtherRevenue, services);
+    int count = 10; // the named operations above
+    for (const char *procedure : orProcedures)
+        for (const char *site : orSites)
+            for (const char *side : orSides)
+                for (const char *size : orSizes)
+                    for (const char *anaesthesia : orAnaesthesia) {
+                        if (count >= operatingRoomServices)
+                            return;
+                        ++count;
+                        const double base = 3000 + 1500 * (count % 11);
+                        build.catalogueItem(Catalogue::OtherRevenue,
+                                            {QStringLiteral("OR%1").arg(count, 4, 10, QLatin1Char('0')),
+                                             QStringLiteral("%1, %2, %3 (%4), %5 ANESTHESIA")
+                                                 .arg(QLatin1String(procedure), QLatin1String(site), QLatin1String(side),
+                                                      QLatin1String(size), QLatin1String(anaesthesia)),
+                                             ratesFrom(base), QStringLiteral("OR")});
+                    }
+}
+
+void codeListsAndRooms(ChartBuilder &build)
+{
+    build.standardCodeLists();
+    for (const auto &[id, name] : companies)
+        build.company(QLatin1String(id), QLatin1String(name));
+    for (const Icd &i : icdCodes)
+        build.icd(QLatin1String(i.code), QLatin1String(i.description), i.philhealth);
+    // Each room's accommodation follows its rate class.
+    const std::array byClass = {std::pair{"A", "W"}, std::pair{"B", "SP"}, std::pair{"C", "P"}, std::pair{"D", "ICU"},
+                                std::pair{"E", "S"}};
+    for (const auto &[roomClass, accomodation] : byClass)
+        build.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET AccomodationID = ? WHERE RoomClassID = ?"),
+                                   {QLatin1String(accomodation), QLatin1String(roomClass)});
+}
+
+// Examinations and requests that were written without prices or descriptions get them, so that every
+// item the code search offers has a price and every request a name.
+void completeRows(ChartBuilder &build)
+{
+    const Rates rates = ratesFrom(300);
+    QVariantList values;
+    for (double rate : rates)
+        values << rate;
+    build.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateA = ?, RateB = ?, RateC = ?, RateD = ?, "
+                                              "RateE = ?, RateF = ?, RateG = ?, RateH = ? WHERE RateA IS NULL"),
+                               values);
+    build.connection().execute(QStringLiteral(
+        "UPDATE STATION..tbNurseCommunicationFile SET Description = (SELECT E.Description FROM BUILD_FILE..tbCoLabExam E "
+        "WHERE E.LabexamID = tbNurseCommunicationFile.ItemID) WHERE Description IS NULL AND RevenueID = 'LB'"));
+    build.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET Quantity = 1 WHERE Quantity IS NULL"));
+}
+
+// ---- The test hospital: every row known by name ----
+
+void testCharts(ChartBuilder &build)
+{
+    codeListsAndRooms(build);
+    catalogues(build, 14); // the ten named operations and four from the charge master
+    completeRows(build);
+
+    build.patientDetails(QStringLiteral("1000001"), {QStringLiteral("FIL"), QStringLiteral("RC"), QStringLiteral("O+"),
+                                                     QStringLiteral("Dela Cruz, Ana Santos"), QStringLiteral("Dela Cruz, Jose"),
+                                                     QStringLiteral("Santos, Maria"), QString()});
+    build.patientDetails(QStringLiteral("1000004"), {QStringLiteral("CHI"), QStringLiteral("BUD"), QStringLiteral("AB-"), QString(),
+                                                     QString(), QString(), QStringLiteral("HMO02")});
+    build.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET CivilStatus = 'M', HouseStreet = '12 Mabini St.', "
+                                              "Barangay = 'San Roque', BirthPlace = 'Manila' WHERE HospNum = '1000001'"));
+    build.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AccountNum = 'HMO01' WHERE IDNum = '260004'"));
+    build.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-01-10 06:00:00.000' "
+                                              "WHERE IDNum = '260003'"));
+    build.howAdmitted(QStringLiteral("260001"), QStringLiteral("ER"));
+    build.howAdmitted(QStringLiteral("260005B"), QStringLiteral("OPD"));
+
+    build.history(QStringLiteral("260001"), {QStringLiteral("ACUTE MYOCARDIAL INFARCTION"), QStringLiteral("Chest pain"),
+                                             QStringLiteral("ACS, rule out STEMI"), QString(), QStringLiteral("170"),
+                                             QStringLiteral("68"), QString()});
+    build.history(QStringLiteral("260002"), {QStringLiteral("PNEUMONIA"), QString(), QString(), QString(), QString(), QString(), QString()});
+    build.history(QStringLiteral("250090"), {QStringLiteral("DENGUE FEVER"), QStringLiteral("Fever for 3 days"), QString(),
+                                             QStringLiteral("DENGUE HAEMORRHAGIC FEVER"), QString(), QString(), QString()});
+    build.history(QStringLiteral("260005B"), {QString(), QStringLiteral("Cough for 2 weeks"), QString(), QString(), QString(),
+                                              QString(), QStringLiteral("J20.9")});
+
+    // 260002 pays the laboratory in cash (no clearance recorded) and the x-ray too.
+    build.okey(QStringLiteral("260002"), QStringLiteral("OkeyLab"), QVariant());
+    build.okey(QStringLiteral("260002"), QStringLiteral("OkeyXray"), false);
+
+    const QDate day(2026, 1, 9);
+    const auto at = [&](int hour) { return QDateTime(day, QTime(hour, 0)); };
+    RequestRow r;
+    r.idNum = QStringLiteral("260001");
+    r.hospNum = QStringLiteral("1000001");
+    r.user = QStringLiteral("1002");
+    r.station = QStringLiteral("ICU");
+    r.doctor = QStringLiteral("D0002");
+    const auto request = [&](const char *dept, const char *item, const char *name, int hour, const char *status,
+                             std::optional<int> processedHour, std::optional<int> resultHour) {
+        RequestRow x = r;
+        x.department = QLatin1String(dept);
+        x.itemId = QLatin1String(item);
+        x.description = QLatin1String(name);
+        x.requested = at(hour);
+        x.status = QLatin1String(status);
+        if (processedHour) {
+            x.processed = at(*processedHour);
+            x.processedBy = QStringLiteral("2001");
+        }
+        if (resultHour) {
+            x.resulted = at(*resultHour);
+            x.resultBy = QStringLiteral("2001");
+        }
+        return build.request(x);
+    };
+    request("LB", "L001", "COMPLETE BLOOD COUNT (CBC)", 8, "", std::nullopt, std::nullopt);      // 1: pending
+    request("XR", "X001", "CHEST PA", 9, "X", 10, std::nullopt);                                   // 2: processed
+    const QString echo = request("US", "U001", "WHOLE ABDOMEN ULTRASOUND", 7, "X", 8, 11);             // 3: with result
+    request("LB", "L024", "TROPONIN I", 6, "R", std::nullopt, std::nullopt);                       // 4: revoked
+    const QString trop = request("LB", "L025", "CK-MB", 5, "X", 6, 9);                                 // 5: with result
+    RequestRow med = r;
+    med.department = QStringLiteral("PH");
+    med.itemId = QStringLiteral("M0001");
+    med.description = QStringLiteral("ASPIRIN 80 MG TABLET");
+    med.dosage = QStringLiteral("OD");
+    med.quantity = 7;
+    med.requested = at(4);
+    med.status = QStringLiteral("X");
+    med.processed = at(5);
+    build.request(med);                                                                            // 6: medicine issued
+
+    build.radiologyResult(Radiology::Ultrasound, {echo, QStringLiteral("260001"), QStringLiteral("U001"), at(8),
+                                                  at(11), QStringLiteral("D0001"), QStringLiteral("Normal whole abdomen.")});
+    build.radiologyResult(Radiology::Xray, {QStringLiteral("X250090"), QStringLiteral("250090"), QStringLiteral("X001"),
+                                            QDateTime(QDate(2025, 12, 2), QTime(9, 0)), QDateTime(QDate(2025, 12, 2), QTime(13, 0)),
+                                            QStringLiteral("D0003"), QStringLiteral("No active infiltrates.")});
+    build.labResult({trop, QStringLiteral("260001"), QStringLiteral("L025"), at(9), QStringLiteral("CS0001"),
+                     QStringLiteral("35 U/L"), QStringLiteral("0-24 U/L")});
+
+    const auto vitals = [&](int hour, const char *bp, const char *temp) {
+        build.vitalSigns({QStringLiteral("260001"), at(hour), QLatin1String(bp), QLatin1String(temp), QStringLiteral("88"),
+                          QStringLiteral("20"), QStringLiteral("97"), QStringLiteral("1002"), std::nullopt});
+    };
+    vitals(6, "130/80", "37.2");
+    vitals(10, "120/80", "36.8");
+    vitals(14, "110/70", "36.5");
+}
+
+// ---- Demo and bench hospitals ----
+
+class ChartGenerator {
+public:
+    ChartGenerator(ChartBuilder &build, Scale scale) : m_build(build), m_random(0xCA2E71DE + static_cast<int>(scale)) {}
+
+    void run()
+    {
+        codeListsAndRooms(m_build);
+        catalogues(m_build, DemoOperatingRoomServices);
+        completeRows(m_build);
+        patients();
+        admissions();
+    }
+
+private:
+    db::Connection &cn() { return m_build.connection(); }
+
+    void patients()
+    {
+        const db::Recordset rows = cn().execute(QStringLiteral("SELECT HospNum, CivilStatus FROM PATIENT_DATA..tbMaster"));
+        const std::array bloodTypes = {"O+", "O+", "O+", "A+", "A+", "B+", "B+", "AB+", "O-", "A-"};
+        const std::array religions = {"RC", "RC", "RC", "RC", "RC", "RC", "INC", "ISL", "PRO", "AGL", "BAP", "SDA"};
+        for (const auto &row : rows.rows()) {
+            const QString hospNum = row.value(0).toString();
+            const QString surname = QLatin1String(m_random.pick(lastNames));
+            PatientDetailsRow d;
+            d.nationality = m_random.chance(96) ? QStringLiteral("FIL") : QStringLiteral("CHI");
+            d.religion = QLatin1String(m_random.pick(religions));
+            d.bloodType = m_random.chance(80) ? QLatin1String(m_random.pick(bloodTypes)) : QString();
+            if (row.value(1).toString() == QLatin1String("M"))
+                d.spouse = QStringLiteral("%1, %2").arg(QLatin1String(m_random.pick(lastNames)), QLatin1String(m_random.pick(firstNames)));
+            d.father = QStringLiteral("%1, %2").arg(surname, QLatin1String(m_random.pick(firstNames)));
+            d.mother = QStringLiteral("%1, %2").arg(QLatin1String(m_random.pick(lastNames)), QLatin1String(m_random.pick(firstNames)));
+            m_build.patientDetails(hospNum, d);
+        }
+    }
+
+    void admissions()
+    {
+        // How patients came in, from the admission number, so the same scale always gives the same hospital.
+        cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET HowAdmittedID = CASE "
+                                    "WHEN IDNum LIKE '%B' THEN 'OPD' WHEN IDNum LIKE '%3' OR IDNum LIKE '%7' THEN 'DA' "
+                                    "WHEN IDNum LIKE '%9' THEN 'OPD' ELSE 'ER' END"));
+        const QDate today = QDate::currentDate();
+        const QDateTime since(today.addDays(-365), QTime(0, 0));
+        const db::Recordset rows = cn().execute(
+            QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.RoomID, P.AttendingDr1, R.StationID "
+                           "FROM PATIENT_DATA..tbPatient P LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                           "WHERE P.AdmDate >= ? ORDER BY P.AdmDate"),
+            {since});
+        const QDateTime recent(today.addDays(-90), QTime(0, 0));
+        for (const auto &row : rows.rows()) {
+            Stay s{row.value(0).toString(), row.value(1).toString(), row.value(2).toDateTime(), row.value(3),
+                   row.value(4).toString(), row.value(5).toString(), row.value(6).toString()};
+            history(s);
+            account(s);
+            const bool confined = s.discharged.isNull() && !s.room.isEmpty();
+            if (confined)
+                chart(s, QDateTime(today, QTime(7, 0)));
+            else if (s.admitted >= recent && !s.room.isEmpty())
+                medicinesAndXray(s);
+        }
+    }
+
+    struct Stay {
+        QString idNum, hospNum;
+        QDateTime admitted;
+        QVariant discharged;
+        QString room, doctor, station;
+    };
+
+    void history(const Stay &s)
+    {
+        const Icd &admitting = m_random.pick(icdCodes);
+        const bool outPatient = s.idNum.endsWith(u'B');
+        HistoryRow h;
+        h.admittingDiagnosis = outPatient ? QString() : QString::fromLatin1(admitting.description).toUpper();
+        h.chiefComplaint = m_random.chance(93) ? QLatin1String(m_random.pick(complaints)) : QString();
+        h.impression = outPatient ? QString() : h.admittingDiagnosis;
+        if (!s.discharged.isNull() && !outPatient)
+            h.finalDiagnosis = m_random.chance(80) ? h.admittingDiagnosis : QString::fromLatin1(m_random.pick(icdCodes).description).toUpper();
+        h.height = QString::number(m_random.between(145, 182));
+        h.weight = QString::number(m_random.between(42, 95));
+        if (outPatient)
+            h.diagnosis1 = QLatin1String(admitting.code);
+        if (!outPatient && m_random.chance(4))
+            h.admittingDiagnosis.clear(); // left for the station to complete
+        m_build.history(s.idNum, h);
+    }
+
+    // Who pays, and which departments still want cash.
+    void account(const Stay &s)
+    {
+        if (m_random.chance(15))
+            cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AccountNum = ? WHERE IDNum = ?"),
+                         {QLatin1String(m_random.pick(companies).first), s.idNum});
+        static const std::array flags = {"OkeyLab", "OkeyXray", "OkeyUltra", "OkeyCT", "OkeyHS", "OkeyNU",
+                                         "OkeyPT",  "OkeyRTS",  "OkeyAU",    "OkeyCS", "OkeyPH"};
+        if (s.idNum.endsWith(u'B') ? m_random.chance(50) : m_random.chance(10)) {
+            const int cash = m_random.between(1, 3);
+            for (int i = 0; i < cash; ++i)
+                m_build.okey(s.idNum, QLatin1String(m_random.pick(flags)), m_random.chance(50) ? QVariant() : QVariant(false));
+        }
+    }
+
+    RequestRow requestOf(const Stay &s, const char *department, const Item &item, const QDateTime &when)
+    {
+        RequestRow r;
+        r.idNum = s.idNum;
+        r.hospNum = s.hospNum;
+        r.department = QLatin1String(department);
+        r.itemId = QLatin1String(item.id);
+        r.description = QLatin1String(item.name);
+        r.amount = item.base;
+        r.section = QLatin1String(item.section);
+        r.requested = when;
+        r.doctor = s.doctor;
+        r.user = QStringLiteral("1001");
+        r.station = s.station;
+        return r;
+    }
+
+    // A confined patient's chart: requests in every state, their results, and vital signs every four hours.
+    void chart(const Stay &s, const QDateTime &now)
+    {
+        if (m_random.chance(3))
+            cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?"), {now, s.idNum});
+        const qint64 stayed = std::max<qint64>(3600, s.admitted.secsTo(now));
+        const auto during = [&] { return s.admitted.addSecs(m_random.between(0, static_cast<int>(std::min<qint64>(stayed, 2000000000)))); };
+
+        for (int i = m_random.between(1, 4); i > 0; --i) {
+            const Item &exam = m_random.pick(laboratory);
+            RequestRow r = requestOf(s, "LB", exam, during());
+            const int state = m_random.between(0, 2); // pending, processed, resulted
+            if (state > 0 && r.requested.addSecs(3600) < now) {
+                r.status = QStringLiteral("X");
+                r.processed = r.requested.addSecs(1800);
+                r.processedBy = QStringLiteral("2001");
+                if (state == 2) {
+                    r.resulted = r.requested.addSecs(3 * 3600);
+                    r.resultBy = QStringLiteral("2001");
+                }
+            }
+            const QString number = m_build.request(r);
+            if (r.resulted)
+                m_build.labResult({number, s.idNum, r.itemId, r.resulted, QStringLiteral("CS") + number.mid(4),
+                                   QStringLiteral("Within normal limits"), QString()});
+        }
+        if (m_random.chance(60))
+            radiology(s, during(), now);
+        for (int i = m_random.between(1, 3); i > 0; --i)
+            medicine(s, during(), now);
+
+        for (QDateTime t = std::max(s.admitted, now.addDays(-3)); t <= now; t = t.addSecs(4 * 3600)) {
+            const int systolic = m_random.between(100, 150);
+            m_build.vitalSigns({s.idNum, t, QStringLiteral("%1/%2").arg(systolic).arg(systolic - m_random.between(30, 50)),
+                                QStringLiteral("%1.%2").arg(m_random.between(36, 38)).arg(m_random.between(0, 9)),
+                                QString::number(m_random.between(60, 110)), QString::number(m_random.between(14, 26)),
+                                QString::number(m_random.between(92, 100)), QStringLiteral("1001"), std::nullopt});
+        }
+    }
+
+    void radiology(const Stay &s, const QDateTime &when, const QDateTime &now)
+    {
+        const int which = m_random.between(0, 2);
+        const Item &exam = which == 0 ? m_random.pick(xray) : which == 1 ? m_random.pick(ultrasound) : m_random.pick(ct);
+        RequestRow r = requestOf(s, which == 0 ? "XR" : which == 1 ? "US" : "CT", exam, when);
+        const bool done = r.requested.addSecs(6 * 3600) < now;
+        if (done) {
+            r.status = QStringLiteral("X");
+            r.processed = r.requested.addSecs(3600);
+            r.processedBy = QStringLiteral("2001");
+            r.resulted = r.requested.addSecs(5 * 3600);
+            r.resultBy = QStringLiteral("2001");
+        }
+        const QString number = m_build.request(r);
+        if (done) {
+            const std::array findings = {"No significant findings.", "Findings consistent with the clinical impression.",
+                                         "Suggest correlation with laboratory results.", "Minimal changes; follow-up advised."};
+            m_build.radiologyResult(which == 0 ? Radiology::Xray : which == 1 ? Radiology::Ultrasound : Radiology::CT,
+                                    {number, s.idNum, r.itemId, *r.processed, r.resulted, s.doctor,
+                                     QLatin1String(m_random.pick(findings))});
+        }
+    }
+
+    void medicine(const Stay &s, const QDateTime &when, const QDateTime &now)
+    {
+        static const std::array medicines = {
+            Item{"M0001", "ASPIRIN 80 MG TABLET", 3}, Item{"M0002", "PARACETAMOL 500 MG TABLET", 4},
+            Item{"M0003", "CEFUROXIME 750 MG VIAL", 380}, Item{"M0004", "OMEPRAZOLE 40 MG VIAL", 450},
+            Item{"M0005", "AMLODIPINE 5 MG TABLET", 12}, Item{"M0006", "METFORMIN 500 MG TABLET", 6},
+            Item{"M0007", "SALBUTAMOL NEBULE 2.5 MG", 28}, Item{"M0008", "PLAIN NSS 1 L", 95},
+        };
+        static const std::array dosages = {"OD", "BID", "TID", "Q8", "PRN"};
+        RequestRow r = requestOf(s, "PH", m_random.pick(medicines), when);
+        r.dosage = QLatin1String(m_random.pick(dosages));
+        r.quantity = m_random.between(1, 10);
+        if (r.requested.addSecs(1800) < now) {
+            r.status = QStringLiteral("X");
+            r.processed = r.requested.addSecs(1200);
+            r.processedBy = QStringLiteral("2001");
+        }
+        m_build.request(r);
+    }
+
+    // A past confinement's issued medicines and chest x-ray, for its clinical summary.
+    void medicinesAndXray(const Stay &s)
+    {
+        const QDateTime out = s.discharged.toDateTime();
+        for (int i = m_random.between(0, 2); i > 0; --i)
+            medicine(s, s.admitted.addSecs(3600), out);
+        if (m_random.chance(30))
+            radiology(s, s.admitted.addSecs(1800), out);
+    }
+
+    ChartBuilder &m_build;
+    DemoRandom m_random;
+};
+
+} // namespace
+
+void generateDemoCharts(db::Connection &connection, Scale scale)
+{
+    ChartBuilder build(connection);
+    if (scale == Scale::Test)
+        testCharts(build);
+    else
+        ChartGenerator(build, scale).run();
+}
+
+} // namespace caretide::hospitaldb
