@@ -39,7 +39,7 @@ qsizetype readGraph(ChartFinder::Admission &a)
                                  &a.OkeyPT(), &a.OkeyRTS(), &a.OkeyAU(), &a.OkeyCS(), &a.OkeyPH()})
         n += okey->toBool() ? 1 : 0;
     n += a.Room().RoomID.size() + a.Room().RoomClassID.size() + a.Room().Station.Description.size()
-         + a.Room().Accomodation.Description.size() + static_cast<qsizetype>(a.RoomRate());
+         + a.Room().Accomodation.Description.size() + static_cast<qsizetype>(a.RoomRate().units());
     n += p.Lastname.size() + p.FirstName.size() + p.MiddleName.size() + p.Sex.size() + p.BirthDate.toString().size()
          + p.BirthPlace.size() + a.Age().size() + p.CivilStatus.Description.size() + p.Nationality.Description.size()
          + p.Religion.Description.size() + p.Address.CompleteAddress.size() + p.Spouse.SpouseName.size()

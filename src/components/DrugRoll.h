@@ -10,6 +10,10 @@ public:
     virtual ~DrugRoll() = default;
     virtual bool InitConnection(const QString &connectionString) = 0;
     bool DrugsORCSR = false;
+    bool isConnected() const { return m_connected; }
+
+protected:
+    bool m_connected = false;
 };
 
 } // namespace caretide

@@ -1,6 +1,11 @@
 #include "components/CompoundBrowse/CompoundRoll.h"
 #include "components/MedBrowse/BrandRoll.h"
+#include "components/ChartFinder/Finder.h"
+#include "components/DispenseLog/DispensedItems.h"
+#include "components/MedData/MedItem.h"
+#include "components/PersonData/PersonInfo.h"
 #include "components/StrokeGuard/StrokeFilter.h"
+#include "components/TicketBook/TicketLedger.h"
 #include "components/WardLogon/SignOn.h"
 #include "components/WardLogon/frmSignOn.h"
 #include "mainwindow/frmFinal.h"
@@ -150,9 +155,44 @@ TEST_F(StartUp, AStationUserGoesStraightToTheStationsMainWindow)
     EXPECT_EQ(HospitalInfo.Company, QStringLiteral("San Rafael Medical Center"));
     EXPECT_TRUE(dtServerDate.isValid());
     EXPECT_NE(dynamic_cast<CompoundBrowse::CompoundRoll *>(objMedRoll.get()), nullptr); // by generic name
+    EXPECT_TRUE(objBrandRoll->isConnected());                                            // by a call of its own
     EXPECT_FALSE(objBrandRoll->DrugsORCSR);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(forms::Forms::loadedForms().empty());
+}
+
+TEST_F(StartUp, WithBrandNamesOnlyTheFirstListIsConnectedByItsOwnCall)
+{
+    signOnAs(QStringLiteral("1001"));
+    splashPasses();
+    drivers.on(QStringLiteral("frmFinal"), [](forms::Form &f) { f.Unload(); });
+    Main();
+    EXPECT_NE(dynamic_cast<MedBrowse::BrandRoll *>(objMedRoll.get()), nullptr);
+    EXPECT_TRUE(objMedRoll->isConnected());
+    EXPECT_FALSE(objBrandRoll->isConnected());
+    EXPECT_FALSE(objBrandRoll->DrugsORCSR);
+    EXPECT_TRUE(objTicketLedger->isConnected());
+}
+
+TEST_F(StartUp, AComponentThatRefusesItsConnectionStopsTheChainSilently)
+{
+    // The patient search refuses a connection on which it can't read the patient tables.
+    db.connection().execute(QStringLiteral("ALTER TABLE PATIENT_DATA..tbPatient RENAME TO tbPatientAway"));
+    signOnAs(QStringLiteral("1001"));
+    splashPasses();
+    bool mainWindowShown = false;
+    drivers.on(QStringLiteral("frmFinal"), [&](forms::Form &f) {
+        mainWindowShown = true;
+        f.Unload();
+    });
+    Main();
+    EXPECT_FALSE(objMedItem->isConnected());
+    EXPECT_FALSE(objMedRoll->isConnected());
+    EXPECT_FALSE(objPersonInfo->isConnected());
+    EXPECT_FALSE(objDispensedItems->isConnected());
+    EXPECT_FALSE(objTicketLedger->isConnected());
+    EXPECT_TRUE(mainWindowShown); // the splash and the station choice still follow
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 struct StationCase {

@@ -135,7 +135,7 @@ Room roomOf(const db::Recordset &row)
     Room room;
     room.RoomID = text(row, "RoomID");
     room.RoomClassID = text(row, "RoomClassID");
-    room.RoomRate = row.value(QStringLiteral("RoomRate")).toDouble();
+    room.RoomRate = Money::fromVariant(row.value(QStringLiteral("RoomRate")));
     room.Station = {text(row, "StationID"), text(row, "Station")};
     room.Accomodation = {text(row, "AccomodationID"), text(row, "Accomodation")};
     return room;
@@ -183,7 +183,7 @@ void Admission::load(const db::Recordset &row)
 
     m_room = roomOf(row);
     const QVariant charged = row.value(QStringLiteral("AdmissionRoomRate"));
-    m_roomRate = charged.isNull() ? m_room.RoomRate : charged.toDouble();
+    m_roomRate = charged.isNull() ? m_room.RoomRate : Money::fromVariant(charged);
     m_patient = patientOf(row, m_admissionDate.date());
     m_history = {text(row, "ADMDiagnosis"), text(row, "ChiefComplaint"), text(row, "AdmittingImpression"),
                  text(row, "FinalDiagnosis"), text(row, "Height"), text(row, "Weight")};

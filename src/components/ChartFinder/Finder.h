@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/compat/Money.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -35,7 +37,7 @@ struct Station {
 struct Room {
     QString RoomID;
     QString RoomClassID; // the rate class letter; empty when the room has none
-    double RoomRate = 0; // the catalogue rate of the room
+    Money RoomRate; // the catalogue rate of the room
     struct Station Station;
     CodedValue Accomodation;
     const QString &text() const { return RoomID; }
@@ -121,7 +123,7 @@ public:
 
     const struct Room &Room() const { return m_room; }
     // The rate the admission is charged for its present room.
-    double RoomRate() const { return m_roomRate; }
+    Money RoomRate() const { return m_roomRate; }
     const struct Patient &Patient() const { return m_patient; }
     const struct History &History() const { return m_history; }
     const QString &Age() const { return m_patient.Age; }
@@ -156,7 +158,7 @@ private:
     QVariant m_okeyLab, m_okeyXray, m_okeyUltra, m_okeyCT, m_okeyHS, m_okeyNU, m_okeyPT, m_okeyRTS, m_okeyAU,
         m_okeyCS, m_okeyPH;
     struct Room m_room;
-    double m_roomRate = 0;
+    Money m_roomRate;
     struct Patient m_patient;
     struct History m_history;
     struct Account m_account;

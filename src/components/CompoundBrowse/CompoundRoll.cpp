@@ -7,6 +7,7 @@ namespace caretide::CompoundBrowse {
 bool CompoundRoll::InitConnection(const QString &connectionString)
 {
     components::connectionFor(connectionString);
+    m_connected = true;
     return true;
 }
 

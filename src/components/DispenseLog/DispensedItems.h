@@ -8,6 +8,10 @@ namespace caretide::DispenseLog {
 class DispensedItems {
 public:
     bool InitConnection(const QString &connectionString);
+    bool isConnected() const { return m_connected; }
+
+private:
+    bool m_connected = false;
 };
 
 } // namespace caretide::DispenseLog

@@ -7,6 +7,7 @@ namespace caretide::MedBrowse {
 bool BrandRoll::InitConnection(const QString &connectionString)
 {
     components::connectionFor(connectionString);
+    m_connected = true;
     return true;
 }
 

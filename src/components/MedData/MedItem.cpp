@@ -7,6 +7,7 @@ namespace caretide::MedData {
 bool MedItem::InitConnect(const QString &connectionString)
 {
     components::connectionFor(connectionString);
+    m_connected = true;
     return true;
 }
 

@@ -8,6 +8,10 @@ namespace caretide::MedData {
 class MedItem {
 public:
     bool InitConnect(const QString &connectionString);
+    bool isConnected() const { return m_connected; }
+
+private:
+    bool m_connected = false;
 };
 
 } // namespace caretide::MedData

@@ -7,6 +7,7 @@ namespace caretide::PersonData {
 bool PersonInfo::InitConnect(const QString &connectionString)
 {
     components::connectionFor(connectionString);
+    m_connected = true;
     return true;
 }
 

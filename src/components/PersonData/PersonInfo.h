@@ -8,6 +8,10 @@ namespace caretide::PersonData {
 class PersonInfo {
 public:
     bool InitConnect(const QString &connectionString);
+    bool isConnected() const { return m_connected; }
+
+private:
+    bool m_connected = false;
 };
 
 } // namespace caretide::PersonData

@@ -8,7 +8,7 @@
 
 namespace caretide::TermFind {
 
-double RatesAtoH::Rate(const QString &letter) const
+Money RatesAtoH::Rate(const QString &letter) const
 {
     const QString l = letter.trimmed().toUpper();
     if (l == QLatin1String("A")) return RateA;
@@ -19,7 +19,7 @@ double RatesAtoH::Rate(const QString &letter) const
     if (l == QLatin1String("F")) return RateF;
     if (l == QLatin1String("G")) return RateG;
     if (l == QLatin1String("H")) return RateH;
-    return 0;
+    return Money();
 }
 
 namespace {
@@ -35,10 +35,10 @@ void fillRated(Record &record, QString Record::*name, const db::Recordset &row, 
 {
     record.ResultCode = field(row, codeField);
     record.*name = field(row, nameField);
-    double *rates[] = {&record.RateA, &record.RateB, &record.RateC, &record.RateD,
+    Money *rates[] = {&record.RateA, &record.RateB, &record.RateC, &record.RateD,
                        &record.RateE, &record.RateF, &record.RateG, &record.RateH};
     for (int i = 0; i < 8; ++i)
-        *rates[i] = row.value(QStringLiteral("Rate") + QChar(u'A' + i)).toDouble();
+        *rates[i] = Money::fromVariant(row.value(QStringLiteral("Rate") + QChar(u'A' + i)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/compat/Money.h"
+
 #include <QString>
 
 namespace caretide::db {
@@ -11,10 +13,10 @@ namespace caretide::TermFind {
 
 // The prices of a catalogue item by rate class "A" to "H".
 struct RatesAtoH {
-    double RateA = 0, RateB = 0, RateC = 0, RateD = 0, RateE = 0, RateF = 0, RateG = 0, RateH = 0;
+    Money RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH;
 
     // The price of the rate class named by letter ("A" to "H", either case); 0 for any other text.
-    double Rate(const QString &letter) const;
+    Money Rate(const QString &letter) const;
 };
 
 // Kind 1: the chosen doctor.

@@ -7,6 +7,7 @@ namespace caretide::TicketBook {
 bool TicketLedger::InitConnection(const QString &connectionString)
 {
     components::connectionFor(connectionString);
+    m_connected = true;
     return true;
 }
 

@@ -8,6 +8,10 @@ namespace caretide::TicketBook {
 class TicketLedger {
 public:
     bool InitConnection(const QString &connectionString);
+    bool isConnected() const { return m_connected; }
+
+private:
+    bool m_connected = false;
 };
 
 } // namespace caretide::TicketBook

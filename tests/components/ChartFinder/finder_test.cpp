@@ -50,8 +50,8 @@ const AdmissionCase admissionCases[] = {
          EXPECT_EQ(a.Room().RoomID, QStringLiteral("ICU-01"));
          EXPECT_EQ(a.Room().text(), QStringLiteral("ICU-01"));
          EXPECT_EQ(a.Room().RoomClassID, QStringLiteral("D"));
-         EXPECT_DOUBLE_EQ(a.Room().RoomRate, 6000);
-         EXPECT_DOUBLE_EQ(a.RoomRate(), 6000);
+         EXPECT_EQ(a.Room().RoomRate, Money::fromDouble(6000));
+         EXPECT_EQ(a.RoomRate(), Money::fromDouble(6000));
          EXPECT_EQ(a.Room().Station.Code, QStringLiteral("ICU"));
          EXPECT_EQ(a.Room().Station.Description, QStringLiteral("Intensive Care Unit"));
          EXPECT_EQ(a.Room().Accomodation.Description, QStringLiteral("Intensive Care"));
@@ -111,7 +111,7 @@ const AdmissionCase admissionCases[] = {
      [](const Admission &a) {
          EXPECT_EQ(a.Room().RoomID, QString());
          EXPECT_EQ(a.Room().Station.Description, QString());
-         EXPECT_DOUBLE_EQ(a.RoomRate(), 0);
+         EXPECT_EQ(a.RoomRate(), Money::fromDouble(0));
          EXPECT_EQ(a.HowAdmitted().Description, QStringLiteral("Out-Patient Department"));
      }},
 };
@@ -203,7 +203,7 @@ TEST_F(PatientSearch, ValidateRoomLoadsTheRoomAndKeepsItOnAMiss)
     ASSERT_TRUE(finder.ValidateRoom(QStringLiteral(" 202 ")));
     const Room &room = finder.Room();
     EXPECT_EQ(room.RoomID, QStringLiteral("202"));
-    EXPECT_DOUBLE_EQ(room.RoomRate, 1800);
+    EXPECT_EQ(room.RoomRate, Money::fromDouble(1800));
     EXPECT_EQ(room.Station.text(), QStringLiteral("MED2"));
     EXPECT_EQ(room.Station.Description, QStringLiteral("Medical Ward - 2nd Floor"));
     QStringList misses = {QStringLiteral("999"), QString()};

@@ -190,8 +190,8 @@ const KindCase kindCases[] = {
      }},
     {"CT", 14, "C001", "", [](const TermDialog &d) {
          EXPECT_EQ(d.CTExamRecord().CTExam, QStringLiteral("CRANIAL CT SCAN, PLAIN"));
-         EXPECT_DOUBLE_EQ(d.CTExamRecord().RateA, 4500);
-         EXPECT_DOUBLE_EQ(d.CTExamRecord().RateE, 7200);
+         EXPECT_EQ(d.CTExamRecord().RateA, Money::fromDouble(4500));
+         EXPECT_EQ(d.CTExamRecord().RateE, Money::fromDouble(7200));
      }},
     {"Dosages", 16, "TID", "", [](const TermDialog &d) {
          EXPECT_EQ(d.DosageRecord().ResultCode, QStringLiteral("TID"));
@@ -205,20 +205,20 @@ const KindCase kindCases[] = {
          EXPECT_EQ(r.LabSectionID, QStringLiteral("BC"));
          const double expected[] = {900, 1035, 1170, 1260, 1440, 900, 1125, 1350};
          for (int i = 0; i < 8; ++i)
-             EXPECT_DOUBLE_EQ(r.Rate(QString(QChar(u'a' + i))), expected[i]) << i;
-         EXPECT_DOUBLE_EQ(r.Rate(QStringLiteral("I")), 0);
+             EXPECT_EQ(r.Rate(QString(QChar(u'a' + i))), Money::fromDouble(expected[i])) << i;
+         EXPECT_EQ(r.Rate(QStringLiteral("I")), Money::fromDouble(0));
      }},
     {"Nuclear", 20, "N001", "", [](const TermDialog &d) { EXPECT_EQ(d.NuclearExamRecord().NuclearExam, QStringLiteral("THYROID SCAN")); }},
     {"OtherRevenueOfTheSection", 21, "EC001", "EC", [](const TermDialog &d) {
          EXPECT_EQ(d.OtherRevenueRecord().OtherRevenue, QStringLiteral("EAR IRRIGATION"));
-         EXPECT_DOUBLE_EQ(d.OtherRevenueRecord().RateH, 675);
+         EXPECT_EQ(d.OtherRevenueRecord().RateH, Money::fromDouble(675));
      }},
     {"Rehabilitation", 23, "P003", "", [](const TermDialog &d) { EXPECT_EQ(d.PTExamRecord().PTExam, QStringLiteral("HOT MOIST PACK")); }},
     {"Pulmonary", 25, "R001", "", [](const TermDialog &d) { EXPECT_EQ(d.RTSExamRecord().RTSExam, QStringLiteral("NEBULIZATION")); }},
     {"Ultrasound", 27, "U003", "", [](const TermDialog &d) { EXPECT_EQ(d.UltrasoundRecord().UltraExam, QStringLiteral("KUB ULTRASOUND")); }},
     {"Xray", 29, "X001", "", [](const TermDialog &d) {
          EXPECT_EQ(d.XrayExamRecord().XrayExam, QStringLiteral("CHEST PA"));
-         EXPECT_DOUBLE_EQ(d.XrayExamRecord().RateB, 400);
+         EXPECT_EQ(d.XrayExamRecord().RateB, Money::fromDouble(400));
      }},
 };
 
@@ -268,7 +268,7 @@ TEST_F(CodeSearch, InitializeClassesForgetsTheChosenRecords)
     dialog.Initialize_Classes();
     EXPECT_EQ(dialog.DoctorRecord().ResultCode, QString());
     EXPECT_EQ(dialog.LabExamRecord().ResultCode, QString());
-    EXPECT_DOUBLE_EQ(dialog.LabExamRecord().RateA, 0);
+    EXPECT_TRUE(dialog.LabExamRecord().RateA.isZero());
 }
 
 } // namespace
