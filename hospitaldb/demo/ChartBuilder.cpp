@@ -1,5 +1,6 @@
 #include "hospitaldb/demo/ChartBuilder.h"
 
+#include "hospitaldb/demo/RowValues.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 
@@ -8,16 +9,6 @@
 namespace caretide::hospitaldb {
 
 namespace {
-
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-QVariant dateOrNull(const std::optional<QDateTime> &moment)
-{
-    return moment ? QVariant(*moment) : QVariant();
-}
 
 QString insertOf(Catalogue catalogue)
 {

@@ -1,25 +1,12 @@
 #include "hospitaldb/demo/HospitalBuilder.h"
 
+#include "hospitaldb/demo/RowValues.h"
 #include "platform/Error.h"
 #include "platform/ProgramSettings.h"
 #include "platform/db/Connection.h"
 #include "start/modEncryption.h"
 
 namespace caretide::hospitaldb {
-
-namespace {
-
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-QVariant dateOrNull(const std::optional<QDateTime> &moment)
-{
-    return moment ? QVariant(*moment) : QVariant();
-}
-
-} // namespace
 
 HospitalBuilder::HospitalBuilder(db::Connection &connection) : m_connection(connection) {}
 

@@ -26,16 +26,10 @@ namespace {
     throw Error(errors::Overflow, QStringLiteral("Overflow"));
 }
 
+// The runtime counts a Boolean as a number (True is -1).
 bool isNumericType(const QVariant &v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
+    return v.typeId() == QMetaType::Bool || isNumber(v);
 }
 
 // A text as a number the way the runtime converts it: blanks around it allowed, thousands commas allowed.
@@ -77,6 +71,18 @@ QString numberText(double value)
 }
 
 } // namespace
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString CStr(const QVariant &value)
 {

@@ -17,6 +17,9 @@ int CLng(const QVariant &value);     // 32-bit, rounded half to even
 double CDbl(const QVariant &value);
 QDateTime CDate(const QVariant &value);
 
+// Whether a value holds a number (integers and floating point; a Boolean is not one here).
+bool isNumber(const QVariant &value);
+
 // A field's text, Null read as "" (the common "& \"\"" idiom).
 QString textOf(const QVariant &value);
 

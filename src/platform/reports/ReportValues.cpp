@@ -8,22 +8,10 @@ namespace caretide::reports {
 
 namespace {
 
-bool isNumber(const QVariant &v)
+// Booleans count as numbers in a report's comparisons and totals.
+bool isNumberOrBool(const QVariant &v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
+    return v.typeId() == QMetaType::Bool || isNumber(v);
 }
 
 bool isDate(const QVariant &v)
@@ -60,7 +48,7 @@ int compareValues(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull() ? 0 : a.isNull() ? -1 : 1;
-    if (isNumber(a) && isNumber(b)) {
+    if (isNumberOrBool(a) && isNumberOrBool(b)) {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : x > y ? 1 : 0;
     }
@@ -76,7 +64,7 @@ QString groupKey(const QVariant &value)
 {
     if (value.isNull())
         return QStringLiteral("N");
-    if (isNumber(value))
+    if (isNumberOrBool(value))
         return QStringLiteral("n") + QString::number(value.toDouble(), 'g', 17);
     if (isDate(value))
         return QStringLiteral("d") + CDate(value).toString(Qt::ISODateWithMs);

@@ -16,23 +16,6 @@ namespace {
 
 constexpr int MaxCellText = 32767; // the most a spreadsheet cell holds
 
-bool isNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A spreadsheet's sheet name: at most 31 characters, none of []:*?/\ .
 QString sheetName(const QString &title)
 {
