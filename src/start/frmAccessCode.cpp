@@ -22,13 +22,8 @@ void frmAccessCode::build(QWidget *window)
     add(lblTitle, QStringLiteral("lblTitle"), window);
     forms::placeTwips(lblTitle, 0, 0, 4800, 600);
     lblTitle->setCaption(QStringLiteral("Access Code Entry"));
-    lblTitle->setBackColor(forms::vbColor(0x808000)); // the desktop's colour
-    lblTitle->setForeColor(forms::Colors::white());
+    lblTitle->setHeadingBand(forms::vbColor(0x808000)); // the desktop's colour
     lblTitle->setAlignment(Qt::AlignCenter);
-    QFont titleFont = lblTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(12);
-    lblTitle->setFont(titleFont);
 
     add(lblPrompt, QStringLiteral("lblPrompt"), window);
     forms::placeTwips(lblPrompt, 240, 780, 4320, 285);

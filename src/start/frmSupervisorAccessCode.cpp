@@ -17,12 +17,7 @@ void frmSupervisorAccessCode::build(QWidget *window)
 
     add(lblHeading, QStringLiteral("lblHeading"), window);
     lblHeading->setCaption(QStringLiteral("Supervisor Access Code Entry"));
-    lblHeading->setBackColor(forms::Colors::blue());
-    lblHeading->setForeColor(forms::Colors::white());
-    QFont heading(QStringLiteral("Arial"));
-    heading.setPointSize(12);
-    heading.setBold(true);
-    lblHeading->setFont(heading);
+    lblHeading->setHeadingBand(forms::Colors::blue());
     lblHeading->setIndent(forms::twipsToPixels(120));
     forms::placeTwips(lblHeading, 0, 0, 4500, 450);
 

@@ -22,13 +22,7 @@ void frmUser::build(QWidget *window)
     add(lblTitle, QStringLiteral("lblTitle"), window);
     forms::placeTwips(lblTitle, 0, 0, 6600, 600);
     lblTitle->setCaption(QStringLiteral("List Of Users"));
-    lblTitle->setBackColor(forms::Colors::blue());
-    lblTitle->setForeColor(forms::Colors::white());
-    QFont titleFont = lblTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(12);
-    lblTitle->setFont(titleFont);
-    lblTitle->setIndent(8);
+    lblTitle->setHeadingBand(forms::Colors::blue());
 
     add(txtEmployeeID, QStringLiteral("txtEmployeeID"), window);
     forms::placeTwips(txtEmployeeID, 120, 780, 1300, 315);

@@ -34,13 +34,7 @@ void frmUserRights::build(QWidget *window)
     add(lblTitle, QStringLiteral("lblTitle"), window);
     forms::placeTwips(lblTitle, 0, 0, 6600, 600);
     lblTitle->setCaption(QStringLiteral("Add/ Edit User Rights "));
-    lblTitle->setBackColor(forms::vbColor(0x808000)); // the desktop's colour
-    lblTitle->setForeColor(forms::Colors::white());
-    QFont titleFont = lblTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(12);
-    lblTitle->setFont(titleFont);
-    lblTitle->setIndent(8);
+    lblTitle->setHeadingBand(forms::vbColor(0x808000)); // the desktop's colour
 
     add(fraSearch, QStringLiteral("fraSearch"), window);
     fraSearch->setCaption(QStringLiteral("1. Search User"));

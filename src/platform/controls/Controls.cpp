@@ -72,6 +72,17 @@ void Label::setBorder(bool single)
     setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
+void Label::setHeadingBand(const QColor &background)
+{
+    setBackColor(background);
+    setForeColor(Qt::white);
+    QFont title = font();
+    title.setBold(true);
+    title.setPointSizeF(12);
+    setFont(title);
+    setIndent(8);
+}
+
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);

@@ -72,6 +72,8 @@ public:
     void setForeColor(const QColor &color);
     void setBackColor(const QColor &color);
     void setBorder(bool single);
+    // The coloured band with a white bold title across the top of many windows.
+    void setHeadingBand(const QColor &background);
 
     std::function<void()> Click;
     std::function<void()> DblClick;
