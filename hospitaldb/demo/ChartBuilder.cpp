@@ -199,13 +199,13 @@ QString ChartBuilder::request(const RequestRow &row)
     m_connection.execute(
         QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, HospNum, IDNum, InOut, RevenueID, ItemID, "
                        "Description, Quantity, Amount, Dosage, SectionID, Remarks, RequestDate, DoctorID, UserID, StationID, "
-                       "RecordStatus, ProcessDate, ProcessBy, ResultDate, ResultBy) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "RecordStatus, ProcessDate, ProcessBy, ResultDate, ResultBy, RevokeDate, RevokeBy) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {number, textOrNull(row.hospNum), row.idNum, row.idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("O") : QStringLiteral("I"),
          row.department, row.itemId, row.description, row.quantity, row.amount, textOrNull(row.dosage),
          textOrNull(row.section), textOrNull(row.remarks), row.requested, textOrNull(row.doctor), textOrNull(row.user),
          textOrNull(row.station), textOrNull(row.status), dateOrNull(row.processed), textOrNull(row.processedBy),
-         dateOrNull(row.resulted), textOrNull(row.resultBy)});
+         dateOrNull(row.resulted), textOrNull(row.resultBy), dateOrNull(row.revoked), textOrNull(row.revokedBy)});
     return number;
 }
 

@@ -77,6 +77,8 @@ struct RequestRow {
     QString processedBy;
     std::optional<QDateTime> resulted;
     QString resultBy;
+    std::optional<QDateTime> revoked;
+    QString revokedBy;
 };
 
 enum class Radiology { Xray, Ultrasound, CT };

@@ -1,5 +1,6 @@
 #include "hospitaldb/demo/StationServicesRows.h"
 
+#include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "platform/db/Connection.h"
 
@@ -7,20 +8,6 @@
 #include <array>
 
 namespace caretide::hospitaldb {
-
-namespace {
-
-QVariant orNull(const QDateTime &moment)
-{
-    return moment.isValid() ? QVariant(moment) : QVariant();
-}
-
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-} // namespace
 
 void StationServicesBuilder::rightItem(const QString &code, const QVariant &description, const QString &status)
 {
@@ -33,16 +20,6 @@ void StationServicesBuilder::userRights(const QString &employeeId, const QVarian
     m_connection.execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {employeeId});
     m_connection.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)"),
                          {employeeId, rightsText});
-}
-
-void StationServicesBuilder::request(const RequestRow &row)
-{
-    m_connection.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, "
-                                        "RequestDate, StationID, RecordStatus, ProcessBy, ProcessDate, RevokeBy, RevokeDate) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {row.requestNum, row.idNum, row.department, row.item, orNull(row.requested), row.station,
-                          textOrNull(row.status), textOrNull(row.processBy), row.processed, textOrNull(row.revokeBy),
-                          row.revoked});
 }
 
 void StationServicesBuilder::clearance(const QString &idNum, const QString &department, const QVariant &clearDate)
@@ -205,7 +182,7 @@ QStringList column(db::Connection &connection, const char *sql)
 class ServicesGenerator {
 public:
     ServicesGenerator(db::Connection &connection, Scale scale)
-        : m_connection(connection), m_build(connection), m_scale(scale), m_random(0x5E7E + static_cast<int>(scale))
+        : m_connection(connection), m_build(connection), m_requests(connection), m_scale(scale), m_random(0x5E7E + static_cast<int>(scale))
     {
     }
 
@@ -314,15 +291,32 @@ private:
             const QString idNum = confined.at(r, 0).toString();
             const QString station = confined.at(r, 1).toString();
             const QDateTime morning(today, QTime(m_random.between(5, 9), m_random.between(0, 59)));
+            const auto request = [&](const char *exam) {
+                RequestRow row;
+                row.requestNum = number();
+                row.idNum = idNum;
+                row.department = QStringLiteral("LB");
+                row.itemId = QLatin1String(exam);
+                row.requested = morning;
+                row.station = station;
+                return row;
+            };
             if (m_random.chance(30))
-                m_build.request({number(), idNum, QStringLiteral("LB"), QStringLiteral("0101"), morning, station, QString(),
-                                 QString(), QVariant(), QString(), QVariant()});
-            if (m_random.chance(20))
-                m_build.request({number(), idNum, QStringLiteral("LB"), QStringLiteral("0201"), morning, station, QStringLiteral("X"),
-                                 QStringLiteral("9001"), morning.addSecs(3600), QString(), QVariant()});
-            if (m_random.chance(10))
-                m_build.request({number(), idNum, QStringLiteral("LB"), QStringLiteral("0301"), morning, station, QStringLiteral("R"),
-                                 QString(), QVariant(), QStringLiteral("1001"), morning.addSecs(1800)});
+                m_requests.request(request("0101"));
+            if (m_random.chance(20)) {
+                RequestRow done = request("0201");
+                done.status = QStringLiteral("X");
+                done.processedBy = QStringLiteral("9001");
+                done.processed = morning.addSecs(3600);
+                m_requests.request(done);
+            }
+            if (m_random.chance(10)) {
+                RequestRow revoked = request("0301");
+                revoked.status = QStringLiteral("R");
+                revoked.revokedBy = QStringLiteral("1001");
+                revoked.revoked = morning.addSecs(1800);
+                m_requests.request(revoked);
+            }
             if (m_random.chance(5)) {
                 m_build.clearance(idNum, QStringLiteral("LB"), morning.addSecs(7200));
                 m_build.clearance(idNum, QStringLiteral("PH"), QVariant());
@@ -332,6 +326,7 @@ private:
 
     db::Connection &m_connection;
     StationServicesBuilder m_build;
+    ChartBuilder m_requests;
     Scale m_scale;
     DemoRandom m_random;
 };

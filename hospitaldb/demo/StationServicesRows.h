@@ -16,20 +16,7 @@ namespace caretide::hospitaldb {
 // requests and clearances, laboratory examinations with their specimens and quantity limits, doctors'
 // rates and fee lists, accounts-receivable codes, packages and the patients' rate classes. The demo
 // generator fills them; tests add the few a case needs. A QVariant argument may be null (NULL).
-struct RequestRow {
-    QString requestNum;
-    QString idNum;
-    QString department; // RevenueID
-    QString item;       // ItemID
-    QDateTime requested;
-    QString station;
-    QString status;     // "" pending, "X" processed, "R" revoked
-    QString processBy;
-    QVariant processed; // date-time or NULL
-    QString revokeBy;
-    QVariant revoked;   // date-time or NULL
-};
-
+// Requests themselves are written by ChartBuilder::request.
 struct LabExamRow {
     QString id;
     QString description;
@@ -44,7 +31,6 @@ public:
 
     void rightItem(const QString &code, const QVariant &description, const QString &status = QStringLiteral("A"));
     void userRights(const QString &employeeId, const QVariant &rightsText);
-    void request(const RequestRow &row);
     void clearance(const QString &idNum, const QString &department, const QVariant &clearDate);
     void labExam(const LabExamRow &row);
     void specimen(const QString &code, const QVariant &description);

@@ -84,3 +84,31 @@ TEST(HospitalDatabase, NeverReplacesAFolderItDidNotMake)
 
 } // namespace
 } // namespace caretide::hospitaldb
+
+namespace caretide::hospitaldb {
+namespace {
+
+// The demo hospital as `make run` makes it: whole, and with every station's census full enough to work.
+TEST(DemoHospital, IsAWholeHospital)
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("demo"));
+    create(folder, Scale::Demo);
+    auto cn = open(folder);
+    const auto count = [&](const char *sql) { return cn->execute(QLatin1String(sql)).value(0).toInt(); };
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation"), 12);
+    EXPECT_EQ(count("SELECT SUM(Beds) FROM BUILD_FILE..tbCoRoom"), 300);
+    EXPECT_GT(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient WHERE DischargeDate IS NULL AND RoomID IS NOT NULL"), 150);
+    EXPECT_GT(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient"), 10000);
+    // No confined patient in a room that does not exist, no admission of an unknown patient.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient P LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                    "WHERE P.RoomID IS NOT NULL AND R.RoomID IS NULL"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient P LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+                    "WHERE M.HospNum IS NULL"), 0);
+    const db::Recordset stations = cn->execute(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbcoStation"));
+    for (const auto &row : stations.rows())
+        EXPECT_FALSE(cn->call(QStringLiteral("STATION..Nurse_CensusList"), {row[0]}).eof()) << row[0].toString().toStdString();
+}
+
+} // namespace
+} // namespace caretide::hospitaldb

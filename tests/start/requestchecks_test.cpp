@@ -1,3 +1,4 @@
+#include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/Error.h"
 #include "platform/db/EmbeddedConnection.h"
@@ -35,12 +36,20 @@ protected:
     // A request of the open admission 260002 at this station; the case changes what it needs.
     static hospitaldb::RequestRow request(const char *number, const char *status = "")
     {
-        return {QLatin1String(number), QStringLiteral("260002"), QStringLiteral("LB"), QStringLiteral("0101"), requested,
-                QStringLiteral("MED2"), QLatin1String(status), QString(), QVariant(), QString(), QVariant()};
+        hospitaldb::RequestRow row;
+        row.requestNum = QLatin1String(number);
+        row.idNum = QStringLiteral("260002");
+        row.department = QStringLiteral("LB");
+        row.itemId = QStringLiteral("0101");
+        row.requested = requested;
+        row.station = QStringLiteral("MED2");
+        row.status = QLatin1String(status);
+        return row;
     }
 
     test::TestDatabase db;
     hospitaldb::StationServicesBuilder rows{db.connection()};
+    hospitaldb::ChartBuilder requests{db.connection()};
     test::ScriptedMessages messages;
 };
 
@@ -48,11 +57,11 @@ TEST_F(RequestChecks, APendingDuplicateIsToldAndRefused)
 {
     auto done = request("R1", "X");
     done.processed = processed;
-    rows.request(done);
+    requests.request(done);
     EXPECT_FALSE(Check_ExamStatus(QStringLiteral("260002"), QStringLiteral("0101"), QStringLiteral("LB")));
     EXPECT_TRUE(messages.shown().empty());
 
-    rows.request(request("R2"));
+    requests.request(request("R2"));
     EXPECT_TRUE(Check_ExamStatus(QStringLiteral(" 260002 "), QStringLiteral(" 0101"), QStringLiteral("LB ")));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.last().prompt, QStringLiteral("The same exam had been requested at...1/10/2026 9:30:00 AM   and it is Pending..."));
@@ -69,14 +78,14 @@ TEST_F(RequestChecks, AnExaminationProcessedTodayIsRepeatedOnlyWhenTheNurseSaysY
 {
     auto yesterday = request("R1", "X");
     yesterday.processed = processed.addDays(-1);
-    rows.request(yesterday);
-    rows.request(request("R2")); // pending, not processed
+    requests.request(yesterday);
+    requests.request(request("R2")); // pending, not processed
     EXPECT_FALSE(Check_ExamPosted(QStringLiteral("260002"), QStringLiteral("0101"), QStringLiteral("LB")));
     EXPECT_TRUE(messages.shown().empty());
 
     auto done = request("R3", "X");
     done.processed = processed;
-    rows.request(done);
+    requests.request(done);
     messages.answer(vbNo);
     EXPECT_TRUE(Check_ExamPosted(QStringLiteral("260002"), QStringLiteral("0101"), QStringLiteral("LB")));
     EXPECT_EQ(messages.last().prompt, QStringLiteral("This Request has been PROCCESSED TODAY AT 1/10/2026 10:30:00 AM! Do you wish to REPEAT it ?"));
@@ -143,7 +152,7 @@ TEST_P(RevokeCases, RefuseWithTheReasonOrLetThrough)
     if (c.request) {
         auto row = request("R7");
         c.request(row);
-        rows.request(row);
+        requests.request(row);
     }
     db.build().setHospitalInfo(QStringLiteral("IsAllowRoomTransferWithPendingRequest"), c.allowOtherStations ? 1 : 0);
     HospitalInfo.IsAllowRoomTransferWithPendingRequest = !c.allowOtherStations; // stale: the check reads afresh
@@ -161,12 +170,12 @@ TEST_P(RevokeCases, RefuseWithTheReasonOrLetThrough)
 
 const auto revokedBy1001 = [](hospitaldb::RequestRow &r) {
     r.status = QStringLiteral("R");
-    r.revokeBy = QStringLiteral("1001");
+    r.revokedBy = QStringLiteral("1001");
     r.revoked = revoked;
 };
 const auto processedBy9001 = [](hospitaldb::RequestRow &r) {
     r.status = QStringLiteral("X");
-    r.processBy = QStringLiteral("9001");
+    r.processedBy = QStringLiteral("9001");
     r.processed = processed;
 };
 
@@ -209,7 +218,7 @@ TEST_F(RequestChecks, HostileTextsAreBoundAndFindOnlyTheirOwnRows)
         auto row = request("");
         row.requestNum = QStringLiteral("H%1").arg(i);
         row.idNum = texts[i].text;
-        rows.request(row);
+        requests.request(row);
     }
     for (size_t i = 0; i < texts.size(); ++i) {
         const QString &t = texts[i].text;
