@@ -2,6 +2,7 @@
 
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/Connection.h"
+#include "platform/compat/Convert.h"
 #include "start/modStart.h"
 
 namespace caretide {
@@ -19,6 +20,21 @@ void headUsersGrid(controls::FlexGrid &grid)
     const int widths[] = {80, 1200, 3000, 1900};
     for (int c = 0; c < 4; ++c)
         grid.setColWidth(c, widths[c]);
+}
+
+bool listNurseUsers(controls::FlexGrid &grid, const QString &searchText)
+{
+    const db::Recordset rs = searchNurseUsers(Trim(strStationID), searchText);
+    headUsersGrid(grid); // Init_UsersGrid of the rights editor and the user picker
+    const bool found = !rs.eof();
+    if (found)
+        grid.setDataSource(rs);
+    grid.QWidget::setEnabled(found);
+    if (found) {
+        grid.QWidget::setVisible(true);
+        grid.SetFocus();
+    }
+    return found;
 }
 
 } // namespace caretide

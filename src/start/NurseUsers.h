@@ -20,4 +20,9 @@ db::Recordset searchNurseUsers(const QString &station, const QString &searchText
 // Empties the users grid and heads it: the code, name and position columns after the fixed one.
 void headUsersGrid(controls::FlexGrid &grid);
 
+// Searches the working station's users and shows them in the grid, headed afresh. The grid is enabled
+// and takes the focus when someone was found, and is left empty and disabled otherwise; the result says
+// which.
+bool listNurseUsers(controls::FlexGrid &grid, const QString &searchText);
+
 } // namespace caretide

@@ -64,25 +64,12 @@ void frmUser::Form_KeyPress(int &KeyAscii)
         KeyAscii = 0;
 }
 
-void frmUser::Init_UsersGrid()
-{
-    headUsersGrid(*grdUsers);
-}
-
 void frmUser::Search_NurseUsers()
 {
-    const db::Recordset rs = searchNurseUsers(Trim(strStationID), txtEmployeeID->Text());
-    Init_UsersGrid();
-    if (rs.eof()) {
-        grdUsers->QWidget::setEnabled(false);
-        return;
-    }
-    grdUsers->setDataSource(rs);
-    grdUsers->QWidget::setEnabled(true);
+    if (!listNurseUsers(*grdUsers, txtEmployeeID->Text()))
+        return; // an empty, greyed list stays in view
     fmeUsers->QWidget::setEnabled(true);
     fmeUsers->QWidget::setVisible(true);
-    grdUsers->QWidget::setVisible(true);
-    grdUsers->SetFocus();
 }
 
 void frmUser::txtEmployeeID_KeyPress(int &KeyAscii)

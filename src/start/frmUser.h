@@ -30,7 +30,6 @@ protected:
     void build(QWidget *window) override;
 
 private:
-    void Init_UsersGrid();
     void Search_NurseUsers();
 
     void txtEmployeeID_KeyPress(int &KeyAscii);

@@ -105,33 +105,19 @@ void frmUserRights::Load_RightsCatalogue()
 {
     lstRights->Clear();
     const db::Recordset rs = rightsCatalogue();
+    const int description = rs.fieldIndex(QStringLiteral("Description"));
+    const int code = rs.fieldIndex(QStringLiteral("ItemID"));
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const int description = rs.fieldIndex(QStringLiteral("Description"));
-        const int code = rs.fieldIndex(QStringLiteral("ItemID"));
         lstRights->AddItem(textOf(rs.at(r, description)) + QString(120, u' ') + textOf(rs.at(r, code)));
     }
 }
 
-void frmUserRights::Init_UsersGrid()
-{
-    headUsersGrid(*grdUsers);
-}
-
 void frmUserRights::Search_NurseUsers()
 {
-    const db::Recordset rs = searchNurseUsers(Trim(strStationID), txtEmployeeID->Text());
-    Init_UsersGrid();
-    if (rs.eof()) {
-        grdUsers->QWidget::setEnabled(false);
-        fmeUsers->QWidget::setEnabled(false);
-        return;
-    }
-    grdUsers->setDataSource(rs);
-    grdUsers->QWidget::setEnabled(true);
-    fmeUsers->QWidget::setEnabled(true);
-    fmeUsers->QWidget::setVisible(true);
-    grdUsers->QWidget::setVisible(true);
-    grdUsers->SetFocus();
+    const bool found = listNurseUsers(*grdUsers, txtEmployeeID->Text());
+    fmeUsers->QWidget::setEnabled(found);
+    if (found)
+        fmeUsers->QWidget::setVisible(true);
 }
 
 void frmUserRights::cmdSearch_Click()

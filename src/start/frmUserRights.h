@@ -32,7 +32,6 @@ protected:
 
 private:
     void Load_RightsCatalogue();
-    void Init_UsersGrid();
     void Search_NurseUsers();
     void Pick_User();
     void Load_UserRightsOfUser();
