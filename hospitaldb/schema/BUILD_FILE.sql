@@ -308,3 +308,17 @@ CREATE TABLE tbCoAdmPackage (
     PackageID VARCHAR(10) NOT NULL PRIMARY KEY,
     Package VARCHAR(100)
 );
+
+-- Kinds of admission (regular, package, list cost, ...) by the ID kept with the admission.
+CREATE TABLE tbCoAdmissionType (
+    AdmissionTypeID INT NOT NULL PRIMARY KEY,
+    AdmissionType VARCHAR(60) NOT NULL
+);
+
+-- The hospital's revenue departments (LB laboratory, XR x-ray, PH pharmacy, ...).
+CREATE TABLE tbCoRevenueCode (
+    RevenueID VARCHAR(4) NOT NULL PRIMARY KEY,
+    ItemName VARCHAR(60) NOT NULL,
+    LocationID VARCHAR(10),
+    IsPackage BIT
+);

@@ -1,0 +1,264 @@
+// Loading a chart: the patient header and the open chart's values, the PhilHealth label, the department
+// gating, a failure or an unknown admission halfway, hostile text, and the reload flags.
+#include "MainWindowFixture.h"
+
+#include "mainwindow/frmFinal_data.h"
+#include "platform/controls/PictureButton.h"
+#include "support/HostileText.h"
+
+#include <QRegularExpression>
+
+namespace caretide {
+namespace {
+
+using test::MainWindowTest;
+
+// ---- The header ----
+
+struct HeaderCase {
+    const char *idNum;
+    std::map<QString, QString> boxes; // by control name
+    QString phic;
+    QString accountCompany;
+    QString membership;
+    QString admissionType;
+    QString dietId;
+};
+void PrintTo(const HeaderCase &c, std::ostream *os) { *os << c.idNum; }
+
+class Header : public MainWindowTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(Header, ShowsTheChosenAdmission)
+{
+    const HeaderCase &c = GetParam();
+    openChart(QLatin1String(c.idNum));
+    for (const auto &[name, text] : c.boxes) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget *box = main.control(name);
+        ASSERT_NE(box, nullptr);
+        if (auto *line = dynamic_cast<controls::TextBox *>(box))
+            EXPECT_EQ(line->Text(), text);
+        else
+            EXPECT_EQ(dynamic_cast<controls::TextArea &>(*box).Text(), text);
+    }
+    EXPECT_EQ(main.lblPhilhealth[1]->Caption(), c.phic);
+    EXPECT_EQ(strAccountCompany, c.accountCompany);
+    EXPECT_EQ(strMembership, c.membership);
+    EXPECT_EQ(strAdmissionType, c.admissionType);
+    EXPECT_EQ(strDietID, c.dietId);
+    EXPECT_FALSE(main.pctMeter->isVisibleTo(main.window()));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TestHospital, Header,
+    ::testing::Values(
+        HeaderCase{"260001",
+                   {{"txtPatient", "Dela Cruz, Juan Santos"}, {"txtPno", "1000001"}, {"txtRoom", "ICU-01"},
+                    {"txtSex", "M"}, {"txtStatus", "Married"}, {"txtDob", "4/12/1958"},
+                    {"txtDateAdmitted", "01/05/2026 09:30:00 AM"}, {"txtDateDischarged", ""},
+                    {"txtDoctor2", "Lacson, Teresita Ramos"}, {"txtDoctor1", "Lacson, Teresita Ramos"}, {"txtDoctor3", ""},
+                    {"txtAdiet", "DIABETIC DIET"}, {"txtBloodType", "O+"}, {"txtWt", "68"}, {"txtHt", "170"},
+                    {"txtDiagnosis", "ACUTE MYOCARDIAL INFARCTION"}, {"txtADMDiagnosis", "ACUTE MYOCARDIAL INFARCTION"},
+                    {"txtChiefComplaints", "Chest pain"}, {"txtImpression", "ACS, rule out STEMI"},
+                    {"txtMannerOfAdmission", "Emergency Room"}},
+                   " MEMBER", "PERSONAL", "MEMBER", "REGULAR", "DM"},
+        // No diet, no membership, and a history without chief complaint.
+        HeaderCase{"260002", {{"txtAdiet", ""}, {"txtDiagnosis", "PNEUMONIA"}, {"txtChiefComplaints", ""}},
+                   " NON-PHIC", "PERSONAL", "", "", ""},
+        // A health plan's account.
+        HeaderCase{"260004", {{"txtAdiet", "REGULAR DIET"}, {"txtRoom", "202"}},
+                   " NON-PHIC", "Maxicare Healthcare Corporation", "", "HMO / CORPORATE", "REG"},
+        // An out-patient, whose master record has PhilHealth.
+        HeaderCase{"260005B", {{"txtRoom", ""}, {"txtChiefComplaints", "Cough for 2 weeks"}}, " WITH-PHIC", "PERSONAL", "", "", ""},
+        HeaderCase{"250090", {{"txtDateDischarged", "12/08/2025 04:30:00 PM"}, {"txtDiagnosis", "DENGUE FEVER"}},
+                   " NON-PHIC", "PERSONAL", "", "", ""}),
+    [](const auto &info) { return QString::fromLatin1(info.param.idNum).remove(QRegularExpression(QStringLiteral("[^0-9A-Z]"))).toStdString(); });
+
+struct PhicCase {
+    const char *name;
+    const char *idNum;
+    const char *membership;
+    std::optional<QString> masterClass;
+    const char *label;
+};
+
+TEST(PhicLabel, FollowsTheMembershipOrTheMasterRecord)
+{
+    const PhicCase cases[] = {
+        {"inPatientWithout", "260001", "", std::nullopt, " NON-PHIC"},
+        {"inPatientBlanks", "260001", "   ", std::nullopt, " NON-PHIC"},
+        {"inPatientMember", "260001", " SENIOR CITIZEN ", std::nullopt, " SENIOR CITIZEN"},
+        {"inPatientIgnoresMaster", "260001", "MEMBER", QStringLiteral("0"), " MEMBER"},
+        {"outPatientMember", "260005B", "", QStringLiteral("1"), " WITH-PHIC"},
+        {"outPatientNone", "260005B", "MEMBER", QStringLiteral("0"), " NON-PHIC"},
+        {"outPatientLowerCaseB", " 260005b ", "", QStringLiteral("0"), " NON-PHIC"},
+        {"outPatientNoMasterEmptyMembership", "260005B", "", std::nullopt, " WITH-PHIC"},
+        {"outPatientNoMasterZeroMembership", "260005B", "0", std::nullopt, " NON-PHIC"},
+    };
+    for (const PhicCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(phicLabel(QLatin1String(c.idNum), QLatin1String(c.membership), c.masterClass), QLatin1String(c.label));
+    }
+}
+
+TEST_F(MainWindowTest, AMasterRecordWithoutAClassCountsAsNone)
+{
+    chart().masterPhilhealth(QStringLiteral("1000003"), QVariant());
+    EXPECT_EQ(masterPhilhealthClass(QStringLiteral("1000003")), std::optional<QString>(QStringLiteral("0")));
+    EXPECT_EQ(masterPhilhealthClass(QStringLiteral("1000002")), std::nullopt);
+}
+
+// ---- An admission that can't be shown ----
+
+TEST_F(MainWindowTest, AnUnknownAdmissionLeavesNoOtherPatientInTheHeader)
+{
+    openChart(QStringLiteral("260001"));
+    listChooses(QStringLiteral("999999"), QStringLiteral("1000001"));
+    test::click(main, QStringLiteral("cmdMenu(12)"));
+    clock.advance(1);
+    EXPECT_EQ(main.txtId->Text(), QStringLiteral("999999"));
+    EXPECT_EQ(main.txtPatient->Text(), QStringLiteral(" "));
+    for (controls::TextBox *box : {main.txtRoom, main.txtAdiet, main.txtBloodType, main.txtDoctor2, main.txtDateAdmitted})
+        EXPECT_EQ(box->Text(), QString()) << box->objectName().toStdString();
+    EXPECT_EQ(main.txtDiagnosis->Text(), QString());
+    EXPECT_EQ(main.lblPhilhealth[1]->Caption(), QStringLiteral(" "));
+    EXPECT_EQ(strRoomClassID, QString());
+    EXPECT_EQ(strAttendingDoctor1, QString());
+    EXPECT_FALSE(main.pctMeter->isVisibleTo(main.window()));
+    EXPECT_TRUE(main.tmrDCRInstructions->Enabled());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainWindowTest, AStatementThatFailsHalfwayIsShownAndLeavesTheHeaderEmpty)
+{
+    openChart(QStringLiteral("260001"));
+    db.connection().execute(QStringLiteral("ALTER TABLE BUILD_FILE..tbCoDiet RENAME TO tbCoDietAway"));
+    listChooses(QStringLiteral("260004"));
+    test::click(main, QStringLiteral("cmdMenu(12)"));
+    clock.advance(1);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("Run-time error"))) << messages.last().prompt.toStdString();
+    EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("tbCoDiet")));
+    EXPECT_EQ(main.txtId->Text(), QStringLiteral("260004"));
+    EXPECT_EQ(main.txtPatient->Text(), QStringLiteral(" ")); // never Dela Cruz under 260004
+    EXPECT_EQ(main.txtRoom->Text(), QString());
+    EXPECT_FALSE(main.pctMeter->isVisibleTo(main.window()));
+}
+
+// ---- Department gating ----
+
+struct GateCase {
+    const char *name;
+    const char *flag;    // the one department flag that differs from "cleared"
+    QVariant value;      // True, False or Null
+    bool labListEnabled;
+    bool labSearchEnabled; // the search button starts disabled: only a cleared laboratory enables it
+    bool pharmacyEnabled;  // menu button 2 starts disabled
+    bool clinicalAssessment;
+};
+void PrintTo(const GateCase &c, std::ostream *os) { *os << c.name; }
+
+class DepartmentGating : public MainWindowTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(DepartmentGating, FollowsEachClearanceFlag)
+{
+    const GateCase &c = GetParam();
+    for (const char *flag : {"OkeyLab", "OkeyXray", "OkeyUltra", "OkeyCT", "OkeyHS", "OkeyNU", "OkeyPT", "OkeyRTS", "OkeyPH", "OkeyCS"})
+        chart().okey(QStringLiteral("260001"), QLatin1String(flag), QLatin1String(flag) == QLatin1String(c.flag) ? c.value : QVariant(true));
+    blnSkipPatientList = true;
+    main.Load();
+    main.cmdLabMore->setEnabled(false);
+    main.ctrMenu1->cmdMenuEnable(2, false);
+    listChooses(QStringLiteral("260001"));
+    main.Timer1->setEnabled(true);
+    clock.advance(1);
+    EXPECT_EQ(main.lstListLaboratory->isEnabled(), c.labListEnabled);
+    EXPECT_EQ(main.cmdLabMore->isEnabled(), c.labSearchEnabled);
+    EXPECT_EQ(main.ctrMenu1->cmdMenu[2]->isEnabled(), c.pharmacyEnabled);
+    EXPECT_EQ(main.ctrMenu1->cmdMenu[10]->isEnabled(), c.clinicalAssessment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, DepartmentGating,
+    ::testing::Values(GateCase{"allCleared", "", QVariant(), true, true, true, false},
+                      GateCase{"labCash", "OkeyLab", QVariant(false), false, false, true, true},
+                      GateCase{"labNull", "OkeyLab", QVariant(), false, false, true, true},
+                      GateCase{"pharmacyCash", "OkeyPH", QVariant(false), true, true, false, true},
+                      GateCase{"pharmacyNull", "OkeyPH", QVariant(), true, true, false, true},
+                      GateCase{"ctCash", "OkeyCT", QVariant(false), true, true, true, true},
+                      GateCase{"nuclearNull", "OkeyNU", QVariant(), true, true, true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, WithoutValidationOfClinicalAssessmentsOnlyItsButtonIsSwitched)
+{
+    db.build().setHospitalInfo(QStringLiteral("IsAllowClinicalAssessmentWithoutValidation"), 1);
+    blnSkipPatientList = true;
+    main.Load();
+    main.lstListLaboratory->setEnabled(false);
+    main.ctrMenu1->cmdMenuEnable(10, false);
+    listChooses(QStringLiteral("260001")); // every department cleared
+    main.Timer1->setEnabled(true);
+    clock.advance(1);
+    EXPECT_FALSE(main.lstListLaboratory->isEnabled());
+    EXPECT_TRUE(main.ctrMenu1->cmdMenu[10]->isEnabled());
+}
+
+// ---- Hostile text ----
+
+class HostileHeader : public MainWindowTest, public ::testing::WithParamInterface<test::HostileText> {};
+
+TEST_P(HostileHeader, IsShownVerbatimAndChangesNothing)
+{
+    const QString text = GetParam().text;
+    db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET LastName = ?, BloodType = ? WHERE HospNum = '1000001'"),
+                            {text, text});
+    db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoDiet SET Diet = ? WHERE DietID = 'DM'"), {text});
+    db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ADMDiagnosis = ? WHERE IDNum = '260001'"), {text});
+    chart().membership(QStringLiteral("260001"), text, 1);
+    openChart(QStringLiteral("260001"));
+    EXPECT_EQ(main.txtPatient->Text(), text + QStringLiteral(", Juan Santos"));
+    EXPECT_EQ(main.txtBloodType->Text(), text);
+    EXPECT_EQ(main.txtAdiet->Text(), text);
+    EXPECT_EQ(main.txtDiagnosis->Text(), text);
+    EXPECT_EQ(strMembership, text);
+
+    // The same text as an admission number chosen in the list finds nobody and changes nothing.
+    const int admissions = db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient")).value(0).toInt();
+    listChooses(text, text);
+    test::click(main, QStringLiteral("cmdMenu(12)"));
+    clock.advance(1);
+    EXPECT_EQ(main.txtId->Text(), text);
+    EXPECT_EQ(main.txtPatient->Text(), QStringLiteral(" "));
+    EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient")).value(0).toInt(), admissions);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HostileHeader, ::testing::ValuesIn(test::hostileTexts()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- Reload flags ----
+
+TEST_F(MainWindowTest, EachTabLoadsOncePerChosenPatient)
+{
+    openChart(QStringLiteral("260001"));
+    EXPECT_TRUE(blnReloadClinicalSummary && blnReloadXray && blnReloadORSchedule && blnReloadLab && blnReloadMRI);
+    main.tabSSTab1->setTab(6);
+    EXPECT_FALSE(blnReloadClinicalSummary);
+    main.tabSSTab1->setTab(7);
+    EXPECT_FALSE(blnReloadORSchedule);
+    main.tabSSTab1->setTab(2);
+    EXPECT_FALSE(blnReloadXray);
+    main.tabSSTab2->setTab(3);
+    EXPECT_FALSE(blnReloadLab);
+    EXPECT_TRUE(blnReloadMRI); // not visited yet
+
+    // Choosing the same patient again loads every tab again.
+    listChooses(QStringLiteral("260001"));
+    test::click(main, QStringLiteral("cmdMenu(12)"));
+    clock.advance(1);
+    EXPECT_TRUE(blnReloadClinicalSummary && blnReloadXray && blnReloadORSchedule && blnReloadLab && blnReloadMRI);
+}
+
+} // namespace
+} // namespace caretide
