@@ -221,10 +221,16 @@ void frmFinal::SysInfo1_DisplayChanged()
     const QRect work = controls::SysInfo::WorkArea();
     if (work.isEmpty())
         return;
-    if (work.width() < window->width())
-        window->setGeometry(work.left(), window->y(), work.width(), window->height());
-    if (work.height() < window->height())
-        window->setGeometry(window->x(), work.top(), window->width(), work.height());
+    QRect fitted = window->geometry();
+    if (work.width() < fitted.width()) {
+        fitted.moveLeft(work.left());
+        fitted.setWidth(work.width());
+    }
+    if (work.height() < fitted.height()) {
+        fitted.moveTop(work.top());
+        fitted.setHeight(work.height());
+    }
+    window->setGeometry(fitted);
 }
 
 // ---- The grid wheel ----

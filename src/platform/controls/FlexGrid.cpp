@@ -252,7 +252,11 @@ int FlexGrid::TopRow() const
 
 void FlexGrid::setTopRow(int row)
 {
-    scrollTo(m_model.index(std::clamp(row, 0, m_model.rows() - 1), 0), QAbstractItemView::PositionAtTop);
+    // Scrolling to a cell of a hidden column (the fixed column is often 1 twip wide) does nothing.
+    int col = 0;
+    while (col < m_model.cols() - 1 && (isColumnHidden(col) || columnWidth(col) == 0))
+        ++col;
+    scrollTo(m_model.index(std::clamp(row, 0, m_model.rows() - 1), col), QAbstractItemView::PositionAtTop);
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
