@@ -302,7 +302,7 @@ void frmFinal::buildProfileTab(QWidget *page)
 {
     auto *admitting = new controls::Frame(page);
     admitting->setCaption(QStringLiteral("Admitting Information"));
-    forms::placeTwips(admitting, 120, 90, 6300, 4200);
+    forms::placeTwips(admitting, 120, 90, 7200, 4200);
     const struct {
         controls::TextArea *&box;
         const char *name;
@@ -312,15 +312,15 @@ void frmFinal::buildProfileTab(QWidget *page)
                  {txtChiefComplaints, "txtChiefComplaints", "Chief Complaints:", 1260, 900},
                  {txtImpression, "txtImpression", "Impression:", 2220, 900}};
     for (const auto &b : boxes) {
-        labelAt(admitting, QLatin1String(b.label), 120, b.top, 1800);
+        labelAt(admitting, QLatin1String(b.label), 120, b.top, 2520);
         add(b.box, QLatin1String(b.name), admitting);
         b.box->setLocked(true);
-        forms::placeTwips(b.box, 1980, b.top, 4200, b.height);
+        forms::placeTwips(b.box, 2700, b.top, 4380, b.height);
     }
-    labelAt(admitting, QStringLiteral("Manner of Admission:"), 120, 3240, 1800);
+    labelAt(admitting, QStringLiteral("Manner of Admission:"), 120, 3240, 2520);
     add(txtMannerOfAdmission, QStringLiteral("txtMannerOfAdmission"), admitting);
     txtMannerOfAdmission->setLocked(true);
-    forms::placeTwips(txtMannerOfAdmission, 1980, 3210, 4200, 315);
+    forms::placeTwips(txtMannerOfAdmission, 2700, 3210, 4380, 315);
 }
 
 void frmFinal::buildScheduleTab(QWidget *page)
@@ -347,7 +347,7 @@ void frmFinal::buildAroundTabs(QWidget *window)
     const char *keys[] = {"F4-Room Status", "F5-Next Patient", "F6-Pharmacy Request", "F7-CSR Request",
                           "F8-Discharge/Transfer", "F9-Processing Sheet", "F10-ICD 10", "F11-SOA"};
     for (const char *key : keys)
-        StatusBar1->addPanel(QLatin1String(key), QString(), 1500);
+        StatusBar1->addPanel(QLatin1String(key));
     StatusBar1->addPanel(QStringLiteral("Server Name"), QStringLiteral("servername"));
 
     add(pctMeter, QStringLiteral("pctMeter"), window);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Twips.h"
 
+#include <QFontMetrics>
 #include <QStyle>
 
 namespace caretide {
@@ -12,7 +13,6 @@ void frmMessage::build(QWidget *window)
 {
     setCaption(QStringLiteral("IMPORTANT MESSAGE"));
     setBorder(Border::FixedDialog, true, false, false);
-    setClientSizeTwips(7200, 2640);
     window->setAutoFillBackground(true);
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, forms::vbColor(0x0080FFFF));
@@ -23,22 +23,29 @@ void frmMessage::build(QWidget *window)
     forms::placeTwips(Image1, 240, 360, 720, 720);
 
     add(lblMessage, QStringLiteral("lblMessage"), window);
-    // The blanks wrap the message into its three lines.
-    lblMessage->setCaption(QStringLiteral("  The requests entered are not yet sent to the departments!")
-                           + QString(22, u' ') + QStringLiteral("Press YES Button to send the requests now")
+    // The blanks wrap the message into its three lines: the label is as wide as the first line.
+    const QString firstLine = QStringLiteral("  The requests entered are not yet sent to the departments!");
+    lblMessage->setCaption(firstLine + QString(22, u' ') + QStringLiteral("Press YES Button to send the requests now")
                            + QString(34, u' ') + QStringLiteral("Press NO Button to cancel the requests."));
     lblMessage->setWordWrap(true);
     lblMessage->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
-    forms::placeTwips(lblMessage, 1080, 240, 5880, 1500);
+    const int lineWidth = QFontMetrics(lblMessage->font()).horizontalAdvance(firstLine) + 8;
+    const int left = forms::twipsToPixels(1080);
+    lblMessage->setGeometry(left, forms::twipsToPixels(240), lineWidth, forms::twipsToPixels(1500));
 
+    const int width = left + lineWidth + forms::twipsToPixels(240);
     const char *captions[] = {"YES", "NO"};
     for (int i = 0; i < 2; ++i) {
         addAt(cmdOption, i, QStringLiteral("cmdOption"), window);
-        cmdOption[static_cast<size_t>(i)]->setCaption(QLatin1String(captions[i]));
-        cmdOption[static_cast<size_t>(i)]->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-        forms::placeTwips(cmdOption[static_cast<size_t>(i)], i == 0 ? 1800 : 4200, 1920, 1215, 495);
-        cmdOption[static_cast<size_t>(i)]->Click = [this, i] { cmdOption_Click(i); };
+        controls::CommandButton *button = cmdOption[static_cast<size_t>(i)];
+        button->setCaption(QLatin1String(captions[i]));
+        button->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+        const int buttonWidth = forms::twipsToPixels(1215);
+        button->setGeometry(i == 0 ? width / 2 - buttonWidth - 40 : width / 2 + 40, forms::twipsToPixels(1920), buttonWidth,
+                            forms::twipsToPixels(495));
+        button->Click = [this, i] { cmdOption_Click(i); };
     }
+    window->resize(width, forms::twipsToPixels(2640));
     centerOnScreen();
 }
 

@@ -39,8 +39,11 @@ void StatusBar::addPanel(const QString &text, const QString &key, int widthTwips
     label->setFrameShadow(QFrame::Sunken);
     label->setToolTip(text);
     if (widthTwips > 0)
-        label->setFixedWidth(forms::twipsToPixels(widthTwips));
-    static_cast<QHBoxLayout *>(layout())->addWidget(label, widthTwips > 0 ? 0 : 1);
+        label->setMinimumWidth(forms::twipsToPixels(widthTwips));
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    for (const Panel &panel : m_panels)
+        row->setStretchFactor(panel.label, 0);
+    row->addWidget(label, 1);
     m_panels.push_back({label, key});
 }
 

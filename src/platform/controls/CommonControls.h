@@ -33,7 +33,8 @@ public:
     explicit StatusBar(QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
 
-    // Adds a panel; a width of 0 lets the panel take what the others leave.
+    // Adds a panel as wide as its text (or the width given); the last panel added also takes what the
+    // others leave.
     void addPanel(const QString &text, const QString &key = QString(), int widthTwips = 0);
     int Panels() const { return static_cast<int>(m_panels.size()); }
     QString PanelText(int index) const;

@@ -43,14 +43,17 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.fillRect(rect().adjusted(2, 2, -2, -2), forms::vbColor(m_backColor));
 
     QRect area = rect().adjusted(Margin, Margin, -Margin, -Margin);
-    if (!m_picture.isNull()) {
-        const int side = std::min(PictureSize, area.height() / 2);
+    constexpr int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // The caption is shown whole: the picture takes only what the wrapped caption leaves.
+    const int textHeight = fontMetrics().boundingRect(area, flags, text()).height();
+    const int side = std::min(PictureSize, area.height() - textHeight - 2);
+    if (!m_picture.isNull() && side >= 12) {
         const QRect pictureRect(area.center().x() - side / 2, area.top(), side, side);
         m_picture.paint(&painter, pictureRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
         area.setTop(pictureRect.bottom() + 2);
     }
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    painter.drawText(area, flags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

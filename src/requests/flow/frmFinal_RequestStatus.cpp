@@ -14,6 +14,8 @@ namespace {
 void fillRequestList(controls::FlexGrid &grid, const QString &idNum, const QString &kind)
 {
     grid.setDataSource(objTaskOrders->GetRequests(sharedConnection().connectionString(), idNum, kind));
+    grid.setColWidth(0, 1);
+    grid.setColWidth(1, 2600); // the item's description
 }
 
 } // namespace
