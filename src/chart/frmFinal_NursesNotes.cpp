@@ -3,6 +3,11 @@
 
 namespace caretide {
 
+void frmFinal::buildNursesNotesTab(QWidget *)
+{
+    // For now the tab is empty; its entry and past notes come with the nurses'-notes work.
+}
+
 void frmFinal::Load_NursesNotes()
 {
     // For now: nothing to refill; the tab's entry and past notes come with the nurses'-notes work.

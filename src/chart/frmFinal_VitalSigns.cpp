@@ -7,6 +7,7 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 
@@ -26,6 +27,26 @@ constexpr VitalSignsColumn vitalSignsColumns[] = {
 };
 
 } // namespace
+
+void frmFinal::buildVitalSignsTab(QWidget *page)
+{
+    addLabel(page, QStringLiteral("Date and Time Taken"), 120, 120, 2400);
+    for (int i = 0; i < 2; ++i) {
+        addAt(dtpVitalSigns, i, QStringLiteral("dtpVitalSigns"), page);
+        controls::DTPicker *picker = dtpVitalSigns[static_cast<size_t>(i)];
+        if (i == 0)
+            picker->showDate();
+        else
+            picker->showTime();
+        forms::placeTwips(picker, 120 + i * 1800, 390, 1680, 315);
+    }
+    addLabel(page, QStringLiteral("Vital Signs"), 120, 900, 3000);
+    addAt(mshflexProcessed, 3, QStringLiteral("mshflexProcessed"), page);
+    forms::placeTwips(mshflexProcessed[3], 120, 1170, TabsWidth - 360, 6900);
+    mshflexProcessed[3]->setSelectionMode(controls::flexSelectionByRow);
+}
+
+
 
 void frmFinal::Get_VitalSigns()
 {

@@ -192,15 +192,24 @@ protected:
     void build(QWidget *window) override;
 
 private:
+    // The chart tabs' size in twips, for laying out their pages.
+    static constexpr int TabsWidth = 12540;
+    static constexpr int TabsHeight = 9000;
+    // A label at a place given in twips.
+    static controls::Label *addLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height = 255);
+
     void buildHeader(QWidget *window);
     void buildChartTabs(QWidget *window);
+    void buildAroundTabs(QWidget *window);
+    // The controls of each tab, made by the subsystem that owns it.
     void buildSendRequestsTab(QWidget *page);
     void buildActivityTab(QWidget *page);
     void buildResultsTab(QWidget *page);
     void buildVitalSignsTab(QWidget *page);
+    void buildNursesNotesTab(QWidget *page);
     void buildProfileTab(QWidget *page);
+    void buildClinicalSummaryTab(QWidget *page);
     void buildScheduleTab(QWidget *page);
-    void buildAroundTabs(QWidget *window);
     void Show_StatementOfAccount();
     void clearPatientHeader();
 };

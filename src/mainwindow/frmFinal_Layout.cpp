@@ -1,6 +1,6 @@
-// The main window's controls: the patient header, the chart tabs with the controls this window's own
-// routines fill, the chart menu, the discharge-instructions button, the status bar and the timers. The
-// tabs' further controls are added by the subsystems that own them.
+// The main window's controls around its tabs: the patient header, the tab control, the chart menu, the
+// discharge-instructions button, the status bar, the loading meter and the timers. The controls on each
+// tab are made by the subsystem that owns the tab (frmFinal::build<Tab>Tab in its frmFinal_<Tab>.cpp).
 #include "mainwindow/frmFinal.h"
 
 #include "mainwindow/ctrMenu.h"
@@ -21,19 +21,17 @@ constexpr int WindowWidth = 15360;
 constexpr int WindowHeight = 10800;
 constexpr int HeaderHeight = 1275;
 constexpr int TabsTop = 1320;
-constexpr int TabsWidth = 12540;
-constexpr int TabsHeight = 9000;
 constexpr int MenuLeft = 12660;
 
-controls::Label *labelAt(QWidget *parent, const QString &caption, int left, int top, int width, int height = 255)
+} // namespace
+
+controls::Label *frmFinal::addLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
     auto *label = new controls::Label(parent);
     label->setCaption(caption);
     forms::placeTwips(label, left, top, width, height);
     return label;
 }
-
-} // namespace
 
 void frmFinal::build(QWidget *window)
 {
@@ -99,7 +97,7 @@ void frmFinal::buildHeader(QWidget *window)
     };
     for (const Box &b : boxes) {
         const int top = 180 + b.row * 345;
-        labelAt(frame3, QLatin1String(b.label), left[b.column], top + 30, labelWidth[b.column]);
+        addLabel(frame3, QLatin1String(b.label), left[b.column], top + 30, labelWidth[b.column]);
         add(b.box, QLatin1String(b.name), frame3);
         forms::placeTwips(b.box, left[b.column] + labelWidth[b.column], top, boxWidth[b.column], 300);
         b.box->setLocked(true);
@@ -123,7 +121,7 @@ void frmFinal::buildHeader(QWidget *window)
         int top;
     } measures[] = {{txtWt, "txtWt", "Wt.           kg.", 180}, {txtHt, "txtHt", "Ht.            cm.", 525}};
     for (const auto &m : measures) {
-        controls::Label *label = labelAt(frame3, QLatin1String(m.caption), measureLeft, m.top + 30, 1320);
+        controls::Label *label = addLabel(frame3, QLatin1String(m.caption), measureLeft, m.top + 30, 1320);
         add(m.box, QLatin1String(m.name), frame3);
         const QFontMetrics metrics(label->font());
         const QString caption = QLatin1String(m.caption);
@@ -137,7 +135,7 @@ void frmFinal::buildHeader(QWidget *window)
     }
 
     const int diagnosisLeft = 12300;
-    labelAt(frame3, QStringLiteral("Admitting Diagnosis"), diagnosisLeft, 180, 2820);
+    addLabel(frame3, QStringLiteral("Admitting Diagnosis"), diagnosisLeft, 180, 2820);
     add(txtDiagnosis, QStringLiteral("txtDiagnosis"), frame3);
     forms::placeTwips(txtDiagnosis, diagnosisLeft, 420, 2820, 450);
     txtDiagnosis->setLocked(true);
@@ -165,168 +163,16 @@ void frmFinal::buildChartTabs(QWidget *window)
                               "&Nurses Notes",  "Patient Pro&File",        "&Clinical Summary", "Schedule Operation"};
     for (const char *caption : captions)
         tabSSTab1->addPage(QLatin1String(caption));
+    // Each tab's controls are made by the subsystem that owns the tab.
     buildSendRequestsTab(tabSSTab1->page(0));
     buildActivityTab(tabSSTab1->page(1));
     buildResultsTab(tabSSTab1->page(2));
     buildVitalSignsTab(tabSSTab1->page(3));
+    buildNursesNotesTab(tabSSTab1->page(4));
     buildProfileTab(tabSSTab1->page(5));
+    buildClinicalSummaryTab(tabSSTab1->page(6));
     buildScheduleTab(tabSSTab1->page(7));
     tabSSTab1->Click = [this](int PreviousTab) { tabSSTab1_Click(PreviousTab); };
-}
-
-void frmFinal::buildSendRequestsTab(QWidget *page)
-{
-    struct Department {
-        controls::ListBox *&list;
-        const char *listName;
-        const char *title;
-        controls::CommandButton *&search;
-        const char *searchName;
-        const char *searchCaption;
-    };
-    const Department departments[] = {
-        {lstListLaboratory, "lstListLaboratory", "Laboratory", cmdLabMore, "cmdLabMore", "Search Laboratory Exams"},
-        {lstListXray, "lstListXray", "X-ray", cmdXrayMore, "cmdXrayMore", "Search Xray Exams"},
-        {lstListUltra, "lstListUltra", "Ultrasound", cmdUltraMore, "cmdUltraMore", "Search Ultrasound Exams"},
-    };
-    int left = 120;
-    for (const Department &d : departments) {
-        controls::Label *title = labelAt(page, QLatin1String(d.title), left, 90, 3900);
-        QFont bold = title->font();
-        bold.setBold(true);
-        title->setFont(bold);
-        add(d.list, QLatin1String(d.listName), page);
-        d.list->setCheckBoxStyle(true);
-        d.list->setFont(QFont(QStringLiteral("Arial"), 8.25));
-        forms::placeTwips(d.list, left, 360, 3900, 3840);
-        add(d.search, QLatin1String(d.searchName), page);
-        d.search->setCaption(QLatin1String(d.searchCaption));
-        forms::placeTwips(d.search, left, 4260, 3900, 375);
-        left += 4080;
-    }
-
-    labelAt(page, QStringLiteral("Orders"), 120, 4800, 2000);
-    add(mshflexOrders, QStringLiteral("mshflexOrders"), page);
-    forms::placeTwips(mshflexOrders, 120, 5070, 4665, 2880);
-    labelAt(page, QStringLiteral("Total Requests:"), 4905, 5100, 1300);
-    add(lblTotalRequests, QStringLiteral("lblTotalRequests"), page);
-    lblTotalRequests->setCaption(QStringLiteral("0"));
-    lblTotalRequests->setBorder(true);
-    forms::placeTwips(lblTotalRequests, 6225, 5070, 660, 300);
-    add(cmdSave, QStringLiteral("cmdSave"), page);
-    cmdSave->setCaption(QStringLiteral("&Save"));
-    forms::placeTwips(cmdSave, 4905, 7530, 1980, 420);
-    cmdSave->Click = [this] { cmdSave_Click(); };
-}
-
-void frmFinal::buildActivityTab(QWidget *page)
-{
-    const struct {
-        int index;
-        const char *title;
-        int left, top;
-    } lists[] = {{0, "List of Processed Requests", 120, 90}, {1, "List of Pending Requests", 6300, 90},
-                 {2, "List of Exams with Results", 120, 3000}};
-    for (const auto &l : lists) {
-        labelAt(page, QLatin1String(l.title), l.left, l.top, 6000);
-        addAt(mshflexProcessed, l.index, QStringLiteral("mshflexProcessed"), page);
-        forms::placeTwips(mshflexProcessed[static_cast<size_t>(l.index)], l.left, l.top + 270, 6060, 2520);
-        mshflexProcessed[static_cast<size_t>(l.index)]->setSelectionMode(controls::flexSelectionByRow);
-    }
-
-    auto *assessments = new controls::Frame(page);
-    assessments->setCaption(QStringLiteral("List of Assessment Entered"));
-    forms::placeTwips(assessments, 120, 5910, 6060, 2460);
-    add(mshflexList, QStringLiteral("mshflexList"), assessments);
-    forms::placeTwips(mshflexList, 90, 300, 5880, 1680);
-    add(txtMessage, QStringLiteral("txtMessage"), assessments);
-    txtMessage->setLocked(true);
-    forms::placeTwips(txtMessage, 90, 2040, 5880, 330);
-
-    add(cmdViewSOP, QStringLiteral("cmdViewSOP"), page);
-    cmdViewSOP->setCaption(QStringLiteral("View SOP"));
-    forms::placeTwips(cmdViewSOP, 8100, 7950, 1320, 420);
-    cmdViewSOP->Click = [this] { cmdViewSOP_Click(); };
-    const char *buttons[] = {"Refresh", "&Close"};
-    for (int i = 0; i < 2; ++i) {
-        addAt(cmdView, i, QStringLiteral("cmdView"), page);
-        cmdView[static_cast<size_t>(i)]->setCaption(QLatin1String(buttons[i]));
-        forms::placeTwips(cmdView[static_cast<size_t>(i)], 9540 + i * 1440, 7950, 1320, 420);
-    }
-    cmdView[0]->Click = [this] { Get_CanPenProc(); };
-    cmdView[1]->Click = [this] { Close_Chart(); };
-}
-
-void frmFinal::buildResultsTab(QWidget *page)
-{
-    add(tabSSTab2, QStringLiteral("tabSSTab2"), page);
-    forms::placeTwips(tabSSTab2, 60, 60, TabsWidth - 240, TabsHeight - 540);
-    const char *captions[] = {"&X-ray", "&Ultrasound", "CT-Scan", "&Laboratory", "Heart Station",
-                              "Rehabilitation Medicine", "Nuclear", "Pulmonary", "Neurology", "MRI"};
-    for (const char *caption : captions)
-        tabSSTab2->addPage(QLatin1String(caption));
-    const struct {
-        std::vector<controls::CommandButton *> &buttons;
-        const char *name;
-        int subTab;
-    } views[] = {{cmdResultX, "cmdResultX", 0}, {cmdResultU, "cmdResultU", 1}, {cmdCTExit, "cmdCTExit", 2}};
-    for (const auto &v : views) {
-        addAt(v.buttons, 2, QLatin1String(v.name), tabSSTab2->page(v.subTab));
-        v.buttons[2]->setCaption(QStringLiteral("View"));
-        v.buttons[2]->setEnabled(false);
-        forms::placeTwips(v.buttons[2], 9420, 7500, 1200, 420);
-    }
-    cmdResultU[2]->setVisible(false);
-    tabSSTab2->Click = [this](int PreviousTab) { tabSSTab2_Click(PreviousTab); };
-}
-
-void frmFinal::buildVitalSignsTab(QWidget *page)
-{
-    labelAt(page, QStringLiteral("Date and Time Taken"), 120, 120, 2400);
-    for (int i = 0; i < 2; ++i) {
-        addAt(dtpVitalSigns, i, QStringLiteral("dtpVitalSigns"), page);
-        controls::DTPicker *picker = dtpVitalSigns[static_cast<size_t>(i)];
-        if (i == 0)
-            picker->showDate();
-        else
-            picker->showTime();
-        forms::placeTwips(picker, 120 + i * 1800, 390, 1680, 315);
-    }
-    labelAt(page, QStringLiteral("Vital Signs"), 120, 900, 3000);
-    addAt(mshflexProcessed, 3, QStringLiteral("mshflexProcessed"), page);
-    forms::placeTwips(mshflexProcessed[3], 120, 1170, TabsWidth - 360, 6900);
-    mshflexProcessed[3]->setSelectionMode(controls::flexSelectionByRow);
-}
-
-void frmFinal::buildProfileTab(QWidget *page)
-{
-    auto *admitting = new controls::Frame(page);
-    admitting->setCaption(QStringLiteral("Admitting Information"));
-    forms::placeTwips(admitting, 120, 90, 7200, 4200);
-    const struct {
-        controls::TextArea *&box;
-        const char *name;
-        const char *label;
-        int top, height;
-    } boxes[] = {{txtADMDiagnosis, "txtADMDiagnosis", "Admitting Diagnosis:", 300, 900},
-                 {txtChiefComplaints, "txtChiefComplaints", "Chief Complaints:", 1260, 900},
-                 {txtImpression, "txtImpression", "Impression:", 2220, 900}};
-    for (const auto &b : boxes) {
-        labelAt(admitting, QLatin1String(b.label), 120, b.top, 2520);
-        add(b.box, QLatin1String(b.name), admitting);
-        b.box->setLocked(true);
-        forms::placeTwips(b.box, 2700, b.top, 4380, b.height);
-    }
-    labelAt(admitting, QStringLiteral("Manner of Admission:"), 120, 3240, 2520);
-    add(txtMannerOfAdmission, QStringLiteral("txtMannerOfAdmission"), admitting);
-    txtMannerOfAdmission->setLocked(true);
-    forms::placeTwips(txtMannerOfAdmission, 2700, 3210, 4380, 315);
-}
-
-void frmFinal::buildScheduleTab(QWidget *page)
-{
-    add(MonthView1, QStringLiteral("MonthView1"), page);
-    forms::placeTwips(MonthView1, 120, 120, 4200, 3000);
 }
 
 void frmFinal::buildAroundTabs(QWidget *window)

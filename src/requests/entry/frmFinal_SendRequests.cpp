@@ -13,6 +13,53 @@
 
 namespace caretide {
 
+void frmFinal::buildSendRequestsTab(QWidget *page)
+{
+    struct Department {
+        controls::ListBox *&list;
+        const char *listName;
+        const char *title;
+        controls::CommandButton *&search;
+        const char *searchName;
+        const char *searchCaption;
+    };
+    const Department departments[] = {
+        {lstListLaboratory, "lstListLaboratory", "Laboratory", cmdLabMore, "cmdLabMore", "Search Laboratory Exams"},
+        {lstListXray, "lstListXray", "X-ray", cmdXrayMore, "cmdXrayMore", "Search Xray Exams"},
+        {lstListUltra, "lstListUltra", "Ultrasound", cmdUltraMore, "cmdUltraMore", "Search Ultrasound Exams"},
+    };
+    int left = 120;
+    for (const Department &d : departments) {
+        controls::Label *title = addLabel(page, QLatin1String(d.title), left, 90, 3900);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        add(d.list, QLatin1String(d.listName), page);
+        d.list->setCheckBoxStyle(true);
+        d.list->setFont(QFont(QStringLiteral("Arial"), 8.25));
+        forms::placeTwips(d.list, left, 360, 3900, 3840);
+        add(d.search, QLatin1String(d.searchName), page);
+        d.search->setCaption(QLatin1String(d.searchCaption));
+        forms::placeTwips(d.search, left, 4260, 3900, 375);
+        left += 4080;
+    }
+
+    addLabel(page, QStringLiteral("Orders"), 120, 4800, 2000);
+    add(mshflexOrders, QStringLiteral("mshflexOrders"), page);
+    forms::placeTwips(mshflexOrders, 120, 5070, 4665, 2880);
+    addLabel(page, QStringLiteral("Total Requests:"), 4905, 5100, 1300);
+    add(lblTotalRequests, QStringLiteral("lblTotalRequests"), page);
+    lblTotalRequests->setCaption(QStringLiteral("0"));
+    lblTotalRequests->setBorder(true);
+    forms::placeTwips(lblTotalRequests, 6225, 5070, 660, 300);
+    add(cmdSave, QStringLiteral("cmdSave"), page);
+    cmdSave->setCaption(QStringLiteral("&Save"));
+    forms::placeTwips(cmdSave, 4905, 7530, 1980, 420);
+    cmdSave->Click = [this] { cmdSave_Click(); };
+}
+
+
+
 bool blnCashBasisBypass = false;
 
 void frmFinal::Form_Initialize()
