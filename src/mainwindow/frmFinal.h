@@ -124,6 +124,7 @@ public:
     void Form_Initialize() override; // the request side's reset; defined with the request tab
     void Form_Load() override;
     void Form_Unload(int &Cancel) override;
+    void Form_Resize() override;
     void Timer1_Timer();
     void Close_Chart();
     void cmdExit_Click();

@@ -213,4 +213,19 @@ void frmFinal::buildAroundTabs(QWidget *window)
     pctMeter->raise();
 }
 
+// Maximised, the window keeps the header on top, the chart menu at its right edge and the status bar at
+// the bottom; the tabs take the rest.
+void frmFinal::Form_Resize()
+{
+    QWidget *window = this->window();
+    const int margin = forms::twipsToPixels(60);
+    frame3->resize(window->width() - 2 * margin, frame3->height());
+    const int menuLeft = window->width() - margin - ctrMenu1->width();
+    ctrMenu1->move(menuLeft, ctrMenu1->y());
+    cmdDCRInstructionsMedicationSheet->move(menuLeft, cmdDCRInstructionsMedicationSheet->y());
+    tabSSTab1->resize(std::max(menuLeft - 2 * margin, forms::twipsToPixels(TabsWidth)),
+                      std::max(StatusBar1->y() - tabSSTab1->y() - margin, forms::twipsToPixels(TabsHeight)));
+    pctMeter->move((window->width() - pctMeter->width()) / 2, (window->height() - pctMeter->height()) / 2);
+}
+
 } // namespace caretide
