@@ -1,5 +1,6 @@
 #include "hospitaldb/demo/DemoHospital.h"
 
+#include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "hospitaldb/demo/StationServicesRows.h"
@@ -416,6 +417,7 @@ void generateDemoHospital(db::Connection &connection, Scale scale)
 {
     Generator(connection, scale).run();
     generateStationServices(connection, scale);
+    generateDemoInventory(connection, scale);
 }
 
 } // namespace caretide::hospitaldb
