@@ -20,8 +20,8 @@ public:
 
     std::vector<Column> columns() const override
     {
-        return {{QStringLiteral("Code"), 1200},         {QStringLiteral("Generic Name"), 2800},
-                {QStringLiteral("Brand Name"), 2600},   {QStringLiteral("Description"), 2400},
+        return {{QStringLiteral("Code"), 1100},         {QStringLiteral("Generic Name"), 3000},
+                {QStringLiteral("Brand Name"), 2600},   {QStringLiteral("Description"), 2600},
                 {QStringLiteral("Stock"), 1000, true},  {QStringLiteral("Price"), 1100, true}};
     }
 

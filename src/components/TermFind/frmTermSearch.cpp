@@ -52,8 +52,8 @@ void frmTermSearch::Arrange()
     setClientSizeTwips(right + 120, 6000);
     centerOnScreen();
     lblSearch->setCaption(List ? List->prompt() : QStringLiteral("Code or name :"));
-    forms::placeTwips(lblSearch, 120, 150, 2000, 285);
-    forms::placeTwips(txtSearch, 2160, 120, right - 2160, 315);
+    forms::placeTwips(lblSearch, 120, 150, 2400, 285);
+    forms::placeTwips(txtSearch, 2580, 120, right - 2580, 315);
     forms::placeTwips(grdList, 120, 540, gridWidth, 4680);
     forms::placeTwips(lblCount, 120, 5400, 3600, 285);
     forms::placeTwips(cmdChoose, right - 2640, 5340, 1260, 420);
