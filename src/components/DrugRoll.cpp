@@ -2,7 +2,6 @@
 
 #include "components/Component.h"
 #include "components/TermFind/frmTermSearch.h"
-#include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 
@@ -10,22 +9,24 @@ namespace caretide {
 
 bool DrugRoll::InitConnection(const QString &connectionString)
 {
-    try {
-        return InitConnection(components::connectionFor(connectionString));
-    } catch (const Error &) {
-        return false;
-    }
+    db::Connection *connection = components::connectionNamed(connectionString);
+    return connection && InitConnection(*connection);
 }
 
 bool DrugRoll::InitConnection(db::Connection &connection)
 {
-    try {
-        connection.execute(QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvStock WHERE 1 = 0"));
-    } catch (const Error &) {
+    if (!components::canRead(connection, {"SELECT ItemID FROM INVENTORY..tbInvStock WHERE 1 = 0"}))
         return false;
-    }
     m_connection = &connection;
     return true;
+}
+
+db::Recordset DrugList::listed(std::vector<db::Recordset::Row> rows) const
+{
+    QStringList headings;
+    for (const Column &column : columns())
+        headings << column.heading;
+    return db::Recordset(headings, std::move(rows));
 }
 
 db::Connection &DrugRoll::connection() const

@@ -63,9 +63,7 @@ public:
             rows.push_back({r[0], textOf(r[1]), generic ? QLatin1String(AnyBrand) : textOf(r[2]), textOf(r[3]),
                             MedData::quantityText(r[4].toDouble()), generic ? QString() : Money::fromVariant(r[5]).text()});
         }
-        return db::Recordset({QStringLiteral("Code"), QStringLiteral("Generic Name"), QStringLiteral("Brand Name"),
-                              QStringLiteral("Description"), QStringLiteral("Stock"), QStringLiteral("Price")},
-                             std::move(rows));
+        return listed(std::move(rows));
     }
 };
 
@@ -73,8 +71,7 @@ public:
 
 QString CompoundRoll::ShowList(const QString &text, bool, const QString &locationID)
 {
-    const GenericList list(connection(), stockPlace(locationID));
-    return show(list, text);
+    return show(GenericList(connection(), stockPlace(locationID)), text);
 }
 
 } // namespace caretide::CompoundBrowse

@@ -45,9 +45,7 @@ public:
         for (const db::Recordset::Row &r : rs.rows())
             rows.push_back({r[0], r[1], textOf(r[2]), textOf(r[3]), MedData::quantityText(r[4].toDouble()),
                             Money::fromVariant(r[5]).text()});
-        return db::Recordset({QStringLiteral("Code"), QStringLiteral("Brand Name"), QStringLiteral("Description"),
-                              QStringLiteral("Generic Name"), QStringLiteral("Stock"), QStringLiteral("Price")},
-                             std::move(rows));
+        return listed(std::move(rows));
     }
 };
 
@@ -55,8 +53,7 @@ public:
 
 QString BrandRoll::ShowList(const QString &text, bool, const QString &locationID)
 {
-    const BrandList list(connection(), stockPlace(locationID));
-    return show(list, text);
+    return show(BrandList(connection(), stockPlace(locationID)), text);
 }
 
 } // namespace caretide::MedBrowse

@@ -46,22 +46,15 @@ QString quantityText(double quantity)
 
 bool MedItem::InitConnect(const QString &connectionString)
 {
-    try {
-        return InitConnect(components::connectionFor(connectionString));
-    } catch (const Error &) {
-        return false;
-    }
+    db::Connection *connection = components::connectionNamed(connectionString);
+    return connection && InitConnect(*connection);
 }
 
 bool MedItem::InitConnect(db::Connection &connection)
 {
-    // The component is usable only where the item master and the stock card can be read.
-    try {
-        connection.execute(QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvMaster WHERE 1 = 0"));
-        connection.execute(QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvStockCard WHERE 1 = 0"));
-    } catch (const Error &) {
+    if (!components::canRead(connection, {"SELECT ItemID FROM INVENTORY..tbInvMaster WHERE 1 = 0",
+                                          "SELECT ItemID FROM INVENTORY..tbInvStockCard WHERE 1 = 0"}))
         return false;
-    }
     m_drug.m_connection = &connection;
     m_drug.m_generic.m_connection = &connection;
     m_drug.m_chargeSlip.m_connection = &connection;
