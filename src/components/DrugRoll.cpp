@@ -3,6 +3,7 @@
 #include "components/Component.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "platform/compat/Convert.h"
+#include "platform/controls/Controls.h"
 #include "platform/db/Connection.h"
 
 namespace caretide {
@@ -47,6 +48,11 @@ StockPlace DrugRoll::stockPlace(const QString &locationID) const
         connection().execute(QStringLiteral("SELECT Location FROM INVENTORY..tbInvLocation WHERE LocationID = ?"), {location});
     return {QStringLiteral("S.LocationID = ?"), {location},
             rs.eof() ? QStringLiteral("Location %1").arg(location) : Trim(textOf(rs.value(0)))};
+}
+
+QString DrugRoll::ShowList(const controls::TextBox *box, bool flag, const QString &locationID)
+{
+    return ShowList(box ? box->Text() : QString(), flag, locationID);
 }
 
 QString DrugRoll::show(const TermFind::SearchList &list, const QString &text)

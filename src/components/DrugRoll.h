@@ -8,6 +8,9 @@
 namespace caretide::db {
 class Connection;
 }
+namespace caretide::controls {
+class TextBox;
+}
 
 namespace caretide {
 
@@ -53,6 +56,8 @@ public:
     // nothing was chosen. Every caller passes False as the second argument: the lists have one way of
     // showing, so it changes nothing.
     virtual QString ShowList(const QString &text, bool flag, const QString &locationID = QString()) = 0;
+    // The same, seeded with what the entry box holds.
+    QString ShowList(const controls::TextBox *box, bool flag, const QString &locationID = QString());
 
     // Set False at start-up, as the hospital's start-up always did; the location given to ShowList
     // decides what is listed.

@@ -11,6 +11,7 @@ namespace caretide::CompoundBrowse {
 // a row by the first letters of its code or by letters of its generic or brand name.
 class CompoundRoll : public DrugRoll {
 public:
+    using DrugRoll::ShowList;
     QString ShowList(const QString &text, bool flag, const QString &locationID = QString()) override;
 };
 

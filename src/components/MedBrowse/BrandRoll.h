@@ -9,6 +9,7 @@ namespace caretide::MedBrowse {
 // or by letters of its brand name, description or generic name.
 class BrandRoll : public DrugRoll {
 public:
+    using DrugRoll::ShowList;
     QString ShowList(const QString &text, bool flag, const QString &locationID = QString()) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "components/Component.h"
 #include "platform/compat/Convert.h"
+#include "platform/controls/Controls.h"
 #include "platform/compat/DateText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -119,6 +120,11 @@ bool DrugItem::SearchDrug(const QString &code, const QString &locationID)
     m_classification.Classification = textOf(rs.value(9));
     m_invent.StockOnHand = rs.value(10).isNull() ? 0.0 : rs.value(10).toDouble();
     return true;
+}
+
+bool DrugItem::SearchDrug(const controls::TextBox *box, const QString &locationID)
+{
+    return SearchDrug(box ? box->Text() : QString(), locationID);
 }
 
 bool GenericLookup::Search(const QString &genericCode)

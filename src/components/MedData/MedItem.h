@@ -9,6 +9,9 @@
 namespace caretide::db {
 class Connection;
 }
+namespace caretide::controls {
+class TextBox;
+}
 
 namespace caretide::MedData {
 
@@ -75,6 +78,8 @@ public:
     // one, any item of the master is found. True makes the item current, with its stock at that
     // location (see InventRecord). False leaves no item current: every field below is empty.
     bool SearchDrug(const QString &code, const QString &locationID = QString());
+    // The same with the code the entry box holds.
+    bool SearchDrug(const controls::TextBox *box, const QString &locationID = QString());
 
     // The current item. Read them right after a search that answered True.
     const QString &DrugCode() const { return m_drugCode; }     // the item's code as the master holds it

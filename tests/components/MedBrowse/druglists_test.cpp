@@ -7,6 +7,7 @@
 #include "components/TermFind/frmTermSearch.h"
 #include "hospitaldb/demo/DemoInventory.h"
 #include "platform/Error.h"
+#include "platform/controls/Controls.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "start/modStart.h"
 #include "support/FormTesting.h"
@@ -74,7 +75,9 @@ TEST_F(DrugLists, TheBrandListOfALocationShowsItsItemsWithStockAndPrice)
         afterTyping = listed(form);
         test::pressKey(form, QStringLiteral("txtSearch"), Qt::Key_Return);
     });
-    const QString chosen = brands.ShowList(QStringLiteral("  "), false, QStringLiteral(" 21 "));
+    controls::TextBox entry; // the entry box itself, as the cash assessment passes it
+    entry.setText(QStringLiteral("  "));
+    const QString chosen = brands.ShowList(&entry, false, QStringLiteral(" 21 "));
     EXPECT_EQ(caption, QStringLiteral("Search Central Supply Items by Brand Name"));
     EXPECT_EQ(seed, QString());
     EXPECT_EQ(shown, (QStringList{QStringLiteral("200002|IV CANNULA|G22||50|95.00"),

@@ -3,6 +3,7 @@
 #include "components/MedData/MedItem.h"
 #include "hospitaldb/demo/DemoInventory.h"
 #include "platform/Error.h"
+#include "platform/controls/Controls.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/db/ServerClock.h"
@@ -109,7 +110,9 @@ TEST_F(DrugComponent, AFoundItemDescribesItselfAndAMissForgetsIt)
     EXPECT_EQ(drug.GenericName(), QString()); // a supply has none
     EXPECT_EQ(drug.Classification().Classification, QStringLiteral("MEDICAL SUPPLIES"));
 
-    ASSERT_TRUE(drug.SearchDrug(QStringLiteral("100005"), QStringLiteral("20")));
+    controls::TextBox entry; // the entry box itself, as the charge window passes it
+    entry.setText(QStringLiteral("100005 "));
+    ASSERT_TRUE(drug.SearchDrug(&entry, QStringLiteral("20")));
     EXPECT_EQ(drug.Classification().ClassificationCode, QStringLiteral("I")); // IV fluids
     EXPECT_FALSE(drug.SearchDrug(QStringLiteral("999999")));
     EXPECT_EQ(drug.DrugCode(), QString());
