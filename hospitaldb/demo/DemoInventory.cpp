@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -62,7 +63,8 @@ void InventoryBuilder::counter(const QString &counterId, int nextNumber)
 
 void InventoryBuilder::revenueCode(const QString &id, const QString &name, const QString &locationId)
 {
-    m_connection.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, Ispackage) VALUES (?, ?, ?, 0)"),
+    m_connection.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, Ispackage) "
+                                        "VALUES (?, ?, ?, 0)"),
                          {id, name, textOrNull(locationId)});
 }
 
@@ -161,7 +163,8 @@ struct GenericSpec {
 
 // Brand names are made up; an entry "(NAME)" is the generic sold under a maker's label.
 const GenericSpec generics[] = {
-    {"G0001", "PARACETAMOL", "N", {"FEBRINIL", "PYREXIN", "(MEDIVA)"}, {{{"500MG TABLET", 4.50}, {"250MG/5ML SYRUP 60ML", 78}, {"300MG/2ML AMPULE", 65}}}},
+    {"G0001", "PARACETAMOL", "N", {"FEBRINIL", "PYREXIN", "(MEDIVA)"},
+     {{{"500MG TABLET", 4.50}, {"250MG/5ML SYRUP 60ML", 78}, {"300MG/2ML AMPULE", 65}}}},
     {"G0002", "IBUPROFEN", "N", {"IBUFEN", "DOLORIN"}, {{{"400MG TABLET", 8}, {"100MG/5ML SUSPENSION 60ML", 120}}}},
     {"G0003", "MEFENAMIC ACID", "N", {"MEFARYL", "(MEDIVA)"}, {{{"500MG CAPSULE", 6.50}}}},
     {"G0004", "TRAMADOL", "N", {"TRAMAXOL"}, {{{"50MG CAPSULE", 22}, {"50MG/ML AMPULE 2ML", 95}}}},
@@ -426,8 +429,8 @@ void issuesToConfinedPatients(db::Connection &connection, InventoryBuilder &buil
         const QString hospNum = confined.at(r, 1).toString();
         const QString room = confined.at(r, 2).toString();
         const QDateTime admitted = confined.at(r, 3).toDateTime();
-        const qint64 staySeconds = std::max<qint64>(3600, admitted.secsTo(now));
-        const auto during = [&] { return admitted.addSecs(random.between(0, static_cast<int>(std::min<qint64>(staySeconds, 2000000000)))); };
+        const int staySeconds = static_cast<int>(std::clamp<qint64>(admitted.secsTo(now), 3600, 2000000000));
+        const auto during = [&] { return admitted.addSecs(random.between(0, staySeconds)); };
 
         const int medicines = random.between(2, 6);
         for (int m = 0; m < medicines; ++m) {

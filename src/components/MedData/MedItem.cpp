@@ -151,8 +151,9 @@ bool GenericLookup::Search(const QString &genericCode)
 
 // ---- Numbers for returns and adjustments ----
 
-QString ChargeSlipCounter::take(const QString &counter)
+QString ChargeSlipCounter::takeCreditMemo()
 {
+    const QString counter = QStringLiteral("CreditMemo");
     db::Connection &cn = connected(m_connection);
     // The raise and the read back run as one unit: the raise holds the counter until the read is done.
     db::Transaction transaction(cn);
@@ -171,7 +172,7 @@ QString ChargeSlipCounter::take(const QString &counter)
 QString ChargeSlipCounter::CurrentCreditMemo()
 {
     if (m_creditMemo.isEmpty())
-        m_creditMemo = take(QStringLiteral("CreditMemo"));
+        m_creditMemo = takeCreditMemo();
     return m_creditMemo;
 }
 
@@ -271,6 +272,9 @@ void DrugItem::AppendStockCard(const QVariantList &values)
     const QString idNum = text(2);
     const double quantity = quantityOf(at(6));
     const int transType = number(24, 1);
+    if (transType < 1 || transType > 3)
+        throw Error(errors::InvalidProcedureCall,
+                    QStringLiteral("%1 is no kind of stock-card line (1 issue, 2 return, 3 adjustment).").arg(transType));
     const QString userID = text(9);
     const QVariant when = at(4).isNull() ? QVariant() : QVariant(CDate(at(4)));
 

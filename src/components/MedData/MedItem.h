@@ -64,7 +64,7 @@ public:
 
 private:
     friend class MedItem;
-    QString take(const QString &counter);
+    QString takeCreditMemo();
     db::Connection *m_connection = nullptr;
     QString m_creditMemo;
 };

@@ -266,6 +266,10 @@ TEST_F(DrugComponent, ABadLineRaisesAndWritesNothing)
         const char *name;
         QVariantList values;
     };
+    QVariantList unknownKind = line(QStringLiteral("100001"), 1, QStringLiteral("20"));
+    while (unknownKind.size() < 24)
+        unknownKind << QVariant();
+    unknownKind[23] = 7;
     QVariantList tooMany = line(QStringLiteral("100001"), 1, QStringLiteral("20"));
     while (tooMany.size() < 29)
         tooMany << QVariant();
@@ -275,6 +279,7 @@ TEST_F(DrugComponent, ABadLineRaisesAndWritesNothing)
         {"UnknownLocation", line(QStringLiteral("100001"), 1, QStringLiteral("99"))},
         {"NoLocation", line(QStringLiteral("100001"), 1, QVariant())},
         {"QuantityNoNumber", line(QStringLiteral("100001"), QStringLiteral("two"), QStringLiteral("20"))},
+        {"UnknownKindOfLine", unknownKind},
         {"TooManyValues", tooMany},
     };
     for (const Bad &b : bad) {
