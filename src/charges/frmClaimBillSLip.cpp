@@ -37,7 +37,9 @@ void frmClaimBillSLip::build(QWidget *window)
 
     add(lblInfo, QStringLiteral("lblInfo"), window);
     lblInfo->setCaption(QStringLiteral("Print Bill Claim Slip"));
-    lblInfo->setHeadingBand(forms::Colors::darkBlue());
+    // The light band of the small dialogs, on which the Exit picture stands out.
+    lblInfo->setHeadingBand(forms::vbColor(0xE0C8A0));
+    lblInfo->setForeColor(forms::Colors::darkBlue());
     forms::placeTwips(lblInfo, 0, 0, WindowWidth, 480);
     addAt(imgLegend, 1, QStringLiteral("imgLegend"), lblInfo);
     imgLegend[1]->setPicture(window->style()->standardPixmap(QStyle::SP_DialogCloseButton));
@@ -152,6 +154,7 @@ void frmClaimBillSLip::mshflexClaimBillSlip_DblClick()
                vbCritical, Notification);
         return;
     }
+    blnEnablePrint = true; // marked printed: the viewer must let the nurse print it, whatever the last report allowed
     Show_Report(false, QStringLiteral("Print Bill Claim Slip"), false);
 }
 

@@ -55,7 +55,9 @@ void frmPSIReading::build(QWidget *window)
 
     add(lblPSI, QStringLiteral("lblPSI"), window);
     lblPSI->setCaption(QStringLiteral("PSI READING"));
-    lblPSI->setHeadingBand(forms::Colors::darkBlue());
+    // The light band of the small dialogs, on which the Exit picture stands out.
+    lblPSI->setHeadingBand(forms::vbColor(0xE0C8A0));
+    lblPSI->setForeColor(forms::Colors::darkBlue());
     forms::placeTwips(lblPSI, 0, 0, WindowWidth, 480);
     addAt(imgLegend, 1, QStringLiteral("imgLegend"), lblPSI);
     imgLegend[1]->setPicture(window->style()->standardPixmap(QStyle::SP_DialogCloseButton));

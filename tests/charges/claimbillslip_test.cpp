@@ -7,9 +7,11 @@
 #include "start/Validation.h"
 #include "start/frmReportViewer.h"
 #include "start/frmTransaction_UserValidation.h"
+#include "platform/reports/ReportViewer.h"
 #include "support/ReportTesting.h"
 
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace caretide {
 namespace {
@@ -169,9 +171,12 @@ TEST_F(ClaimSlips, ARetriedLogInMarksAndPrintsTheChosenSlipOnly)
     abandonLogIn();
     messages.answer(vbYes);
     logIn(QStringLiteral("1001"));
+    blnEnablePrint = false; // as a result report without the print right leaves it
     QString caption, slip;
+    bool printable = false;
     drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
         caption = f.Caption();
+        printable = static_cast<frmReportViewer &>(f).CRViewer1->printButton()->isVisible();
         slip = objReport->pages().pages[0].text();
         f.Unload();
     });
@@ -186,6 +191,7 @@ TEST_F(ClaimSlips, ARetriedLogInMarksAndPrintsTheChosenSlipOnly)
     EXPECT_EQ(marks(), (QStringList{QStringLiteral("11:-:-"), QStringLiteral("12:-:-"), QStringLiteral("13:P:1001"), QStringLiteral("14:P:1002"),
                                     QStringLiteral("15:-:-")}));
     EXPECT_EQ(caption, QStringLiteral("Print Bill Claim Slip"));
+    EXPECT_TRUE(printable);
     EXPECT_TRUE(slip.contains(QStringLiteral("BILL CLAIM SLIP"))) << slip.toStdString();
     EXPECT_TRUE(slip.contains(QStringLiteral("Patient: Reyes, Maria Lopez"))) << slip.toStdString();
     EXPECT_TRUE(slip.contains(QStringLiteral("Admission #: 260002"))) << slip.toStdString();
