@@ -1,7 +1,7 @@
 #include "charges/frmClaimBillSLip.h"
 
 #include "charges/claimslip_data.h"
-#include "common/CommandPictures.h"
+#include "common/SmallDialogs.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
@@ -11,8 +11,6 @@
 #include "start/ReportOutput.h"
 #include "start/Validation.h"
 #include "start/modStart.h"
-
-#include <QStyle>
 
 namespace caretide {
 
@@ -36,15 +34,8 @@ void frmClaimBillSLip::build(QWidget *window)
     KeyPreview = true;
 
     add(lblInfo, QStringLiteral("lblInfo"), window);
-    lblInfo->setCaption(QStringLiteral("Print Bill Claim Slip"));
-    // The light band of the small dialogs, on which the Exit picture stands out.
-    lblInfo->setHeadingBand(forms::vbColor(0xE0C8A0));
-    lblInfo->setForeColor(forms::Colors::darkBlue());
-    forms::placeTwips(lblInfo, 0, 0, WindowWidth, 480);
     addAt(imgLegend, 1, QStringLiteral("imgLegend"), lblInfo);
-    imgLegend[1]->setPicture(window->style()->standardPixmap(QStyle::SP_DialogCloseButton));
-    imgLegend[1]->setToolTipText(QStringLiteral("Exit"));
-    forms::placeTwips(imgLegend[1], WindowWidth - 450, 60, 360, 360);
+    setUpDialogBand(lblInfo, QStringLiteral("Print Bill Claim Slip"), WindowWidth, imgLegend[1]);
 
     add(mshflexClaimBillSlip, QStringLiteral("mshflexClaimBillSlip"), window);
     mshflexClaimBillSlip->setSelectionMode(controls::flexSelectionByRow);
@@ -62,12 +53,8 @@ void frmClaimBillSLip::build(QWidget *window)
     } commands[] = {{1, "Save Discharge", WindowWidth - 3060}, {0, "Close", WindowWidth - 1560}};
     for (const auto &c : commands) {
         addAt(imgOption, c.index, QStringLiteral("imgOption"), window);
-        forms::placeTwips(imgOption[c.index], c.left, 3960, 1440, 435);
-    }
-    for (const auto &c : commands) {
         addAt(lblExit, c.index, QStringLiteral("lblExit"), window);
-        lblExit[c.index]->setCaption(QLatin1String(c.caption));
-        forms::placeTwips(lblExit[c.index], c.left, 3960, 1440, 435);
+        placeCommand(lblExit[c.index], imgOption[c.index], QLatin1String(c.caption), c.left, 3960, 1440, 435);
     }
     setUpCommandPictures(lblExit, imgOption);
     // Kept from the discharge dialog this one was made from; it does nothing here.

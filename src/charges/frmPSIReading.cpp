@@ -1,7 +1,7 @@
 #include "charges/frmPSIReading.h"
 
 #include "charges/oxygentank_data.h"
-#include "common/CommandPictures.h"
+#include "common/SmallDialogs.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -10,8 +10,6 @@
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
 #include "start/SharedLookups.h"
-
-#include <QStyle>
 
 namespace caretide {
 
@@ -54,15 +52,8 @@ void frmPSIReading::build(QWidget *window)
     KeyPreview = true;
 
     add(lblPSI, QStringLiteral("lblPSI"), window);
-    lblPSI->setCaption(QStringLiteral("PSI READING"));
-    // The light band of the small dialogs, on which the Exit picture stands out.
-    lblPSI->setHeadingBand(forms::vbColor(0xE0C8A0));
-    lblPSI->setForeColor(forms::Colors::darkBlue());
-    forms::placeTwips(lblPSI, 0, 0, WindowWidth, 480);
     addAt(imgLegend, 1, QStringLiteral("imgLegend"), lblPSI);
-    imgLegend[1]->setPicture(window->style()->standardPixmap(QStyle::SP_DialogCloseButton));
-    imgLegend[1]->setToolTipText(QStringLiteral("Exit"));
-    forms::placeTwips(imgLegend[1], WindowWidth - 450, 60, 360, 360);
+    setUpDialogBand(lblPSI, QStringLiteral("PSI READING"), WindowWidth, imgLegend[1]);
 
     const QStringList captions = {QStringLiteral("Code"),          QStringLiteral("Description"),  QStringLiteral("Tank #"),
                                   QStringLiteral("Initial Reading"), QStringLiteral("Last Reading"), QStringLiteral("Qty. Consumed")};
@@ -102,12 +93,8 @@ void frmPSIReading::build(QWidget *window)
     } commands[] = {{1, "Save", BoxLeft}, {0, "Close", BoxLeft + 1500}};
     for (const auto &c : commands) {
         addAt(imgOption, c.index, QStringLiteral("imgOption"), window);
-        forms::placeTwips(imgOption[c.index], c.left, 3420, 1380, 435);
-    }
-    for (const auto &c : commands) {
         addAt(lblExit, c.index, QStringLiteral("lblExit"), window);
-        lblExit[c.index]->setCaption(QLatin1String(c.caption));
-        forms::placeTwips(lblExit[c.index], c.left, 3420, 1380, 435);
+        placeCommand(lblExit[c.index], imgOption[c.index], QLatin1String(c.caption), c.left, 3420, 1380, 435);
     }
     setUpCommandPictures(lblExit, imgOption);
 

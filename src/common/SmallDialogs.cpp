@@ -1,6 +1,7 @@
-#include "common/CommandPictures.h"
+#include "common/SmallDialogs.h"
 
 #include "platform/controls/Controls.h"
+#include "platform/forms/Twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QStyle>
 
 namespace caretide {
 
@@ -115,6 +117,24 @@ private:
 };
 
 } // namespace
+
+void setUpDialogBand(controls::Label *band, const QString &title, int widthTwips, controls::Picture *exitPicture)
+{
+    band->setCaption(title);
+    band->setHeadingBand(forms::vbColor(0xE0C8A0)); // light, so that the Exit picture stands out
+    band->setForeColor(forms::Colors::darkBlue());
+    forms::placeTwips(band, 0, 0, widthTwips, 480);
+    exitPicture->setPicture(band->style()->standardPixmap(QStyle::SP_DialogCloseButton));
+    exitPicture->setToolTipText(QStringLiteral("Exit"));
+    forms::placeTwips(exitPicture, widthTwips - 450, 60, 360, 360);
+}
+
+void placeCommand(controls::Label *caption, controls::Picture *picture, const QString &text, int left, int top, int width, int height)
+{
+    caption->setCaption(text);
+    forms::placeTwips(picture, left, top, width, height);
+    forms::placeTwips(caption, left, top, width, height);
+}
 
 void setUpCommandPictures(const std::vector<controls::Label *> &captions, const std::vector<controls::Picture *> &pictures)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <vector>
 
 namespace caretide::controls {
@@ -8,6 +9,14 @@ class Picture;
 } // namespace caretide::controls
 
 namespace caretide {
+
+// The light band across the top of the small dialogs: their title, and at its right end the picture
+// with the tool tip "Exit" that closes them.
+void setUpDialogBand(controls::Label *band, const QString &title, int widthTwips, controls::Picture *exitPicture);
+
+// One command of a small dialog: its caption over its button picture, both at the same place (twips).
+void placeCommand(controls::Label *caption, controls::Picture *picture, const QString &text, int left, int top, int width,
+                  int height);
 
 // The commands of the small dialogs: a caption (lblExit(i)) drawn over a button picture (imgOption(i)),
 // which shows the image list's resting picture and lights up while the mouse points at its caption.
