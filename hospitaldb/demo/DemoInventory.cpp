@@ -132,7 +132,7 @@ void testInventory(InventoryBuilder &build)
     item("100010A", "FEBRINIL FORTE", "650MG TABLET", "G0001", "N", 7.25, 7.00, 3.60);     // a code with a letter
     item("200001", "SYRINGE 3CC", "WITH NEEDLE G23 X 1", "", "S", 8.50, 8.00, 4.00);
     item("200002", "IV CANNULA", "G22", "", "S", 95.00, 90.00, 45.00);
-    item("300001", "OXYGEN", "PER PSI", "", "O", 2.50, 2.50, 1.10);
+    item("OX001", "OXYGEN, LARGE TANK", "PER PSI", "", "O", 5.00, 5.00, 2.20);
 
     build.stock(QLatin1String(Pharmacy), QStringLiteral("100001"), 500);
     build.stock(QLatin1String(Pharmacy), QStringLiteral("100002"), 0);
@@ -143,7 +143,7 @@ void testInventory(InventoryBuilder &build)
     build.stock(QLatin1String(CentralSupply), QStringLiteral("100005"), 15);
     build.stock(QLatin1String(CentralSupply), QStringLiteral("200001"), 1000);
     build.stock(QLatin1String(CentralSupply), QStringLiteral("200002"), 50);
-    build.stock(QLatin1String(MedicalGases), QStringLiteral("300001"), 20000);
+    build.stock(QLatin1String(MedicalGases), QStringLiteral("OX001"), 20000);
 }
 
 // ---- The demo hospital's catalogue ----
@@ -315,11 +315,13 @@ struct GasSpec {
     double price;
 };
 
+// The oxygen the stations charge by the tank's pressure used (the codes of the tank readings) or by the
+// hour at the wall outlet.
 const GasSpec gases[] = {
-    {"300001", "OXYGEN", "PER PSI", 2.50},
-    {"300002", "OXYGEN", "PER HOUR, WALL OUTLET", 95.00},
-    {"300003", "MEDICAL AIR", "PER HOUR, WALL OUTLET", 60.00},
-    {"300004", "OXYGEN TANK RENTAL", "PER DAY", 150.00},
+    {"OX001", "OXYGEN, LARGE TANK", "PER PSI", 5.00},
+    {"OX002", "OXYGEN, PORTABLE TANK", "PER PSI", 5.00},
+    {"OX003", "OXYGEN", "PER HOUR, WALL OUTLET", 150.00},
+    {"OX004", "MEDICAL AIR", "PER HOUR, WALL OUTLET", 60.00},
 };
 
 const std::array<double, 3> brandFactor = {1.0, 0.85, 1.15};
