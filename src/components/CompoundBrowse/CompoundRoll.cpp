@@ -21,7 +21,7 @@ public:
     std::vector<Column> columns() const override
     {
         return {{QStringLiteral("Code"), 1100},         {QStringLiteral("Generic Name"), 3000},
-                {QStringLiteral("Brand Name"), 2600},   {QStringLiteral("Description"), 2600},
+                {QStringLiteral("Brand Name"), 2700},   {QStringLiteral("Description"), 3200},
                 {QStringLiteral("Stock"), 1000, true},  {QStringLiteral("Price"), 1100, true}};
     }
 
