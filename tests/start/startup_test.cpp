@@ -41,6 +41,14 @@ class StartUp : public ::testing::Test {
 protected:
     void signOnAs(const QString &user) { start.signOnAs(user); }
     void splashPasses() { start.splashPasses(); }
+    // The station's main window closes as soon as it shows; the flag tells whether it showed.
+    void mainWindowClosesAtOnce(bool &shown)
+    {
+        drivers.on(QStringLiteral("frmFinal"), [&shown](forms::Form &f) {
+            shown = true;
+            f.Unload();
+        });
+    }
 
     test::TestDatabase db;
     test::ScriptedMessages messages;
@@ -163,10 +171,7 @@ TEST_F(StartUp, AComponentThatRefusesItsConnectionStopsTheChainSilently)
     signOnAs(QStringLiteral("1001"));
     splashPasses();
     bool mainWindowShown = false;
-    drivers.on(QStringLiteral("frmFinal"), [&](forms::Form &f) {
-        mainWindowShown = true;
-        f.Unload();
-    });
+    mainWindowClosesAtOnce(mainWindowShown);
     Main();
     EXPECT_FALSE(objMedItem->isConnected());
     EXPECT_FALSE(objMedRoll->isConnected());
@@ -193,10 +198,7 @@ TEST_P(SignedOnStation, IsLookedUpAsACode)
                             {QLatin1String(GetParam().station)});
     splashPasses();
     bool shown = false;
-    drivers.on(QStringLiteral("frmFinal"), [&](forms::Form &f) {
-        shown = true;
-        f.Unload();
-    });
+    mainWindowClosesAtOnce(shown);
     Main();
     EXPECT_EQ(shown, GetParam().mainWindowShown);
     EXPECT_FALSE(frmNurseMenu::instance().isLoaded());
@@ -322,10 +324,7 @@ TEST_P(FailingStartUpStep, IsShownAndTheProgramGoesOnOrEndsCleanly)
     signOnAs(QLatin1String(c.user));
     splashPasses();
     bool mainWindowShown = false;
-    drivers.on(QStringLiteral("frmFinal"), [&](forms::Form &f) {
-        mainWindowShown = true;
-        f.Unload();
-    });
+    mainWindowClosesAtOnce(mainWindowShown);
     Main();
 
     QString expected;

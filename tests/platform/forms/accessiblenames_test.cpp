@@ -29,18 +29,14 @@ protected:
     void build(QWidget *window) override
     {
         setClientSizeTwips(9000, 6000);
-        add(lblTitle, QStringLiteral("lblTitle"), window);
-        lblTitle->setCaption(QStringLiteral("Add/ Edit User Rights "));
-        placeTwips(lblTitle, 0, 0, 9000, 600);
+        label(lblTitle, "lblTitle", "Add/ Edit User Rights ", window, {0, 0, 9000, 600});
 
         // Boxes in a captioned frame, without labels of their own.
         add(fraSearch, QStringLiteral("fraSearch"), window);
         fraSearch->setCaption(QStringLiteral("1. Search User"));
         placeTwips(fraSearch, 120, 720, 6360, 900);
-        add(txtEmployeeID, QStringLiteral("txtEmployeeID"), fraSearch);
-        placeTwips(txtEmployeeID, 180, 360, 1300, 315);
-        add(txtEmployee, QStringLiteral("txtEmployee"), fraSearch);
-        placeTwips(txtEmployee, 2460, 360, 3720, 315);
+        box(txtEmployeeID, "txtEmployeeID", fraSearch, {180, 360, 1300, 315});
+        box(txtEmployee, "txtEmployee", fraSearch, {2460, 360, 3720, 315});
 
         // A box and a picture button with a tool tip in another frame.
         add(fraRemarks, QStringLiteral("fraRemarks"), window);
@@ -54,34 +50,35 @@ protected:
         placeTwips(Command1, 3930, 390, 390, 390);
 
         // A label beside its box; a label above its box.
-        add(lblUserID, QStringLiteral("lblUserID"), window);
-        lblUserID->setCaption(QStringLiteral("User Code / ID"));
-        placeTwips(lblUserID, 120, 3000, 1500, 255);
-        add(txtUserID, QStringLiteral("txtUserID"), window);
-        placeTwips(txtUserID, 1680, 2950, 2880, 315);
-        add(lblNotes, QStringLiteral("lblNotes"), window);
-        lblNotes->setCaption(QStringLiteral("&Notes"));
-        placeTwips(lblNotes, 4800, 2700, 1500, 255);
-        add(txtNotes, QStringLiteral("txtNotes"), window);
-        placeTwips(txtNotes, 4800, 3000, 3000, 315);
+        label(lblUserID, "lblUserID", "User Code / ID", window, {120, 3000, 1500, 255});
+        box(txtUserID, "txtUserID", window, {1680, 2950, 2880, 315});
+        label(lblNotes, "lblNotes", "&Notes", window, {4800, 2700, 1500, 255});
+        box(txtNotes, "txtNotes", window, {4800, 3000, 3000, 315});
 
         // Two rows whose labels read alike, and a search button after the box of the first.
-        add(lblDoctor2, QStringLiteral("lblDoctor2"), window);
-        lblDoctor2->setCaption(QStringLiteral("Attending Dr.:"));
-        placeTwips(lblDoctor2, 120, 3600, 1100, 255);
-        add(txtDoctor2, QStringLiteral("txtDoctor2"), window);
-        placeTwips(txtDoctor2, 1220, 3570, 2100, 300);
+        label(lblDoctor2, "lblDoctor2", "Attending Dr.:", window, {120, 3600, 1100, 255});
+        box(txtDoctor2, "txtDoctor2", window, {1220, 3570, 2100, 300});
         add(cmdDoc, QStringLiteral("cmdDoc"), window);
         placeTwips(cmdDoc, 3360, 3570, 315, 315);
-        add(lblDoctor3, QStringLiteral("lblDoctor3"), window);
-        lblDoctor3->setCaption(QStringLiteral("Attending Dr.:"));
-        placeTwips(lblDoctor3, 120, 4000, 1100, 255);
-        add(txtDoctor3, QStringLiteral("txtDoctor3"), window);
-        placeTwips(txtDoctor3, 1220, 3970, 2100, 300);
+        label(lblDoctor3, "lblDoctor3", "Attending Dr.:", window, {120, 4000, 1100, 255});
+        box(txtDoctor3, "txtDoctor3", window, {1220, 3970, 2100, 300});
 
         add(cmdSave, QStringLiteral("cmdSave"), window);
         cmdSave->setCaption(QStringLiteral("&Save"));
         placeTwips(cmdSave, 3960, 5400, 1200, 420);
+    }
+
+private:
+    void label(Label *&slot, const char *name, const char *caption, QWidget *parent, QRect twips)
+    {
+        add(slot, QLatin1String(name), parent);
+        slot->setCaption(QLatin1String(caption));
+        placeTwips(slot, twips.x(), twips.y(), twips.width(), twips.height());
+    }
+    void box(TextBox *&slot, const char *name, QWidget *parent, QRect twips)
+    {
+        add(slot, QLatin1String(name), parent);
+        placeTwips(slot, twips.x(), twips.y(), twips.width(), twips.height());
     }
 };
 
