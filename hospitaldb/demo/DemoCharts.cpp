@@ -107,6 +107,8 @@ const std::array services = {
     Item{"NS005", "BLOOD TRANSFUSION MONITORING", 500, "NS", 4}, Item{"NS006", "OROPHARYNGEAL SUCTIONING", 200, "NS", 10},
     Item{"MR001", "MRI BRAIN, PLAIN", 12000, "MR"},      Item{"MR002", "MRI LUMBOSACRAL SPINE", 13500, "MR"},
     Item{"WC001", "MAMMOGRAPHY, BILATERAL", 2500, "WC"}, Item{"HD001", "HEMODIALYSIS SESSION", 4500, "HD"},
+    Item{"OX001", "OXYGEN, LARGE TANK (PER PSI)", 5, "OX"}, Item{"OX002", "OXYGEN, PORTABLE TANK (PER PSI)", 5, "OX"},
+    Item{"OX003", "OXYGEN, PER HOUR", 150, "OX"},
 };
 
 // The operating room's charge master: procedures on the body's parts, by side, size and anaesthesia.

@@ -29,6 +29,13 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 
 CARETIDE_CONTROL_KEYS(TextBox, QLineEdit)
 
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        fire(Click);
+}
+
 // ---- TextArea ----
 
 TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)

@@ -33,10 +33,12 @@ public:
     void setSel(int start, int length) { setSelection(start, length); }
 
     std::function<void()> Change;
+    std::function<void()> Click;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 // A text box that takes several lines (Enter starts a new line).
