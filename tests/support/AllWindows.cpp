@@ -1,5 +1,9 @@
 #include "support/AllWindows.h"
 
+#include "charges/frmCdfViewing.h"
+#include "charges/frmClaimBillSLip.h"
+#include "charges/frmDoctorsFee.h"
+#include "charges/frmPSIReading.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "components/WardLogon/frmSignOn.h"
 #include "mainwindow/frmFinal.h"
@@ -31,6 +35,10 @@ const std::vector<WindowEntry> &allWindows()
 {
     // One line per window, in folder order.
     static const std::vector<WindowEntry> windows = {
+        {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
+        {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
+        {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
+        {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
         {"components/TermFind/frmTermSearch.h", &windowOf<TermFind::frmTermSearch>},
         {"components/WardLogon/frmSignOn.h", &windowOf<WardLogon::frmSignOn>},
         {"mainwindow/frmFinal.h", &windowOf<frmFinal>},
