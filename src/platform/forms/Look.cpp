@@ -39,8 +39,8 @@ void applyWindowsLook()
         return;
     applied = true;
     substituteFamilies();
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
     QApplication::setFont(windowsFont());
 }
 
