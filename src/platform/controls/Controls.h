@@ -122,6 +122,8 @@ public:
     std::function<void()> Click;
 
 protected:
+    // A click anywhere on the control ticks it, not only on its box and caption.
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 };
@@ -139,6 +141,7 @@ public:
     std::function<void()> Click; // when it becomes the chosen option
 
 protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 };
