@@ -168,6 +168,9 @@ TEST_F(DrugLists, TheGenericListGroupsBrandsUnderTheirGenericAndEitherCodeIsAcce
     drivers.once(QStringLiteral("frmTermSearch"), [&](Form &form) {
         EXPECT_EQ(codes(form), QStringList{QStringLiteral("100003")});
         EXPECT_EQ(form.Caption(), QStringLiteral("Search Pharmacy Items by Generic Name"));
+        const controls::Label *prompt = static_cast<frmTermSearch &>(form).lblSearch;
+        EXPECT_EQ(prompt->Caption(), QStringLiteral("Code or generic name :"));
+        EXPECT_LE(prompt->sizeHint().width(), prompt->width()); // shown whole
         test::pressKey(form, QStringLiteral("txtSearch"), Qt::Key_Return);
     });
     const QString item = generics.ShowList(QStringLiteral("amoxiram"), false);
