@@ -86,11 +86,6 @@ void ChartBuilder::standardCodeLists()
     fill("INSERT INTO BUILD_FILE..tbCoLabSection (SectionID, SectionName) VALUES (?, ?)",
          {{"BC", "BLOOD CHEMISTRY"}, {"HE", "HEMATOLOGY"}, {"SE", "SEROLOGY"}, {"HP", "HISTOPATHOLOGY"},
           {"MB", "MICBIOLOGY"}, {"BB", "BLOOD BANK"}, {"VI", "VIROLOGY"}, {"CM", "CLINICAL MICROSCOPY"}});
-    fill("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES (?, ?)",
-         {{"RB", "Room and Board"}, {"LB", "Laboratory"}, {"XR", "X-Ray"}, {"US", "Ultrasound"}, {"CT", "CT-Scan"},
-          {"HS", "Heart Station"}, {"PT", "Rehabilitation Medicine"}, {"NU", "Nuclear Medicine"}, {"PA", "Pulmonary"},
-          {"PH", "Pharmacy"}, {"CS", "Central Supply"}, {"NS", "Nursing Services"}, {"OR", "Operating Room"},
-          {"DT", "Dietary"}, {"PF", "Professional Fees"}});
     admissionType(1, QStringLiteral("REGULAR"));
     admissionType(2, QStringLiteral("PACKAGE"));
     admissionType(3, QStringLiteral("HMO / CORPORATE"));
@@ -229,11 +224,6 @@ int ChartBuilder::roomTransferNotice(const RoomTransferNoticeRow &row)
     return m_connection.execute(QStringLiteral("SELECT MAX(TransNum) FROM PATIENT_DATA..tbRoom_Transfer_Communication"))
         .value(0)
         .toInt();
-}
-
-void ChartBuilder::revenueCode(const QString &id, const QString &name)
-{
-    m_connection.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES (?, ?)"), {id, name});
 }
 
 void ChartBuilder::dailyBill(const DailyBillRow &row)

@@ -130,7 +130,7 @@ struct RoomTransferNoticeRow {
 struct DailyBillRow {
     QString refNum;
     QString idNum;
-    QString department; // the revenue department: RB, LB, XR, PH, PF, ...
+    QString department; // the revenue department: RB room and board, LB, XR, PH, MD doctors' fees, ...
     QString itemId;
     QString description;
     double quantity = 1;
@@ -168,7 +168,6 @@ public:
     void masterPhilhealth(const QString &hospNum, const QVariant &philhealth);
     // Returns the notice's transfer number.
     int roomTransferNotice(const RoomTransferNoticeRow &row);
-    void revenueCode(const QString &id, const QString &name);
     void dailyBill(const DailyBillRow &row);
 
     // Returns the request's number.

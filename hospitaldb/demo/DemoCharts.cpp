@@ -108,6 +108,8 @@ const std::array services = {
     Item{"NS005", "BLOOD TRANSFUSION MONITORING", 500, "NS", 4}, Item{"NS006", "OROPHARYNGEAL SUCTIONING", 200, "NS", 10},
     Item{"MR001", "MRI BRAIN, PLAIN", 12000, "MR"},      Item{"MR002", "MRI LUMBOSACRAL SPINE", 13500, "MR"},
     Item{"WC001", "MAMMOGRAPHY, BILATERAL", 2500, "WC"}, Item{"HD001", "HEMODIALYSIS SESSION", 4500, "HD"},
+    Item{"OX001", "OXYGEN, LARGE TANK (PER PSI)", 5, "OX"}, Item{"OX002", "OXYGEN, PORTABLE TANK (PER PSI)", 5, "OX"},
+    Item{"OX003", "OXYGEN, PER HOUR", 150, "OX"},
 };
 
 // The operating room's charge master: procedures on the body's parts, by side, size and anaesthesia.
@@ -294,7 +296,7 @@ void testCharts(ChartBuilder &build)
     build.dailyBill({QStringLiteral("PH0001"), QStringLiteral("260001"), QStringLiteral("PH"), QStringLiteral("M0001"),
                      QStringLiteral("ASPIRIN 80 MG TABLET"), 7, 21, QDateTime(QDate(2026, 1, 9), QTime(5, 0)), QString(),
                      QStringLiteral("2001")});
-    build.dailyBill({QStringLiteral("PF0001"), QStringLiteral("260001"), QStringLiteral("PF"), QString(),
+    build.dailyBill({QStringLiteral("PF0001"), QStringLiteral("260001"), QStringLiteral("MD"), QString(),
                      QStringLiteral("Professional fee, cardiology"), 1, 5000, QDateTime(QDate(2026, 1, 9), QTime(12, 0)),
                      QStringLiteral("D0002"), QStringLiteral("2001")});
 
@@ -478,7 +480,7 @@ private:
                                row.value(3).toDouble(), row.value(4).toDouble() * std::max(1.0, row.value(3).toDouble()),
                                row.value(5).toDateTime(), QString(), QStringLiteral("2001")});
         if (!s.doctor.isEmpty())
-            m_build.dailyBill({ref("PF"), s.idNum, QStringLiteral("PF"), QString(), QStringLiteral("Professional fee, attending physician"),
+            m_build.dailyBill({ref("PF"), s.idNum, QStringLiteral("MD"), QString(), QStringLiteral("Professional fee, attending physician"),
                                1, 1500.0 * m_random.between(1, 6), now.addSecs(-3600), s.doctor, QStringLiteral("2001")});
     }
 

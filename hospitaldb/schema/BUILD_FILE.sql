@@ -315,10 +315,12 @@ CREATE TABLE tbCoAdmissionType (
     AdmissionType VARCHAR(60) NOT NULL
 );
 
--- The hospital's revenue departments (LB laboratory, XR x-ray, PH pharmacy, ...).
+-- The hospital's revenue departments (PH pharmacy, CS central supply, OX oxygen, LB laboratory, ...):
+-- ItemName is the department's name; a department with a LocationID charges inventory items of that
+-- stock location; Ispackage marks the departments that charge nurse-station packages.
 CREATE TABLE tbCoRevenueCode (
     RevenueID VARCHAR(4) NOT NULL PRIMARY KEY,
     ItemName VARCHAR(60) NOT NULL,
-    LocationID VARCHAR(10),
-    IsPackage BIT
+    LocationID VARCHAR(5),
+    Ispackage BIT DEFAULT 0
 );

@@ -194,7 +194,7 @@ protected:
 
 private:
     // The chart tabs' size in twips, for laying out their pages.
-    static constexpr int TabsWidth = 12540;
+    static constexpr int TabsWidth = 13440;
     static constexpr int TabsHeight = 9000;
     // A label at a place given in twips.
     static controls::Label *addLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height = 255);

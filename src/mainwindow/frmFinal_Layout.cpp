@@ -17,11 +17,11 @@ namespace caretide {
 
 namespace {
 
-constexpr int WindowWidth = 15360;
+constexpr int WindowWidth = 16260;
 constexpr int WindowHeight = 10800;
 constexpr int HeaderHeight = 1275;
 constexpr int TabsTop = 1320;
-constexpr int MenuLeft = 12660;
+constexpr int MenuLeft = 13590;
 
 } // namespace
 
@@ -82,9 +82,9 @@ void frmFinal::buildHeader(QWidget *window)
     };
     // Four columns of label and box in three rows; a fourth row lies below the frame's height: its
     // boxes are filled and read by other windows, but not seen.
-    const int left[] = {120, 4200, 7160, 9280};
-    const int labelWidth[] = {1150, 930, 840, 600};
-    const int boxWidth[] = {2850, 1950, 1200, 900};
+    const int left[] = {120, 4200, 7320, 9480};
+    const int labelWidth[] = {1150, 1050, 840, 600};
+    const int boxWidth[] = {2850, 1950, 1200, 960};
     const Box boxes[] = {
         {txtPatient, "txtPatient", "Patient Name", 0, 0},       {txtId, "txtId", "Admission#", 1, 0},
         {txtPno, "txtPno", "Hospital#", 2, 0},                  {txtRoom, "txtRoom", "Room #", 3, 0},
@@ -113,7 +113,7 @@ void frmFinal::buildHeader(QWidget *window)
     cmdShowdoctor->Click = [this] { cmdShowdoctor_Click(); };
 
     // Weight and height: the box stands in the blanks between the measure and its unit.
-    const int measureLeft = 10860;
+    const int measureLeft = 11160;
     const struct {
         controls::TextBox *&box;
         const char *name;
@@ -134,10 +134,10 @@ void frmFinal::buildHeader(QWidget *window)
         m.box->raise();
     }
 
-    const int diagnosisLeft = 12300;
-    addLabel(frame3, QStringLiteral("Admitting Diagnosis"), diagnosisLeft, 180, 2820);
+    const int diagnosisLeft = 12600;
+    addLabel(frame3, QStringLiteral("Admitting Diagnosis"), diagnosisLeft, 180, 3360);
     add(txtDiagnosis, QStringLiteral("txtDiagnosis"), frame3);
-    forms::placeTwips(txtDiagnosis, diagnosisLeft, 420, 2820, 450);
+    forms::placeTwips(txtDiagnosis, diagnosisLeft, 420, 3360, 450);
     txtDiagnosis->setLocked(true);
     txtDiagnosis->setFont(QFont(QStringLiteral("Arial"), 6.75));
     txtDiagnosis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -145,14 +145,14 @@ void frmFinal::buildHeader(QWidget *window)
     addAt(lblPhilhealth, 0, QStringLiteral("lblPhilhealth"), frame3);
     lblPhilhealth[0]->setCaption(QStringLiteral("PHIC TYPE "));
     lblPhilhealth[0]->setForeColor(forms::Colors::blue());
-    forms::placeTwips(lblPhilhealth[0], diagnosisLeft, 930, 900, 255);
+    forms::placeTwips(lblPhilhealth[0], diagnosisLeft, 930, 960, 255);
     addAt(lblPhilhealth, 1, QStringLiteral("lblPhilhealth"), frame3);
     lblPhilhealth[1]->setCaption(QStringLiteral(" "));
     lblPhilhealth[1]->setForeColor(forms::Colors::darkRed());
     QFont phic = lblPhilhealth[1]->font();
     phic.setBold(true);
     lblPhilhealth[1]->setFont(phic);
-    forms::placeTwips(lblPhilhealth[1], diagnosisLeft + 900, 930, 1920, 255);
+    forms::placeTwips(lblPhilhealth[1], diagnosisLeft + 960, 930, 2400, 255);
 }
 
 void frmFinal::buildChartTabs(QWidget *window)

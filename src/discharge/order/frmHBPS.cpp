@@ -22,7 +22,7 @@ void frmHBPS::build(QWidget *window)
 
 void frmHBPS::Form_Load()
 {
-    frmFinal &main = frmFinal::instance();
+    frmFinal &main = frmFinal::instance().loaded();
     lblPatient->setCaption(main.txtId->Text() + QStringLiteral("  ") + main.txtPatient->Text());
 }
 

@@ -38,11 +38,12 @@ void StatusBar::addPanel(const QString &text, const QString &key, int widthTwips
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setToolTip(text);
-    if (widthTwips > 0)
-        label->setMinimumWidth(forms::twipsToPixels(widthTwips));
+    label->setMinimumWidth(std::max(forms::twipsToPixels(widthTwips), label->sizeHint().width()));
     auto *row = static_cast<QHBoxLayout *>(layout());
-    for (const Panel &panel : m_panels)
+    for (const Panel &panel : m_panels) {
         row->setStretchFactor(panel.label, 0);
+        panel.label->setMaximumWidth(panel.label->minimumWidth());
+    }
     row->addWidget(label, 1);
     m_panels.push_back({label, key});
 }

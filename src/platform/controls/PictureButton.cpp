@@ -10,6 +10,7 @@ namespace caretide::controls {
 namespace {
 constexpr int Margin = 4;
 constexpr int PictureSize = 24;
+constexpr int CaptionFlags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 } // namespace
 
 PictureButton::PictureButton(QWidget *parent) : CommandButton(parent), m_backColor(forms::SystemColor::ButtonFace) {}
@@ -31,6 +32,17 @@ QSize PictureButton::sizeHint() const
     return {forms::twipsToPixels(1305), forms::twipsToPixels(975)};
 }
 
+QSize PictureButton::captionRoom() const
+{
+    return rect().adjusted(Margin, Margin, -Margin, -Margin).size();
+}
+
+QSize PictureButton::captionNeeds() const
+{
+    const QSize room = captionRoom();
+    return fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), CaptionFlags, text()).size();
+}
+
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -43,9 +55,8 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.fillRect(rect().adjusted(2, 2, -2, -2), forms::vbColor(m_backColor));
 
     QRect area = rect().adjusted(Margin, Margin, -Margin, -Margin);
-    constexpr int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     // The caption is shown whole: the picture takes only what the wrapped caption leaves.
-    const int textHeight = fontMetrics().boundingRect(area, flags, text()).height();
+    const int textHeight = captionNeeds().height();
     const int side = std::min(PictureSize, area.height() - textHeight - 2);
     if (!m_picture.isNull() && side >= 12) {
         const QRect pictureRect(area.center().x() - side / 2, area.top(), side, side);
@@ -53,7 +64,7 @@ void PictureButton::paintEvent(QPaintEvent *)
         area.setTop(pictureRect.bottom() + 2);
     }
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area, flags, text());
+    painter.drawText(area, CaptionFlags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -20,6 +20,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // The room the caption has (the button less its margins) and the room it needs wrapped to that width,
+    // each word whole: it is shown whole when the one holds the other.
+    QSize captionRoom() const;
+    QSize captionNeeds() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -151,6 +151,7 @@ private:
     QPointer<QWidget> m_blockedClick;
     std::vector<std::function<void()>> m_clearers;
     std::set<void *> m_clearedArrays;
+    std::vector<QPointer<QWidget>> m_controls; // in the order they were made
 };
 
 // The registry of the program's windows: one object per window class, made on first use and kept for

@@ -46,15 +46,15 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
 
     addLabel(page, QStringLiteral("Orders"), 120, 4800, 2000);
     add(mshflexOrders, QStringLiteral("mshflexOrders"), page);
-    forms::placeTwips(mshflexOrders, 120, 5070, 4665, 2880);
-    addLabel(page, QStringLiteral("Total Requests:"), 4905, 5100, 1300);
+    forms::placeTwips(mshflexOrders, 120, 5070, 5400, 2880);
+    addLabel(page, QStringLiteral("Total Requests:"), 5640, 5100, 1300);
     add(lblTotalRequests, QStringLiteral("lblTotalRequests"), page);
     lblTotalRequests->setCaption(QStringLiteral("0"));
     lblTotalRequests->setBorder(true);
-    forms::placeTwips(lblTotalRequests, 6225, 5070, 660, 300);
+    forms::placeTwips(lblTotalRequests, 6960, 5070, 660, 300);
     add(cmdSave, QStringLiteral("cmdSave"), page);
     cmdSave->setCaption(QStringLiteral("&Save"));
-    forms::placeTwips(cmdSave, 4905, 7530, 1980, 420);
+    forms::placeTwips(cmdSave, 5640, 7530, 1980, 420);
     cmdSave->Click = [this] { cmdSave_Click(); };
 }
 
