@@ -1,6 +1,6 @@
 // Opening a chart: Load_PatientChart, Get_VitalSigns and the first tab, for the 20 confined patients
 // with the longest records, at the demo and bench scales. Each measurement runs in a fresh process and
-// opens each of the 20 charts once (no chart twice in one measurement); five measurements per scale
+// opens each of the 20 charts once (no chart twice in one measurement); nine measurements per scale
 // give the median and the spread, then the bench/demo ratio and the statements run per chart.
 #include "components/ChartFinder/Finder.h"
 #include "components/WardLogon/SignOn.h"
@@ -26,7 +26,7 @@ using namespace caretide;
 namespace {
 
 constexpr int Charts = 20;
-constexpr int Measurements = 5;
+constexpr int Measurements = 9;
 constexpr double GoalMs = 30.0;
 constexpr double GoalRatio = 1.2;
 
