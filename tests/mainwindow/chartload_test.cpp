@@ -148,47 +148,53 @@ TEST_F(MainWindowTest, AStatementThatFailsHalfwayIsShownAndLeavesTheHeaderEmpty)
 
 // ---- Department gating ----
 
-struct GateCase {
-    const char *name;
-    const char *flag;    // the one department flag that differs from "cleared"
-    QVariant value;      // True, False or Null
-    bool labListEnabled;
-    bool labSearchEnabled; // the search button starts disabled: only a cleared laboratory enables it
-    bool pharmacyEnabled;  // menu button 2 starts disabled
-    bool clinicalAssessment;
-};
-void PrintTo(const GateCase &c, std::ostream *os) { *os << c.name; }
-
-class DepartmentGating : public MainWindowTest, public ::testing::WithParamInterface<GateCase> {};
-
-TEST_P(DepartmentGating, FollowsEachClearanceFlag)
+TEST_F(MainWindowTest, EachClearanceFlagGatesItsDepartment)
 {
-    const GateCase &c = GetParam();
-    for (const char *flag : {"OkeyLab", "OkeyXray", "OkeyUltra", "OkeyCT", "OkeyHS", "OkeyNU", "OkeyPT", "OkeyRTS", "OkeyPH", "OkeyCS"})
-        chart().okey(QStringLiteral("260001"), QLatin1String(flag), QLatin1String(flag) == QLatin1String(c.flag) ? c.value : QVariant(true));
-    blnSkipPatientList = true;
+    const char *flags[] = {"OkeyLab", "OkeyXray", "OkeyUltra", "OkeyPH", "OkeyCS", "OkeyCT", "OkeyPT", "OkeyHS", "OkeyRTS", "OkeyNU"};
+    struct Expected {
+        std::vector<bool> lists;   // laboratory, x-ray, ultrasound lists enabled
+        std::vector<bool> searches; // their search buttons
+        bool pharmacy, supplies;    // menu buttons 2 and 3
+        bool clinicalAssessment;
+    };
+    // A department on cash basis leaves its search button and menu button as they were before.
+    const auto expected = [](const QString &cash, bool before) {
+        Expected e{{cash != QLatin1String("OkeyLab"), cash != QLatin1String("OkeyXray"), cash != QLatin1String("OkeyUltra")},
+                   {}, cash != QLatin1String("OkeyPH") || before, cash != QLatin1String("OkeyCS") || before, !cash.isEmpty()};
+        for (bool cleared : e.lists)
+            e.searches.push_back(cleared || before);
+        return e;
+    };
     main.Load();
-    main.cmdLabMore->setEnabled(false);
-    main.ctrMenu1->cmdMenuEnable(2, false);
-    listChooses(QStringLiteral("260001"));
-    main.Timer1->setEnabled(true);
-    clock.advance(1);
-    EXPECT_EQ(main.lstListLaboratory->isEnabled(), c.labListEnabled);
-    EXPECT_EQ(main.cmdLabMore->isEnabled(), c.labSearchEnabled);
-    EXPECT_EQ(main.ctrMenu1->cmdMenu[2]->isEnabled(), c.pharmacyEnabled);
-    EXPECT_EQ(main.ctrMenu1->cmdMenu[10]->isEnabled(), c.clinicalAssessment);
-}
+    main.Timer1->setEnabled(false);
+    std::vector<std::pair<QString, QVariant>> cases = {{QString(), QVariant()}};
+    for (const char *flag : flags)
+        for (const QVariant &value : {QVariant(false), QVariant()})
+            cases.emplace_back(QLatin1String(flag), value);
+    for (const auto &[cash, value] : cases) {
+        SCOPED_TRACE((cash.isEmpty() ? QStringLiteral("all cleared") : cash + (value.isNull() ? QStringLiteral(" Null") : QStringLiteral(" False"))).toStdString());
+        for (const char *flag : flags)
+            chart().okey(QStringLiteral("260001"), QLatin1String(flag), QLatin1String(flag) == cash ? value : QVariant(true));
+        for (controls::ListBox *list : {main.lstListLaboratory, main.lstListXray, main.lstListUltra})
+            list->setEnabled(true);
+        const bool before = value.isNull(); // the buttons start enabled for the Null cases, disabled for the others
+        for (controls::CommandButton *search : {main.cmdLabMore, main.cmdXrayMore, main.cmdUltraMore})
+            search->setEnabled(before);
+        main.ctrMenu1->cmdMenuEnable(2, before);
+        main.ctrMenu1->cmdMenuEnable(3, before);
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, DepartmentGating,
-    ::testing::Values(GateCase{"allCleared", "", QVariant(), true, true, true, false},
-                      GateCase{"labCash", "OkeyLab", QVariant(false), false, false, true, true},
-                      GateCase{"labNull", "OkeyLab", QVariant(), false, false, true, true},
-                      GateCase{"pharmacyCash", "OkeyPH", QVariant(false), true, true, false, true},
-                      GateCase{"pharmacyNull", "OkeyPH", QVariant(), true, true, false, true},
-                      GateCase{"ctCash", "OkeyCT", QVariant(false), true, true, true, true},
-                      GateCase{"nuclearNull", "OkeyNU", QVariant(), true, true, true, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+        listChooses(QStringLiteral("260001"));
+        main.Timer1->setEnabled(true);
+        clock.advance(1);
+
+        const Expected e = expected(cash, before);
+        EXPECT_EQ((std::vector<bool>{main.lstListLaboratory->isEnabled(), main.lstListXray->isEnabled(), main.lstListUltra->isEnabled()}), e.lists);
+        EXPECT_EQ((std::vector<bool>{main.cmdLabMore->isEnabled(), main.cmdXrayMore->isEnabled(), main.cmdUltraMore->isEnabled()}), e.searches);
+        EXPECT_EQ(main.ctrMenu1->cmdMenu[2]->isEnabled(), e.pharmacy);
+        EXPECT_EQ(main.ctrMenu1->cmdMenu[3]->isEnabled(), e.supplies);
+        EXPECT_EQ(main.ctrMenu1->cmdMenu[10]->isEnabled(), e.clinicalAssessment);
+    }
+}
 
 TEST_F(MainWindowTest, WithoutValidationOfClinicalAssessmentsOnlyItsButtonIsSwitched)
 {
