@@ -8,6 +8,7 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/controls/Timer.h"
+#include "platform/forms/Look.h"
 #include "platform/forms/Twips.h"
 
 #include <QFontMetrics>
@@ -45,6 +46,10 @@ void frmFinal::build(QWidget *window)
     buildHeader(window);
     buildChartTabs(window);
     buildAroundTabs(window);
+    // The grids keep the windows' standard font: their columns are measured for it, not for the
+    // window's larger one.
+    for (controls::FlexGrid *grid : window->findChildren<controls::FlexGrid *>())
+        grid->setFont(forms::windowsFont());
 
     add(Timer1, QStringLiteral("Timer1"), window);
     Timer1->setInterval(1);
