@@ -57,9 +57,10 @@ void layOutMedicineList(controls::FlexGrid *grid)
                   {ColOrdered, "", 0}, {ColUnused, "Unused/GHM", 1200}, {ColSequence, "", 0}, {ColRefNum, "", 0}});
 }
 
+// Loaded, the dates get 1800 twips: any narrower cuts off the time's AM or PM.
 void layOutTransactions(controls::FlexGrid *grid, bool loaded)
 {
-    layOut(grid, {{MedsDate, "Trans. Date", loaded ? 1700 : 1000}, {MedsDrugName, "Drug Name", 4000}, {MedsDrugCode, "Drug Code", 0},
+    layOut(grid, {{MedsDate, "Trans. Date", loaded ? 1800 : 1000}, {MedsDrugName, "Drug Name", 4000}, {MedsDrugCode, "Drug Code", 0},
                   {MedsQty, "Qty", 600}, {MedsAdministered, "Administered", 0}, {MedsRequestNum, "Requestnum", 0}});
 }
 
@@ -447,7 +448,8 @@ void frmAdministeredMeds::mshFlexList_Click()
     }
 
     showLineColours(mshFlexList, r);
-    mshFlexList->setCell(r, ColCode);
+    // The current cell goes to the first column shown: from a hidden one the arrow keys would not move.
+    mshFlexList->setCell(r, ColDescription);
     mshFlexList->SetFocus();
 }
 
@@ -485,7 +487,7 @@ void frmAdministeredMeds::mshflexMeds_Click()
     layOutPostedDrugs(mshFlexTrans, true);
 
     showLineColours(mshflexMeds, t);
-    mshflexMeds->setCell(t, 0);
+    mshflexMeds->setCell(t, MedsDate);
     mshflexMeds->SetFocus();
     mshflexMeds->setRedraw(true);
 }

@@ -3,7 +3,7 @@
 SELECT FORMAT(A.EntryDate, 'MM/dd/yyyy hh:mm:ss tt') AS "Date/Time Entered",
        FORMAT(A.AdministeredDate, 'MM/dd/yyyy hh:mm:ss tt') AS "Date/Time Administered",
        CASE WHEN E.EmployeeID IS NULL THEN A.AdministeredBy
-            ELSE TRIM(CONCAT(E.Lastname, ', ', E.FirstName, ' ', E.MiddleName)) END AS "Administered By",
+            ELSE TRIM(CONCAT(E.Lastname, ', ', E.FirstName)) END AS "Administered By",
        A.Quantity AS Qty,
        A.TransRequestNum AS Issue
 FROM STATION..tbNurseAdministeredMeds A
