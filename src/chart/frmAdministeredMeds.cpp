@@ -114,14 +114,18 @@ QString chartAdmission()
     return Trim(frmFinal::instance().loaded().txtId->Text());
 }
 
-// The caption colour of a tick box: red while ticked, blue while not.
-void showTick(controls::CheckBox *box)
+void setCaptionColour(controls::CheckBox *box, const QColor &colour)
 {
     QPalette palette = box->palette();
-    const QColor colour = box->Value() == 1 ? forms::Colors::red() : forms::Colors::blue();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     box->setPalette(palette);
+}
+
+// The caption colour of a tick box: red while ticked, blue while not.
+void showTick(controls::CheckBox *box)
+{
+    setCaptionColour(box, box->Value() == 1 ? forms::Colors::red() : forms::Colors::blue());
 }
 
 // The medication sheet's button picture: a small printer.
@@ -171,13 +175,20 @@ void frmAdministeredMeds::build(QWidget *window)
     centerOnScreen();
     KeyPreview = true;
 
+    // A grid filling a captioned frame; a screen reader names the grid by the frame's caption.
+    const auto framedGrid = [this](controls::Frame *&frame, const QString &frameName, controls::FlexGrid *&grid, const QString &gridName,
+                                   QWidget *parent, const QString &caption, int left, int top, int width, int height) {
+        add(frame, frameName, parent);
+        frame->setCaption(caption);
+        forms::placeTwips(frame, left, top, width, height);
+        add(grid, gridName, frame);
+        forms::placeTwips(grid, 120, 240, width - 240, height - 360);
+        grid->setAccessibleName(caption);
+    };
+
     // ---- Left half: the medicines, then their issues and the pharmacy's lines of one issue ----
-    add(fraMedicines, QStringLiteral("fraMedicines"), window);
-    fraMedicines->setCaption(QStringLiteral("List of Medicines"));
-    forms::placeTwips(fraMedicines, 120, 60, 8280, 3540);
-    add(mshFlexList, QStringLiteral("mshFlexList"), fraMedicines);
-    forms::placeTwips(mshFlexList, 120, 240, 8040, 3180);
-    mshFlexList->setAccessibleName(QStringLiteral("List of Medicines"));
+    framedGrid(fraMedicines, QStringLiteral("fraMedicines"), mshFlexList, QStringLiteral("mshFlexList"), window,
+               QStringLiteral("List of Medicines"), 120, 60, 8280, 3540);
 
     add(tabAdministered, QStringLiteral("tabAdministered"), window);
     forms::placeTwips(tabAdministered, 120, 3660, 8280, 5460);
@@ -186,29 +197,17 @@ void frmAdministeredMeds::build(QWidget *window)
     tabAdministered->setTabVisible(1, false);
     tabAdministered->setTabEnabled(1, false);
     tabAdministered->setAccessibleName(QStringLiteral("Transactions of the medicine"));
-
-    add(fraTransactions, QStringLiteral("fraTransactions"), transactionsPage);
-    fraTransactions->setCaption(QStringLiteral("List of Transactions"));
-    forms::placeTwips(fraTransactions, 60, 60, 8100, 2280);
-    add(mshflexMeds, QStringLiteral("mshflexMeds"), fraTransactions);
-    forms::placeTwips(mshflexMeds, 120, 240, 7860, 1920);
-    mshflexMeds->setAccessibleName(QStringLiteral("List of Transactions"));
-    add(fraTransactionDetails, QStringLiteral("fraTransactionDetails"), transactionsPage);
-    fraTransactionDetails->setCaption(QStringLiteral("Details of Transaction"));
-    forms::placeTwips(fraTransactionDetails, 60, 2400, 8100, 2580);
-    add(mshFlexTrans, QStringLiteral("mshFlexTrans"), fraTransactionDetails);
-    forms::placeTwips(mshFlexTrans, 120, 240, 7860, 2220);
-    mshFlexTrans->setAccessibleName(QStringLiteral("Details of Transaction"));
+    framedGrid(fraTransactions, QStringLiteral("fraTransactions"), mshflexMeds, QStringLiteral("mshflexMeds"), transactionsPage,
+               QStringLiteral("List of Transactions"), 60, 60, 8100, 2280);
+    framedGrid(fraTransactionDetails, QStringLiteral("fraTransactionDetails"), mshFlexTrans, QStringLiteral("mshFlexTrans"),
+               transactionsPage, QStringLiteral("Details of Transaction"), 60, 2400, 8100, 2580);
 
     // ---- Right half: unused quantity, the chosen line, its corrections, the doses ----
     add(fraUnusedMeds, QStringLiteral("fraUnusedMeds"), window);
     forms::placeTwips(fraUnusedMeds, RightLeft, 60, RightWidth, 1020);
     add(chkUnusedEntry, QStringLiteral("chkUnusedEntry"), fraUnusedMeds);
     chkUnusedEntry->setCaption(QStringLiteral("Enter Qty of Unused Medicine(s) / Going Home Medicine(s)"));
-    QPalette red = chkUnusedEntry->palette();
-    red.setColor(QPalette::WindowText, forms::Colors::red());
-    red.setColor(QPalette::ButtonText, forms::Colors::red());
-    chkUnusedEntry->setPalette(red);
+    setCaptionColour(chkUnusedEntry, forms::Colors::red());
     forms::placeTwips(chkUnusedEntry, 120, 210, RightWidth - 240, 285);
     add(txtUnused, QStringLiteral("txtUnused"), fraUnusedMeds);
     txtUnused->setAlignment(Qt::AlignRight);
@@ -272,12 +271,9 @@ void frmAdministeredMeds::build(QWidget *window)
     cmdUpdate->setCaption(QStringLiteral("Update"));
     forms::placeTwips(cmdUpdate, RightLeft + 5340, 3210, RightWidth - 5340, 420);
 
-    add(fraDetails, QStringLiteral("fraDetails"), window);
-    fraDetails->setCaption(QStringLiteral("Administered Medicine Details"));
-    forms::placeTwips(fraDetails, RightLeft, 3720, RightWidth, 5400);
-    add(mshflexDetails, QStringLiteral("mshflexDetails"), fraDetails);
-    forms::placeTwips(mshflexDetails, 120, 240, RightWidth - 240, 3540);
-    mshflexDetails->setAccessibleName(QStringLiteral("Administered Medicine Details"));
+    framedGrid(fraDetails, QStringLiteral("fraDetails"), mshflexDetails, QStringLiteral("mshflexDetails"), window,
+               QStringLiteral("Administered Medicine Details"), RightLeft, 3720, RightWidth, 5400);
+    forms::placeTwips(mshflexDetails, 120, 240, RightWidth - 240, 3540); // the dose entry lies below it
 
     add(fraEntry, QStringLiteral("fraEntry"), fraDetails);
     forms::placeTwips(fraEntry, 120, 3840, RightWidth - 240, 1440);
