@@ -1,5 +1,7 @@
 #include "hospitaldb/demo/DemoInventory.h"
 
+#include "hospitaldb/demo/AdministeredMedsRows.h"
+#include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/RowValues.h"
 #include "platform/db/Connection.h"
@@ -8,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace caretide::hospitaldb {
 
@@ -48,11 +52,12 @@ void InventoryBuilder::stockCardLine(const StockCardRow &row)
     const bool returned = row.transType == 2;
     m_connection.execute(
         QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (HospNum, IDNum, ItemID, TransDate, RefNum, Quantity, Amount, UserID, "
-                       "LocationID, Remarks, RoomID, Billed, RevenueID, SummaryCode, Reversal, InOut, TransType, CreditMemoNum, Encoder) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"),
+                       "LocationID, Remarks, RoomID, Billed, RevenueID, SummaryCode, Reversal, InOut, TransType, CreditMemoNum, Encoder, RequestNum) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {row.hospNum, row.idNum, row.itemId, row.when, row.refNum, row.quantity, row.amount, row.userId, row.locationId,
          textOrNull(row.remarks), row.roomId, row.revenueId, row.revenueId, returned ? QStringLiteral("C") : QString(),
-         row.idNum.endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I"), row.transType, row.creditMemo, row.userId});
+         row.idNum.endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I"), row.transType, row.creditMemo, row.userId,
+         textOrNull(row.requestNum)});
 }
 
 void InventoryBuilder::counter(const QString &counterId, int nextNumber)
@@ -330,11 +335,12 @@ struct CatalogueItem {
     QString id;
     double price;
     bool medicine;
+    QString name = {}; // as the station's request describes it
 };
 
-class Catalogue {
+class Formulary {
 public:
-    Catalogue(InventoryBuilder &build, DemoRandom &random) : m_build(build), m_random(random) {}
+    Formulary(InventoryBuilder &build, DemoRandom &random) : m_build(build), m_random(random) {}
 
     void write()
     {
@@ -386,7 +392,7 @@ private:
                 if (fluid)
                     stocked(QLatin1String(CentralSupply), id, 10, 200);
                 if (!inactive)
-                    m_medicines.push_back({id, price, true});
+                    m_medicines.push_back({id, price, true, name + u' ' + QLatin1String(p.form)});
             }
         }
     }
@@ -412,58 +418,212 @@ private:
     std::vector<CatalogueItem> m_supplies;
 };
 
-// What the pharmacy and central supply issued to the patients confined now, over their stay, and what
-// some of them gave back.
-void issuesToConfinedPatients(db::Connection &connection, InventoryBuilder &build, DemoRandom &random, const Catalogue &catalogue)
-{
-    const db::Recordset confined = connection.execute(QStringLiteral(
-        "SELECT IDNum, HospNum, RoomID, AdmDate FROM PATIENT_DATA..tbPatient"
-        " WHERE DischargeDate IS NULL AND RoomID IS NOT NULL ORDER BY IDNum"));
-    const std::array pharmacists = {"PH101", "PH102", "PH103", "PH104"};
-    const std::array dispensers = {"CS201", "CS202"};
-    const std::array returnReasons = {"Item not used", "Cancelled by the attending physician", "Patient refused",
-                                      "Wrong dosage dispensed"};
-    const QDateTime now(QDate::currentDate(), QTime(7, 0));
-    int slip = 4100001;
-    int creditMemo = 1001;
-    for (int r = 0; r < confined.recordCount(); ++r) {
-        const QString idNum = confined.at(r, 0).toString();
-        const QString hospNum = confined.at(r, 1).toString();
-        const QString room = confined.at(r, 2).toString();
-        const QDateTime admitted = confined.at(r, 3).toDateTime();
-        const int staySeconds = static_cast<int>(std::clamp<qint64>(admitted.secsTo(now), 3600, 2000000000));
-        const auto during = [&] { return admitted.addSecs(random.between(0, staySeconds)); };
+// How often a medicine is given: the dosage code of its requests and the hours of its doses; an "as
+// needed" medicine is given now and then.
+struct DosageSpec {
+    const char *code;
+    std::vector<int> hours;
+};
 
-        const int medicines = random.between(2, 6);
-        for (int m = 0; m < medicines; ++m) {
-            const CatalogueItem &item = random.pick(catalogue.medicinesListed());
-            const int quantity = random.between(1, 12);
-            StockCardRow line{hospNum, idNum, item.id, during(), QStringLiteral("P%1").arg(slip++), double(quantity), item.price * quantity,
-                              QLatin1String(random.pick(pharmacists)), QLatin1String(Pharmacy), room, QStringLiteral("PH")};
-            build.stockCardLine(line);
-            if (quantity > 2 && random.chance(12)) {
+const std::array<DosageSpec, 7> dosageSpecs = {{
+    {"OD", {8}}, {"BID", {8, 20}}, {"TID", {6, 14, 22}}, {"Q8", {6, 14, 22}}, {"QID", {6, 12, 18, 22}}, {"HS", {21}}, {"PRN", {}},
+}};
+
+// What the pharmacy and central supply issued to the patients confined now, and what the nurses gave of
+// it. A medicine is requested from the station and issued day by day under one request a day, for the
+// last few days of the stay at most; the nurses give its doses at the dosage's hours (now and then one
+// is missed), some of it comes back unused, and on some lines the nurse recorded the doctor's order
+// date, medicines the patient brought, or what goes home.
+class ConfinedPatientsIssues {
+public:
+    ConfinedPatientsIssues(db::Connection &connection, InventoryBuilder &build, DemoRandom &random, const Formulary &catalogue)
+        : m_connection(connection), m_build(build), m_random(random), m_catalogue(catalogue), m_requests(connection),
+          m_given(connection)
+    {
+    }
+
+    void run()
+    {
+        nursesByStation();
+        const db::Recordset confined = m_connection.execute(QStringLiteral(
+            "SELECT P.IDNum, P.HospNum, P.RoomID, P.AdmDate, R.StationID, P.AttendingDr1 FROM PATIENT_DATA..tbPatient P"
+            " LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID"
+            " WHERE P.DischargeDate IS NULL AND P.RoomID IS NOT NULL ORDER BY P.IDNum"));
+        for (int r = 0; r < confined.recordCount(); ++r) {
+            Stay stay{confined.at(r, 0).toString(), confined.at(r, 1).toString(), confined.at(r, 2).toString(),
+                      confined.at(r, 3).toDateTime(), confined.at(r, 4).toString(), confined.at(r, 5).toString()};
+            medicines(stay);
+            supplies(stay);
+        }
+        m_build.counter(QStringLiteral("CreditMemo"), m_creditMemo);
+    }
+
+private:
+    struct Stay {
+        QString idNum, hospNum, room;
+        QDateTime admitted;
+        QString station, doctor;
+    };
+
+    struct Issue {
+        QString request;
+        QDateTime when;
+        double quantity;
+    };
+
+    void nursesByStation()
+    {
+        const db::Recordset nurses = m_connection.execute(QStringLiteral(
+            "SELECT StationID, EmployeeID FROM BUILD_FILE..tbCoEmployee WHERE DepartmentCode = '23' ORDER BY EmployeeID"));
+        for (int r = 0; r < nurses.recordCount(); ++r)
+            m_nurses[nurses.at(r, 0).toString()].push_back(nurses.at(r, 1).toString());
+    }
+
+    QString nurseOf(const Stay &s)
+    {
+        const auto found = m_nurses.find(s.station);
+        return found == m_nurses.end() || found->second.empty() ? QStringLiteral("1001") : m_random.pick(found->second);
+    }
+
+    void medicines(const Stay &s)
+    {
+        const int count = m_random.between(2, 5);
+        std::vector<const CatalogueItem *> chosen;
+        for (int tries = 0; static_cast<int>(chosen.size()) < count && tries < 20; ++tries) {
+            const CatalogueItem &item = m_random.pick(m_catalogue.medicinesListed());
+            if (std::find(chosen.begin(), chosen.end(), &item) == chosen.end())
+                chosen.push_back(&item);
+        }
+        std::vector<std::pair<const DosageSpec *, std::vector<Issue>>> issued;
+        for (const CatalogueItem *item : chosen) {
+            const DosageSpec &dosage = m_random.pick(dosageSpecs);
+            issued.emplace_back(&dosage, issues(s, *item, dosage, issued.empty()));
+        }
+        m_given.makeLines(s.idNum);
+        for (size_t m = 0; m < chosen.size(); ++m)
+            doses(s, *chosen[m], *issued[m].first, issued[m].second);
+    }
+
+    // The medicine's issues, one request a day from the day it was started, for the last five days at most.
+    // The first medicine of a stay is started on admission, the others mostly in its first day and a half.
+    std::vector<Issue> issues(const Stay &s, const CatalogueItem &item, const DosageSpec &dosage, bool first)
+    {
+        const qint64 stay = std::max<qint64>(3600, s.admitted.secsTo(m_now));
+        const qint64 startedAfter = std::min<qint64>(stay, first ? 3 * 3600 : m_random.chance(75) ? 36 * 3600 : stay);
+        const QDateTime started = s.admitted.addSecs(m_random.between(0, static_cast<int>(std::min<qint64>(startedAfter, 2000000000))));
+        const int perDay = dosage.hours.empty() ? 2 : static_cast<int>(dosage.hours.size());
+        std::vector<Issue> issues;
+        for (QDate day = std::max(started.date(), m_now.date().addDays(-4)); day <= m_now.date(); day = day.addDays(1)) {
+            const QDateTime requested = day == started.date() ? started : QDateTime(day, QTime(6, m_random.between(0, 45)));
+            const QDateTime when = requested.addSecs(m_random.between(15, 50) * 60);
+            if (when > m_now)
+                break;
+            RequestRow request;
+            request.requestNum = QStringLiteral("PH%1").arg(m_nextRequest++, 8, 10, QLatin1Char('0'));
+            request.idNum = s.idNum;
+            request.hospNum = s.hospNum;
+            request.department = QStringLiteral("PH");
+            request.itemId = item.id;
+            request.description = item.name;
+            request.quantity = perDay;
+            request.amount = item.price * perDay;
+            request.dosage = QLatin1String(dosage.code);
+            request.requested = requested;
+            request.doctor = s.doctor;
+            request.user = nurseOf(s);
+            request.station = s.station;
+            request.status = QStringLiteral("X");
+            request.processed = when;
+            request.processedBy = QLatin1String(m_random.pick(pharmacists));
+            m_requests.request(request);
+
+            StockCardRow line{s.hospNum, s.idNum, item.id, when, QStringLiteral("P%1").arg(m_slip++), double(perDay), item.price * perDay,
+                              request.processedBy, QLatin1String(Pharmacy), s.room, QStringLiteral("PH")};
+            line.requestNum = request.requestNum;
+            m_build.stockCardLine(line);
+            Issue issue{request.requestNum, when, double(perDay)};
+            // Now and then a dose of the day is not needed and goes back to the pharmacy the next morning.
+            const QDateTime returned(day.addDays(1), QTime(9, m_random.between(0, 59)));
+            if (perDay >= 2 && returned < m_now && m_random.chance(10)) {
                 StockCardRow back = line;
-                back.when = std::min(now, line.when.addSecs(random.between(3600, 86400)));
-                back.quantity = random.between(1, quantity - 1);
-                back.amount = item.price * back.quantity;
+                back.when = returned;
+                back.quantity = 1;
+                back.amount = item.price;
                 back.revenueId = QStringLiteral("PC");
                 back.transType = 2;
-                back.creditMemo = QStringLiteral("CM%1").arg(creditMemo++, 7, 10, QLatin1Char('0'));
-                back.remarks = QLatin1String(random.pick(returnReasons));
-                build.stockCardLine(back);
+                back.creditMemo = QStringLiteral("CM%1").arg(m_creditMemo++, 7, 10, QLatin1Char('0'));
+                back.remarks = QLatin1String(m_random.pick(returnReasons));
+                m_build.stockCardLine(back);
+                issue.quantity -= 1;
             }
+            issues.push_back(issue);
         }
-        const int supplies = random.between(1, 3);
-        for (int s = 0; s < supplies; ++s) {
-            const CatalogueItem &item = random.pick(catalogue.suppliesListed());
-            const int quantity = random.between(1, 4);
-            build.stockCardLine({hospNum, idNum, item.id, during(), QStringLiteral("S%1").arg(slip++), double(quantity),
-                                 item.price * quantity, QLatin1String(random.pick(dispensers)), QLatin1String(CentralSupply), room,
-                                 QStringLiteral("CS")});
+        return issues;
+    }
+
+    void doses(const Stay &s, const CatalogueItem &item, const DosageSpec &dosage, const std::vector<Issue> &issues)
+    {
+        const int line = m_given.lineOf(s.idNum, item.id);
+        if (line == 0)
+            return;
+        double left = 0;
+        for (const Issue &issue : issues) {
+            std::vector<QDateTime> times;
+            for (int hour : dosage.hours)
+                times.push_back(QDateTime(issue.when.date(), QTime(hour, 0)).addSecs(m_random.between(0, 25) * 60));
+            if (dosage.hours.empty()) // as needed
+                for (int i = m_random.between(0, 2); i > 0; --i)
+                    times.push_back(issue.when.addSecs(m_random.between(1, 12) * 3600));
+            double remaining = issue.quantity;
+            for (const QDateTime &time : times) {
+                if (time < issue.when || time > m_now || remaining < 1 || m_random.chance(6))
+                    continue;
+                const QString nurse = nurseOf(s);
+                m_given.dose({line, s.idNum, item.id, issue.request, 1, time, nurse,
+                              std::min(m_now, time.addSecs(m_random.between(2, 40) * 60))});
+                remaining -= 1;
+            }
+            left += remaining;
+        }
+        const bool ordered = m_random.chance(60);
+        const double fromPatient = m_random.chance(6) ? m_random.between(2, 6) : 0;
+        if (ordered || fromPatient > 0) {
+            const QDateTime orderedAt = issues.empty() ? s.admitted : std::max(s.admitted, issues.front().when.addSecs(-m_random.between(30, 90) * 60));
+            m_given.correctLine(line, fromPatient, ordered ? std::optional<QDateTime>(orderedAt) : std::nullopt, nurseOf(s));
+        }
+        if (left >= 1 && m_random.chance(10))
+            m_given.declareUnused(line, std::min(left, double(m_random.between(1, 2))));
+    }
+
+    void supplies(const Stay &s)
+    {
+        const qint64 stay = std::clamp<qint64>(s.admitted.secsTo(m_now), 3600, 2000000000);
+        for (int i = m_random.between(1, 3); i > 0; --i) {
+            const CatalogueItem &item = m_random.pick(m_catalogue.suppliesListed());
+            const int quantity = m_random.between(1, 4);
+            m_build.stockCardLine({s.hospNum, s.idNum, item.id, s.admitted.addSecs(m_random.between(0, static_cast<int>(stay))),
+                                   QStringLiteral("S%1").arg(m_slip++), double(quantity), item.price * quantity,
+                                   QLatin1String(m_random.pick(dispensers)), QLatin1String(CentralSupply), s.room, QStringLiteral("CS")});
         }
     }
-    build.counter(QStringLiteral("CreditMemo"), creditMemo);
-}
+
+    static constexpr std::array pharmacists = {"PH101", "PH102", "PH103", "PH104"};
+    static constexpr std::array dispensers = {"CS201", "CS202"};
+    static constexpr std::array returnReasons = {"Item not used", "Cancelled by the attending physician", "Patient refused",
+                                                 "Wrong dosage dispensed"};
+
+    db::Connection &m_connection;
+    InventoryBuilder &m_build;
+    DemoRandom &m_random;
+    const Formulary &m_catalogue;
+    ChartBuilder m_requests;
+    AdministeredMedsBuilder m_given;
+    std::map<QString, std::vector<QString>> m_nurses;
+    const QDateTime m_now = QDateTime(QDate::currentDate(), QTime(7, 0));
+    int m_slip = 4100001;
+    int m_creditMemo = 1001;
+    int m_nextRequest = 1;
+};
 
 } // namespace
 
@@ -477,10 +637,10 @@ void generateDemoInventory(db::Connection &connection, Scale scale)
     }
     // One formulary serves every building, so the catalogue is the same at every scale.
     DemoRandom random(0x5EED0D0C);
-    Catalogue catalogue(build, random);
+    Formulary catalogue(build, random);
     catalogue.write();
     DemoRandom issues(0xD05E + static_cast<int>(scale));
-    issuesToConfinedPatients(connection, build, issues, catalogue);
+    ConfinedPatientsIssues(connection, build, issues, catalogue).run();
 }
 
 } // namespace caretide::hospitaldb

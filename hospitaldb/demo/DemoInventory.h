@@ -40,6 +40,7 @@ struct StockCardRow {
     int transType = 1; // 1 issue, 2 return, 3 adjustment
     QString creditMemo = {};
     QString remarks = {};
+    QString requestNum = {}; // the station's request the line answers
 };
 
 // Writes the rows of the pharmacy and central supply: stock locations, classes, generics, items, stock
@@ -64,8 +65,9 @@ private:
 
 // The pharmacy's and central supply's catalogue (a few hundred items: medicines by brand under their
 // generics, IV fluids, supplies, medical gases), their stock, and for the admissions confined now the
-// medicines and supplies issued to them, some of them returned. The test scale gets a small fixed set
-// that tests name row by row.
+// medicines issued to them day by day on the station's requests, some of them returned, with the doses
+// the nurses gave, and the supplies issued to them. The test scale gets a small fixed set that tests
+// name row by row.
 void generateDemoInventory(db::Connection &connection, Scale scale);
 
 } // namespace caretide::hospitaldb

@@ -4,6 +4,7 @@
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
+#include "chart/frmAdministeredMeds.h"
 #include "chart/frmNurseMonitorProtocol.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "components/WardLogon/frmSignOn.h"
@@ -46,6 +47,7 @@ const std::vector<WindowEntry> &allWindows()
         {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
         {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
+        {"chart/frmAdministeredMeds.h", &windowOf<frmAdministeredMeds>},
         {"chart/frmNurseMonitorProtocol.h", &windowOf<frmNurseMonitorProtocol>},
         {"components/TermFind/frmTermSearch.h", &windowOf<TermFind::frmTermSearch>},
         {"components/WardLogon/frmSignOn.h", &windowOf<WardLogon::frmSignOn>},
