@@ -5,6 +5,7 @@
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
 #include "chart/frmAdministeredMeds.h"
+#include "chart/frmHtWt.h"
 #include "chart/frmNurseMonitorProtocol.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "components/WardLogon/frmSignOn.h"
@@ -48,6 +49,7 @@ const std::vector<WindowEntry> &allWindows()
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
         {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
         {"chart/frmAdministeredMeds.h", &windowOf<frmAdministeredMeds>},
+        {"chart/frmHtWt.h", &windowOf<frmHtWt>},
         {"chart/frmNurseMonitorProtocol.h", &windowOf<frmNurseMonitorProtocol>},
         {"components/TermFind/frmTermSearch.h", &windowOf<TermFind::frmTermSearch>},
         {"components/WardLogon/frmSignOn.h", &windowOf<WardLogon::frmSignOn>},
