@@ -25,7 +25,7 @@ CREATE TABLE tbNurseUserSettings (
 
 -- The stations' requests to the departments, one row per examination or item: RecordStatus is empty
 -- while the request is pending, 'X' once the department has processed it and 'R' once it was revoked; a
--- result stamps ResultDate and ResultBy.
+-- result stamps ResultDate and ResultBy, and PrintedDate stays NULL until the station has printed it.
 CREATE TABLE tbNurseCommunicationFile (
     RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,
@@ -51,7 +51,8 @@ CREATE TABLE tbNurseCommunicationFile (
     DoctorID VARCHAR(10),
     UserID VARCHAR(10),
     ResultDate DATETIME,
-    ResultBy VARCHAR(10)
+    ResultBy VARCHAR(10),
+    PrintedDate DATETIME
 );
 CREATE INDEX ixCommunicationItem ON tbNurseCommunicationFile (IDNum, ItemID, RevenueID);
 
@@ -149,4 +150,25 @@ CREATE TABLE tbNurse_ReportList (
     ReportType INTEGER NOT NULL PRIMARY KEY,
     ReportName VARCHAR(100),
     RecordStatus INTEGER
+);
+
+-- Each station's charge-slip counter: ChargeSlip is the number its next charge slip will take.
+CREATE TABLE tbNurseChargeSlipTerminal (
+    StationID VARCHAR(10) NOT NULL PRIMARY KEY,
+    ChargeSlip INTEGER
+);
+
+-- The discharges of a day as each station last listed them (STATION..Nurse_dischargeList), for the
+-- station's report: one row per patient discharged from the station's rooms on ListDate.
+CREATE TABLE tbNurseDischargeList (
+    StationID VARCHAR(10) NOT NULL,
+    ListDate DATETIME NOT NULL,
+    IDNum VARCHAR(15) NOT NULL,
+    HospNum VARCHAR(10),
+    Patient VARCHAR(160),
+    RoomID VARCHAR(10),
+    AdmDate DATETIME,
+    DischargeDate DATETIME,
+    Doctor VARCHAR(110),
+    PRIMARY KEY (StationID, ListDate, IDNum)
 );

@@ -91,6 +91,9 @@ public:
     controls::FlexGrid *mshflexOrders = nullptr; // one OrderRow per row from row 1
     controls::Label *lblTotalRequests = nullptr;
     controls::CommandButton *cmdSave = nullptr;
+    // The station reports on tab 1, rebuilt by every reset (Form_Initialize): column 1 the report's
+    // number, column 3 its name. Its double-click and the controls beside it are the station reports'.
+    controls::FlexGrid *mshflexReports = nullptr;
 
     // ---- Tab 1 "Nurses Activity Request" (and the vital-signs list, index 3) ----
     std::vector<controls::FlexGrid *> mshflexProcessed; // (0) processed, (1) pending, (2) with results, (3) vital signs
@@ -98,6 +101,15 @@ public:
     controls::TextBox *txtMessage = nullptr;
     std::vector<controls::CommandButton *> cmdView;      // (0) "Refresh", (1) "&Close"
     controls::CommandButton *cmdViewSOP = nullptr;
+
+    // ---- Station reports on tab 1 (src/mainwindow) ----
+    std::vector<controls::Picture *> imgPendingRequest; // (0) this station's pending requests, (1) every station's
+    std::vector<controls::Label *> lblPendingRequest;
+    std::vector<controls::Label *> lblReports;          // hidden report labels 0 to 6, 8 and 9
+    void mshflexReports_DblClick();
+    void imgPendingRequest_Click(int Index);
+    void lblReports_Click(int Index);
+    void lblReports_MouseMove(int Index);
 
     // ---- Tab 2 "&View  Results" ----
     controls::TabControl *tabSSTab2 = nullptr;
@@ -205,6 +217,7 @@ private:
     // The controls of each tab, made by the subsystem that owns it.
     void buildSendRequestsTab(QWidget *page);
     void buildActivityTab(QWidget *page);
+    void buildStationReports(QWidget *page); // the station reports' controls on tab 1
     void buildResultsTab(QWidget *page);
     void buildVitalSignsTab(QWidget *page);
     void buildNursesNotesTab(QWidget *page);

@@ -16,6 +16,7 @@
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/frmRoomStatus.h"
+#include "results/frmAutoPrint.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmControlPanel.h"
@@ -60,6 +61,7 @@ const std::vector<WindowEntry> &allWindows()
         {"mainwindow/frmMessage.h", &windowOf<frmMessage>},
         {"mainwindow/frmPatientList.h", &windowOf<frmPatientList>},
         {"mainwindow/frmRoomStatus.h", &windowOf<frmRoomStatus>},
+        {"results/frmAutoPrint.h", &windowOf<frmAutoPrint>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
         {"start/frmControlPanel.h", &windowOf<frmControlPanel>},

@@ -2,8 +2,11 @@
 #include "mainwindow/frmFinal.h"
 
 #include "mainwindow/ctrMenu.h"
+#include "mainwindow/patientlist_data.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/EventGuard.h"
 #include "platform/forms/Twips.h"
 #include "requests/entry/RequestValues.h"
 #include "start/HospitalInfo.h"
@@ -71,8 +74,8 @@ void frmFinal::Form_Initialize()
     blnCashBasisBypass = false;
     lblPhilhealth[1]->setCaption(QStringLiteral(" "));
 
-    // For now the orders grid is emptied and laid out; the examination lists and the station report
-    // grid are rebuilt here once the request tab has its catalogues.
+    // For now the orders grid is emptied and laid out; the examination lists are rebuilt here once the
+    // request tab has its catalogues.
     controls::FlexGrid &orders = *mshflexOrders;
     orders.Clear();
     orders.setRows(2);
@@ -88,6 +91,26 @@ void frmFinal::Form_Initialize()
     orders.setColWidth(8, static_cast<int>(std::lround(width / 13.0 + 3000)));
     for (int c = 9; c <= 17; ++c)
         orders.setColWidth(c, 0);
+
+    // The station report grid: the offered reports by name, each row's number in the hidden column 1.
+    // For now without the rows' pictures.
+    controls::FlexGrid &reports = *mshflexReports;
+    reports.Clear();
+    reports.setCols(4);
+    reports.setRows(2);
+    reports.setTextMatrix(0, 1, QString());
+    reports.setTextMatrix(0, 2, QStringLiteral("Report Name"));
+    const int reportWidths[] = {0, 0, 350, 4800};
+    for (int c = 0; c < 4; ++c)
+        reports.setColWidth(c, reportWidths[c]);
+    const db::Recordset catalogue = reportCatalogue();
+    if (!catalogue.isEmpty())
+        reports.setDataSource(catalogue);
+    reports.setEnabled(!catalogue.isEmpty());
+    forms::resumeNext([&] {
+        for (int r = 1; r < reports.Rows(); ++r)
+            reports.setRowHeight(r, 280);
+    });
 
     cmdViewSOP->setVisible(HospitalInfo.isshowSOP);
     ctrMenu1->cmdMenuCaption(9, QStringLiteral("Discharge or Room Transfer"));
