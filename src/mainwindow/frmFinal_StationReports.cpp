@@ -19,6 +19,9 @@ namespace {
 
 constexpr int ReportsLeft = 6300;
 constexpr int ReportsTop = 3000;
+// Room for the report names and a vertical scroll bar, and for fourteen reports.
+constexpr int ReportsWidth = 5580;
+constexpr int ReportsHeight = 4140;
 constexpr unsigned int LabelColor = 0xC00000;
 constexpr unsigned int LabelHoverColor = 0x0000FF;
 
@@ -66,9 +69,9 @@ private:
 
 void frmFinal::buildStationReports(QWidget *page)
 {
-    addLabel(page, QStringLiteral("Station Reports"), ReportsLeft, ReportsTop, 5400);
+    addLabel(page, QStringLiteral("Station Reports"), ReportsLeft, ReportsTop, ReportsWidth);
     add(mshflexReports, QStringLiteral("mshflexReports"), page);
-    forms::placeTwips(mshflexReports, ReportsLeft, ReportsTop + 270, 5400, 3600);
+    forms::placeTwips(mshflexReports, ReportsLeft, ReportsTop + 270, ReportsWidth, ReportsHeight);
     mshflexReports->setSelectionMode(controls::flexSelectionByRow);
     mshflexReports->DblClick = [this] { mshflexReports_DblClick(); };
 
@@ -79,7 +82,7 @@ void frmFinal::buildStationReports(QWidget *page)
     addAt(lblPendingRequest, 0, QStringLiteral("lblPendingRequest"), page);
     controls::Label &label = *lblPendingRequest[0];
     label.setCaption(current + blanks + all);
-    const int top = ReportsTop + 270 + 3600 + 150;
+    const int top = ReportsTop + 270 + ReportsHeight + 90;
     const int labelLeft = ReportsLeft + 420;
     forms::placeTwips(&label, labelLeft, top + 60, forms::pixelsToTwips(label.sizeHint().width() + 4), 255);
     const int secondPicture = labelLeft + forms::pixelsToTwips(label.fontMetrics().horizontalAdvance(current + QString(3, u' ')));

@@ -152,6 +152,7 @@ void frmPatientList::buildMenus(QWidget *window)
 
     add(Toolbar1, QStringLiteral("Toolbar1"), window);
     Toolbar1->setFixedHeight(forms::twipsToPixels(ToolbarHeight));
+    Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->move(0, mnuBar->height());
     QStyle *style = window->style();
     Toolbar1->addButton(QStringLiteral("Open"), QStringLiteral("Patient List         "), QStringLiteral("Patient List"),
@@ -167,7 +168,9 @@ void frmPatientList::buildMenus(QWidget *window)
     // Only "Exit Station" acts; the buttons that do nothing are not offered.
     for (const char *idle : {"Open", "Report", "Build"})
         Toolbar1->setButtonVisible(QLatin1String(idle), false);
-    Toolbar1->button(QStringLiteral("Exit"))->setMenu(nullptr);
+    QToolButton *exit = Toolbar1->button(QStringLiteral("Exit"));
+    exit->setMenu(nullptr);
+    exit->setPopupMode(QToolButton::DelayedPopup);
     Toolbar1->ButtonClick = [this](const QString &key) { Toolbar1_ButtonClick(key); };
 }
 

@@ -27,7 +27,7 @@ void frmAutoPrint::build(QWidget *window)
 void frmAutoPrint::Form_Load()
 {
     grdResults->setDataSource(sharedConnection().call(QStringLiteral("Station..sp_Nurse_Get_ResultsAutoPrint"), {strStationID}));
-    const int widths[] = {300, 1300, 1000, 1000, 4400, 2200};
+    const int widths[] = {300, 1300, 1200, 700, 4800, 2200};
     for (int c = 0; c < grdResults->Cols() && c < 6; ++c)
         grdResults->setColWidth(c, widths[c]);
 }

@@ -50,6 +50,8 @@ public:
     CharacterWindow(AgentCharacter &character, QWidget *parent) : QWidget(parent, FloatingWindow), m_character(character)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
+        setObjectName(QStringLiteral("AgentCharacter(%1)").arg(character.ID()));
+        setAccessibleName(character.m_look.name);
         setFixedSize(Width, Height);
         setCursor(Qt::PointingHandCursor);
         setToolTip(character.m_look.name);
@@ -203,14 +205,16 @@ public:
     static constexpr int TextWidth = 220;
     static constexpr int Margin = 8;
 
-    explicit BalloonWindow(QWidget *parent) : QWidget(parent, FloatingWindow)
+    BalloonWindow(const QString &id, QWidget *parent) : QWidget(parent, FloatingWindow)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
+        setObjectName(QStringLiteral("AgentBalloon(%1)").arg(id));
     }
 
     void setText(const QString &text)
     {
         m_text = text;
+        setAccessibleName(text); // a screen reader says what the character says
         const QRect room = fontMetrics().boundingRect(QRect(0, 0, TextWidth, 1000), Qt::TextWordWrap, text);
         setFixedSize(room.width() + 2 * Margin + 1, room.height() + 2 * Margin + 1);
         update();
@@ -399,7 +403,7 @@ void AgentCharacter::Speak(const QString &text)
         if (m_balloonStyle & 1) {
             if (!m_balloon) {
                 auto *owner = qobject_cast<QWidget *>(m_agent.parent());
-                m_balloon = new BalloonWindow(owner);
+                m_balloon = new BalloonWindow(m_id, owner);
             }
             m_balloon->setText(text);
             placeBalloon();

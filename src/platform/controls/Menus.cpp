@@ -3,7 +3,9 @@
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/Form.h"
 
+#include <QActionEvent>
 #include <QMenu>
+#include <algorithm>
 #include <QPointer>
 
 namespace caretide::controls {
@@ -13,7 +15,27 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
     // A plain widget's menu bar draws itself inside the window, as the windows' menus always did.
     setNativeMenuBar(false);
     if (parent)
-        setGeometry(0, 0, parent->width(), sizeHint().height());
+        parent->installEventFilter(this);
+    fitToWindow();
+}
+
+void MenuBar::actionEvent(QActionEvent *event)
+{
+    QMenuBar::actionEvent(event);
+    fitToWindow();
+}
+
+bool MenuBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitToWindow();
+    return QMenuBar::eventFilter(watched, event);
+}
+
+void MenuBar::fitToWindow()
+{
+    if (QWidget *window = parentWidget())
+        setGeometry(0, 0, window->width(), std::max(sizeHint().height(), fontMetrics().height() + 8));
 }
 
 MenuItem::MenuItem(QWidget *parent) : QAction(parent)

@@ -13,6 +13,14 @@ namespace caretide::controls {
 class MenuBar : public QMenuBar {
 public:
     explicit MenuBar(QWidget *parent);
+
+protected:
+    // It keeps the window's whole width and the height its menus need.
+    void actionEvent(QActionEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fitToWindow();
 };
 
 // One entry of a window's menus. Made on the menu bar it is a top-level menu ("File", "Reports") whose
