@@ -143,3 +143,10 @@ CREATE TABLE tbNurseAdministeredMeds (
 );
 CREATE INDEX ixAdministeredMedsLine ON tbNurseAdministeredMeds (RequestNum);
 CREATE INDEX ixAdministeredMedsIssue ON tbNurseAdministeredMeds (IDNum, ItemID, TransRequestNum);
+
+-- The catalogue of station reports: the report number, the name the nurse sees, and whether it is offered (1).
+CREATE TABLE tbNurse_ReportList (
+    ReportType INTEGER NOT NULL PRIMARY KEY,
+    ReportName VARCHAR(100),
+    RecordStatus INTEGER
+);

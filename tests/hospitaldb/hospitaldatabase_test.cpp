@@ -105,6 +105,18 @@ TEST(DemoHospital, IsAWholeHospital)
                     "WHERE P.RoomID IS NOT NULL AND R.RoomID IS NULL"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient P LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
                     "WHERE M.HospNum IS NULL"), 0);
+    // Every confined patient's chart opens with a full header: diet, blood type, height and weight, the
+    // admitting diagnosis and the attending doctor.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient P "
+                    "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+                    "LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
+                    "LEFT JOIN BUILD_FILE..tbCoDiet D ON D.DietID = P2.DietID "
+                    "LEFT JOIN PATIENT_DATA..tbPatientHistory H ON H.IDNum = P.IDNum "
+                    "LEFT JOIN BUILD_FILE..tbCoDoctor DR ON DR.DoctorID = P.AttendingDr1 "
+                    "WHERE P.DischargeDate IS NULL AND P.RoomID IS NOT NULL AND (D.Diet IS NULL OR M.BloodType IS NULL "
+                    "OR ISNULL(H.ADMDiagnosis, '') = '' OR ISNULL(H.Height, '') = '' OR ISNULL(H.Weight, '') = '' "
+                    "OR DR.DoctorID IS NULL)"),
+              0);
     const db::Recordset stations = cn->execute(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbcoStation"));
     for (const auto &row : stations.rows())
         EXPECT_FALSE(cn->call(QStringLiteral("STATION..Nurse_CensusList"), {row[0]}).eof()) << row[0].toString().toStdString();

@@ -5,9 +5,17 @@
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
 #include "chart/frmAdministeredMeds.h"
+#include "chart/frmHtWt.h"
+#include "chart/frmNurseMonitorProtocol.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "components/WardLogon/frmSignOn.h"
+#include "discharge/order/frmHBPS.h"
+#include "discharge/transfer/frmDischargeComm.h"
+#include "discharge/transfer/frmDischargeMenu.h"
 #include "mainwindow/frmFinal.h"
+#include "mainwindow/frmMessage.h"
+#include "mainwindow/frmPatientList.h"
+#include "mainwindow/frmRoomStatus.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmControlPanel.h"
@@ -41,9 +49,17 @@ const std::vector<WindowEntry> &allWindows()
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
         {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
         {"chart/frmAdministeredMeds.h", &windowOf<frmAdministeredMeds>},
+        {"chart/frmHtWt.h", &windowOf<frmHtWt>},
+        {"chart/frmNurseMonitorProtocol.h", &windowOf<frmNurseMonitorProtocol>},
         {"components/TermFind/frmTermSearch.h", &windowOf<TermFind::frmTermSearch>},
         {"components/WardLogon/frmSignOn.h", &windowOf<WardLogon::frmSignOn>},
+        {"discharge/order/frmHBPS.h", &windowOf<frmHBPS>},
+        {"discharge/transfer/frmDischargeComm.h", &windowOf<frmDischargeComm>},
+        {"discharge/transfer/frmDischargeMenu.h", &windowOf<frmDischargeMenu>},
         {"mainwindow/frmFinal.h", &windowOf<frmFinal>},
+        {"mainwindow/frmMessage.h", &windowOf<frmMessage>},
+        {"mainwindow/frmPatientList.h", &windowOf<frmPatientList>},
+        {"mainwindow/frmRoomStatus.h", &windowOf<frmRoomStatus>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
         {"start/frmControlPanel.h", &windowOf<frmControlPanel>},

@@ -2,6 +2,7 @@
 // caption is shown whole in the windows' font, and a screen reader can tell every control apart.
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/PictureButton.h"
 #include "platform/forms/AccessibleNames.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/Twips.h"
@@ -68,6 +69,12 @@ QStringList cutCaptions(QWidget *window)
                 report(w, label->text(), needed.width(), label->width());
             else if (needed.height() > label->height() + 2)
                 report(w, label->text(), needed.height(), label->height());
+        } else if (auto *picture = dynamic_cast<controls::PictureButton *>(w)) {
+            // A graphical button wraps its caption under its picture.
+            const QSize needs = picture->captionNeeds(), room = picture->captionRoom();
+            if (!picture->text().isEmpty() && (needs.width() > room.width() || needs.height() > room.height()))
+                report(w, picture->text(), needs.width() > room.width() ? needs.width() : needs.height(),
+                       needs.width() > room.width() ? room.width() : room.height());
         } else if (auto *button = qobject_cast<QPushButton *>(w)) {
             if (button->text().isEmpty())
                 continue;

@@ -12,7 +12,7 @@ namespace {
 void substituteFamilies()
 {
     const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
-    for (const char *family : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Verdana", "Helvetica"})
+    for (const char *family : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Verdana", "Helvetica", "Trebuchet MS"})
         QFont::insertSubstitutions(QLatin1String(family), sans);
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
