@@ -333,6 +333,13 @@ void frmPatientList::Form_Activate()
     Load_PatientList();
 }
 
+// No close box: choosing a patient and "Exit Station" are the ways out.
+void frmPatientList::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    if (UnloadMode == vbFormControlMenu)
+        Cancel = 1;
+}
+
 void frmPatientList::Form_Unload(int &)
 {
     setExportDialog(nullptr);

@@ -8,6 +8,7 @@ namespace caretide {
 
 db::Recordset stationPatients(const QString &station, const QString &lastName, const QString &hospNum, const QString &idNum)
 {
+    sharedConnection().setCursorLocation(3); // client side, as the list always opened it
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_PatientList_New"),
                                    {Trim(station), lastName, hospNum, idNum, QString()});
 }

@@ -213,9 +213,11 @@ TEST_F(PatientListTest, ExitStationClosesTheListAndTheMainWindowWithoutAsking)
     EXPECT_TRUE(list.blnExit());
 }
 
-TEST_F(PatientListTest, TheToolbarOffersOnlyExitStation)
+TEST_F(PatientListTest, TheToolbarOffersOnlyExitStationAndTheWindowHasNoCloseBox)
 {
     showList([&] {
+        list.window()->close();
+        EXPECT_TRUE(list.isLoaded()) << "closing the window is no way out";
         EXPECT_TRUE(list.Toolbar1->ButtonVisible(QStringLiteral("Exit")));
         for (const char *idle : {"Open", "Report", "Build"})
             EXPECT_FALSE(list.Toolbar1->ButtonVisible(QLatin1String(idle))) << idle;
