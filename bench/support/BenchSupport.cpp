@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTextStream>
 #include <algorithm>
 #include <limits>
@@ -34,6 +35,44 @@ double bestOf(int runs, const std::function<void()> &fn)
 void report(const QString &name, double value, const QString &unit)
 {
     QTextStream(stdout) << name << ": " << QString::number(value, 'f', 3) << ' ' << unit << Qt::endl;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::vector<std::vector<double>> measureInFreshProcesses(const QString &program, hospitaldb::Scale scale, int runs)
+{
+    databaseFolder(scale); // made (once) before anything is timed
+    std::vector<std::vector<double>> results;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.start(program, {QStringLiteral("--measure"), hospitaldb::scaleName(scale)});
+        if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            qFatal("measurement failed: %s", child.readAllStandardError().constData());
+        std::vector<double> numbers;
+        for (const QString &number : QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(u' ', Qt::SkipEmptyParts))
+            numbers.push_back(number.toDouble());
+        results.push_back(std::move(numbers));
+    }
+    return results;
+}
+
+std::optional<hospitaldb::Scale> measureRequested(const QStringList &arguments)
+{
+    if (arguments.size() != 3 || arguments[1] != QLatin1String("--measure"))
+        return std::nullopt;
+    return arguments[2] == hospitaldb::scaleName(hospitaldb::Scale::Bench) ? hospitaldb::Scale::Bench : hospitaldb::Scale::Demo;
+}
+
+void printMeasurement(const std::vector<double> &numbers)
+{
+    QTextStream out(stdout);
+    for (double number : numbers)
+        out << QString::number(number, 'g', 12) << ' ';
+    out << Qt::endl;
 }
 
 } // namespace caretide::bench
