@@ -291,24 +291,26 @@ void frmFinal::Compose_ClinicalSummary()
         const ConfinementParticulars &c = *found;
         const auto label = [this](const QString &text) { Write_Clinical(text, 10, CourierNew, Blue, false); };
         const auto value = [this](const QString &text) { Write_Clinical(u' ' + text, 10, CourierNew, Black, false); };
-        label(QStringLiteral("Lastname   :"));
-        value(Pad_Right(c.lastName, 15));
-        label(QStringLiteral(" Age         :"));
-        value(Pad_Right(c.age, 10));
-        label(QStringLiteral(" Admission Number :"));
-        value(c.admissionNumber + CrLf);
-        label(QStringLiteral("Firstname  :"));
-        value(Pad_Right(c.firstName, 15));
-        label(QStringLiteral(" Sex         :"));
-        value(Pad_Right(c.sex == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female"), 10));
-        label(QStringLiteral(" Hospital Number  :"));
-        value(c.hospitalNumber + CrLf);
-        label(QStringLiteral("Middlename :"));
-        value(Pad_Right(c.middleName, 15));
-        label(QStringLiteral(" Civil Status:"));
-        value(Pad_Right(c.civilStatus, 10));
-        label(QStringLiteral(" Room/Ward Number :"));
-        value(c.room + CrLf);
+        const QString sex = c.sex == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female");
+        const struct {
+            const char *label1;
+            QString value1;
+            const char *label2;
+            QString value2;
+            const char *label3;
+            QString value3;
+        } patientLines[] = {
+            {"Lastname   :", Pad_Right(c.lastName, 15), " Age         :", Pad_Right(c.age, 10), " Admission Number :", c.admissionNumber},
+            {"Firstname  :", Pad_Right(c.firstName, 15), " Sex         :", Pad_Right(sex, 10), " Hospital Number  :", c.hospitalNumber},
+            {"Middlename :", Pad_Right(c.middleName, 15), " Civil Status:", Pad_Right(c.civilStatus, 10), " Room/Ward Number :", c.room}};
+        for (const auto &l : patientLines) {
+            label(QLatin1String(l.label1));
+            value(l.value1);
+            label(QLatin1String(l.label2));
+            value(l.value2);
+            label(QLatin1String(l.label3));
+            value(l.value3 + CrLf);
+        }
         label(QStringLiteral("Birthdate  :"));
         value(c.birthDate + CrLf);
 
@@ -317,12 +319,12 @@ void frmFinal::Compose_ClinicalSummary()
 
         const QString dates[] = {Format(mshflexClin->TextMatrix(row, 2), QStringLiteral("mm/dd/yyyy")),
                                  Format(mshflexClin->TextMatrix(row, 3), QStringLiteral("mm/dd/yyyy"))};
-        const std::pair<const char *, QString> lines[] = {
+        const std::pair<const char *, QString> admissionLines[] = {
             {"Date Admitted        :", dates[0]},         {"Date Discharged      :", dates[1]},
             {"Attending Physician  :", c.attendingPhysician}, {"Admitting Doctor     :", c.admittingDoctor},
             {"Admitting Diagnosis  :", c.admittingDiagnosis}, {"Chief Complaints     :", c.chiefComplaint},
             {"Final Diagnosis      :", c.finalDiagnosis}};
-        for (const auto &[caption, text] : lines) {
+        for (const auto &[caption, text] : admissionLines) {
             Write_Clinical(QLatin1String(caption), 10, CourierNew, Blue, true);
             Write_Clinical(blanks(5) + text + CrLf, 8, Arial, Black, false);
         }

@@ -54,6 +54,13 @@ void tickCodes(const std::vector<controls::CheckBox *> &boxes, std::span<const P
             boxes[static_cast<size_t>(index)]->setValue(1);
 }
 
+// The profile's own text areas: the brief history and the physical examination.
+std::array<controls::TextArea *, 11> profileTexts(const frmFinal &f)
+{
+    return {f.txtBriefHistory, f.txtSkin,      f.txtHeadNeck, f.txtThorax,       f.txtAbdomen, f.txtExtremeties,
+            f.txtLympNodes,    f.txtGenitalia, f.txtRectal,   f.txtNeurological, f.txtOtherPE};
+}
+
 template <size_t N>
 std::array<QString, N> codesOf(const std::vector<controls::CheckBox *> &boxes, std::span<const ProfileCode> table)
 {
@@ -99,43 +106,33 @@ void frmFinal::buildProfileTab(QWidget *page)
     txtBriefHistory->setLocked(true);
     forms::placeTwips(txtBriefHistory, 120, 270, 5160, 3030);
 
-    const int right = 5640, rightWidth = TabsWidth - 240 - 120 - right - 60;
-    add(frame8, QStringLiteral("frame8"), admitting);
-    frame8->setCaption(QStringLiteral("Past History:"));
-    forms::placeTwips(frame8, right, 0, rightWidth, 2100);
-    for (size_t i = 0; i < PastHistoryCodes.size(); ++i)
-        addAt(chkPH, static_cast<int>(i), QStringLiteral("chkPH"), frame8);
-    placeTicks(chkPH, PastHistoryCodes, 6, rightWidth / 3);
-
-    add(frame9, QStringLiteral("frame9"), admitting);
-    frame9->setCaption(QStringLiteral("Allergies:"));
-    forms::placeTwips(frame9, right, 2220, rightWidth, 2040);
-    for (size_t i = 0; i < AllergyCodes.size(); ++i)
-        addAt(chkAllergy, static_cast<int>(i), QStringLiteral("chkAllergy"), frame9);
-    placeTicks(chkAllergy, AllergyCodes, 4, rightWidth / 3);
-    addLabel(frame9, QStringLiteral("Others:"), 120, 1530, 720);
-    add(txtAllergyOthers, QStringLiteral("txtAllergyOthers"), frame9);
-    txtAllergyOthers->setLocked(true);
-    forms::placeTwips(txtAllergyOthers, 840, 1500, rightWidth - 960, 315);
-
-    const int familyWidth = rightWidth / 2;
-    add(frame11, QStringLiteral("frame11"), admitting);
-    frame11->setCaption(QStringLiteral("Family History:"));
-    forms::placeTwips(frame11, right, 4380, familyWidth, 2040);
-    for (size_t i = 0; i < FamilyHistoryCodes.size(); ++i)
-        addAt(chkFH, static_cast<int>(i), QStringLiteral("chkFH"), frame11);
-    placeTicks(chkFH, FamilyHistoryCodes, 4, familyWidth / 2);
-    addLabel(frame11, QStringLiteral("Others:"), 120, 1530, 720);
-    add(txtFMOthers, QStringLiteral("txtFMOthers"), frame11);
-    txtFMOthers->setLocked(true);
-    forms::placeTwips(txtFMOthers, 840, 1500, familyWidth - 960, 315);
-
-    add(frame10, QStringLiteral("frame10"), admitting);
-    frame10->setCaption(QStringLiteral("Personal && Social History"));
-    forms::placeTwips(frame10, right + familyWidth + 120, 4380, rightWidth - familyWidth - 120, 2040);
-    for (size_t i = 0; i < SocialHistoryCodes.size(); ++i)
-        addAt(chkPSH, static_cast<int>(i), QStringLiteral("chkPSH"), frame10);
-    placeTicks(chkPSH, SocialHistoryCodes, 3, rightWidth - familyWidth - 120);
+    // A frame of tick boxes in columns; the table's boxes are made in its frame, and an "Others:" box
+    // under them where the table has one.
+    const auto tickFrame = [&](controls::Frame *&frame, const char *frameName, const char *caption,
+                               std::vector<controls::CheckBox *> &boxes, const char *boxName, std::span<const ProfileCode> table,
+                               int rows, int left, int top, int width, int columns, controls::TextBox **others,
+                               const char *othersName) {
+        add(frame, QLatin1String(frameName), admitting);
+        frame->setCaption(QLatin1String(caption));
+        forms::placeTwips(frame, left, top, width, 2040 + (rows > 4 ? 60 : 0));
+        for (size_t i = 0; i < table.size(); ++i)
+            addAt(boxes, static_cast<int>(i), QLatin1String(boxName), frame);
+        placeTicks(boxes, table, rows, width / columns);
+        if (others) {
+            addLabel(frame, QStringLiteral("Others:"), 120, 1530, 720);
+            add(*others, QLatin1String(othersName), frame);
+            (*others)->setLocked(true);
+            forms::placeTwips(*others, 840, 1500, width - 960, 315);
+        }
+    };
+    const int right = 5640, rightWidth = TabsWidth - 240 - 120 - right - 60, familyWidth = rightWidth / 2;
+    tickFrame(frame8, "frame8", "Past History:", chkPH, "chkPH", PastHistoryCodes, 6, right, 0, rightWidth, 3, nullptr, nullptr);
+    tickFrame(frame9, "frame9", "Allergies:", chkAllergy, "chkAllergy", AllergyCodes, 4, right, 2220, rightWidth, 3,
+              &txtAllergyOthers, "txtAllergyOthers");
+    tickFrame(frame11, "frame11", "Family History:", chkFH, "chkFH", FamilyHistoryCodes, 4, right, 4380, familyWidth, 2,
+              &txtFMOthers, "txtFMOthers");
+    tickFrame(frame10, "frame10", "Personal && Social History", chkPSH, "chkPSH", SocialHistoryCodes, 3,
+              right + familyWidth + 120, 4380, rightWidth - familyWidth - 120, 1, nullptr, nullptr);
 
     for (size_t i = 0; i < chkAllergy.size(); ++i)
         chkAllergy[i]->Click = [this, i] { chkAllergy_Click(static_cast<int>(i)); };
@@ -216,8 +213,7 @@ void frmFinal::Load_PatientProfile()
     for (auto *boxes : {&chkAllergy, &chkPH, &chkFH, &chkPSH})
         for (controls::CheckBox *box : *boxes)
             box->setValue(0);
-    for (controls::TextArea *box : {txtBriefHistory, txtSkin, txtHeadNeck, txtThorax, txtAbdomen, txtExtremeties,
-                                    txtLympNodes, txtGenitalia, txtRectal, txtNeurological, txtOtherPE})
+    for (controls::TextArea *box : profileTexts(*this))
         box->setText(QString());
     txtAllergyOthers->setText(QString());
     txtFMOthers->setText(QString());
@@ -306,8 +302,7 @@ void frmFinal::cmdEXitProfile_Click()
 
 void frmFinal::cmdUpdate_Click()
 {
-    for (controls::TextArea *box : {txtBriefHistory, txtSkin, txtHeadNeck, txtThorax, txtAbdomen, txtExtremeties,
-                                    txtLympNodes, txtGenitalia, txtRectal, txtNeurological, txtOtherPE})
+    for (controls::TextArea *box : profileTexts(*this))
         box->setLocked(false);
     txtAllergyOthers->setLocked(false);
     txtFMOthers->setLocked(false);
@@ -362,10 +357,10 @@ void frmFinal::cmdSaveprofile_Click()
     strAllergyCodes = save.allergies;
     cmdSaveprofile->setEnabled(false);
     MsgBox(QStringLiteral("Patient Profile Successfully Updated!"), vbInformation, QStringLiteral("Notification!"));
-    for (controls::TextArea *box : {txtBriefHistory, txtSkin, txtHeadNeck, txtThorax, txtAbdomen, txtExtremeties,
-                                    txtLympNodes, txtGenitalia, txtRectal, txtNeurological, txtADMDiagnosis,
-                                    txtChiefComplaints, txtOtherPE})
+    for (controls::TextArea *box : profileTexts(*this))
         box->setLocked(true);
+    txtADMDiagnosis->setLocked(true);
+    txtChiefComplaints->setLocked(true);
     txtAllergyOthers->setLocked(true);
     txtFMOthers->setLocked(true);
 }

@@ -111,13 +111,14 @@ std::optional<NurseProfile> readNurseProfile(const QString &hospNum, const QStri
     if (rs.eof())
         return std::nullopt;
     const auto text = [&rs](const char *field) { return textOf(rs.value(QLatin1String(field))); };
+    const auto codes = [&rs](std::span<QString> places, const char *column) {
+        for (size_t i = 0; i < places.size(); ++i)
+            places[i] = textOf(rs.value(QStringLiteral("%1%2").arg(QLatin1String(column)).arg(i + 1)));
+    };
     NurseProfile p;
-    for (size_t i = 0; i < p.pastHistory.size(); ++i)
-        p.pastHistory[i] = textOf(rs.value(QStringLiteral("PH%1").arg(i + 1)));
-    for (size_t i = 0; i < p.familyHistory.size(); ++i)
-        p.familyHistory[i] = textOf(rs.value(QStringLiteral("FH%1").arg(i + 1)));
-    for (size_t i = 0; i < p.socialHistory.size(); ++i)
-        p.socialHistory[i] = textOf(rs.value(QStringLiteral("PSH%1").arg(i + 1)));
+    codes(p.pastHistory, "PH");
+    codes(p.familyHistory, "FH");
+    codes(p.socialHistory, "PSH");
     p.briefHistory = text("BriefHistory");
     p.skin = text("PEskin");
     p.headNeck = text("PEheadneck");
