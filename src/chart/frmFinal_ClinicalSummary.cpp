@@ -56,6 +56,14 @@ void passOverFailure(Step step)
     }
 }
 
+QFont arial(double points, bool bold = false)
+{
+    QFont font(Arial);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 QString blanks(int n)
 {
     return QString(std::max(0, n), u' ');
@@ -70,13 +78,13 @@ void frmFinal::buildClinicalSummaryTab(QWidget *page)
     forms::placeTwips(personal, 60, 0, 5400, 3120);
     addAt(lblClinHEad, 0, QStringLiteral("lblClinHEad"), personal);
     lblClinHEad[0]->setCaption(QStringLiteral("PERSONAL INFORMATION"));
-    lblClinHEad[0]->setFont(QFont(Arial, 10, QFont::Bold));
+    lblClinHEad[0]->setFont(arial(9.75, true));
     lblClinHEad[0]->setForeColor(forms::Colors::darkBlue());
     lblClinHEad[0]->setAlignment(Qt::AlignCenter);
     forms::placeTwips(lblClinHEad[0], 60, 150, 5280, 300);
     const char *captions[] = {"ADDRESS :", "BIRTH PLACE :", "NATIONALITY :", "RELIGION :",
                               "CIVIL STATUS :", "SPOUSE :", "FATHER :", "MOTHER :"};
-    const QFont bold(Arial, 8, QFont::Bold);
+    const QFont bold = arial(8.25, true);
     int top = 540;
     for (int i = 1; i <= 8; ++i) {
         const int value = i == 1 ? 9 : i + 10;
@@ -117,7 +125,7 @@ void frmFinal::buildClinicalSummaryTab(QWidget *page)
     rtbClinical->setLineWrapMode(QTextEdit::NoWrap);
     forms::placeTwips(rtbClinical, 60, 3240, TabsWidth - 240, 4680);
 
-    const QFont buttonFont(Arial, 8);
+    const QFont buttonFont = arial(8.25);
     int left = TabsWidth - 180 - 4 * 1320;
     const auto place = [&](controls::CommandButton *button, const char *caption) {
         button->setCaption(QLatin1String(caption));

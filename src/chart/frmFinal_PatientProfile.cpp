@@ -176,7 +176,8 @@ void frmFinal::buildProfileTab(QWidget *page)
     txtLympNodes->KeyPress = [this](int &KeyAscii) { txtLympNodes_KeyPress(KeyAscii); };
 
     // ---- The buttons under the inner tabs ----
-    const QFont buttonFont(QStringLiteral("Arial"), 8);
+    QFont buttonFont(QStringLiteral("Arial"));
+    buttonFont.setPointSizeF(8.25);
     add(cmdViewSummary, QStringLiteral("cmdViewSummary"), page);
     cmdViewSummary->setCaption(QStringLiteral("View Clinical Summary (Current Admission)"));
     cmdViewSummary->setFont(buttonFont);
