@@ -135,6 +135,11 @@ void NursingRecordsGenerator::stay(const NursingStay &s)
     if (from >= s.until)
         return;
     const QStringList &nurses = nursesOf(s.station);
+    // Mostly afebrile, now and then a fever.
+    const auto temperature = [&] {
+        const int tenths = m_random.chance(88) ? m_random.between(360, 376) : m_random.between(377, 394);
+        return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+    };
     const auto nurse = [&] { return nurses.at(m_random.between(0, static_cast<int>(nurses.size()) - 1)); };
 
     // Readings: every four hours, or at the start of every shift for a patient on that profile; the one
@@ -148,7 +153,7 @@ void NursingRecordsGenerator::stay(const NursingStay &s)
         const bool isLast = nextDue(t, earlier) > s.until;
         const int chosen = isLast ? profile : earlier;
         VitalSignsRow r{s.idNum, t, QStringLiteral("%1/%2").arg(systolic).arg(systolic - m_random.between(30, 50)),
-                        QStringLiteral("%1.%2").arg(m_random.between(36, 38)).arg(m_random.between(0, 9)),
+                        temperature(),
                         QString::number(m_random.between(60, 110)), QString::number(m_random.between(14, 26)),
                         QString::number(m_random.between(92, 100)), nurse(), due,
                         QLatin1String(MonitoringProfiles.at(static_cast<size_t>(chosen - 1))), QString::number(chosen)};
