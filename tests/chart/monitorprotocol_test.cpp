@@ -1,6 +1,7 @@
 // "Nurse Monitoring Protocol": the station's patients due for monitoring, read at each activation, and
 // the pick handed back to the main window.
 #include "chart/frmNurseMonitorProtocol.h"
+#include "chart/vitalsigns_data.h"
 #include "hospitaldb/demo/NursingRecordsRows.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/ServerClock.h"
@@ -13,9 +14,9 @@ namespace {
 using forms::Form;
 using test::StationDialogs;
 
-const QDateTime Now(QDate(2026, 1, 10), QTime(10, 0));
+const QDateTime Now(QDate(2026, 1, 10), QTime(15, 0)); // an afternoon: the list is asked on a 24-hour clock
 
-// At MED2, 260004 is overdue since 8:00 and 260002 since 9:30, 260003 is due at 10:30; 260001 (ICU) and
+// At MED2, 260004 is overdue since 1 PM and 260002 since 2:30 PM, 260003 is due at 3:30 PM; 260001 (ICU) and
 // the discharged 250091 are due as well but are not the station's.
 class MonitorProtocol : public StationDialogs {
 protected:
@@ -29,11 +30,11 @@ protected:
                           QStringLiteral("18"), QStringLiteral("1001"), profile, QDateTime(Now.date(), at).addSecs(-3600),
                           QDateTime(Now.date(), at)});
         };
-        due("260002", 2, QTime(9, 30));
-        due("260003", 6, QTime(10, 30));
-        due("260004", 4, QTime(8, 0));
-        due("260001", 2, QTime(9, 0));
-        due("250091", 4, QTime(8, 0));
+        due("260002", 2, QTime(14, 30));
+        due("260003", 6, QTime(15, 30));
+        due("260004", 4, QTime(13, 0));
+        due("260001", 2, QTime(14, 0));
+        due("250091", 4, QTime(13, 0));
         blnProtocolPicked = false;
         strProtocolAdmission.clear();
     }
@@ -70,7 +71,7 @@ TEST_F(MonitorProtocol, ListsTheStationsPatientsDueTheLongestOverdueFirst)
         EXPECT_TRUE(list.TextMatrix(1, 1).startsWith(QStringLiteral("Santos, Ana Mendoza"))) << list.TextMatrix(1, 1).toStdString();
         EXPECT_TRUE(list.TextMatrix(1, 1).contains(QStringLiteral("Room 202")));
         EXPECT_TRUE(list.TextMatrix(1, 1).contains(QStringLiteral("Every 4 hours")));
-        EXPECT_EQ(list.TextMatrix(1, 9), QStringLiteral("01/10 08:00 AM"));
+        EXPECT_EQ(list.TextMatrix(1, 9), QStringLiteral("01/10 01:00 PM"));
         const int widths[] = {0, 8000, 0, 0, 0, 0, 0, 0, 1500, 1500};
         for (int c = 0; c < 10; ++c)
             EXPECT_EQ(list.ColWidth(c) > 0, widths[c] > 0) << "column " << c;
@@ -133,6 +134,42 @@ TEST_F(MonitorProtocol, APickHandsTheAdmissionBackAndExitDoesNot)
     });
     EXPECT_TRUE(blnProtocolPicked);
     EXPECT_TRUE(strProtocolAdmission.isEmpty());
+}
+
+// A reading on a profile puts the patient on the list when the next one falls due.
+TEST_F(MonitorProtocol, TheNextReadingFallsDueByTheProfile)
+{
+    const struct {
+        QTime saved;
+        const char *number;
+        QDateTime due;
+    } cases[] = {
+        {QTime(5, 59), "1", QDateTime(Now.date(), QTime(6, 0))},
+        {QTime(13, 59), "1", QDateTime(Now.date(), QTime(14, 0))},
+        {QTime(14, 0), "1", QDateTime(Now.date(), QTime(22, 0))},
+        {QTime(23, 30), "1", QDateTime(Now.date().addDays(1), QTime(6, 0))},
+        {QTime(23, 30), "2", QDateTime(Now.date().addDays(1), QTime(0, 30))},
+        {QTime(9, 10), "3", QDateTime(Now.date(), QTime(11, 10))},
+        {QTime(9, 10), "4", QDateTime(Now.date(), QTime(13, 10))},
+        {QTime(9, 10), "5", QDateTime(Now.date(), QTime(9, 25))},
+        {QTime(9, 10), "6", QDateTime(Now.date(), QTime(9, 40))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.saved.toString().toStdString() + " profile " + c.number);
+        db::ServerClock::setFixed(QDateTime(Now.date(), c.saved));
+        VitalSignsEntry entry;
+        entry.idNum = QStringLiteral("260003");
+        entry.taken = QStringLiteral("01/10/2026 09:00:00 AM");
+        entry.bloodPressure = QStringLiteral("120/80");
+        entry.profileNumber = QLatin1String(c.number);
+        entry.profile = QLatin1String(MonitoringProfiles.at(static_cast<size_t>(entry.profileNumber.toInt() - 1)));
+        saveVitalSigns(entry);
+        EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT NextDue FROM STATION..tbNurseMonitorMarker WHERE IDNum = '260003'"))
+                      .value(0)
+                      .toDateTime(),
+                  c.due);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseMonitorMarker WHERE IDNum = '260003'")), QStringLiteral("1"));
 }
 
 } // namespace
