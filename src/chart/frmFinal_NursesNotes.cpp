@@ -44,6 +44,18 @@ void openPastNote(frmFinal &main, bool open)
     main.txtPrevNotes->setLocked(!open);
 }
 
+// A note longer than the table keeps is refused with a message, so nothing is cut on its way in.
+bool refusedAsTooLong(const QString &notes)
+{
+    if (notes.size() <= NurseNoteMaxLength)
+        return false;
+    MsgBox(QStringLiteral("This note has %1 characters; a note holds at most %2. Please shorten it before saving.")
+               .arg(notes.size())
+               .arg(NurseNoteMaxLength),
+           vbExclamation, QStringLiteral("Notification!"));
+    return true;
+}
+
 } // namespace
 
 // ---- The tab's controls ----
@@ -194,6 +206,8 @@ void frmFinal::Save_NursesNotes()
         cmdSaveNotes[SaveNote]->setEnabled(false);
         return;
     }
+    if (refusedAsTooLong(txtNotesEntry->Text()))
+        return;
     if (!ValidateWithRetry(QStringLiteral("Are you sure you want to save this Nurses Notes?")))
         return;
     Get_ServerDate();
@@ -260,7 +274,7 @@ void frmFinal::Edit_NursesNotes()
 
 void frmFinal::Update_NursesNotes()
 {
-    if (refuseOthersNote())
+    if (refuseOthersNote() || refusedAsTooLong(txtPrevNotes->Text()))
         return;
     try {
         updateNurseNote(cboShift[1]->Text(), noteMoment(dtpNotes[2], dtpNotes[3]), txtPrevNotes->Text(), m_shownNoteNumber);

@@ -142,7 +142,7 @@ TEST_F(NursesNotes, ANoteIsStoredVerbatimUnderTheValidatedNurseWithTheDateShown)
     }
 }
 
-TEST_F(NursesNotes, AnEmptyNoteOrAnAbandonedValidationWritesNothing)
+TEST_F(NursesNotes, AnEmptyOrOverlongNoteOrAnAbandonedValidationWritesNothing)
 {
     main.txtNotesEntry->setText(QStringLiteral("x"));
     main.txtNotesEntry->setText(QString());
@@ -151,6 +151,18 @@ TEST_F(NursesNotes, AnEmptyNoteOrAnAbandonedValidationWritesNothing)
     EXPECT_EQ(messages.last().prompt, QStringLiteral("No Data to Save?"));
     EXPECT_EQ(messages.last().icon(), 0);
     EXPECT_FALSE(main.cmdSaveNotes[0]->isEnabled());
+
+    // One character more than a note holds: refused before any validation, the text kept whole.
+    messages.clear();
+    const QString overlong(4001, u'x');
+    main.txtNotesEntry->setText(overlong);
+    save();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.last().prompt,
+              QStringLiteral("This note has 4001 characters; a note holds at most 4000. Please shorten it before saving."));
+    EXPECT_EQ(messages.last().icon(), vbExclamation);
+    EXPECT_EQ(notes(), 0);
+    EXPECT_EQ(main.txtNotesEntry->Text(), overlong);
 
     messages.clear();
     main.txtNotesEntry->setText(QStringLiteral("Slept at intervals."));
@@ -220,8 +232,18 @@ TEST_F(NursesNotes, OnlyTheNurseWhoWroteANoteMayCorrectIt)
     EXPECT_EQ(messages.last().prompt, QStringLiteral("You are not allowed to edit this notes entered by: ") + Garcia);
     EXPECT_EQ(stored(number, "Notes"), QStringLiteral("Afebrile."));
 
+    // The writer's correction is refused, not cut, when it grows past what a note holds.
     messages.clear();
     strValidUserID = QStringLiteral("2001");
+    main.txtPrevNotes->setText(QString(4001, u'x'));
+    test::click(main, QStringLiteral("cmdSaveNotes(2)"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.last().icon(), vbExclamation);
+    EXPECT_EQ(stored(number, "Notes"), QStringLiteral("Afebrile."));
+    EXPECT_TRUE(main.cmdSaveNotes[2]->isEnabled()) << "still open for a shorter correction";
+
+    messages.clear();
+    main.txtPrevNotes->setText(QStringLiteral("Afebrile, O'Brien's watcher at bedside."));
     main.cboShift[1]->setText(QStringLiteral("2PM-10PM"));
     main.dtpNotes[3]->setTime(QTime(15, 30));
     test::click(main, QStringLiteral("cmdSaveNotes(2)"));
