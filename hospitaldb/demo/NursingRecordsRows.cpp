@@ -165,17 +165,25 @@ void NursingRecordsGenerator::stay(const NursingStay &s)
         m_build.marker({s.idNum, last.bloodPressure, last.temperature, last.pulseRate, last.respiratoryRate, last.encoder,
                         profile, last.taken, nextDue(last.taken, profile)});
 
-    // Notes: one in most shifts, written some hours into it.
-    for (QDateTime start = nextShiftStart(from.addSecs(-8 * 3600)); start < s.until; start = nextShiftStart(start)) {
-        if (!m_random.chance(80))
-            continue;
-        const QDateTime written = start.addSecs(3600 * m_random.between(1, 7) + 60 * m_random.between(0, 59));
-        if (written < s.admitted || written > s.until)
-            continue;
+    // Notes: one in most shifts, written some hours into it; a patient received too lately for that has
+    // the note written on receiving him.
+    const auto note = [&](const QDateTime &written) {
         const int shift = shiftOf(written);
         m_build.note({s.idNum, written, QLatin1String(NurseShifts.at(static_cast<size_t>(shift))), noteText(shift), nurse(),
                       s.station});
+    };
+    bool written = false;
+    for (QDateTime start = nextShiftStart(from.addSecs(-8 * 3600)); start < s.until; start = nextShiftStart(start)) {
+        if (!m_random.chance(80))
+            continue;
+        const QDateTime at = start.addSecs(3600 * m_random.between(1, 7) + 60 * m_random.between(0, 59));
+        if (at < s.admitted || at > s.until)
+            continue;
+        note(at);
+        written = true;
     }
+    if (!written && s.confined)
+        note(std::min(s.admitted.addSecs(60 * m_random.between(10, 40)), s.until));
 }
 
 } // namespace caretide::hospitaldb

@@ -63,8 +63,9 @@ struct NursingStay {
 };
 
 // The demo hospital's bedside records of a stay: over its last three days, vital signs every four hours
-// (or every shift), a note in most shifts by one of the station's nurses, and for a patient still here
-// the monitor marker of the profile he is on now, so that some fall due while the demo runs.
+// (or every shift), a note in most shifts (at least one) by one of the station's nurses, and for a
+// patient still here the monitor marker of the profile he is on now, so that some fall due while the
+// demo runs.
 class NursingRecordsGenerator {
 public:
     NursingRecordsGenerator(db::Connection &connection, Scale scale);
