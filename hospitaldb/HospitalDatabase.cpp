@@ -1,5 +1,6 @@
 #include "hospitaldb/HospitalDatabase.h"
 
+#include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
@@ -25,7 +26,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 9;
+constexpr int DemoGeneratorVersion = 10;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -211,6 +212,7 @@ void create(const QString &folder, Scale scale)
             db::Transaction transaction(*connection);
             generateDemoHospital(*connection, scale);
             generateDemoCharts(*connection, scale);
+            generateChartMenuRows(*connection, scale);
             transaction.commit();
         }
     } catch (const Error &) {

@@ -14,9 +14,17 @@ CREATE TABLE tbCoRoom (
     Beds INT DEFAULT 1,
     RoomRate MONEY,
     Description VARCHAR(60),
-    AccomodationID VARCHAR(5)
+    AccomodationID VARCHAR(5),
+    Amenities VARCHAR(255)
 );
 CREATE INDEX ixRoomStation ON tbCoRoom (StationID);
+
+-- What a room's RoomStatusID means (available, for cleaning, under repair, ...). The stations' room
+-- board offers them by StatusID.
+CREATE TABLE tbcoRoomStatus (
+    StatusID INT NOT NULL PRIMARY KEY,
+    Description VARCHAR(60) NOT NULL
+);
 
 CREATE TABLE tbCoDoctor (
     DoctorID VARCHAR(10) NOT NULL PRIMARY KEY,

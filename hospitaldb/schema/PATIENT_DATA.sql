@@ -131,7 +131,8 @@ CREATE TABLE tbPatient2 (
     OkeyCS BIT DEFAULT 1,
     OkeyPH BIT DEFAULT 1,
     Membership VARCHAR(30),
-    AdmissiontypeID INT
+    AdmissiontypeID INT,
+    PatientsMed BIT
 );
 
 -- The clinical history of an admission: diagnoses, chief complaint, height and weight. Diagnosis1 is

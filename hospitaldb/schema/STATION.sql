@@ -150,3 +150,28 @@ CREATE TABLE tbNurse_ReportList (
     ReportName VARCHAR(100),
     RecordStatus INTEGER
 );
+
+-- The hospital's standard operating procedures as the stations read them: the title, the code, the
+-- quality-procedure number and the text. Only those with Status 'A' are listed.
+CREATE TABLE tbNurseSOP (
+    SOPCode VARCHAR(20) NOT NULL PRIMARY KEY,
+    SOPTitle VARCHAR(200) NOT NULL,
+    QPNumber VARCHAR(30),
+    SOPDescription VARCHAR(8000),
+    Department VARCHAR(60),
+    Status CHAR(1) DEFAULT 'A'
+);
+
+-- The diets ordered by the stations, one row per posting, for the dietary department: the diet, its
+-- remarks, whether an extra meal goes with it, when it was posted and by whom (the nurse's full name).
+CREATE TABLE tbNurseDietOrders (
+    DietOrderID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum VARCHAR(15) NOT NULL,
+    HospNum VARCHAR(10),
+    DietID VARCHAR(10),
+    OrderDate DATETIME,
+    Remarks VARCHAR(255),
+    OrderedBy VARCHAR(100),
+    ExtraMeal CHAR(1)
+);
+CREATE INDEX ixDietOrdersAdmission ON tbNurseDietOrders (IDNum, OrderDate);

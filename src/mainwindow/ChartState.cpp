@@ -12,6 +12,9 @@ QString strPatientAddress;
 QString strPatientName;
 QString strDietID;
 
+QString strScannedAdmission;
+QString strScanMark;
+
 bool blnReloadXray = false;
 bool blnReloadClinicalSummary = false;
 bool blnReloadORSchedule = false;

@@ -14,6 +14,7 @@
 #include "mainwindow/frmFinal_data.h"
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
+#include "mainwindow/frmSOP.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 #include "platform/compat/Convert.h"
@@ -235,7 +236,7 @@ void frmFinal::Show_MonitorProtocol()
 
 void frmFinal::cmdViewSOP_Click()
 {
-    // For now: the SOP viewer opens here once it exists.
+    frmSOP::instance().ShowModal();
 }
 
 } // namespace caretide

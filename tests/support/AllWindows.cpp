@@ -1,5 +1,6 @@
 #include "support/AllWindows.h"
 
+#include "assessments/frmAssessmentClinical.h"
 #include "charges/frmCdfViewing.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmDoctorsFee.h"
@@ -12,10 +13,20 @@
 #include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDischargeComm.h"
 #include "discharge/transfer/frmDischargeMenu.h"
+#include "mainwindow/frmBarcode.h"
+#include "mainwindow/frmCheckData.h"
 #include "mainwindow/frmFinal.h"
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
+#include "mainwindow/frmPostDiet.h"
 #include "mainwindow/frmRoomStatus.h"
+#include "mainwindow/frmSOP.h"
+#include "mainwindow/frmSOPDetails.h"
+#include "mainwindow/frmUpdateRoom.h"
+#include "medication/frmPharmacyRequest.h"
+#include "medication/frmStopMeds.h"
+#include "requests/flow/frmEyeCare.h"
+#include "requests/flow/frmNotificationforHemodialysis.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmControlPanel.h"
@@ -44,6 +55,7 @@ const std::vector<WindowEntry> &allWindows()
 {
     // One line per window, in folder order.
     static const std::vector<WindowEntry> windows = {
+        {"assessments/frmAssessmentClinical.h", &windowOf<frmAssessmentClinical>},
         {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
         {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
@@ -56,10 +68,20 @@ const std::vector<WindowEntry> &allWindows()
         {"discharge/order/frmHBPS.h", &windowOf<frmHBPS>},
         {"discharge/transfer/frmDischargeComm.h", &windowOf<frmDischargeComm>},
         {"discharge/transfer/frmDischargeMenu.h", &windowOf<frmDischargeMenu>},
+        {"mainwindow/frmBarcode.h", &windowOf<frmBarcode>},
+        {"mainwindow/frmCheckData.h", &windowOf<frmCheckData>},
         {"mainwindow/frmFinal.h", &windowOf<frmFinal>},
         {"mainwindow/frmMessage.h", &windowOf<frmMessage>},
         {"mainwindow/frmPatientList.h", &windowOf<frmPatientList>},
+        {"mainwindow/frmPostDiet.h", &windowOf<frmPostDiet>},
         {"mainwindow/frmRoomStatus.h", &windowOf<frmRoomStatus>},
+        {"mainwindow/frmSOP.h", &windowOf<frmSOP>},
+        {"mainwindow/frmSOPDetails.h", &windowOf<frmSOPDetails>},
+        {"mainwindow/frmUpdateRoom.h", &windowOf<frmUpdateRoom>},
+        {"medication/frmPharmacyRequest.h", &windowOf<frmPharmacyRequest>},
+        {"medication/frmStopMeds.h", &windowOf<frmStopMeds>},
+        {"requests/flow/frmEyeCare.h", &windowOf<frmEyeCare>},
+        {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
         {"start/frmControlPanel.h", &windowOf<frmControlPanel>},

@@ -25,6 +25,8 @@ QColor vbColor(unsigned int bgr)
             return palette.color(QPalette::WindowText);
         case SystemColor::ButtonText:
             return palette.color(QPalette::ButtonText);
+        case SystemColor::InfoBackground:
+            return palette.color(QPalette::ToolTipBase);
         default:
             return palette.color(QPalette::Window);
         }

@@ -28,6 +28,7 @@ inline constexpr unsigned int Window = 0x80000005;
 inline constexpr unsigned int WindowText = 0x80000008;
 inline constexpr unsigned int ButtonFace = 0x8000000F;
 inline constexpr unsigned int ButtonText = 0x80000012;
+inline constexpr unsigned int InfoBackground = 0x80000018; // tool tips
 } // namespace SystemColor
 
 // Colours the windows name often.
