@@ -73,7 +73,8 @@ void frmCheckData::build(QWidget *window)
 
     cmdDiet->Click = [this] { Choose_Diet(); };
     txtDiet[0]->KeyPress = [this](int &KeyAscii) { txtDiet_KeyPress(KeyAscii); };
-    txtDiet[0]->Validate = [this](bool &Cancel) { Cancel = !Choose_Diet(); };
+    // The name of the diet already held needs no new search.
+    txtDiet[0]->Validate = [this](bool &Cancel) { Cancel = txtDiet[0]->Text() != m_matchedDiet && !Choose_Diet(); };
 }
 
 void frmCheckData::Form_Load()
@@ -84,6 +85,7 @@ void frmCheckData::Form_Load()
     txtEntry[1]->setText(admission.History().chiefcomplaint);
     txtDiet[0]->setText(frmFinal::instance().loaded().txtAdiet->Text());
     txtDiet[1]->setText(strDietID);
+    m_matchedDiet = txtDiet[0]->Text();
 }
 
 void frmCheckData::Form_KeyPress(int &KeyAscii)
@@ -99,6 +101,7 @@ bool frmCheckData::Choose_Diet()
         return false;
     txtDiet[0]->setText(objTermDialog->DietRecord().Diet);
     txtDiet[1]->setText(objTermDialog->DietRecord().ResultCode);
+    m_matchedDiet = txtDiet[0]->Text();
     return true;
 }
 

@@ -36,6 +36,8 @@ private:
     void Close_Entry();
     bool entryChanged();
     void Set_Blink();
+
+    QString m_matchedDiet; // the name of the diet whose code is held
 };
 
 } // namespace caretide

@@ -84,8 +84,12 @@ void frmPostDiet::build(QWidget *window)
 
     cmdSearchDiet->Click = [this] { cmdSearchDiet_Click(); };
     txtNewDiet->KeyPress = [this](int &KeyAscii) { txtNewDiet_KeyPress(KeyAscii); };
-    // Leaving the box looks the typed name up; the focus is never held back.
-    txtNewDiet->Validate = [this](bool &) { Choose_Diet(txtNewDiet->Text()); };
+    // Leaving the box looks the typed name up (the name of the diet just chosen needs no new search); the
+    // focus is never held back.
+    txtNewDiet->Validate = [this](bool &) {
+        if (m_chosenDiet.isEmpty() || txtNewDiet->Text() != m_chosenDiet)
+            Choose_Diet(txtNewDiet->Text());
+    };
 }
 
 void frmPostDiet::Form_Load()
@@ -94,6 +98,7 @@ void frmPostDiet::Form_Load()
     txtOldDiet->setText(main.txtAdiet->Text());
     Load_CurrentDiet();
     m_oldRemarks = txtRemarks->Text();
+    m_chosenDiet.clear();
 }
 
 void frmPostDiet::Form_KeyPress(int &KeyAscii)
@@ -126,6 +131,7 @@ void frmPostDiet::Choose_Diet(const QString &text)
     txtNewDiet->setText(diet.Diet);
     txtDietCode->setText(diet.ResultCode);
     txtRemarks->setText(diet.Remarks);
+    m_chosenDiet = diet.Diet;
 }
 
 void frmPostDiet::cmdSearchDiet_Click()

@@ -41,6 +41,7 @@ private:
     void Save_Diet();
 
     QString m_oldRemarks; // the remarks as the window opened with them, for the log
+    QString m_chosenDiet; // the name of the diet last chosen
 };
 
 } // namespace caretide
