@@ -53,11 +53,11 @@ constexpr int Reserved = 4;
 
 // What each rate class of room offers.
 const std::array<std::pair<const char *, const char *>, 5> amenitiesByClass = {{
-    {"A", "Shared toilet and bath, electric fan, bedside cabinet"},
-    {"B", "Air-conditioned, shared toilet and bath, cable TV"},
-    {"C", "Air-conditioned, private toilet and bath, cable TV, refrigerator, sofa bed"},
-    {"D", "Cardiac monitor, oxygen and suction outlets, infusion pumps"},
-    {"E", "Living area, cable TV, refrigerator, pantry, sofa bed, telephone"},
+    {"A", "Shared toilet, electric fan"},
+    {"B", "Air-conditioned, cable TV"},
+    {"C", "Private toilet and bath, TV"},
+    {"D", "Cardiac monitor, oxygen outlet"},
+    {"E", "Living area, TV, refrigerator"},
 }};
 
 struct Sop {

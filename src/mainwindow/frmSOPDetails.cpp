@@ -45,7 +45,9 @@ void frmSOPDetails::build(QWidget *window)
         forms::placeTwips(label, f.left, f.top, 1560, 345);
         add(f.box, QLatin1String(f.name), window);
         f.box->setFont(field);
-        f.box->setStyleSheet(QStringLiteral("background-color: %1;").arg(info.name()));
+        // Disabled, as the list's own fields are, but dark enough to read.
+        f.box->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                                 .arg(info.name(), forms::vbColor(forms::SystemColor::WindowText).name()));
         f.box->setEnabled(false);
         forms::placeTwips(f.box, f.left + 1590, f.top, f.width, 345);
     }

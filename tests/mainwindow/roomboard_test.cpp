@@ -76,13 +76,13 @@ TEST_F(RoomBoard, ShowsTheStationsRoomsUpdatesOneAndShowsItsNewStatus)
     });
     board.ShowModal();
 
-    EXPECT_EQ(before, (QStringList{QStringLiteral("A"), QStringLiteral("201"), QStringLiteral("Medical Ward - 2nd Floor"), QStringLiteral("6"),
+    EXPECT_EQ(before, (QStringList{QStringLiteral("A"), QStringLiteral("201"), QStringLiteral("MED2"), QStringLiteral("6"),
                                    QStringLiteral("4"), QStringLiteral("800.00"), QStringLiteral("AVAILABLE"), QStringLiteral("Ward"),
-                                   QStringLiteral("Shared toilet and bath, electric fan, bedside cabinet"), QStringLiteral("1"),
-                                   QStringLiteral("B"), QStringLiteral("202"), QStringLiteral("Medical Ward - 2nd Floor"), QStringLiteral("2"),
+                                   QStringLiteral("Shared toilet, electric fan"), QStringLiteral("1"),
+                                   QStringLiteral("B"), QStringLiteral("202"), QStringLiteral("MED2"), QStringLiteral("2"),
                                    QStringLiteral("1"), QStringLiteral("1800.00"), QStringLiteral("AVAILABLE"), QStringLiteral("Semi-Private"),
-                                   QStringLiteral("Air-conditioned, shared toilet and bath, cable TV"), QStringLiteral("1")}));
-    EXPECT_EQ(dialogLabels, (QStringList{QStringLiteral(" 202"), QStringLiteral(" Medical Ward - 2nd Floor"), QStringLiteral(" 2"),
+                                   QStringLiteral("Air-conditioned, cable TV"), QStringLiteral("1")}));
+    EXPECT_EQ(dialogLabels, (QStringList{QStringLiteral(" 202"), QStringLiteral(" MED2"), QStringLiteral(" 2"),
                                          QStringLiteral(" 1"), QStringLiteral(" Semi-Private")}));
     EXPECT_EQ(entries, (QStringList{QStringLiteral("AVAILABLE"), QStringLiteral("FOR CLEANING"), QStringLiteral("UNDER REPAIR"),
                                     QStringLiteral("RESERVED"), QStringLiteral("CLOSED")}));
