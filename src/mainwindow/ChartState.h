@@ -15,6 +15,9 @@ extern QString strAdmissionType;
 extern QString strPatientAddress;   // the patient master's complete address
 extern QString strPatientName;      // first, middle and last name
 extern QString strDietID;           // the admission's diet as last read from the database
+// "SCANNED" once a chart was opened by the bar-code scan, for the rest of the run; every vital-signs
+// reading is saved with it.
+extern QString strScanMark;
 
 // The bar-code scan: the admission number last taken from the scan box (also one refused), and the
 // mark "SCANNED" that every vital-signs entry carries once a scan has opened a chart in this run.
