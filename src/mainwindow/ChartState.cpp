@@ -14,7 +14,6 @@ QString strDietID;
 QString strScanMark;
 
 QString strScannedAdmission;
-QString strScanMark;
 
 bool blnReloadXray = false;
 bool blnReloadClinicalSummary = false;

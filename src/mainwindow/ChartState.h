@@ -19,10 +19,8 @@ extern QString strDietID;           // the admission's diet as last read from th
 // reading is saved with it.
 extern QString strScanMark;
 
-// The bar-code scan: the admission number last taken from the scan box (also one refused), and the
-// mark "SCANNED" that every vital-signs entry carries once a scan has opened a chart in this run.
+// The admission number last taken from the bar-code scan box (also one refused).
 extern QString strScannedAdmission;
-extern QString strScanMark;
 
 // One flag per chart tab and result sub-tab: raised when a patient is chosen, lowered by the tab's
 // handler once it has loaded, so that each tab loads once per chosen patient.
