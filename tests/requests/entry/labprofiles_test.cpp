@@ -12,7 +12,7 @@
 namespace caretide {
 namespace {
 
-const QString Chemistry = QStringLiteral("BLOOD CHEMISTRY PANEL (FBS, BUN, CREA, URIC ACID)");
+const QString Chemistry = QStringLiteral("CHEMISTRY PANEL (FBS, BUN, CREA, URIC ACID)");
 const QString Diabetic = QStringLiteral("DIABETIC PANEL (FBS, HBA1C)");
 
 class LabProfiles : public ::testing::Test {

@@ -237,7 +237,7 @@ TEST_F(OrdersList, ATickedProfileTakesItsOrderedMembersOutAndGivesTheirLinesBack
     EXPECT_TRUE(Check_ProfileInOrders(*main.mshflexProfileList, orders(), OrderRow::Code));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.last().prompt,
-              QStringLiteral("The Exam CREATININE in the ORDER LIST is included in this Profile(BLOOD CHEMISTRY PANEL (FBS, BUN, CREA, URIC ACID))"));
+              QStringLiteral("The Exam CREATININE in the ORDER LIST is included in this Profile(CHEMISTRY PANEL (FBS, BUN, CREA, URIC ACID))"));
     Remove_ProfileFromOrders(*main.mshflexProfileList, orders(), OrderRow::Code);
     EXPECT_EQ(orderCodes(), (QStringList{"XR L015", "LB L030"}));
     EXPECT_EQ(ticked(laboratory), QStringList{QStringLiteral("L030")});
