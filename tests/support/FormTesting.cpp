@@ -190,4 +190,12 @@ void clickLine(controls::ListBox &list, int index)
     pumpEvents();
 }
 
+QStringList listLines(const controls::ListBox &list)
+{
+    QStringList lines;
+    for (int i = 0; i < list.ListCount(); ++i)
+        lines << list.List(i);
+    return lines;
+}
+
 } // namespace caretide::test

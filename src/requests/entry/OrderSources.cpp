@@ -12,28 +12,32 @@
 
 namespace caretide {
 
+namespace {
+
+struct SourceList {
+    const char *name;
+    controls::ListBox *(*list)();
+};
+const SourceList sourceLists[] = {
+    {"lstListUltra", [] { return frmFinal::instance().loaded().lstListUltra; }},
+    {"lstListXray", [] { return frmFinal::instance().loaded().lstListXray; }},
+    {"lstListLaboratory", [] { return frmFinal::instance().loaded().lstListLaboratory; }},
+    {"lstListAudio", [] { return frmAudio::instance().loaded().lstListAudio; }},
+    {"lstListCT", [] { return frmCTfile::instance().loaded().lstListCT; }},
+    {"lstListHS", [] { return frmHeart::instance().loaded().lstListHS; }},
+    {"lstListNuclear", [] { return frmNuclear::instance().loaded().lstListNuclear; }},
+    {"lstListPT", [] { return frmPTFile::instance().loaded().lstListPT; }},
+    {"lstListRTS", [] { return frmRTfile::instance().loaded().lstListRTS; }},
+    {"lstListNeuro", [] { return frmNeuRoExams::instance().loaded().lstListNeuro; }},
+};
+
+} // namespace
+
 controls::ListBox *sourceListNamed(const QString &listName)
 {
-    if (listName == QLatin1String("lstListUltra"))
-        return frmFinal::instance().loaded().lstListUltra;
-    if (listName == QLatin1String("lstListXray"))
-        return frmFinal::instance().loaded().lstListXray;
-    if (listName == QLatin1String("lstListLaboratory"))
-        return frmFinal::instance().loaded().lstListLaboratory;
-    if (listName == QLatin1String("lstListAudio"))
-        return frmAudio::instance().loaded().lstListAudio;
-    if (listName == QLatin1String("lstListCT"))
-        return frmCTfile::instance().loaded().lstListCT;
-    if (listName == QLatin1String("lstListHS"))
-        return frmHeart::instance().loaded().lstListHS;
-    if (listName == QLatin1String("lstListNuclear"))
-        return frmNuclear::instance().loaded().lstListNuclear;
-    if (listName == QLatin1String("lstListPT"))
-        return frmPTFile::instance().loaded().lstListPT;
-    if (listName == QLatin1String("lstListRTS"))
-        return frmRTfile::instance().loaded().lstListRTS;
-    if (listName == QLatin1String("lstListNeuro"))
-        return frmNeuRoExams::instance().loaded().lstListNeuro;
+    for (const SourceList &source : sourceLists)
+        if (listName == QLatin1String(source.name))
+            return source.list();
     return nullptr;
 }
 

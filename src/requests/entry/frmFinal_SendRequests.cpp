@@ -1,6 +1,7 @@
 // The "&Send Requests" tab: its lists and the orders list, with the counter and the removal of an order.
 #include "mainwindow/frmFinal.h"
 
+#include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/Twips.h"
@@ -110,7 +111,7 @@ void frmFinal::Remove_CurrentOrder()
     untickSourceLine(order);
     // A profile is a laboratory examination: another department's row of the same code leaves the
     // profile's members in place.
-    if (order.dept == QLatin1String("LB"))
+    if (Trim(order.dept) == QLatin1String("LB"))
         Remove_ProfileRows(order.code, *mshflexProfileList);
     removeOrderRow(*mshflexOrders, row);
     CountRequests();

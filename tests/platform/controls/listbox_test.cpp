@@ -36,14 +36,6 @@ protected:
     }
 };
 
-QStringList linesOf(const ListBox &list)
-{
-    QStringList lines;
-    for (int i = 0; i < list.ListCount(); ++i)
-        lines << list.List(i);
-    return lines;
-}
-
 class SortedCheckBoxList : public ::testing::Test {
 protected:
     void SetUp() override
@@ -61,7 +53,7 @@ protected:
 
 TEST_F(SortedCheckBoxList, KeepsItsLinesInCaseBlindOrderAndReaddingUnticksWithoutAClick)
 {
-    EXPECT_EQ(linesOf(list), (QStringList{"Albumin", "Chest pa", "Chest pa and lateral", "creatinine", "Urinalysis"}));
+    EXPECT_EQ(test::listLines(list), (QStringList{"Albumin", "Chest pa", "Chest pa and lateral", "creatinine", "Urinalysis"}));
     test::clickLine(list, 2);
     ASSERT_TRUE(list.Selected(2));
     form.clicks.clear();
@@ -77,7 +69,7 @@ TEST_F(SortedCheckBoxList, KeepsItsLinesInCaseBlindOrderAndReaddingUnticksWithou
     for (const char *line : {"b", "C", "a"})
         plain.AddItem(QLatin1String(line));
     plain.setSorted(true);
-    EXPECT_EQ(linesOf(plain), (QStringList{"a", "b", "C"}));
+    EXPECT_EQ(test::listLines(plain), (QStringList{"a", "b", "C"}));
 }
 
 TEST_F(SortedCheckBoxList, AClickOrSpaceTogglesTheTickAndClicksOnceWithTheLineCurrent)

@@ -85,13 +85,6 @@ protected:
                 codes << ExamListLine::read(list.List(i)).code;
         return codes;
     }
-    static QStringList linesOf(const controls::ListBox &list)
-    {
-        QStringList lines;
-        for (int i = 0; i < list.ListCount(); ++i)
-            lines << list.List(i);
-        return lines;
-    }
     QString total() { return main.lblTotalRequests->Caption(); }
 };
 
@@ -140,7 +133,7 @@ TEST_F(OrdersList, RemovingAnOrderUnticksItsLineDropsItsProfileAndKeepsOneRow)
     frmCTfile &ct = frmCTfile::instance();
     ASSERT_TRUE(ct.isLoaded());
     ASSERT_FALSE(ct.Visible());
-    const QStringList laboratoryLines = linesOf(*main.lstListLaboratory);
+    const QStringList laboratoryLines = test::listLines(*main.lstListLaboratory);
     tick(*main.lstListLaboratory, QStringLiteral("P10"));
     ASSERT_TRUE(Load_ProfileList(QStringLiteral("P10"), *main.mshflexProfileList));
     tick(*ct.lstListCT, QStringLiteral("C001"));
@@ -153,7 +146,7 @@ TEST_F(OrdersList, RemovingAnOrderUnticksItsLineDropsItsProfileAndKeepsOneRow)
     test::doubleClickCell(orders(), 1, OrderRow::Description);
     EXPECT_EQ(orderCodes(), (QStringList{"CT C001", "XR 105", "LB L030"}));
     EXPECT_TRUE(ticked(*main.lstListLaboratory).isEmpty());
-    EXPECT_EQ(linesOf(*main.lstListLaboratory), laboratoryLines);
+    EXPECT_EQ(test::listLines(*main.lstListLaboratory), laboratoryLines);
     EXPECT_FALSE(Check_ExamInProfile(QStringLiteral("L014"), *main.mshflexProfileList));
     EXPECT_EQ(total(), QStringLiteral("3"));
 

@@ -33,14 +33,6 @@ QString blanks(int n)
     return QString(n, u' ');
 }
 
-QStringList linesOf(const controls::ListBox &list)
-{
-    QStringList lines;
-    for (int i = 0; i < list.ListCount(); ++i)
-        lines << list.List(i);
-    return lines;
-}
-
 class RequestReset : public MainWindowTest {
 protected:
     void loadMain()
@@ -107,15 +99,15 @@ TEST_F(RequestReset, FillsEveryListFromItsCatalogueKeepingOnlyWhatItOffers)
 
     loadMain();
 
-    EXPECT_EQ(linesOf(*main.lstListLaboratory),
+    EXPECT_EQ(test::listLines(*main.lstListLaboratory),
               (QStringList{blanks(50) + "LB" + blanks(6) + "8", "Complete blood count" + blanks(30) + "LBHEM  12",
                            "Diabetic panel" + blanks(36) + "LBBC DIAB5", "Urinalysis" + blanks(40) + "LBCM L030"}));
-    EXPECT_EQ(linesOf(*main.lstListXray), (QStringList{"Chest pa" + blanks(42) + "XR  105", "Ribs" + blanks(46) + "XR    9"}));
-    EXPECT_EQ(linesOf(*main.lstListUltra), QStringList{"Whole abdomen" + blanks(37) + "US U001"});
-    EXPECT_EQ(linesOf(*main.lstListOthers), (QStringList{"CT-Scan" + blanks(100) + "CT", "Nuclear Medicine" + blanks(100) + "NU"}));
+    EXPECT_EQ(test::listLines(*main.lstListXray), (QStringList{"Chest pa" + blanks(42) + "XR  105", "Ribs" + blanks(46) + "XR    9"}));
+    EXPECT_EQ(test::listLines(*main.lstListUltra), QStringList{"Whole abdomen" + blanks(37) + "US U001"});
+    EXPECT_EQ(test::listLines(*main.lstListOthers), (QStringList{"CT-Scan" + blanks(100) + "CT", "Nuclear Medicine" + blanks(100) + "NU"}));
     for (const auto &[department, list] : pickLists()) {
         SCOPED_TRACE(department.toStdString());
-        EXPECT_EQ(linesOf(*list), (QStringList{"Alpha" + blanks(45) + department + "    7",
+        EXPECT_EQ(test::listLines(*list), (QStringList{"Alpha" + blanks(45) + department + "    7",
                                                "Zeta " + department.toLower() + blanks(43) + department + u' ' + department + "001"}));
         EXPECT_EQ(list->font().family(), QStringLiteral("Courier New"));
         EXPECT_DOUBLE_EQ(list->font().pointSizeF(), 9.75);
@@ -137,8 +129,8 @@ TEST_F(RequestReset, StartsTheRequestTabAfreshEveryTime)
         db.build().setHospitalInfo(QStringLiteral("IsShowAmount"), showAmount);
         db.build().setHospitalInfo(QStringLiteral("isshowSOP"), showAmount);
         loadMain();
-        const QStringList laboratory = linesOf(*main.lstListLaboratory);
-        const QStringList ct = linesOf(*frmCTfile::instance().lstListCT);
+        const QStringList laboratory = test::listLines(*main.lstListLaboratory);
+        const QStringList ct = test::listLines(*frmCTfile::instance().lstListCT);
         ASSERT_GT(laboratory.size(), 10);
 
         // What a nurse leaves behind: ticks, orders, profile members, request values.
@@ -159,8 +151,8 @@ TEST_F(RequestReset, StartsTheRequestTabAfreshEveryTime)
 
         main.Form_Initialize();
 
-        EXPECT_EQ(linesOf(*main.lstListLaboratory), laboratory);
-        EXPECT_EQ(linesOf(*frmCTfile::instance().lstListCT), ct);
+        EXPECT_EQ(test::listLines(*main.lstListLaboratory), laboratory);
+        EXPECT_EQ(test::listLines(*frmCTfile::instance().lstListCT), ct);
         EXPECT_FALSE(main.lstListLaboratory->Selected(3));
         EXPECT_FALSE(frmCTfile::instance().lstListCT->Selected(0));
         const controls::FlexGrid &orders = *main.mshflexOrders;
@@ -279,7 +271,7 @@ TEST_F(RequestReset, TheHospitalsListsHoldCodesOfEveryLength)
     for (const auto &[department, list] : lists) {
         SCOPED_TRACE(department.toStdString());
         std::set<qsizetype> lengths;
-        for (const QString &line : linesOf(*list)) {
+        for (const QString &line : test::listLines(*list)) {
             const ExamListLine fields = ExamListLine::read(line);
             EXPECT_EQ(fields.department, department);
             lengths.insert(fields.code.size());
