@@ -3,6 +3,7 @@
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/ExamCatalogueRows.h"
+#include "hospitaldb/demo/ProfileRows.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -651,6 +652,7 @@ void generateDemoCharts(db::Connection &connection, Scale scale)
     else
         ChartGenerator(build, scale).run();
     generateExamCatalogues(connection, scale);
+    generateProfiles(connection, scale);
 }
 
 } // namespace caretide::hospitaldb
