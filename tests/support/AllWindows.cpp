@@ -25,6 +25,13 @@
 #include "mainwindow/frmUpdateRoom.h"
 #include "medication/frmPharmacyRequest.h"
 #include "medication/frmStopMeds.h"
+#include "requests/entry/frmAudio.h"
+#include "requests/entry/frmCTfile.h"
+#include "requests/entry/frmHeart.h"
+#include "requests/entry/frmNeuRoExams.h"
+#include "requests/entry/frmNuclear.h"
+#include "requests/entry/frmPTFile.h"
+#include "requests/entry/frmRTfile.h"
 #include "requests/flow/frmEyeCare.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "start/frmAccessCode.h"
@@ -80,6 +87,13 @@ const std::vector<WindowEntry> &allWindows()
         {"mainwindow/frmUpdateRoom.h", &windowOf<frmUpdateRoom>},
         {"medication/frmPharmacyRequest.h", &windowOf<frmPharmacyRequest>},
         {"medication/frmStopMeds.h", &windowOf<frmStopMeds>},
+        {"requests/entry/frmAudio.h", &windowOf<frmAudio>},
+        {"requests/entry/frmCTfile.h", &windowOf<frmCTfile>},
+        {"requests/entry/frmHeart.h", &windowOf<frmHeart>},
+        {"requests/entry/frmNeuRoExams.h", &windowOf<frmNeuRoExams>},
+        {"requests/entry/frmNuclear.h", &windowOf<frmNuclear>},
+        {"requests/entry/frmPTFile.h", &windowOf<frmPTFile>},
+        {"requests/entry/frmRTfile.h", &windowOf<frmRTfile>},
         {"requests/flow/frmEyeCare.h", &windowOf<frmEyeCare>},
         {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
