@@ -1,6 +1,7 @@
 #include "support/AllWindows.h"
 
 #include "charges/frmCdfViewing.h"
+#include "charges/frmCharge.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
@@ -45,6 +46,7 @@ const std::vector<WindowEntry> &allWindows()
     // One line per window, in folder order.
     static const std::vector<WindowEntry> windows = {
         {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
+        {"charges/frmCharge.h", &windowOf<frmCharge>},
         {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
         {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
