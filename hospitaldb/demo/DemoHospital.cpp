@@ -4,6 +4,7 @@
 #include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
+#include "hospitaldb/demo/PostedChargesRows.h"
 #include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/db/Connection.h"
 
@@ -420,6 +421,7 @@ void generateDemoHospital(db::Connection &connection, Scale scale)
     generateStationServices(connection, scale);
     generateCharges(connection, scale);
     generateDemoInventory(connection, scale);
+    generatePostedCharges(connection, scale);
 }
 
 } // namespace caretide::hospitaldb

@@ -7,6 +7,7 @@
 #include "mainwindow/modMouseWheel.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbConstants.h"
