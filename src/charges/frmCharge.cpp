@@ -35,10 +35,6 @@ constexpr int ListQuantityCol = 4;
 constexpr int ListSlipCol = 6;
 constexpr int ListPostedCol = 7;
 
-// The system's highlight and info-text colours.
-constexpr unsigned int HighlightColor = 0x8000000D;
-constexpr unsigned int InfoTextColor = 0x80000017;
-
 QFont arial(double points, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
@@ -85,7 +81,7 @@ void frmCharge::build(QWidget *window)
     add(fraDepartments, QStringLiteral("fraDepartments"), window);
     fraDepartments->setCaption(QStringLiteral("Department Codes"));
     fraDepartments->setFont(arial(9, true));
-    fraDepartments->setCaptionColor(forms::vbColor(HighlightColor));
+    fraDepartments->setCaptionColor(forms::vbColor(forms::SystemColor::Highlight));
     forms::placeTwips(fraDepartments, 11880, 0, 3255, 8175);
     add(lvwDepartments, QStringLiteral("lvwDepartments"), fraDepartments);
     lvwDepartments->setFont(arial(9));
@@ -95,11 +91,13 @@ void frmCharge::build(QWidget *window)
 
     add(mshflexEntry, QStringLiteral("mshflexEntry"), window);
     forms::placeTwips(mshflexEntry, 60, 1650, 9615, 3300);
+    mshflexEntry->setAccessibleName(QStringLiteral("Charge lines"));
     add(txtEntry, QStringLiteral("txtEntry"), window);
+    txtEntry->setAccessibleName(QStringLiteral("Cell entry"));
     forms::placeTwips(txtEntry, 1740, 1920, 1575, 315);
     txtEntry->setFont(arial(9, true));
     txtEntry->setStyleSheet(QStringLiteral("background: %1; color: %2")
-                                .arg(forms::vbColor(0x00FFFFC0).name(), forms::vbColor(InfoTextColor).name()));
+                                .arg(forms::vbColor(0x00FFFFC0).name(), forms::vbColor(forms::SystemColor::InfoText).name()));
 
     const struct {
         int index;
@@ -201,29 +199,29 @@ void frmCharge::buildHeader(QWidget *window)
         const char *label;
         int left, top, width, labelLeft;
     } boxes[] = {
-        {txtPatient, "txtPatient", "Patient Name", 1080, 180, 2895, 60},
-        {txtDoctor1, "txtDoctor1", "Admitting Dr.:", 1080, 540, 2895, 60},
-        {txtDoctor2, "txtDoctor2", "Attending Dr.:", 1080, 900, 2895, 60},
-        {txtDoctor3, "txtDoctor3", "Attending Dr.:", 1080, 1265, 2895, 60},
-        {txtId, "txtId", "Admission #", 4980, 180, 1095, 4020},
-        {txtPno, "txtPno", "Hospital #", 4980, 540, 1095, 4020},
-        {txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4980, 900, 1095, 4020},
-        {txtDob, "txtDob", "Birthdate", 6885, 180, 1095, 6135},
-        {txtRoom, "txtRoom", "Room #", 6885, 540, 1095, 6135},
-        {txtDateDischarged, "txtDateDischarged", "DCR. Date", 6885, 900, 1095, 6135},
-        {txtAge, "txtAge", "Age", 8355, 180, 375, 8010},
-        {txtSex, "txtSex", "Sex", 8355, 540, 375, 8010},
-        {txtBloodType, "txtBloodType", "B.T.", 8355, 900, 375, 8010},
-        {txtStatus, "txtStatus", "Status", 9540, 180, 2250, 8790},
-        {txtAdiet, "txtAdiet", "Diet", 9540, 540, 2250, 8790},
-        {txtDiagnosis, "txtDiagnosis", "Diagnosis", 9540, 900, 2250, 8790},
+        {txtPatient, "txtPatient", "Patient Name", 1080, 180, 2895, 30},
+        {txtDoctor1, "txtDoctor1", "Admitting Dr.:", 1080, 540, 2895, 30},
+        {txtDoctor2, "txtDoctor2", "Attending Dr.:", 1080, 900, 2895, 30},
+        {txtDoctor3, "txtDoctor3", "Attending Dr.:", 1080, 1265, 2895, 30},
+        {txtId, "txtId", "Admission #", 4980, 180, 1095, 3990},
+        {txtPno, "txtPno", "Hospital #", 4980, 540, 1095, 3990},
+        {txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4980, 900, 1095, 3990},
+        {txtDob, "txtDob", "Birthdate", 6885, 180, 1095, 6075},
+        {txtRoom, "txtRoom", "Room #", 6885, 540, 1095, 6075},
+        {txtDateDischarged, "txtDateDischarged", "DCR. Date", 6885, 900, 1095, 6075},
+        {txtAge, "txtAge", "Age", 8355, 180, 375, 8000},
+        {txtSex, "txtSex", "Sex", 8355, 540, 375, 8000},
+        {txtBloodType, "txtBloodType", "B.T.", 8355, 900, 375, 8000},
+        {txtStatus, "txtStatus", "Status", 9540, 180, 2250, 8745},
+        {txtAdiet, "txtAdiet", "Diet", 9540, 540, 2250, 8745},
+        {txtDiagnosis, "txtDiagnosis", "Diagnosis", 9540, 900, 2250, 8745},
     };
     int n = 0;
     for (const auto &b : boxes) {
         controls::Label *label = addAt(lblHeader, n++, QStringLiteral("lblHeader"), fraHeader);
         label->setCaption(QLatin1String(b.label));
-        label->setFont(arial(8.25, true));
-        forms::placeTwips(label, b.labelLeft, b.top + 45, b.left - b.labelLeft - 15, 255);
+        label->setFont(arial(8.25));
+        forms::placeTwips(label, b.labelLeft, b.top + 45, b.left - b.labelLeft, 255);
         add(b.box, QLatin1String(b.name), fraHeader);
         b.box->setFont(arial(8.25));
         b.box->setLocked(true);
@@ -337,6 +335,7 @@ QVariant frmCharge::Get_Charges()
     list.setRedraw(true);
     if (listed)
         Mark_CancelledRows();
+    list.setCol(1); // the list shown from its first column, not scrolled to the last one marked
 
     // The buttons act on the line the nurse clicked, wherever the refresh put it; a line the list no
     // longer shows can't be acted on.
