@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTextStream>
 #include <algorithm>
 #include <vector>
@@ -83,20 +82,14 @@ double measure(hospitaldb::Scale scale, int &lines)
 // Nine measurements in fresh processes; prints them and returns their median.
 double measureInProcesses(const QString &program, hospitaldb::Scale scale)
 {
-    bench::databaseFolder(scale); // made (once) before anything is timed
     std::vector<double> times;
     int lines = 0;
-    for (int run = 0; run < Measurements; ++run) {
-        QProcess child;
-        child.start(program, {QStringLiteral("--measure"), hospitaldb::scaleName(scale)});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0)
-            qFatal("measurement failed: %s", child.readAllStandardError().constData());
-        const QStringList result = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(u' ');
+    for (const QStringList &result : bench::measureInFreshProcesses(program, scale, Measurements)) {
         times.push_back(result.value(0).toDouble());
         lines = result.value(1).toInt();
     }
     std::sort(times.begin(), times.end());
-    const double middle = times[times.size() / 2];
+    const double middle = bench::median(times);
     QTextStream(stdout) << QStringLiteral("Get_Charges, %1 scale: median %2 ms (spread %3 to %4 ms over %5 fresh processes, "
                                           "each the median of %6 refreshes) for an admission of %7 charge lines; goal under %8 ms: %9")
                                .arg(hospitaldb::scaleName(scale))

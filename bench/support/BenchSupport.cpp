@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTextStream>
 #include <algorithm>
 #include <limits>
@@ -34,6 +35,26 @@ double bestOf(int runs, const std::function<void()> &fn)
 void report(const QString &name, double value, const QString &unit)
 {
     QTextStream(stdout) << name << ": " << QString::number(value, 'f', 3) << ' ' << unit << Qt::endl;
+}
+
+std::vector<QStringList> measureInFreshProcesses(const QString &program, hospitaldb::Scale scale, int runs)
+{
+    databaseFolder(scale);
+    std::vector<QStringList> results;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.start(program, {QStringLiteral("--measure"), hospitaldb::scaleName(scale)});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0)
+            qFatal("measurement failed: %s", child.readAllStandardError().constData());
+        results.push_back(QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(u' '));
+    }
+    return results;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace caretide::bench
