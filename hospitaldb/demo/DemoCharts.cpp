@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
+#include "hospitaldb/demo/ExamCatalogueRows.h"
 #include "hospitaldb/demo/NursingRecordsRows.h"
 #include "hospitaldb/demo/ProfileRows.h"
 #include "platform/db/Connection.h"
@@ -651,6 +652,7 @@ void generateDemoCharts(db::Connection &connection, Scale scale)
         testCharts(build);
     else
         ChartGenerator(build, scale).run();
+    generateExamCatalogues(connection, scale);
     generateProfiles(connection, scale);
 }
 

@@ -190,6 +190,73 @@ CREATE TABLE tbNurse_ReportList (
     RecordStatus INTEGER
 );
 
+-- The examination lists of the request tab and of the department pick lists, each read whole and
+-- filtered by the program: Status 'A' offers an examination; in the laboratory, x-ray and ultrasound
+-- lists Common 'Y' also puts it on the main window (the rest is reached by the search). Codes are the
+-- departments' own (BUILD_FILE..tbCo*Exam); a laboratory section has at most three characters.
+CREATE TABLE LaboratoryExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    sectioncode VARCHAR(3),
+    Status CHAR(1),
+    Common CHAR(1)
+);
+CREATE TABLE XrayExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1),
+    Common CHAR(1)
+);
+CREATE TABLE UltraExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1),
+    Common CHAR(1)
+);
+CREATE TABLE PTExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE CTExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE RTSExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE AudioExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE HSExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE NuclearExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE NeuroExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+
+-- The other departments and revenue items of the request tab: the name the nurse sees and the
+-- two-letter department the line opens.
+CREATE TABLE OtherExams (
+    ItemName VARCHAR(100) NOT NULL,
+    RevenueID VARCHAR(2) NOT NULL,
+    PRIMARY KEY (RevenueID, ItemName)
+);
+
 -- The nursing profile of an admission: past (PH), family (FH) and personal and social (PSH) history as
 -- codes ("1", "2", ...; empty where a place holds none), the brief history and the physical examination
 -- by region, who saved it and when.

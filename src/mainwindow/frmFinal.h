@@ -13,6 +13,7 @@ namespace caretide {
 
 namespace controls {
 class FlexGrid;
+class ImageList;
 class MonthView;
 class PictureButton;
 class ProgressBar;
@@ -93,6 +94,9 @@ public:
     controls::FlexGrid *mshflexOrders = nullptr; // one OrderRow per row from row 1
     controls::Label *lblTotalRequests = nullptr;
     controls::CommandButton *cmdSave = nullptr;
+    controls::CommandButton *cmdDelete = nullptr;
+    controls::ListBox *lstListOthers = nullptr;        // the other departments and revenue items
+    controls::FlexGrid *mshflexProfileList = nullptr; // hidden: the members of the laboratory profiles ordered
 
     // ---- Tab 1 "Nurses Activity Request" (and the vital-signs list, index 3) ----
     std::vector<controls::FlexGrid *> mshflexProcessed; // (0) processed, (1) pending, (2) with results, (3) vital signs
@@ -100,6 +104,8 @@ public:
     controls::TextBox *txtMessage = nullptr;
     std::vector<controls::CommandButton *> cmdView;      // (0) "Refresh", (1) "&Close"
     controls::CommandButton *cmdViewSOP = nullptr;
+    controls::FlexGrid *mshflexReports = nullptr; // the station's reports, refilled by the request tab's reset
+    controls::ImageList *imgListReports = nullptr;
 
     // ---- Tab 2 "&View  Results" ----
     controls::TabControl *tabSSTab2 = nullptr;
@@ -262,7 +268,20 @@ public:
     void Load_ClinicalSummary();
 
     // ---- Examination request entry (src/requests/entry) ----
+    // The list line being ticked or unticked: its department and code (the ticks set both), its whole
+    // text, and whether an orders row already holds that department's examination.
+    QString strExamDept;
+    QString strExamCode;
+    QString strListLine;
+    bool blnExamInOrders = false;
     void CountRequests();
+    void mshflexOrders_DblClick();
+    void cmdDelete_Click();
+    // blnExamInOrders := an orders row holds strExamDept's examination strExamCode.
+    void Check_OrderByCode();
+    // Takes the first orders row of strExamDept's examination strExamCode out of the orders list.
+    void Remove_OrderByCode();
+    void Send_TabOnEnter(int &KeyAscii);
 
     // ---- Request sending, tracking and other requests (src/requests/flow) ----
     void Get_CanPenProc();
@@ -301,6 +320,7 @@ private:
     // The controls of each tab, made by the subsystem that owns it.
     void buildSendRequestsTab(QWidget *page);
     void buildActivityTab(QWidget *page);
+    void buildStationReportGrid(QWidget *page);
     void buildResultsTab(QWidget *page);
     void buildVitalSignsTab(QWidget *page);
     void buildNursesNotesTab(QWidget *page);
@@ -311,6 +331,11 @@ private:
     void buildScheduleTab(QWidget *page);
     void Show_StatementOfAccount();
     void clearPatientHeader();
+    // The request tab's reset: the station reports and the examination lists; what could not be read
+    // is added to failures.
+    void Load_StationReports(QStringList &failures);
+    void Load_ExamLists(QStringList &failures);
+    void Remove_CurrentOrder();
 
     // ---- Chart records (src/chart) ----
     bool bloodPressureVerified();

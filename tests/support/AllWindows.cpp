@@ -17,6 +17,13 @@
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/frmRoomStatus.h"
+#include "requests/entry/frmAudio.h"
+#include "requests/entry/frmCTfile.h"
+#include "requests/entry/frmHeart.h"
+#include "requests/entry/frmNeuRoExams.h"
+#include "requests/entry/frmNuclear.h"
+#include "requests/entry/frmPTFile.h"
+#include "requests/entry/frmRTfile.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmControlPanel.h"
@@ -62,6 +69,13 @@ const std::vector<WindowEntry> &allWindows()
         {"mainwindow/frmMessage.h", &windowOf<frmMessage>},
         {"mainwindow/frmPatientList.h", &windowOf<frmPatientList>},
         {"mainwindow/frmRoomStatus.h", &windowOf<frmRoomStatus>},
+        {"requests/entry/frmAudio.h", &windowOf<frmAudio>},
+        {"requests/entry/frmCTfile.h", &windowOf<frmCTfile>},
+        {"requests/entry/frmHeart.h", &windowOf<frmHeart>},
+        {"requests/entry/frmNeuRoExams.h", &windowOf<frmNeuRoExams>},
+        {"requests/entry/frmNuclear.h", &windowOf<frmNuclear>},
+        {"requests/entry/frmPTFile.h", &windowOf<frmPTFile>},
+        {"requests/entry/frmRTfile.h", &windowOf<frmRTfile>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
         {"start/frmControlPanel.h", &windowOf<frmControlPanel>},
