@@ -16,6 +16,8 @@
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/frmRoomStatus.h"
+#include "requests/flow/frmOthers.h"
+#include "requests/flow/frmScheduleRequestStatus.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmControlPanel.h"
@@ -60,6 +62,8 @@ const std::vector<WindowEntry> &allWindows()
         {"mainwindow/frmMessage.h", &windowOf<frmMessage>},
         {"mainwindow/frmPatientList.h", &windowOf<frmPatientList>},
         {"mainwindow/frmRoomStatus.h", &windowOf<frmRoomStatus>},
+        {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
+        {"requests/flow/frmScheduleRequestStatus.h", &windowOf<frmScheduleRequestStatus>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
         {"start/frmControlPanel.h", &windowOf<frmControlPanel>},
