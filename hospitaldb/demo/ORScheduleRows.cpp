@@ -130,7 +130,7 @@ private:
         m_anesthesiologists = doctorsOf(m_connection, QStringLiteral("Anesthesiology"));
         const db::Recordset procedures = m_connection.execute(
             QStringLiteral("SELECT OtherRevenueID, OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'OR' "
-                           "ORDER BY OtherRevenueID LIMIT 10"));
+                           "ORDER BY OtherRevenueID"));
         for (int r = 0; r < procedures.recordCount(); ++r)
             m_procedures.push_back({procedures.at(r, 0).toString(), procedures.at(r, 1).toString()});
         // The confined patients, taken in turn from each station so that every station has operations.

@@ -42,7 +42,7 @@ void frmOthers::build(QWidget *window)
     add(lblHeading, QStringLiteral("lblHeading"), window);
     lblHeading->setCaption(QStringLiteral("Clearance Details"));
     lblHeading->setHeadingBand(forms::Colors::blue());
-    lblHeading->setForeColor(forms::vbColor(0xC0FFFF)); // light yellow
+    lblHeading->setForeColor(forms::vbColor(0x80FFFF)); // light yellow
     lblHeading->setIndent(forms::twipsToPixels(120));
     forms::placeTwips(lblHeading, 0, 0, 5925, 420);
 
