@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -211,6 +212,7 @@ void create(const QString &folder, Scale scale)
             db::Transaction transaction(*connection);
             generateDemoHospital(*connection, scale);
             generateDemoCharts(*connection, scale);
+            generateORSchedule(*connection, scale);
             transaction.commit();
         }
     } catch (const Error &) {

@@ -24,6 +24,8 @@
 #include "requests/entry/frmNuclear.h"
 #include "requests/entry/frmPTFile.h"
 #include "requests/entry/frmRTfile.h"
+#include "requests/flow/frmOthers.h"
+#include "requests/flow/frmScheduleRequestStatus.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmControlPanel.h"
@@ -76,6 +78,8 @@ const std::vector<WindowEntry> &allWindows()
         {"requests/entry/frmNuclear.h", &windowOf<frmNuclear>},
         {"requests/entry/frmPTFile.h", &windowOf<frmPTFile>},
         {"requests/entry/frmRTfile.h", &windowOf<frmRTfile>},
+        {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
+        {"requests/flow/frmScheduleRequestStatus.h", &windowOf<frmScheduleRequestStatus>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
         {"start/frmControlPanel.h", &windowOf<frmControlPanel>},

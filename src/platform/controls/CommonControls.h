@@ -65,6 +65,8 @@ public:
 
     QDate Value() const { return selectedDate(); }
     void setValue(const QDate &date);
+
+    std::function<void(const QDate &DateClicked)> DateClick; // the nurse clicked a day
 };
 
 // The system-information control: tells its window when the display settings or the desktop's work area
