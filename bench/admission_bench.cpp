@@ -1,5 +1,7 @@
-// Reading a chart at the demo and bench scales. The same number of distinct confined admissions at both
-// (those whose patients have the longest records), each read once per measurement, in fresh processes:
+// Reading a chart at the demo and bench scales. The same number of distinct confined admissions at both,
+// chosen by one rule (the patients with the longest records, no two admissions close enough to share the
+// pages their rows lie on), each read in a fresh process of its own once the program has read twenty
+// other charts, as it has when a nurse is at work; demo and bench in turn:
 //   admission: ValidateAdmission and a read of every member of the admission;
 //   chart: the lists a chart reads of the admission (requests of each kind, vital signs, results of each
 //          kind, what the confinement gave) and the patient's confinements, every field of every row.
@@ -20,9 +22,8 @@ using namespace caretide;
 
 namespace {
 
-constexpr int Admissions = 100;
-constexpr int WarmUp = 10;
-constexpr int Runs = 5;
+constexpr int Admissions = 40;
+constexpr int WarmUp = 20;
 constexpr double Goal = 1.2; // bench over demo
 
 // Touches every member a chart reads, so that nothing of the graph goes unread.
@@ -79,14 +80,30 @@ struct Chart {
     }
 };
 
-// One measuring run: "admission" or "chart", then the scale.
+// Confined admissions spread over all of them, none within `apart` admission numbers of the given one:
+// the charts read before it, which share none of the pages its rows lie on.
+std::vector<QString> farFrom(db::Connection &cn, const QString &id, int apart, int count)
+{
+    const db::Recordset rs = cn.execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient "
+                                                       "WHERE DischargeDate IS NULL AND RoomID IS NOT NULL ORDER BY IDNum"));
+    std::vector<QString> ids;
+    const int step = std::max(1, rs.recordCount() / count);
+    for (int r = step / 2; r < rs.recordCount() && static_cast<int>(ids.size()) < count; r += step) {
+        const QString other = rs.at(r, 0).toString();
+        if (std::abs(other.toLongLong() - id.toLongLong()) >= apart)
+            ids.push_back(other);
+    }
+    return ids;
+}
+
+// One measuring run: "admission" or "chart", the scale, and which of the chosen admissions it reads.
+// The program has read a few other charts before, as it has once a nurse is at work.
 int measure(const QStringList &arguments)
 {
     const bool chart = arguments.value(0) == QLatin1String("chart");
     db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(1)));
-    const std::vector<QString> chosen = bench::longestRecords(cn, Admissions + WarmUp);
-    const std::vector<QString> warm(chosen.begin() + Admissions, chosen.end());
-    const std::vector<QString> ids(chosen.begin(), chosen.begin() + Admissions);
+    const QString id = bench::longestRecords(cn, Admissions).at(arguments.value(2).toULongLong());
+    const std::vector<QString> warm = farFrom(cn, id, 50, WarmUp);
 
     // What the chart is handed by the window that opens it, read beforehand.
     struct Opened {
@@ -94,14 +111,13 @@ int measure(const QStringList &arguments)
         QVariant admitted;
         int stays;
     };
-    std::map<QString, Opened> opened;
-    for (const QString &id : chosen) {
+    const auto opening = [&](const QString &idNum) {
         const db::Recordset rs = cn.execute(
             QStringLiteral("SELECT HospNum, AdmDate, (SELECT COUNT(*) FROM PATIENT_DATA..tbPatient H WHERE H.HospNum = P.HospNum) "
                            "FROM PATIENT_DATA..tbPatient P WHERE IDNum = ?"),
-            {id});
-        opened[id] = {rs.value(0).toString(), rs.value(1), rs.value(2).toInt()};
-    }
+            {idNum});
+        return Opened{rs.value(0).toString(), rs.value(1), rs.value(2).toInt()};
+    };
 
     ChartFinder::Finder finder;
     QString server;
@@ -110,35 +126,25 @@ int measure(const QStringList &arguments)
     reader.cs = cn.connectionString();
     qsizetype read = 0;
     int rows = 0;
-    const auto one = [&](const QString &id) {
+    const auto one = [&](const QString &idNum, const Opened &o) {
         if (chart) {
-            const Opened &o = opened[id];
-            const int n = reader.read(id, o.hospNum, o.admitted);
-            rows += n;
-            read += n;
+            rows = reader.read(idNum, o.hospNum, o.admitted);
+            read += rows;
             return;
         }
-        if (!finder.ValidateAdmission(id))
-            qFatal("admission %s not found", qPrintable(id));
+        if (!finder.ValidateAdmission(idNum))
+            qFatal("admission %s not found", qPrintable(idNum));
         read += readGraph(finder.Admission());
     };
-    for (const QString &id : warm)
-        one(id);
-    rows = 0;
-    const double ms = bench::millisecondsOf([&] {
-        for (const QString &id : ids)
-            one(id);
-    });
-    int stays = 0;
-    for (const QString &id : ids)
-        stays += opened[id].stays;
+    for (const QString &other : warm)
+        one(other, opening(other));
+    const Opened o = opening(id);
+    const double ms = bench::millisecondsOf([&] { one(id, o); });
     if (read == 0)
         qFatal("nothing read");
-    bench::handBack(QStringLiteral("us"), ms * 1000.0 / Admissions);
-    if (chart) {
-        bench::handBack(QStringLiteral("stays"), static_cast<double>(stays) / Admissions);
-        bench::handBack(QStringLiteral("rows"), static_cast<double>(rows) / Admissions);
-    }
+    bench::handBack(QStringLiteral("us"), ms * 1000.0);
+    bench::handBack(QStringLiteral("stays"), o.stays);
+    bench::handBack(QStringLiteral("rows"), rows);
     return 0;
 }
 
@@ -150,9 +156,10 @@ int main(int argc, char *argv[])
     if (bench::isMeasuringRun(argc, argv))
         return measure(bench::measuringArguments());
 
-    bench::note(QStringLiteral("%1 distinct confined admissions with the longest records at each scale, %2 fresh processes each")
+    bench::note(QStringLiteral("%1 distinct confined admissions with the longest records at each scale, each read in a fresh "
+                               "process after %2 other charts")
                     .arg(Admissions)
-                    .arg(Runs));
+                    .arg(WarmUp));
     struct Figure {
         const char *what;
         const char *title;
@@ -164,16 +171,25 @@ int main(int argc, char *argv[])
         bench::databaseFolder(bench::Scales[i]);
     for (Figure &f : figures) {
         bench::heading(QString::fromLatin1(f.title));
+        std::vector<std::map<QString, bench::Sample>> runs(2);
+        for (int k = 0; k < Admissions; ++k) {
+            const auto turn = bench::freshRunsInTurn(1, {{QLatin1String(f.what), QStringLiteral("demo"), QString::number(k)},
+                                                         {QLatin1String(f.what), QStringLiteral("bench"), QString::number(k)}});
+            for (size_t i = 0; i < 2; ++i)
+                for (const auto &[name, sample] : turn[i])
+                    runs[i][name].add(sample);
+        }
         for (int i = 0; i < 2; ++i) {
             const QString scale = hospitaldb::scaleName(bench::Scales[i]);
-            auto runs = bench::freshRuns(Runs, {QLatin1String(f.what), scale});
-            bench::printSample(QStringLiteral("%1: per admission").arg(scale), runs[QStringLiteral("us")], QStringLiteral("us"));
-            if (!runs[QStringLiteral("rows")].isEmpty())
-                bench::note(QStringLiteral("%1: %2 rows read per chart; the patients have %3 admissions each on average")
+            auto figure = runs[static_cast<size_t>(i)];
+            bench::printSample(QStringLiteral("%1: an admission").arg(scale), figure[QStringLiteral("us")], QStringLiteral("us"),
+                               QStringLiteral("admissions"));
+            if (QLatin1String(f.what) == QLatin1String("chart"))
+                bench::note(QStringLiteral("%1: a chart's rows, median %2; its patient's admissions, median %3")
                                 .arg(scale)
-                                .arg(runs[QStringLiteral("rows")].median(), 0, 'f', 1)
-                                .arg(runs[QStringLiteral("stays")].median(), 0, 'f', 1));
-            f.median[i] = runs[QStringLiteral("us")].median();
+                                .arg(figure[QStringLiteral("rows")].median(), 0, 'f', 1)
+                                .arg(figure[QStringLiteral("stays")].median(), 0, 'f', 1));
+            f.median[i] = figure[QStringLiteral("us")].median();
         }
         bench::printJudged(QStringLiteral("bench over demo"), f.median[1] / f.median[0], Goal);
     }

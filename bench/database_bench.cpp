@@ -47,7 +47,11 @@ double sqliteRun(const QString &folder, const std::vector<QString> &ids)
     if (sqlite3_open_v2(QFile::encodeName(QDir(folder).filePath(QStringLiteral("PATIENT_DATA.db"))).constData(), &handle,
                         SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         qFatal("cannot open the database");
-    db::registerServerFunctions(handle); // the same collation, so the same index is used the same way
+    // Configured as the layer configures it: the same collation, so the same index is used the same way,
+    // and the same page cache.
+    db::registerServerFunctions(handle);
+    sqlite3_exec(handle, QByteArray("PRAGMA cache_size = " + QByteArray::number(-db::EmbeddedConnection::CacheKiB)).constData(),
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt *stmt = nullptr;
     sqlite3_prepare_v2(handle, SqliteQuery, -1, &stmt, nullptr);
     std::vector<QByteArray> keys;

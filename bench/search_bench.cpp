@@ -69,9 +69,11 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (bench::isMeasuringRun(argc, argv))
+    if (bench::isMeasuringRun(argc, argv)) {
+        QApplication app(argc, argv);
         return measure(bench::measuringArguments());
+    }
+    QCoreApplication app(argc, argv);
 
     bench::note(QStringLiteral("words typed letter by letter and taken back, over %1 services; %2 fresh processes a scale")
                     .arg(hospitaldb::DemoOperatingRoomServices)

@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <ctime>
 
 namespace caretide::bench {
 
@@ -119,9 +122,15 @@ void handBack(const QString &figure, double value)
 
 std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments)
 {
+    // The program expects a runtime folder of the session's (its single-copy lock lives there).
+    static QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     std::map<QString, Sample> figures;
     for (int run = 0; run < runs; ++run) {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), QStringList{QLatin1String(MeasuringFlag)} + arguments);
         if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -139,20 +148,40 @@ std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments)
     return figures;
 }
 
-std::vector<QString> longestRecords(db::Connection &connection, int count)
+std::vector<std::map<QString, Sample>> freshRunsInTurn(int runs, const std::vector<QStringList> &measurements)
+{
+    std::vector<std::map<QString, Sample>> figures(measurements.size());
+    for (int run = 0; run < runs; ++run)
+        for (size_t m = 0; m < measurements.size(); ++m)
+            for (const auto &[name, sample] : freshRuns(1, measurements[m]))
+                figures[m][name].add(sample);
+    return figures;
+}
+
+std::vector<QString> longestRecords(db::Connection &connection, int count, int apart)
 {
     const db::Recordset rs = connection.execute(
         QStringLiteral("SELECT P.IDNum, (SELECT COUNT(*) FROM PATIENT_DATA..tbPatient H WHERE H.HospNum = P.HospNum) AS Stays "
                        "FROM PATIENT_DATA..tbPatient P WHERE P.DischargeDate IS NULL AND P.RoomID IS NOT NULL "
-                       "ORDER BY Stays DESC, P.AdmDate, P.IDNum LIMIT ?"),
-        {count});
-    if (rs.recordCount() < count)
-        throw Error(errors::InvalidProcedureCall,
-                    QStringLiteral("The hospital has %1 confined patients, fewer than %2.").arg(rs.recordCount()).arg(count));
+                       "ORDER BY Stays DESC, P.AdmDate, P.IDNum"));
     std::vector<QString> ids;
-    for (const auto &row : rs.rows())
-        ids.push_back(row.value(0).toString());
-    return ids;
+    std::set<long long> numbers;
+    for (const auto &row : rs.rows()) {
+        const QString id = row.value(0).toString();
+        const long long number = id.toLongLong();
+        const auto after = numbers.lower_bound(number);
+        if ((after != numbers.end() && *after - number < apart) || (after != numbers.begin() && number - *std::prev(after) < apart))
+            continue;
+        numbers.insert(number);
+        ids.push_back(id);
+        if (static_cast<int>(ids.size()) == count)
+            return ids;
+    }
+    throw Error(errors::InvalidProcedureCall,
+                QStringLiteral("The hospital has %1 confined patients, too few for %2 lying %3 admissions apart.")
+                    .arg(rs.recordCount())
+                    .arg(count)
+                    .arg(apart));
 }
 
 std::vector<QString> spreadAdmissions(db::Connection &connection, int count, double phase)

@@ -63,12 +63,17 @@ bool isMeasuringRun(int argc, char *argv[]);
 QStringList measuringArguments();
 void handBack(const QString &figure, double value);
 std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments);
+// Several measurements run in turn (the first, the second, ..., the first again), so that whatever else
+// the machine is doing falls on all of them alike; one set of figures per measurement.
+std::vector<std::map<QString, Sample>> freshRunsInTurn(int runs, const std::vector<QStringList> &measurements);
 
 // ---- Admissions chosen alike ----
 
 // The count confined admissions whose patients have the longest records (the most admissions), then the
-// longest stays; the same rule at every scale. Raises when the hospital has fewer.
-std::vector<QString> longestRecords(db::Connection &connection, int count);
+// longest stays, no two within `apart` admission numbers of each other: the rows of one admission's chart
+// lie together, so neighbours would share the pages that hold them, and they would be read for one
+// another. The same rule at every scale. Raises when the hospital has fewer.
+std::vector<QString> longestRecords(db::Connection &connection, int count, int apart = 10);
 
 // count admissions spread evenly over all of the hospital's admissions in number order, starting at
 // phase (0 to 1) of the step between two: two phases give two sets with no admission in common.

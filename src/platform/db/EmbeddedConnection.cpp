@@ -425,6 +425,7 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
         } catch (const DbError &e) {
             throw cannotOpen(file, e.description());
         }
+        connection->d->exec(QStringLiteral("PRAGMA \"%1\".cache_size = %2").arg(name).arg(-CacheKiB).toUtf8().constData());
     }
     connection->d->exec("PRAGMA synchronous = NORMAL");
     return connection;
