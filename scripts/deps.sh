@@ -7,7 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
   libqt6sql6-odbc unixodbc odbcinst libsqliteodbc tdsodbc
-  poppler-utils libxlsxwriter-dev fonts-dejavu-core unzip
+  poppler-utils libxlsxwriter-dev fonts-dejavu-core fonts-liberation2 unzip
+  qt6-multimedia-dev
   xvfb xauth
 )
 

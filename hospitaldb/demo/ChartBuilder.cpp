@@ -86,6 +86,10 @@ void ChartBuilder::standardCodeLists()
     fill("INSERT INTO BUILD_FILE..tbCoLabSection (SectionID, SectionName) VALUES (?, ?)",
          {{"BC", "BLOOD CHEMISTRY"}, {"HE", "HEMATOLOGY"}, {"SE", "SEROLOGY"}, {"HP", "HISTOPATHOLOGY"},
           {"MB", "MICBIOLOGY"}, {"BB", "BLOOD BANK"}, {"VI", "VIROLOGY"}, {"CM", "CLINICAL MICROSCOPY"}});
+    admissionType(1, QStringLiteral("REGULAR"));
+    admissionType(2, QStringLiteral("PACKAGE"));
+    admissionType(3, QStringLiteral("HMO / CORPORATE"));
+    admissionType(9, QStringLiteral("LIST COST"));
     diet(QStringLiteral("REG"), QStringLiteral("REGULAR DIET"));
     diet(QStringLiteral("SOFT"), QStringLiteral("SOFT DIET"));
     diet(QStringLiteral("CL"), QStringLiteral("CLEAR LIQUID"), QStringLiteral("No milk"));
@@ -185,6 +189,49 @@ void ChartBuilder::okey(const QString &idNum, const QString &flag, const QVarian
         throw Error(errors::InvalidProcedureCall, QStringLiteral("tbPatient2 has no flag %1").arg(flag));
     m_connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET %1 = ? WHERE IDNum = ?").arg(flag),
                          {value, idNum});
+}
+
+void ChartBuilder::admissionDiet(const QString &idNum, const QVariant &dietId)
+{
+    m_connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = ? WHERE IDNum = ?"), {dietId, idNum});
+}
+
+void ChartBuilder::membership(const QString &idNum, const QVariant &membership, const QVariant &admissionTypeId)
+{
+    m_connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET Membership = ?, AdmissiontypeID = ? WHERE IDNum = ?"),
+                         {membership, admissionTypeId, idNum});
+}
+
+void ChartBuilder::admissionType(int id, const QString &name)
+{
+    m_connection.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoAdmissionType (AdmissionTypeID, AdmissionType) VALUES (?, ?)"),
+                         {id, name});
+}
+
+void ChartBuilder::masterPhilhealth(const QString &hospNum, const QVariant &philhealth)
+{
+    m_connection.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster2 (HospNum, Philhealth) VALUES (?, ?)"),
+                         {hospNum, philhealth});
+}
+
+int ChartBuilder::roomTransferNotice(const RoomTransferNoticeRow &row)
+{
+    m_connection.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbRoom_Transfer_Communication (IDNum, HospNum, "
+                                        "OriginalRoomID, DestinationRoomID, TransferDate, TransferredBy, RecordStatus) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                         {row.idNum, row.hospNum, row.oldRoom, row.newRoom, row.transferred, textOrNull(row.transferredBy),
+                          textOrNull(row.status)});
+    return m_connection.execute(QStringLiteral("SELECT MAX(TransNum) FROM PATIENT_DATA..tbRoom_Transfer_Communication"))
+        .value(0)
+        .toInt();
+}
+
+void ChartBuilder::dailyBill(const DailyBillRow &row)
+{
+    m_connection.execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, "
+                                        "Quantity, Amount, TransDate, DoctorID, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {row.refNum, row.idNum, row.department, textOrNull(row.itemId), row.description, row.quantity,
+                          row.amount, row.charged, textOrNull(row.doctor), textOrNull(row.user)});
 }
 
 QString ChartBuilder::request(const RequestRow &row)

@@ -115,6 +115,31 @@ struct VitalSignsRow {
     std::optional<QDateTime> scheduled;
 };
 
+// A room transfer made by the admitting office, for the station to confirm or revoke.
+struct RoomTransferNoticeRow {
+    QString idNum;
+    QString hospNum;
+    QString oldRoom;
+    QString newRoom;
+    QDateTime transferred;
+    QString transferredBy;
+    QString status; // "" pending, "C" confirmed, "R" revoked
+};
+
+// A charge to a patient's account as the billing office keeps it; a doctor's fee names the doctor.
+struct DailyBillRow {
+    QString refNum;
+    QString idNum;
+    QString department; // the revenue department: RB room and board, LB, XR, PH, MD doctors' fees, ...
+    QString itemId;
+    QString description;
+    double quantity = 1;
+    double amount = 0;
+    QDateTime charged;
+    QString doctor;
+    QString user;
+};
+
 class ChartBuilder {
 public:
     explicit ChartBuilder(db::Connection &connection);
@@ -135,6 +160,15 @@ public:
     void history(const QString &idNum, const HistoryRow &row);
     // Sets one department's cash-basis flag of an admission (OkeyLab, OkeyXray, ...); Null is allowed.
     void okey(const QString &idNum, const QString &flag, const QVariant &value);
+    // The admission's diet (a code of the diet list, or Null), PhilHealth membership and kind of admission.
+    void admissionDiet(const QString &idNum, const QVariant &dietId);
+    void membership(const QString &idNum, const QVariant &membership, const QVariant &admissionTypeId);
+    void admissionType(int id, const QString &name);
+    // The PhilHealth class of a patient's master record ("1" member, "0" none; Null allowed).
+    void masterPhilhealth(const QString &hospNum, const QVariant &philhealth);
+    // Returns the notice's transfer number.
+    int roomTransferNotice(const RoomTransferNoticeRow &row);
+    void dailyBill(const DailyBillRow &row);
 
     // Returns the request's number.
     QString request(const RequestRow &row);

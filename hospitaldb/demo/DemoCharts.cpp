@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <QSet>
 #include <array>
 #include <functional>
 #include <vector>
@@ -108,6 +109,8 @@ const std::array services = {
     Item{"NS005", "BLOOD TRANSFUSION MONITORING", 500, "NS", 4}, Item{"NS006", "OROPHARYNGEAL SUCTIONING", 200, "NS", 10},
     Item{"MR001", "MRI BRAIN, PLAIN", 12000, "MR"},      Item{"MR002", "MRI LUMBOSACRAL SPINE", 13500, "MR"},
     Item{"WC001", "MAMMOGRAPHY, BILATERAL", 2500, "WC"}, Item{"HD001", "HEMODIALYSIS SESSION", 4500, "HD"},
+    Item{"OX001", "OXYGEN, LARGE TANK (PER PSI)", 5, "OX"}, Item{"OX002", "OXYGEN, PORTABLE TANK (PER PSI)", 5, "OX"},
+    Item{"OX003", "OXYGEN, PER HOUR", 150, "OX"},
 };
 
 // The operating room's charge master: procedures on the body's parts, by side, size and anaesthesia.
@@ -277,6 +280,27 @@ void testCharts(ChartBuilder &build)
     build.history(QStringLiteral("260005B"), {QString(), QStringLiteral("Cough for 2 weeks"), QString(), QString(), QString(),
                                               QString(), QStringLiteral("J20.9")});
 
+    // Diets, PhilHealth and the kind of admission: 260002 has none of them.
+    build.admissionDiet(QStringLiteral("260001"), QStringLiteral("DM"));
+    build.membership(QStringLiteral("260001"), QStringLiteral("MEMBER"), 1);
+    build.admissionDiet(QStringLiteral("260004"), QStringLiteral("REG"));
+    build.membership(QStringLiteral("260004"), QVariant(), 3);
+    build.masterPhilhealth(QStringLiteral("1000005"), QStringLiteral("1"));
+
+    // 260001's account: three days in the ICU, a laboratory examination, a medicine and the cardiologist.
+    for (int day = 0; day < 3; ++day)
+        build.dailyBill({QStringLiteral("RB%1").arg(day + 1), QStringLiteral("260001"), QStringLiteral("RB"), QStringLiteral("ICU-01"),
+                         QStringLiteral("ROOM AND BOARD, ICU-01"), 1, 6000, QDateTime(QDate(2026, 1, 6 + day), QTime(23, 59)),
+                         QString(), QStringLiteral("2001")});
+    build.dailyBill({QStringLiteral("CS0001"), QStringLiteral("260001"), QStringLiteral("LB"), QStringLiteral("L025"),
+                     QStringLiteral("CK-MB"), 1, 900, QDateTime(QDate(2026, 1, 9), QTime(6, 0)), QString(), QStringLiteral("2001")});
+    build.dailyBill({QStringLiteral("PH0001"), QStringLiteral("260001"), QStringLiteral("PH"), QStringLiteral("M0001"),
+                     QStringLiteral("ASPIRIN 80 MG TABLET"), 7, 21, QDateTime(QDate(2026, 1, 9), QTime(5, 0)), QString(),
+                     QStringLiteral("2001")});
+    build.dailyBill({QStringLiteral("PF0001"), QStringLiteral("260001"), QStringLiteral("MD"), QString(),
+                     QStringLiteral("Professional fee, cardiology"), 1, 5000, QDateTime(QDate(2026, 1, 9), QTime(12, 0)),
+                     QStringLiteral("D0002"), QStringLiteral("2001")});
+
     // 260002 pays the laboratory in cash (no clearance recorded) and the x-ray too.
     build.okey(QStringLiteral("260002"), QStringLiteral("OkeyLab"), QVariant());
     build.okey(QStringLiteral("260002"), QStringLiteral("OkeyXray"), false);
@@ -434,22 +458,75 @@ private:
 
     // Everything a chart holds for one stay, at the same density at every scale, so that the chart
     // tables grow with the admissions: history and account, laboratory and radiology requests with their
-    // results, medicines, vital signs. A new kind of chart row is written here, from the stay's period.
+    // results, medicines, vital signs; for a patient still here also the header's rows and the bill. A new
+    // kind of chart row is written here, from the stay's period.
     void chart(const Stay &s)
     {
         history(s);
         account(s);
         if (s.outPatient)
             return;
-        if (s.confined && m_random.chance(3))
-            cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?"), {s.until, s.idNum});
+        if (s.confined) {
+            header(s);
+            if (m_random.chance(3))
+                cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?"), {s.until, s.idNum});
+        }
         for (int i = m_random.between(1, s.confined ? 4 : 2); i > 0; --i)
             labExamination(s, during(s));
         if (m_random.chance(s.confined ? 60 : 30))
             radiology(s, during(s));
         for (int i = m_random.between(1, s.confined ? 3 : 2); i > 0; --i)
             medicine(s, during(s));
+        if (s.confined)
+            bill(s, s.until);
         vitalSigns(s);
+    }
+
+    // What a confined patient's chart header shows besides the admission: the diet, the blood type and
+    // the PhilHealth membership; now and then a room transfer that the station has still to confirm.
+    void header(const Stay &s)
+    {
+        static const std::array diets = {"REG", "REG", "REG", "SOFT", "CL", "LSLF", "DM", "NPO", "RENAL"};
+        static const std::array memberships = {"MEMBER", "MEMBER", "DEPENDENT", "SENIOR CITIZEN", "INDIGENT", "OFW"};
+        static const std::array bloodTypes = {"O+", "O+", "A+", "B+", "AB+", "O-"};
+        m_build.admissionDiet(s.idNum, QLatin1String(m_random.pick(diets)));
+        m_build.membership(s.idNum, m_random.chance(70) ? QVariant(QLatin1String(m_random.pick(memberships))) : QVariant(),
+                           m_random.chance(85) ? 1 : m_random.between(2, 3));
+        cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET BloodType = ? WHERE HospNum = ? AND BloodType IS NULL"),
+                     {QLatin1String(m_random.pick(bloodTypes)), s.hospNum});
+        if (m_random.chance(4)) {
+            const db::Recordset other = cn().execute(
+                QStringLiteral("SELECT RoomID FROM BUILD_FILE..tbCoRoom WHERE StationID = ? AND RoomID <> ? ORDER BY RoomID"),
+                {s.station, s.room});
+            if (!other.isEmpty())
+                m_build.roomTransferNotice({s.idNum, s.hospNum, other.at(m_random.between(0, other.recordCount() - 1), 0).toString(),
+                                            s.room, s.admitted.addSecs(3600), QStringLiteral("2001"), QString()});
+        }
+    }
+
+    // The charges on a confined patient's account: the days of room and board, what the departments
+    // processed, and the attending doctor's fee.
+    void bill(const Stay &s, const QDateTime &now)
+    {
+        const double rate = cn().execute(QStringLiteral("SELECT RoomRate FROM BUILD_FILE..tbCoRoom WHERE RoomID = ?"), {s.room})
+                                .value(0)
+                                .toDouble();
+        int n = 0;
+        const auto ref = [&](const char *prefix) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(s.idNum.right(6) + QString::number(++n)); };
+        for (QDateTime day = s.admitted; day < now; day = day.addDays(1))
+            m_build.dailyBill({ref("RB"), s.idNum, QStringLiteral("RB"), s.room, QStringLiteral("ROOM AND BOARD, ") + s.room, 1,
+                               rate, day, QString(), QStringLiteral("2001")});
+        const db::Recordset processed = cn().execute(
+            QStringLiteral("SELECT RevenueID, ItemID, Description, Quantity, Amount, ProcessDate FROM STATION..tbNurseCommunicationFile "
+                           "WHERE IDNum = ? AND RecordStatus = 'X' ORDER BY RequestNum"),
+            {s.idNum});
+        for (const auto &row : processed.rows())
+            m_build.dailyBill({ref("CS"), s.idNum, row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                               row.value(3).toDouble(), row.value(4).toDouble() * std::max(1.0, row.value(3).toDouble()),
+                               row.value(5).toDateTime(), QString(), QStringLiteral("2001")});
+        if (!s.doctor.isEmpty())
+            m_build.dailyBill({ref("PF"), s.idNum, QStringLiteral("MD"), QString(), QStringLiteral("Professional fee, attending physician"),
+                               1, 1500.0 * m_random.between(1, 6), now.addSecs(-3600), s.doctor, QStringLiteral("2001")});
     }
 
     // A moment of the stay.
@@ -472,7 +549,7 @@ private:
         h.weight = QString::number(m_random.between(42, 95));
         if (s.outPatient)
             h.diagnosis1 = QLatin1String(admitting.code);
-        if (!s.outPatient && m_random.chance(4))
+        if (!s.outPatient && !s.confined && m_random.chance(4))
             h.admittingDiagnosis.clear(); // left for the station to complete
         m_build.history(s.idNum, h);
     }
@@ -480,6 +557,11 @@ private:
     // Who pays, and which departments still want cash.
     void account(const Stay &s)
     {
+        if (s.idNum.endsWith(u'B') && !m_philhealthKnown.contains(s.hospNum)) {
+            m_philhealthKnown.insert(s.hospNum);
+            if (m_random.chance(80))
+                m_build.masterPhilhealth(s.hospNum, m_random.chance(55) ? QStringLiteral("1") : QStringLiteral("0"));
+        }
         if (m_random.chance(15))
             cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AccountNum = ? WHERE IDNum = ?"),
                          {QLatin1String(m_random.pick(companies).first), s.idNum});
@@ -594,6 +676,7 @@ private:
     ChartBuilder &m_build;
     DemoRandom m_random;
     int m_requests = 0;
+    QSet<QString> m_philhealthKnown;
 };
 
 } // namespace

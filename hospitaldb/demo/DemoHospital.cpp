@@ -1,5 +1,7 @@
 #include "hospitaldb/demo/DemoHospital.h"
 
+#include "hospitaldb/demo/ChargesRows.h"
+#include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "hospitaldb/demo/StationServicesRows.h"
@@ -430,6 +432,8 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
 {
     Generator(connection, plan).run();
     generateStationServices(connection, plan.scale);
+    generateCharges(connection, plan.scale);
+    generateDemoInventory(connection, plan.scale);
 }
 
 } // namespace caretide::hospitaldb

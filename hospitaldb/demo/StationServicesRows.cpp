@@ -230,7 +230,8 @@ private:
         }
     }
 
-    // Every doctor has a fee per rate class; every third one also keeps his own fee list.
+    // Every doctor has a fee per rate class; every third one also keeps his own fee list, some of them with
+    // several fees or a courtesy fee of zero; a few others keep only fees not in force.
     void doctors()
     {
         const QStringList ids = column(m_connection, "SELECT DoctorID FROM BUILD_FILE..tbCoDoctor ORDER BY DoctorID");
@@ -241,6 +242,15 @@ private:
             if (i % 3 == 1) {
                 m_build.doctorBill(ids[i], QStringLiteral("Professional Fee - Daily Visit"), 1500 + 250 * m_random.between(0, 4), 1);
                 m_build.doctorBill(ids[i], QStringLiteral("Professional Fee - Old Rate"), 1000, 0);
+                if (i % 6 == 1) {
+                    m_build.doctorBill(ids[i], QStringLiteral("Professional Fee - Admission"), 2500 + 500 * (i % 4), 1);
+                    m_build.doctorBill(ids[i], QStringLiteral("Professional Fee - Consultation"), 800 + 100 * (i % 5), 1);
+                }
+                if (i % 9 == 4)
+                    m_build.doctorBill(ids[i], QStringLiteral("Professional Fee - Courtesy"), 0, 1);
+            } else if (i % 12 == 2) {
+                m_build.doctorBill(ids[i], QStringLiteral("Professional Fee - Courtesy"), 0, 1);
+                m_build.doctorBill(ids[i], QStringLiteral("Professional Fee - Old Rate"), 1200, 0);
             }
         }
     }

@@ -308,3 +308,19 @@ CREATE TABLE tbCoAdmPackage (
     PackageID VARCHAR(10) NOT NULL PRIMARY KEY,
     Package VARCHAR(100)
 );
+
+-- Kinds of admission (regular, package, list cost, ...) by the ID kept with the admission.
+CREATE TABLE tbCoAdmissionType (
+    AdmissionTypeID INT NOT NULL PRIMARY KEY,
+    AdmissionType VARCHAR(60) NOT NULL
+);
+
+-- The hospital's revenue departments (PH pharmacy, CS central supply, OX oxygen, LB laboratory, ...):
+-- ItemName is the department's name; a department with a LocationID charges inventory items of that
+-- stock location; Ispackage marks the departments that charge nurse-station packages.
+CREATE TABLE tbCoRevenueCode (
+    RevenueID VARCHAR(4) NOT NULL PRIMARY KEY,
+    ItemName VARCHAR(60) NOT NULL,
+    LocationID VARCHAR(5),
+    Ispackage BIT DEFAULT 0
+);

@@ -131,7 +131,9 @@ CREATE TABLE tbPatient2 (
     OkeyRTS BIT DEFAULT 1,
     OkeyAU BIT DEFAULT 1,
     OkeyCS BIT DEFAULT 1,
-    OkeyPH BIT DEFAULT 1
+    OkeyPH BIT DEFAULT 1,
+    Membership VARCHAR(30),
+    AdmissiontypeID INT
 );
 
 -- The clinical history of an admission: diagnoses, chief complaint, height and weight. Diagnosis1 is
@@ -161,3 +163,25 @@ CREATE TABLE tbPatientSpecial (
     IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
     isSpecial SMALLINT
 );
+
+-- PhilHealth data of a patient's master record: Philhealth '1' for a member or dependant, '0' for none.
+CREATE TABLE tbMaster2 (
+    HospNum VARCHAR(10) NOT NULL PRIMARY KEY,
+    Philhealth VARCHAR(1)
+);
+
+-- Room transfers made by the admitting office that the station must confirm or revoke: RecordStatus is
+-- empty while the notice is pending, 'C' once confirmed and 'R' once revoked.
+CREATE TABLE tbRoom_Transfer_Communication (
+    TransNum INTEGER PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    HospNum VARCHAR(10),
+    OriginalRoomID VARCHAR(10),
+    DestinationRoomID VARCHAR(10),
+    TransferDate DATETIME,
+    TransferredBy VARCHAR(10),
+    RecordStatus CHAR(1),
+    SettledBy VARCHAR(10),
+    SettledDate DATETIME
+);
+CREATE INDEX ixRoomTransferAdmission ON tbRoom_Transfer_Communication (IDNum);

@@ -106,3 +106,47 @@ CREATE TABLE tbNurseVitalSigns (
     Status VARCHAR(10)
 );
 CREATE INDEX ixVitalSignsAdmission ON tbNurseVitalSigns (IDNum, TransDate);
+
+-- The medicines issued to an admission, as the station records their doses: one line per medicine,
+-- made from the pharmacy's stock card when the nurse opens the administered medicines. RequestNum is the
+-- line's own number; SequenceNumber and RefNum name the stock-card line of the medicine's first issue, on
+-- which the quantity left unused or going home with the patient is declared. QtyFromPatient is what the
+-- patient brought of it and handed to the nurse; OrderedDate when the doctor ordered it.
+CREATE TABLE tbNursePatientMedicines (
+    RequestNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum VARCHAR(15) NOT NULL,
+    ItemID VARCHAR(15) NOT NULL,
+    SequenceNumber INT,
+    RefNum VARCHAR(15),
+    QtyFromPatient DECIMAL(18,4) NOT NULL DEFAULT 0,
+    OrderedDate DATETIME,
+    CreatedDate DATETIME,
+    UpdatedBy VARCHAR(10),
+    UpdatedDate DATETIME
+);
+CREATE UNIQUE INDEX ixPatientMedicinesItem ON tbNursePatientMedicines (IDNum, ItemID);
+
+-- The doses given, one row per dose recorded at a station: the medicine line (RequestNum) and the issue
+-- it came from (TransRequestNum, the request the pharmacy issued it under, or its charge slip), when it
+-- was given and by whom, and when it was entered.
+CREATE TABLE tbNurseAdministeredMeds (
+    TransNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    RequestNum INT NOT NULL,
+    IDNum VARCHAR(15) NOT NULL,
+    ItemID VARCHAR(15) NOT NULL,
+    TransRequestNum VARCHAR(15),
+    Quantity DECIMAL(18,4) NOT NULL,
+    AdministeredDate DATETIME NOT NULL,
+    AdministeredBy VARCHAR(10),
+    Encoder VARCHAR(10),
+    EntryDate DATETIME NOT NULL
+);
+CREATE INDEX ixAdministeredMedsLine ON tbNurseAdministeredMeds (RequestNum);
+CREATE INDEX ixAdministeredMedsIssue ON tbNurseAdministeredMeds (IDNum, ItemID, TransRequestNum);
+
+-- The catalogue of station reports: the report number, the name the nurse sees, and whether it is offered (1).
+CREATE TABLE tbNurse_ReportList (
+    ReportType INTEGER NOT NULL PRIMARY KEY,
+    ReportName VARCHAR(100),
+    RecordStatus INTEGER
+);

@@ -1,4 +1,5 @@
 #include "platform/forms/Form.h"
+#include "platform/forms/Look.h"
 #include "start/modStart.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Caretide"));
     app.setApplicationVersion(QStringLiteral("%1.%2.%3").arg(CARETIDE_VERSION_MAJOR).arg(CARETIDE_VERSION_MINOR).arg(CARETIDE_VERSION_PATCH));
     app.setQuitOnLastWindowClosed(false);
+    caretide::forms::applyWindowsLook();
     caretide::forms::Forms::setOnLastWindowGone([] { QCoreApplication::quit(); });
 
     caretide::Main();

@@ -15,4 +15,24 @@ db::Connection &connectionFor(const QString &connectionString)
     return shared;
 }
 
+db::Connection *connectionNamed(const QString &connectionString)
+{
+    try {
+        return &connectionFor(connectionString);
+    } catch (const Error &) {
+        return nullptr;
+    }
+}
+
+bool canRead(db::Connection &connection, std::initializer_list<const char *> statements)
+{
+    try {
+        for (const char *statement : statements)
+            connection.execute(QLatin1String(statement));
+    } catch (const Error &) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace caretide::components

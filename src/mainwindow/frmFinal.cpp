@@ -1,58 +1,241 @@
+// The main window's start and reset, the patient-choice step, leaving the patient and the station, and
+// the window's timers.
 #include "mainwindow/frmFinal.h"
 
+#include "components/ChartFinder/Finder.h"
+#include "components/WardLogon/SignOn.h"
+#include "components/WardTasks/StayLog.h"
+#include "components/WardTasks/StayOutcomes.h"
+#include "components/WardTasks/TaskOrders.h"
+#include "components/WardTasks/TaskOutcomes.h"
+#include "chart/frmNurseMonitorProtocol.h"
+#include "discharge/transfer/frmDischargeComm.h"
+#include "mainwindow/ctrMenu.h"
+#include "mainwindow/frmFinal_data.h"
+#include "mainwindow/frmMessage.h"
+#include "mainwindow/frmPatientList.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/CommonControls.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/Timer.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "start/HospitalInfo.h"
+#include "start/ReportOutput.h"
+#include "start/UserRights.h"
+#include "start/modStart.h"
+
 
 namespace caretide {
 
-QString strAttendingDoctor1;
 bool blnSkipPatientList = false;
+bool blnWheelSetUp = false;
+bool blnAdmDiagBlinkOn = false;
 
-void frmFinal::build(QWidget *window)
+void unloadWindows(std::initializer_list<const char *> names)
 {
-    setCaption(QStringLiteral("Nursing Services"));
-    setBorder(Border::Sizable, true, true, true);
-    setStartMaximized(true);
-    setClientSizeTwips(15360, 10800);
+    for (const char *name : names)
+        if (forms::Form *form = forms::Forms::find(QLatin1String(name)))
+            form->Unload();
+}
 
-    add(frame3, QStringLiteral("frame3"), window);
-    forms::placeTwips(frame3, 60, 0, 15240, 1275);
+namespace {
 
-    struct Box {
-        controls::TextBox *&box;
-        const char *name;
-        const char *label;
-        int column, row;
-    };
-    // Five columns of label and box, three rows; a fourth row below the frame's height is filled but
-    // not seen.
-    const int left[] = {120, 4100, 7400, 10300, 12800};
-    const int width[] = {2700, 2100, 1700, 1300, 1300};
-    const Box boxes[] = {
-        {txtPatient, "txtPatient", "Patient Name", 0, 0},  {txtId, "txtId", "Admission#", 1, 0},
-        {txtPno, "txtPno", "Hospital#", 2, 0},             {txtRoom, "txtRoom", "Room #", 3, 0},
-        {txtAge, "txtAge", "Age", 4, 0},                   {txtDoctor2, "txtDoctor2", "Attending Dr.:", 0, 1},
-        {txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 1, 1}, {txtDob, "txtDob", "Birthdate", 2, 1},
-        {txtStatus, "txtStatus", "Status", 3, 1},          {txtSex, "txtSex", "Sex", 4, 1},
-        {txtAdiet, "txtAdiet", "Diet", 0, 2},              {txtWt, "txtWt", "Wt.           kg.", 1, 2},
-        {txtHt, "txtHt", "Ht.            cm.", 2, 2},      {txtBloodType, "txtBloodType", "B.T.", 3, 2},
-        {txtDoctor1, "txtDoctor1", "Admitting Dr.:", 0, 4}, {txtDoctor3, "txtDoctor3", "Attending Dr.:", 1, 4},
-        {txtDateDischarged, "txtDateDischarged", "DCR. Date", 2, 4},
-    };
-    for (const Box &b : boxes) {
-        const int top = 180 + b.row * 330;
-        auto *label = new controls::Label(frame3);
-        label->setCaption(QLatin1String(b.label));
-        forms::placeTwips(label, left[b.column], top + 30, 1100, 255);
-        add(b.box, QLatin1String(b.name), frame3);
-        forms::placeTwips(b.box, left[b.column] + 1100, top, width[b.column], 300);
-        b.box->setLocked(true);
+constexpr unsigned int AdmissionAlertColor = 0xC0FFFF;
+constexpr unsigned int InstructionsBlinkColor = 0x808000;
+
+} // namespace
+
+// ---- Start and reset ----
+
+void frmFinal::Form_Load()
+{
+    Form_Initialize();
+    blnEnablePrint = true;
+    if (!blnWheelSetUp) {
+        MouseWheelSetup();
+        blnWheelSetUp = true;
     }
-    txtPatient->setText(QStringLiteral(" "));
-    txtWt->setMaxLength(6);
-    txtHt->setMaxLength(6);
-    add(txtDiagnosis, QStringLiteral("txtDiagnosis"), frame3);
-    forms::placeTwips(txtDiagnosis, 12800, 840, 2400, 400);
-    txtDiagnosis->setLocked(true);
+    StatusBar1->setPanelText(9, QStringLiteral("Server Name : ") + (objSignOn ? objSignOn->servername : QString()));
+    HelpFile = programFolder() + QStringLiteral("\\Reports\\Nurse.Hlp");
+    for (int hidden : {5, 6, 8})
+        tabSSTab2->setTabVisible(hidden, false);
+    MonthView1->setValue(dtServerDate.date());
+
+    if (blnSkipPatientList)
+        return;
+    // The first load for the station: the patient list opens as soon as this event is over.
+    Timer1->setEnabled(true);
+    const bool print = HospitalInfo.IsNursePrint;
+    cmdResultX[2]->setVisible(print);
+    cmdResultU[2]->setVisible(print);
+    cmdCTExit[2]->setVisible(print);
+}
+
+void frmFinal::Form_Unload(int &)
+{
+    tmrDCRInstructions->setEnabled(false);
+}
+
+// ---- The patient-choice step ----
+
+void frmFinal::Timer1_Timer()
+{
+    Load_HospitalInfo();
+    Timer1->setEnabled(false);
+    blnSkipPatientList = true;
+
+    frmPatientList &list = frmPatientList::instance();
+    list.ShowModal();
+    if (list.blnExit()) {
+        // "Exit Station" in the list: it has closed this window already.
+        list.setCLICKEDExit(false);
+        Unload();
+        return;
+    }
+
+    tmrRefresh->setEnabled(true);
+    Load_PatientChart();
+    Get_VitalSigns();
+    Confirm_RoomTransfer();
+    tmrDCRInstructions->setEnabled(true);
+}
+
+bool frmFinal::hasUnsentOrders()
+{
+    const int rows = mshflexOrders->Rows();
+    return rows > 2 || (rows == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
+}
+
+// ---- Leaving the patient and the station ----
+
+void frmFinal::Close_Chart()
+{
+    if (hasUnsentOrders()) {
+        frmMessage::instance().ShowModal();
+        if (blnMessageYes)
+            cmdSave_Click();
+    }
+    Timer1->setEnabled(true);
+    Form_Load(); // the orders not sent go with the reset
+}
+
+void frmFinal::cmdExit_Click()
+{
+    if (hasUnsentOrders()) {
+        frmMessage::instance().ShowModal();
+        if (blnMessageYes) {
+            tabSSTab1->setTab(0);
+            cmdSave_Click();
+        }
+        unloadWindows({"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmNuclear", "frmNeuRoExams"});
+        blnSkipPatientList = true;
+        Form_Initialize();
+    }
+    if (MsgBox(QStringLiteral("Do you want to Exit?"), vbQuestion + vbYesNo, QStringLiteral("Notification!")) != vbYes)
+        return;
+
+    unloadWindows({"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmHeart", "frmNuclear", "frmPatientList",
+                   "frmScheduleRequestStatus", "frmNeuRoExams"});
+    Unload();
+    if (objTaskOutcomes)
+        objTaskOutcomes->Class_Terminate();
+    if (objTaskOrders)
+        objTaskOrders->Class_Terminate();
+    if (objStayLog)
+        objStayLog->Class_Terminate();
+    if (objStayOutcomes)
+        objStayOutcomes->Class_Terminate();
+    blnWheelSetUp = false;
+}
+
+// ---- Timers ----
+
+void frmFinal::Timer2_Timer()
+{
+    if (!blnAdmDiagBlinkOn) {
+        ctrMenu1->cmdMenuBackColor(8, AdmissionAlertColor);
+        blnAdmDiagBlinkOn = true;
+    } else {
+        ctrMenu1->cmdMenuBackColor(8, forms::SystemColor::MenuBar);
+        blnAdmDiagBlinkOn = false;
+    }
+}
+
+void frmFinal::tmrDCRInstructions_Timer()
+{
+    // The whole station's patients, not only the open one.
+    const bool waiting = stationNeedsDischargeInstructions(Trim(strStationID));
+    cmdDCRInstructionsMedicationSheet->setEnabled(waiting);
+    tmrDCRInsMeds->setEnabled(waiting);
+    tmrDCRInstructions->setEnabled(!waiting);
+}
+
+void frmFinal::tmrDCRInsMeds_Timer()
+{
+    controls::PictureButton *button = cmdDCRInstructionsMedicationSheet;
+    if (button->BackColor() == forms::SystemColor::ButtonFace)
+        button->setBackColor(InstructionsBlinkColor);
+    else if (button->BackColor() == InstructionsBlinkColor)
+        button->setBackColor(forms::SystemColor::ButtonFace);
+}
+
+void frmFinal::tmrRefresh_Timer()
+{
+    Get_ServerDate();
+    dtpVitalSigns[1]->setTime(dtServerDate.time());
+}
+
+void frmFinal::tmrSoundAlarm_Timer()
+{
+    playSoundFile(programFolder() + QStringLiteral("\\ringout.wav"));
+}
+
+// ---- Procedures that nothing calls yet ----
+
+void frmFinal::Show_DischargeCommunication()
+{
+    if (!Check_UserRights(UserRightCode::Discharge)) {
+        MsgBox(QStringLiteral("You have no user rights to Discharge Patients!"), vbInformation, QStringLiteral("Notification!"));
+        return;
+    }
+    frmDischargeComm::instance().ShowModal();
+    if (objChartFinder->ValidateAdmission(Trim(txtId->Text())))
+        objChartFinder->Admission().Refresh();
+}
+
+void frmFinal::Unload_StationForms()
+{
+    if (txtPatient->Text().startsWith(u' '))
+        return; // no patient
+    unloadWindows({"frmPTFile", "frmCTfile", "frmRTfile", "frmHeart", "frmNuclear", "frmDischargeMenu"});
+    Unload();
+}
+
+void frmFinal::Close_StationWindow()
+{
+    if (txtPatient->Text().startsWith(u' '))
+        return;
+    unloadWindows({"frmPTFile", "frmCTfile", "frmRTfile", "frmHeart", "frmNuclear", "frmDischargeMenu"});
+    Timer1->setEnabled(false);
+    Unload();
+}
+
+void frmFinal::Show_MonitorProtocol()
+{
+    frmNurseMonitorProtocol::instance().ShowModal();
+    if (blnProtocolPicked) {
+        txtId->setText(strProtocolAdmission);
+        Timer1->setEnabled(true);
+    }
+}
+
+void frmFinal::cmdViewSOP_Click()
+{
+    // For now: the SOP viewer opens here once it exists.
 }
 
 } // namespace caretide

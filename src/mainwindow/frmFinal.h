@@ -1,25 +1,48 @@
 #pragma once
 
+#include "mainwindow/ChartState.h"
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
+#include <QFrame>
+#include <initializer_list>
+#include <vector>
+
 namespace caretide {
 
-// The open chart's attending doctor 1 (his code), set when a chart loads; the requesting-doctor dialog
-// proposes it.
-extern QString strAttendingDoctor1;
+namespace controls {
+class FlexGrid;
+class MonthView;
+class PictureButton;
+class ProgressBar;
+class StatusBar;
+class SysInfo;
+class Timer;
+} // namespace controls
+class ctrMenu;
 
-// False when the main window must open its patient list (the station picker clears it).
+// False until the main window has run its patient-choice step for the station (the station picker
+// clears it); while it is False, Form_Load arms the one-shot timer that shows the patient list.
 extern bool blnSkipPatientList;
+// The main window's grid mouse-wheel set-up has run.
+extern bool blnWheelSetUp;
+// Blink phase of the chart menu's "Adm. Diagnosis" button: True while it shows the alert colour.
+extern bool blnAdmDiagBlinkOn;
 
-// The station's main window. For now it carries its caption and the patient header that the task
-// windows read; its tabs, timers and menus come with the main window itself.
+// Unloads the named windows of the station's chart (the department pick lists and the like) when they
+// are loaded; a window of which nothing was ever made has nothing to unload.
+void unloadWindows(std::initializer_list<const char *> names);
+
+// The station's main window: the patient header, the chart's tabs, the chart menu, the function keys
+// and the timers, and the one road back to the patient list. Its members are defined by the subsystem
+// that owns each tab or routine, each in a file of its own folder (frmFinal_<Tab>.cpp); this class is
+// the one place they are declared.
 class frmFinal : public forms::FormOf<frmFinal> {
 public:
     frmFinal() : FormOf("frmFinal") {}
 
+    // ---- The patient header ----
     controls::Frame *frame3 = nullptr;
-    // The patient header: what every task window reads of the open chart.
     controls::TextBox *txtPatient = nullptr;
     controls::TextBox *txtDoctor1 = nullptr;
     controls::TextBox *txtDoctor2 = nullptr;
@@ -38,9 +61,158 @@ public:
     controls::TextBox *txtSex = nullptr;
     controls::TextBox *txtBloodType = nullptr;
     controls::TextArea *txtDiagnosis = nullptr;
+    std::vector<controls::Label *> lblPhilhealth; // (0) "PHIC TYPE ", (1) the patient's class
+    controls::CommandButton *cmdShowdoctor = nullptr;
+
+    // ---- Around the tabs ----
+    controls::TabControl *tabSSTab1 = nullptr;
+    ctrMenu *ctrMenu1 = nullptr;
+    controls::PictureButton *cmdDCRInstructionsMedicationSheet = nullptr;
+    controls::StatusBar *StatusBar1 = nullptr;
+    QFrame *pctMeter = nullptr; // "Loading Patient Records", shown while a chart loads
+    controls::Label *lblMeter = nullptr;
+    controls::ProgressBar *ProgressBarMeter = nullptr;
+    controls::SysInfo *SysInfo1 = nullptr;
+
+    controls::Timer *Timer1 = nullptr;             // the patient-choice step, one shot
+    controls::Timer *Timer2 = nullptr;             // blink of the menu's "Adm. Diagnosis"
+    controls::Timer *tmrDCRInstructions = nullptr; // station poll for discharge instructions
+    controls::Timer *tmrDCRInsMeds = nullptr;      // blink of the discharge-instructions button
+    controls::Timer *tmrRefresh = nullptr;         // server clock into the vital-signs time
+    controls::Timer *tmrSoundAlarm = nullptr;      // alarm sound; nothing enables it
+
+    // ---- Tab 0 "&Send Requests" ----
+    controls::ListBox *lstListLaboratory = nullptr;
+    controls::ListBox *lstListXray = nullptr;
+    controls::ListBox *lstListUltra = nullptr;
+    controls::CommandButton *cmdLabMore = nullptr;
+    controls::CommandButton *cmdXrayMore = nullptr;
+    controls::CommandButton *cmdUltraMore = nullptr;
+    controls::FlexGrid *mshflexOrders = nullptr; // one OrderRow per row from row 1
+    controls::Label *lblTotalRequests = nullptr;
+    controls::CommandButton *cmdSave = nullptr;
+
+    // ---- Tab 1 "Nurses Activity Request" (and the vital-signs list, index 3) ----
+    std::vector<controls::FlexGrid *> mshflexProcessed; // (0) processed, (1) pending, (2) with results, (3) vital signs
+    controls::FlexGrid *mshflexList = nullptr;          // assessments entered
+    controls::TextBox *txtMessage = nullptr;
+    std::vector<controls::CommandButton *> cmdView;      // (0) "Refresh", (1) "&Close"
+    controls::CommandButton *cmdViewSOP = nullptr;
+
+    // ---- Tab 2 "&View  Results" ----
+    controls::TabControl *tabSSTab2 = nullptr;
+    std::vector<controls::CommandButton *> cmdResultX; // (2) "View" of the x-ray sub-tab
+    std::vector<controls::CommandButton *> cmdResultU; // (2) "View" of the ultrasound sub-tab
+    std::vector<controls::CommandButton *> cmdCTExit;  // (2) "View" of the CT sub-tab
+
+    // ---- Tab 3 "Vita&L Signs" ----
+    std::vector<controls::DTPicker *> dtpVitalSigns; // (0) date taken, (1) time taken
+
+    // ---- Tab 5 "Patient Pro&File" ----
+    controls::TextArea *txtADMDiagnosis = nullptr;
+    controls::TextArea *txtChiefComplaints = nullptr;
+    controls::TextArea *txtImpression = nullptr;
+    controls::TextBox *txtMannerOfAdmission = nullptr;
+
+    // ---- Tab 7 "Schedule Operation" ----
+    controls::MonthView *MonthView1 = nullptr;
+
+    // The application's help file, beside the report templates.
+    QString HelpFile;
+
+    // ---- Start, reset and leaving (this folder) ----
+    void Form_Initialize() override; // the request side's reset; defined with the request tab
+    void Form_Load() override;
+    void Form_Unload(int &Cancel) override;
+    void Form_Resize() override;
+    void Timer1_Timer();
+    void Close_Chart();
+    void cmdExit_Click();
+    void Timer2_Timer();
+    void tmrDCRInstructions_Timer();
+    void tmrDCRInsMeds_Timer();
+    void tmrRefresh_Timer();
+    void tmrSoundAlarm_Timer();
+    void Show_DischargeCommunication();
+    void Unload_StationForms();
+    void Close_StationWindow();
+    void Show_MonitorProtocol();
+    // Whether the orders grid holds orders not sent yet.
+    bool hasUnsentOrders();
+
+    // ---- Loading a chart ----
+    void Load_PatientChart();
+    void Check_AdmissionData();
+    void Enable_DepartmentRequests();
+
+    // ---- Tabs, keys and the grid wheel ----
+    void tabSSTab1_Click(int PreviousTab);
+    void Form_KeyDown(int &KeyCode, int Shift) override;
+    void Form_KeyPress(int &KeyAscii) override;
+    void txtPatient_KeyPress(int &KeyAscii);
+    void cmdShowdoctor_Click();
+    void SysInfo1_DisplayChanged();
+    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    void MouseWheelSetup();
+    void MousewheelUnload();
+
+    // ---- Room-transfer confirmation ----
+    void Confirm_RoomTransfer();
+
+    // ---- Chart records (src/chart) ----
+    void Get_VitalSigns();
+    void Load_NursesNotes();
+    void Load_PatientProfile();
+    void Load_ClinicalSummary();
+
+    // ---- Examination request entry (src/requests/entry) ----
+    void CountRequests();
+
+    // ---- Request sending, tracking and other requests (src/requests/flow) ----
+    void Get_CanPenProc();
+    void Reload_PendingRequests();
+    void cmdSave_Click();
+    void CSR();
+    void Open_PHEntry();
+    void PostCharges();
+    void Load_ORRooms();
+    void Reset_ORRequest();
+    void cmdViewSOP_Click();
+
+    // ---- Result viewing (src/results) ----
+    void Get_XrayResults();
+    void tabSSTab2_Click(int PreviousTab);
+
+    // ---- Assessments (src/assessments) ----
+    void Post_Assessment();
+
+    // ---- Discharge instructions (src/discharge/transfer) ----
+    void cmdDCRInstructionsMedicationSheet_Click();
 
 protected:
     void build(QWidget *window) override;
+
+private:
+    // The chart tabs' size in twips, for laying out their pages.
+    static constexpr int TabsWidth = 13440;
+    static constexpr int TabsHeight = 9000;
+    // A label at a place given in twips.
+    static controls::Label *addLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height = 255);
+
+    void buildHeader(QWidget *window);
+    void buildChartTabs(QWidget *window);
+    void buildAroundTabs(QWidget *window);
+    // The controls of each tab, made by the subsystem that owns it.
+    void buildSendRequestsTab(QWidget *page);
+    void buildActivityTab(QWidget *page);
+    void buildResultsTab(QWidget *page);
+    void buildVitalSignsTab(QWidget *page);
+    void buildNursesNotesTab(QWidget *page);
+    void buildProfileTab(QWidget *page);
+    void buildClinicalSummaryTab(QWidget *page);
+    void buildScheduleTab(QWidget *page);
+    void Show_StatementOfAccount();
+    void clearPatientHeader();
 };
 
 } // namespace caretide

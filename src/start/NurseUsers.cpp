@@ -22,19 +22,21 @@ void headUsersGrid(controls::FlexGrid &grid)
         grid.setColWidth(c, widths[c]);
 }
 
-bool listNurseUsers(controls::FlexGrid &grid, const QString &searchText)
+bool listNurseUsers(controls::FlexGrid &grid, QWidget &frame, const QString &searchText)
 {
     const db::Recordset rs = searchNurseUsers(Trim(strStationID), searchText);
     headUsersGrid(grid); // Init_UsersGrid of the rights editor and the user picker
-    const bool found = !rs.eof();
-    if (found)
-        grid.setDataSource(rs);
-    grid.QWidget::setEnabled(found);
-    if (found) {
-        grid.QWidget::setVisible(true);
-        grid.SetFocus();
+    if (rs.eof()) {
+        grid.QWidget::setEnabled(false);
+        return false;
     }
-    return found;
+    grid.setDataSource(rs);
+    grid.QWidget::setEnabled(true);
+    frame.setEnabled(true);
+    frame.setVisible(true);
+    grid.QWidget::setVisible(true);
+    grid.SetFocus(); // a control in a disabled frame cannot take it
+    return true;
 }
 
 } // namespace caretide

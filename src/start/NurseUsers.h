@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace caretide {
 
 namespace db {
@@ -20,9 +22,10 @@ db::Recordset searchNurseUsers(const QString &station, const QString &searchText
 // Empties the users grid and heads it: the code, name and position columns after the fixed one.
 void headUsersGrid(controls::FlexGrid &grid);
 
-// Searches the working station's users and shows them in the grid, headed afresh. The grid is enabled
-// and takes the focus when someone was found, and is left empty and disabled otherwise; the result says
-// which.
-bool listNurseUsers(controls::FlexGrid &grid, const QString &searchText);
+// Searches the working station's users and shows them in the grid, headed afresh. When someone was
+// found, the grid and its frame are enabled and shown and the grid takes the focus (the frame first, so
+// Enter then picks rather than searching again); otherwise the grid is left empty and disabled. The
+// result says which.
+bool listNurseUsers(controls::FlexGrid &grid, QWidget &frame, const QString &searchText);
 
 } // namespace caretide

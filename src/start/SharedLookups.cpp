@@ -72,11 +72,11 @@ QString Get_OPDClassification(const QString &IDNum)
     return rs.eof() ? QString() : CStr(rs.value(QStringLiteral("RateType")));
 }
 
-double Get_DoctorsRate(const QString &DoctorCode, const QString &RateClass)
+Money Get_DoctorsRate(const QString &DoctorCode, const QString &RateClass)
 {
     const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Doctors_Rate"),
                                                      {Trim(DoctorCode), Trim(RateClass)});
-    return rs.eof() ? 0.0 : CDbl(rs.value(QStringLiteral("Amount")));
+    return rs.eof() ? Money() : Money::fromVariant(rs.value(QStringLiteral("Amount")));
 }
 
 bool Check_DoctorBill(const QString &DoctorID)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/compat/Money.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -35,7 +37,7 @@ QString Get_PatientType(const QString &IDNum, const QString &InOut, const QStrin
 // The rate class of an out-patient visit; "" when none.
 QString Get_OPDClassification(const QString &IDNum);
 // A doctor's fee for a rate class; 0 when none.
-double Get_DoctorsRate(const QString &DoctorCode, const QString &RateClass);
+Money Get_DoctorsRate(const QString &DoctorCode, const QString &RateClass);
 // True when the doctor keeps a fee list (an item in force with an amount).
 bool Check_DoctorBill(const QString &DoctorID);
 

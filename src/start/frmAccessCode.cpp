@@ -56,7 +56,7 @@ void frmAccessCode::Form_KeyPress(int &KeyAscii)
 // Both must hold: the administrators' code, and a signed-on user of the administrators' department.
 bool frmAccessCode::Check_AccessCode() const
 {
-    const bool codeMatches = Trim(txtAccessCode->Text()).toUpper() == ProgramSettings::administratorAccessCode();
+    const bool codeMatches = Trim(txtAccessCode->Text()).toUpper() == ProgramSettings::administratorAccessCode().toUpper();
     const bool administrator = objSignOn && objSignOn->PasswordDeptCode == ProgramSettings::administratorDepartmentCode();
     return codeMatches && administrator;
 }

@@ -66,10 +66,7 @@ void frmUser::Form_KeyPress(int &KeyAscii)
 
 void frmUser::Search_NurseUsers()
 {
-    if (!listNurseUsers(*grdUsers, txtEmployeeID->Text()))
-        return; // an empty, greyed list stays in view
-    fmeUsers->QWidget::setEnabled(true);
-    fmeUsers->QWidget::setVisible(true);
+    listNurseUsers(*grdUsers, *fmeUsers, txtEmployeeID->Text()); // nobody found: an empty, greyed list stays in view
 }
 
 void frmUser::txtEmployeeID_KeyPress(int &KeyAscii)

@@ -114,10 +114,8 @@ void frmUserRights::Load_RightsCatalogue()
 
 void frmUserRights::Search_NurseUsers()
 {
-    const bool found = listNurseUsers(*grdUsers, txtEmployeeID->Text());
-    fmeUsers->QWidget::setEnabled(found);
-    if (found)
-        fmeUsers->QWidget::setVisible(true);
+    if (!listNurseUsers(*grdUsers, *fmeUsers, txtEmployeeID->Text()))
+        fmeUsers->QWidget::setEnabled(false); // an empty, greyed list
 }
 
 void frmUserRights::cmdSearch_Click()

@@ -22,6 +22,7 @@
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/EventGuard.h"
 #include "platform/forms/MsgBox.h"
 #include "start/HospitalInfo.h"
 #include "start/frmNurseMenu.h"
@@ -116,9 +117,9 @@ void createComponents()
     }
 }
 
-} // namespace
-
-void Main()
+// Main's steps. An error that none of them traps is shown by the one guard of every event, and ends
+// the start-up there: no window is left open, so the program then ends.
+void startProgram()
 {
     static SingleInstance singleCopy;
     if (!singleCopy.acquired()) {
@@ -166,6 +167,13 @@ void Main()
     Unload_AllForms();
 }
 
+} // namespace
+
+void Main()
+{
+    forms::runEvent(startProgram);
+}
+
 void Unload_AllForms()
 {
     const std::vector<forms::Form *> loaded = forms::Forms::loadedForms();
@@ -180,12 +188,26 @@ void Unload_AllForms()
 
 namespace {
 
-template <class Task>
-void terminate(std::unique_ptr<Task> &task)
+std::function<void(const QString &)> releaseWatcher;
+
+template <class Component>
+void release(std::unique_ptr<Component> &component, const char *name)
 {
-    if (task)
+    component.reset();
+    if (releaseWatcher)
+        releaseWatcher(QLatin1String(name));
+}
+
+// The ward-task objects live on the component server: each is told to end before it is released.
+template <class Task>
+void terminate(std::unique_ptr<Task> &task, const char *name)
+{
+    if (task) {
         task->Class_Terminate();
-    task.reset();
+        if (releaseWatcher)
+            releaseWatcher(QLatin1String(name) + QStringLiteral(".Class_Terminate"));
+    }
+    release(task, name);
 }
 
 } // namespace
@@ -193,20 +215,25 @@ void terminate(std::unique_ptr<Task> &task)
 void Release_Components()
 {
     if (blnConnected) {
-        terminate(objTaskOutcomes);
-        terminate(objTaskOrders);
-        terminate(objStayLog);
-        terminate(objStayOutcomes);
+        terminate(objTaskOutcomes, "objTaskOutcomes");
+        terminate(objTaskOrders, "objTaskOrders");
+        terminate(objStayLog, "objStayLog");
+        terminate(objStayOutcomes, "objStayOutcomes");
     }
-    objSignOn.reset();
-    objChartFinder.reset();
-    objMedItem.reset();
-    objMedRoll.reset();
-    objBrandRoll.reset();
-    objDiagnosisFinder.reset();
-    objTermDialog.reset();
-    objAssayWindow.reset();
+    release(objSignOn, "objSignOn");
+    release(objChartFinder, "objChartFinder");
+    release(objMedItem, "objMedItem");
+    release(objMedRoll, "objMedRoll");
+    release(objBrandRoll, "objBrandRoll");
+    release(objDiagnosisFinder, "objDiagnosisFinder");
+    release(objTermDialog, "objTermDialog");
+    release(objAssayWindow, "objAssayWindow");
     // The key filter, the charge-slip list, the issued medicines and the patient data stay to the end.
+}
+
+void watchComponentRelease(std::function<void(const QString &)> watcher)
+{
+    releaseWatcher = std::move(watcher);
 }
 
 } // namespace caretide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace caretide {
@@ -87,7 +88,8 @@ inline constexpr const char *NurseModuleDepartmentCode = "23";
 
 // The program's entry: single-copy test, sign-on, settings, components, splash, station choice.
 // Returns when the program has nothing more to do, or, for a user of every station, with the station
-// picker open (the program then lives as long as the picker).
+// picker open (the program then lives as long as the picker). An error that none of its steps traps is
+// shown with its number and description, and Main returns there.
 void Main();
 
 // Unloads every loaded window but the first, last loaded first; errors are ignored.
@@ -95,5 +97,10 @@ void Unload_AllForms();
 
 // Releases the hospital's components as the station picker does when it closes.
 void Release_Components();
+
+// Tells each step of Release_Components as it is done: "objTaskOutcomes.Class_Terminate" when a
+// ward-task object has been told to end, the value's name when it has been released. For tests of the
+// shut-down order; an empty function stops the telling.
+void watchComponentRelease(std::function<void(const QString &step)> watcher);
 
 } // namespace caretide

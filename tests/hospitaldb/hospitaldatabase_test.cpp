@@ -106,9 +106,37 @@ TEST(DemoHospital, IsAWholeHospital)
                     "WHERE P.RoomID IS NOT NULL AND R.RoomID IS NULL"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient P LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
                     "WHERE M.HospNum IS NULL"), 0);
+    // Every confined patient's chart opens with a full header: diet, blood type, height and weight, the
+    // admitting diagnosis and the attending doctor.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient P "
+                    "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+                    "LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
+                    "LEFT JOIN BUILD_FILE..tbCoDiet D ON D.DietID = P2.DietID "
+                    "LEFT JOIN PATIENT_DATA..tbPatientHistory H ON H.IDNum = P.IDNum "
+                    "LEFT JOIN BUILD_FILE..tbCoDoctor DR ON DR.DoctorID = P.AttendingDr1 "
+                    "WHERE P.DischargeDate IS NULL AND P.RoomID IS NOT NULL AND (D.Diet IS NULL OR M.BloodType IS NULL "
+                    "OR ISNULL(H.ADMDiagnosis, '') = '' OR ISNULL(H.Height, '') = '' OR ISNULL(H.Weight, '') = '' "
+                    "OR DR.DoctorID IS NULL)"),
+              0);
     const db::Recordset stations = cn->execute(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbcoStation"));
     for (const auto &row : stations.rows())
         EXPECT_FALSE(cn->call(QStringLiteral("STATION..Nurse_CensusList"), {row[0]}).eof()) << row[0].toString().toStdString();
+
+    // The pharmacy and central supply: a few hundred items, some inactive, some out of stock, each stock
+    // row and stock-card line of an item and a location that exist, and the inventory departments tied to
+    // their locations.
+    EXPECT_GT(count("SELECT COUNT(*) FROM INVENTORY..tbInvMaster"), 250);
+    EXPECT_GT(count("SELECT COUNT(*) FROM INVENTORY..tbInvMaster WHERE Status = 'I'"), 0);
+    EXPECT_GT(count("SELECT COUNT(*) FROM INVENTORY..tbInvStock WHERE StockOnHand <= 0"), 10);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM INVENTORY..tbInvStock S LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = S.ItemID "
+                    "LEFT JOIN INVENTORY..tbInvLocation L ON L.LocationID = S.LocationID WHERE M.ItemID IS NULL OR L.LocationID IS NULL"), 0);
+    EXPECT_GT(count("SELECT COUNT(*) FROM INVENTORY..tbInvStockCard WHERE TransType = 2"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM INVENTORY..tbInvStockCard K LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = K.ItemID "
+                    "LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum WHERE M.ItemID IS NULL OR P.IDNum IS NULL"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BUILD_FILE..tbCoRevenueCode R JOIN INVENTORY..tbInvLocation L ON L.LocationID = R.LocationID "
+                    "WHERE R.RevenueID IN ('PH', 'CS', 'OX')"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM INVENTORY..tbInvStockCard WHERE CreditMemoNum >= (SELECT CONCAT('CM', SUBSTR('000000' || "
+                    "NextNumber, -7)) FROM INVENTORY..tbInvChargeSlip WHERE CounterID = 'CreditMemo')"), 0);
 }
 
 } // namespace

@@ -46,6 +46,7 @@ protected:
     void openChart(const QString &idNum, const QString &patient)
     {
         ASSERT_TRUE(objChartFinder->ValidateAdmission(idNum));
+        blnSkipPatientList = true; // the list was shown already: the chart is open
         frmFinal &main = frmFinal::instance();
         main.Load();
         main.txtId->setText(idNum);

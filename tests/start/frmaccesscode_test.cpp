@@ -119,14 +119,24 @@ TEST_F(AccessCode, TheCodeComesFromTheProgramSettings)
 {
     QTemporaryDir folder;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Caretide"), QStringLiteral("Caretide"))
-        .setValue(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("WARD7KEY"));
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Caretide"), QStringLiteral("Caretide"));
+    settings.setValue(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("WARD7KEY"));
+    settings.sync();
 
     enter(QStringLiteral("TARNEK"), QStringLiteral("07"), 1);
     EXPECT_EQ(messages.prompts(), QStringList{refusal});
     lock.Unload();
     enter(QStringLiteral("ward7key"), QStringLiteral("07"), 1);
     EXPECT_EQ(opened, QStringList{QStringLiteral("frmControlPanel")});
+
+    // A code written in lower case in the settings file is upper-cased too before the comparison.
+    settings.setValue(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("ward7key"));
+    settings.sync();
+    for (const char *typed : {"WARD7KEY", " Ward7Key "}) {
+        opened.clear();
+        enter(QLatin1String(typed), QStringLiteral("07"), 0);
+        EXPECT_EQ(opened, QStringList{QStringLiteral("frmUserRights")}) << typed;
+    }
 }
 
 } // namespace

@@ -77,6 +77,7 @@ TEST_F(UserPicker, ADoubleClickHandsTheUserBackAndANewOpeningStartsEmpty)
 TEST_F(UserPicker, ASearchThatFindsNobodyLeavesAGreyedListAndMayBeRepeated)
 {
     open([&](frmUser &f) {
+        test::activate(f);
         search(QStringLiteral(" 1001")); // sent with its blank
         EXPECT_TRUE(listedCodes().isEmpty());
         EXPECT_FALSE(f.grdUsers->isEnabled());
@@ -84,6 +85,7 @@ TEST_F(UserPicker, ASearchThatFindsNobodyLeavesAGreyedListAndMayBeRepeated)
         search(QStringLiteral("1001"));
         EXPECT_EQ(listedCodes(), QStringList{QStringLiteral("1001")});
         EXPECT_TRUE(f.grdUsers->isEnabled());
+        EXPECT_EQ(test::focusedControl(), f.grdUsers);
         search(QString()); // everybody who may work at the station, and nobody else
         EXPECT_EQ(listedCodes(), (QStringList{QStringLiteral("9001"), QStringLiteral("2001"), QStringLiteral("1001")}));
         test::click(f, QStringLiteral("cmdClose"));

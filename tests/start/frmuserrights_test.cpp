@@ -140,7 +140,7 @@ TEST_F(UserRightsEditor, ASecondPickShowsOnlyThatUsersRights)
     EXPECT_EQ(ticked(), QStringList{QStringLiteral("4")});
 }
 
-TEST_F(UserRightsEditor, TheArrowKeyReachesTheGridOnlyWhenItListsAUser)
+TEST_F(UserRightsEditor, TheUserListTakesTheFocusOnlyWhenItListsAUser)
 {
     test::activate(editor);
     editor.txtEmployeeID->SetFocus();
@@ -153,6 +153,15 @@ TEST_F(UserRightsEditor, TheArrowKeyReachesTheGridOnlyWhenItListsAUser)
     EXPECT_FALSE(editor.grdUsers->isEnabled());
     EXPECT_EQ(editor.grdUsers->TextMatrix(1, 1), QString());
     EXPECT_FALSE(editor.cmdSave->isEnabled());
+
+    // A search that finds someone after one that found nobody: the list is enabled before it is
+    // given the focus, so Enter then picks instead of searching again.
+    search(QStringLiteral("Santos"));
+    EXPECT_TRUE(editor.fmeUsers->isEnabled());
+    EXPECT_EQ(test::focusedControl(), editor.grdUsers);
+    test::pressKey(editor, QStringLiteral("grdUsers"), Qt::Key_Return);
+    EXPECT_EQ(editor.txtEmployee->Text(), QStringLiteral("Santos, Maria Reyes"));
+    EXPECT_TRUE(editor.cmdSave->isEnabled());
 
     search(QStringLiteral("Santos"));
     editor.txtEmployeeID->SetFocus();

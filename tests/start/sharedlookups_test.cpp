@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                        r.doctorRate(QStringLiteral("D0900"), QStringLiteral("C"), QVariant());
                    },
                    [] {
-                       EXPECT_DOUBLE_EQ(Get_DoctorsRate(QStringLiteral(" D0900 "), QStringLiteral(" B ")), 750.5);
-                       EXPECT_DOUBLE_EQ(Get_DoctorsRate(QStringLiteral("D0900"), QStringLiteral("A")), 0.0);
-                       EXPECT_DOUBLE_EQ(Get_DoctorsRate(QStringLiteral("D0900"), QStringLiteral("C")), 0.0);
+                       EXPECT_EQ(Get_DoctorsRate(QStringLiteral(" D0900 "), QStringLiteral(" B ")), Money::fromUnits(7505000));
+                       EXPECT_EQ(Get_DoctorsRate(QStringLiteral("D0900"), QStringLiteral("A")), Money());
+                       EXPECT_EQ(Get_DoctorsRate(QStringLiteral("D0900"), QStringLiteral("C")), Money());
                    }},
         LookupCase{"DoctorsFeeList",
                    [](auto &r) {
@@ -169,7 +169,7 @@ TEST_F(Lookups, HostileTextsAreBoundAndFindOnlyTheirOwnRows)
     for (size_t i = 0; i < texts.size(); ++i) {
         const QString &t = texts[i].text;
         SCOPED_TRACE(texts[i].name);
-        EXPECT_DOUBLE_EQ(Get_DoctorsRate(t, QStringLiteral("B")), 100.0 + static_cast<double>(i));
+        EXPECT_EQ(Get_DoctorsRate(t, QStringLiteral("B")), Money::fromUnits(static_cast<std::int64_t>(100 + i) * Money::Scale));
         EXPECT_TRUE(Check_DoctorBill(t));
         EXPECT_EQ(Get_ARCode(t, QStringLiteral("LB"), QStringLiteral("1")), QStringLiteral("AR-%1").arg(i));
         EXPECT_EQ(Get_OPDClassification(t), QStringLiteral("C"));
@@ -177,7 +177,7 @@ TEST_F(Lookups, HostileTextsAreBoundAndFindOnlyTheirOwnRows)
         EXPECT_EQ(Get_ARCode(QStringLiteral("0101"), t, t), none);
         EXPECT_EQ(Get_RoomClassification(t), none);
         EXPECT_EQ(Get_PatientType(t, t, t), QStringLiteral("A"));
-        EXPECT_DOUBLE_EQ(Get_DoctorsRate(QStringLiteral("D0001"), t), 0.0);
+        EXPECT_EQ(Get_DoctorsRate(QStringLiteral("D0001"), t), Money());
     }
     EXPECT_EQ(Get_RoomClassification(QStringLiteral("201")), QStringLiteral("A"));
     EXPECT_TRUE(messages.shown().empty());

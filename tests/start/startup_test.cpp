@@ -11,15 +11,21 @@
 #include "mainwindow/frmFinal.h"
 #include "platform/SingleInstance.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/Error.h"
+#include "platform/db/ServerClock.h"
+#include "platform/compat/Convert.h"
+#include "platform/forms/ModalSeam.h"
 #include "start/HospitalInfo.h"
 #include "start/frmNurseMenu.h"
 #include "start/frmSplash.h"
 #include "start/modStart.h"
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
+#include "support/ProgramStart.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QDir>
 #include <QProcess>
@@ -30,41 +36,25 @@
 namespace caretide {
 namespace {
 
-// Start-up on a test database of its own: the sign-on component's settings point at it, and the
-// single-copy lock lives in a folder of this test's own.
+// Start-up on a test database of its own.
 class StartUp : public ::testing::Test {
 protected:
-    void SetUp() override
+    void signOnAs(const QString &user) { start.signOnAs(user); }
+    void splashPasses() { start.splashPasses(); }
+    // The station's main window closes as soon as it shows; the flag tells whether it showed.
+    void mainWindowClosesAtOnce(bool &shown)
     {
-        ASSERT_TRUE(settingsDir.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        QSettings ini(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Caretide"), QStringLiteral("WardLogon"));
-        ini.setValue(QStringLiteral("Connection/Backend"), QStringLiteral("embedded"));
-        ini.setValue(QStringLiteral("Connection/Folder"), db.folder());
-        ini.sync();
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(settingsDir.path()));
-    }
-
-    // Signs on through the dialog with the given pair; every later showing gets the same pair.
-    void signOnAs(const QString &user, const QString &password = QStringLiteral("caretide"))
-    {
-        drivers.on(QStringLiteral("frmSignOn"), [=](forms::Form &f) {
-            test::typeInto(f, QStringLiteral("txtUserID"), user);
-            test::typeInto(f, QStringLiteral("txtPassword"), password);
-            test::click(f, QStringLiteral("cmdOK"));
+        drivers.on(QStringLiteral("frmFinal"), [&shown](forms::Form &f) {
+            shown = true;
+            f.Unload();
         });
     }
 
-    void splashPasses()
-    {
-        drivers.on(QStringLiteral("frmSplash"), [this](forms::Form &) { clock.advance(1000); });
-    }
-
-    QTemporaryDir settingsDir;
     test::TestDatabase db;
     test::ScriptedMessages messages;
     test::ModalDrivers drivers;
     test::TestClockScope clock;
+    test::ProgramStart start{db, drivers, clock};
 };
 
 TEST_F(StartUp, SignOnRefusesAWrongPairAndLetsTheUserRetry)
@@ -181,10 +171,7 @@ TEST_F(StartUp, AComponentThatRefusesItsConnectionStopsTheChainSilently)
     signOnAs(QStringLiteral("1001"));
     splashPasses();
     bool mainWindowShown = false;
-    drivers.on(QStringLiteral("frmFinal"), [&](forms::Form &f) {
-        mainWindowShown = true;
-        f.Unload();
-    });
+    mainWindowClosesAtOnce(mainWindowShown);
     Main();
     EXPECT_FALSE(objMedItem->isConnected());
     EXPECT_FALSE(objMedRoll->isConnected());
@@ -211,10 +198,7 @@ TEST_P(SignedOnStation, IsLookedUpAsACode)
                             {QLatin1String(GetParam().station)});
     splashPasses();
     bool shown = false;
-    drivers.on(QStringLiteral("frmFinal"), [&](forms::Form &f) {
-        shown = true;
-        f.Unload();
-    });
+    mainWindowClosesAtOnce(shown);
     Main();
     EXPECT_EQ(shown, GetParam().mainWindowShown);
     EXPECT_FALSE(frmNurseMenu::instance().isLoaded());
@@ -222,7 +206,7 @@ TEST_P(SignedOnStation, IsLookedUpAsACode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SignedOnStation,
-                         ::testing::Values(StationCase{"TrailingBlanks", "MED2  ", true},
+                         ::testing::Values(StationCase{"BlanksAround", " MED2  ", true},
                                            StationCase{"LowerCaseCode", "med2", true},
                                            StationCase{"LowerCaseAllIsACode", "all", false},
                                            StationCase{"UnknownStation", "XRAY9", false}),
@@ -267,8 +251,20 @@ TEST_F(StartUp, AUserOfEveryStationChoosesInThePicker)
                                      QStringLiteral("Nursing Services (Intensive Care Unit)")}));
     EXPECT_FALSE(blnSkipPatientList);
 
-    // Closing the picker releases the components; the key filter and a few others stay to the end.
+    // Closing the picker ends the ward-task objects and releases the components in their order; the key
+    // filter and a few others stay to the end.
+    QStringList steps;
+    watchComponentRelease([&](const QString &step) { steps << step; });
     picker.Unload(vbFormControlMenu);
+    watchComponentRelease(nullptr);
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("objTaskOutcomes.Class_Terminate"), QStringLiteral("objTaskOutcomes"),
+                                  QStringLiteral("objTaskOrders.Class_Terminate"), QStringLiteral("objTaskOrders"),
+                                  QStringLiteral("objStayLog.Class_Terminate"), QStringLiteral("objStayLog"),
+                                  QStringLiteral("objStayOutcomes.Class_Terminate"), QStringLiteral("objStayOutcomes"),
+                                  QStringLiteral("objSignOn"), QStringLiteral("objChartFinder"), QStringLiteral("objMedItem"),
+                                  QStringLiteral("objMedRoll"), QStringLiteral("objBrandRoll"), QStringLiteral("objDiagnosisFinder"),
+                                  QStringLiteral("objTermDialog"), QStringLiteral("objAssayWindow")}));
+    EXPECT_TRUE(forms::Forms::loadedForms().empty()); // no window left: the program ends
     EXPECT_EQ(objSignOn, nullptr);
     EXPECT_EQ(objChartFinder, nullptr);
     EXPECT_EQ(objTaskOrders, nullptr);
@@ -284,12 +280,94 @@ TEST_F(StartUp, ACensusThatFailsIsReportedAndCountsAsEmpty)
     Main();
     db.connection().execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbPatient"));
     frmNurseMenu &picker = frmNurseMenu::instance();
+    const QString station = Trim(picker.MSHFlexGrid1->TextMatrix(picker.MSHFlexGrid1->Row(), 1));
+    long number = 0;
+    QString description;
+    try {
+        sharedConnection().call(QStringLiteral("STATION..Nurse_CensusList"), {station});
+    } catch (const Error &e) {
+        number = e.number();
+        description = e.description();
+    }
+    ASSERT_TRUE(description.contains(QStringLiteral("no such table"))) << description.toStdString();
+
     test::pressKey(picker, QStringLiteral("MSHFlexGrid1"), Qt::Key_Return);
     ASSERT_EQ(messages.shown().size(), 2u);
-    EXPECT_TRUE(messages.shown()[0].prompt.contains(QStringLiteral("no such table"))) << messages.shown()[0].prompt.toStdString();
+    // The description, two blanks and the number, in a plain box with the program's title.
+    EXPECT_EQ(messages.shown()[0].prompt, description + QStringLiteral("  ") + QString::number(number));
+    EXPECT_EQ(messages.shown()[0].buttons, vbOKOnly);
     EXPECT_EQ(messages.shown()[0].title, appTitle());
     EXPECT_EQ(messages.shown()[1].prompt, QStringLiteral("There are no currently confined patients in this station!"));
 }
+
+// An error in a step of the start-up is shown with its number and description: the program goes on
+// where a window is left to show (the picker), and ends after the message where none is.
+struct FailingStepCase {
+    const char *name;
+    const char *user;
+    std::function<void(db::Connection &)> inject;
+    std::function<void()> failingStep; // raises the same error again
+    bool componentsCreated;
+    bool pickerShown;
+};
+void PrintTo(const FailingStepCase &c, std::ostream *os) { *os << c.name; }
+
+class FailingStartUpStep : public StartUp, public ::testing::WithParamInterface<FailingStepCase> {
+protected:
+    void TearDown() override { db::ServerClock::reset(); }
+};
+
+TEST_P(FailingStartUpStep, IsShownAndTheProgramGoesOnOrEndsCleanly)
+{
+    const FailingStepCase &c = GetParam();
+    c.inject(db.connection());
+    signOnAs(QLatin1String(c.user));
+    splashPasses();
+    bool mainWindowShown = false;
+    mainWindowClosesAtOnce(mainWindowShown);
+    Main();
+
+    QString expected;
+    try {
+        c.failingStep();
+    } catch (const Error &e) {
+        expected = QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description());
+    }
+    ASSERT_FALSE(expected.isEmpty()) << "the injected failure did not fail";
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.last().prompt, expected);
+    EXPECT_EQ(messages.last().icon(), vbCritical);
+    EXPECT_FALSE(mainWindowShown);
+    EXPECT_EQ(objChartFinder != nullptr, c.componentsCreated);
+    if (c.pickerShown) {
+        frmNurseMenu &picker = frmNurseMenu::instance();
+        ASSERT_TRUE(picker.Visible());
+        EXPECT_EQ(picker.MSHFlexGrid1->TextMatrix(1, 1), QString()); // an empty list
+        test::click(picker, QStringLiteral("MSHFlexGrid1"));
+        picker.Unload(vbFormControlMenu);
+    }
+    EXPECT_TRUE(forms::Forms::loadedForms().empty()); // nothing is left: the program ends
+    EXPECT_TRUE(forms::ModalSeam::problems().isEmpty());
+}
+
+const auto renameStations = [](db::Connection &c) {
+    c.execute(QStringLiteral("ALTER TABLE BUILD_FILE..tbcoStation RENAME TO tbcoStationAway"));
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailingStartUpStep,
+    ::testing::Values(
+        FailingStepCase{"ServerClock", "1001", [](db::Connection &) { db::ServerClock::setFixed(QDateTime()); },
+                        [] { Get_ServerDate(); }, false, false},
+        FailingStepCase{"StationLookup", "1001", renameStations,
+                        [] {
+                            sharedConnection().execute(QStringLiteral("Select Station,StationID from BUILD_FILE..tbcoStation where StationID = ?"),
+                                                       {QStringLiteral("MED2")});
+                        },
+                        true, false},
+        FailingStepCase{"PickerLoad", "2001", renameStations,
+                        [] { sharedConnection().call(QStringLiteral("STATION..Nurse_Station")); }, true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, TheSweepUnloadsAllButTheFirstWindow)
 {
@@ -299,6 +377,17 @@ TEST_F(StartUp, TheSweepUnloadsAllButTheFirstWindow)
     frmFinal::instance().Load();
     Unload_AllForms();
     EXPECT_EQ(forms::Forms::loadedForms(), std::vector<forms::Form *>{&frmNurseMenu::instance()});
+}
+
+// The splash on the real clock: it closes itself, never before its second is up.
+TEST(Splash, StaysForAtLeastOneSecond)
+{
+    QElapsedTimer shown;
+    shown.start();
+    frmSplash::instance().ShowModal();
+    EXPECT_FALSE(frmSplash::instance().isLoaded());
+    EXPECT_GE(shown.elapsed(), 1000);
+    EXPECT_LT(shown.elapsed(), 3000);
 }
 
 // The single-copy lock, held by another process.

@@ -1,5 +1,7 @@
 #include "components/ChartFinder/Finder.h"
 
+#include "components/Component.h"
+
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
 #include "platform/db/Connection.h"
@@ -272,12 +274,8 @@ Finder::Finder() : m_admission(*this), m_patientMaster(*this), m_patientClass(*t
 
 bool Finder::InitConnection(db::Connection &connection, QString &)
 {
-    // The component is usable only where the hospital's patient tables can be read.
-    try {
-        connection.execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE 1 = 0"));
-    } catch (const Error &) {
+    if (!components::canRead(connection, {"SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE 1 = 0"}))
         return false;
-    }
     m_connection = &connection;
     return true;
 }

@@ -36,13 +36,13 @@ bool DiagnosisFinder::ValidateICDCode(const QString &text, const QString &kind)
         }
     }
 
+    const TermFind::CatalogueSearch listed(*m_connection, list, QString());
     TermFind::frmTermSearch &search = TermFind::frmTermSearch::instance();
-    search.Kind = &list;
-    search.Connection = m_connection;
-    search.SectionID.clear();
+    search.List = &listed;
     search.StartText = code;
     search.CompanyName.clear();
     search.ShowModal();
+    search.List = nullptr;
     if (search.ChosenCode.isEmpty())
         return false;
     const db::Recordset chosen = TermFind::findByCode(*m_connection, list, search.ChosenCode, QString());

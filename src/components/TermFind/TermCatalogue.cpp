@@ -86,6 +86,11 @@ db::Recordset listMatching(db::Connection &connection, const CatalogueKind &kind
     return connection.execute(sql, values);
 }
 
+std::vector<SearchList::Column> CatalogueSearch::columns() const
+{
+    return {{QStringLiteral("Code"), 1500}, {QStringLiteral("Name"), 5700}};
+}
+
 QString likePattern(const QString &shape, const QString &text)
 {
     QString literal;

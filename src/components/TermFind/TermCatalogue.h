@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/TermFind/SearchList.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -36,6 +37,24 @@ db::Recordset findByCode(db::Connection &connection, const CatalogueKind &kind, 
 // text is taken letter for letter: % and _ are searched as themselves, not as wildcards.
 db::Recordset listMatching(db::Connection &connection, const CatalogueKind &kind, const QString &text,
                            const QString &section);
+
+// The search window's list of one kind: code and name of each record.
+class CatalogueSearch : public SearchList {
+public:
+    CatalogueSearch(db::Connection &connection, const CatalogueKind &kind, const QString &section)
+        : m_connection(connection), m_kind(kind), m_section(section)
+    {
+    }
+
+    QString title() const override { return QLatin1String(m_kind.title); }
+    std::vector<Column> columns() const override;
+    db::Recordset rows(const QString &text) const override { return listMatching(m_connection, m_kind, text, m_section); }
+
+private:
+    db::Connection &m_connection;
+    const CatalogueKind &m_kind;
+    QString m_section;
+};
 
 // text as a LIKE pattern of the given shape ("%1%" for "holds", "%1" for "begins with") that matches
 // its characters literally; the statement gives ESCAPE '\'.

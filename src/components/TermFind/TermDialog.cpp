@@ -80,13 +80,13 @@ bool TermDialog::SearchListing(const QString &text, int kind)
     if (!SearchMode)
         return false;
 
+    const CatalogueSearch listed(*m_connection, *list, section);
     frmTermSearch &search = frmTermSearch::instance();
-    search.Kind = list;
-    search.Connection = m_connection;
-    search.SectionID = section;
+    search.List = &listed;
     search.StartText = code;
     search.CompanyName = CompanyName;
     search.ShowModal();
+    search.List = nullptr;
     if (search.ChosenCode.isEmpty())
         return false;
     const db::Recordset chosen = findByCode(*m_connection, *list, search.ChosenCode, section);

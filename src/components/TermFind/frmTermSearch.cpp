@@ -1,38 +1,41 @@
 #include "components/TermFind/frmTermSearch.h"
 
-#include "components/TermFind/TermCatalogue.h"
+#include "components/TermFind/SearchList.h"
 #include "platform/forms/Twips.h"
 
+#include <algorithm>
+
 namespace caretide::TermFind {
+
+namespace {
+
+// The list's own columns, and the width they take with the grid's frame and scroll bar.
+int listWidth(const SearchList &list)
+{
+    int width = 0;
+    for (const SearchList::Column &column : list.columns())
+        width += column.widthTwips;
+    return width + 420;
+}
+
+} // namespace
 
 void frmTermSearch::build(QWidget *window)
 {
     setBorder(Border::FixedDialog, true);
-    setClientSizeTwips(7800, 6000);
-    centerOnScreen();
 
     add(lblSearch, QStringLiteral("lblSearch"), window);
-    lblSearch->setCaption(QStringLiteral("Code or name :"));
-    forms::placeTwips(lblSearch, 120, 150, 1400, 285);
     add(txtSearch, QStringLiteral("txtSearch"), window);
-    forms::placeTwips(txtSearch, 1560, 120, 6120, 315);
-
     add(grdList, QStringLiteral("grdList"), window);
-    forms::placeTwips(grdList, 120, 540, 7560, 4680);
     grdList->setSelectionMode(controls::flexSelectionByRow);
-    grdList->setCols(3);
-    grdList->setRows(2);
-
     add(lblCount, QStringLiteral("lblCount"), window);
-    forms::placeTwips(lblCount, 120, 5400, 3600, 285);
     add(cmdChoose, QStringLiteral("cmdChoose"), window);
     cmdChoose->setCaption(QStringLiteral("&Select"));
-    forms::placeTwips(cmdChoose, 5040, 5340, 1260, 420);
     add(cmdCancel, QStringLiteral("cmdCancel"), window);
     cmdCancel->setCaption(QStringLiteral("&Cancel"));
-    forms::placeTwips(cmdCancel, 6420, 5340, 1260, 420);
     setDefaultButton(cmdChoose);
     setCancelButton(cmdCancel);
+    Arrange();
 
     txtSearch->Change = [this] { Fill_List(); };
     txtSearch->KeyDown = [this](int &KeyCode, int Shift) { txtSearch_KeyDown(KeyCode, Shift); };
@@ -41,10 +44,26 @@ void frmTermSearch::build(QWidget *window)
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }
 
+// The window grows with the list's columns: a list of codes and names, or one with stock and prices.
+void frmTermSearch::Arrange()
+{
+    const int gridWidth = std::max(7560, List ? listWidth(*List) : 0);
+    const int right = 120 + gridWidth;
+    setClientSizeTwips(right + 120, 6000);
+    centerOnScreen();
+    lblSearch->setCaption(List ? List->prompt() : QStringLiteral("Code or name :"));
+    forms::placeTwips(lblSearch, 120, 150, 2400, 285);
+    forms::placeTwips(txtSearch, 2580, 120, right - 2580, 315);
+    forms::placeTwips(grdList, 120, 540, gridWidth, 4680);
+    forms::placeTwips(lblCount, 120, 5400, 3600, 285);
+    forms::placeTwips(cmdChoose, right - 2640, 5340, 1260, 420);
+    forms::placeTwips(cmdCancel, right - 1260, 5340, 1260, 420);
+}
+
 void frmTermSearch::Form_Load()
 {
     ChosenCode.clear();
-    const QString title = QLatin1String(Kind ? Kind->title : "Codes");
+    const QString title = List ? List->title() : QStringLiteral("Codes");
     setCaption(CompanyName.trimmed().isEmpty() ? QStringLiteral("Search %1").arg(title)
                                                : QStringLiteral("%1 - Search %2").arg(CompanyName.trimmed(), title));
     txtSearch->setText(StartText);
@@ -60,19 +79,23 @@ void frmTermSearch::Form_Activate()
 
 void frmTermSearch::Fill_List()
 {
-    if (!Kind || !Connection)
+    if (!List)
         return; // shown by nobody who said what to list
+    const std::vector<SearchList::Column> columns = List->columns();
+    const int cols = static_cast<int>(columns.size()) + 1;
     grdList->Clear();
     grdList->setRows(2);
-    grdList->setCols(3);
-    const db::Recordset rows = listMatching(*Connection, *Kind, txtSearch->Text().trimmed(), SectionID);
+    grdList->setCols(cols);
+    const db::Recordset rows = List->rows(txtSearch->Text().trimmed());
     if (!rows.isEmpty())
         grdList->setDataSource(rows);
-    grdList->setTextMatrix(0, 1, QStringLiteral("Code"));
-    grdList->setTextMatrix(0, 2, QStringLiteral("Name"));
     grdList->setColWidth(0, 1);
-    grdList->setColWidth(1, 1500);
-    grdList->setColWidth(2, 5700);
+    for (int c = 1; c < cols; ++c) {
+        const SearchList::Column &column = columns[static_cast<size_t>(c - 1)];
+        grdList->setTextMatrix(0, c, column.heading);
+        grdList->setColWidth(c, column.widthTwips);
+        grdList->setColAlignment(c, column.rightAligned ? controls::flexAlignRightCenter : controls::flexAlignLeftCenter);
+    }
     grdList->setRow(1);
     lblCount->setCaption(rows.recordCount() == 1 ? QStringLiteral("1 found") : QStringLiteral("%1 found").arg(rows.recordCount()));
 }

@@ -4,24 +4,19 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/Form.h"
 
-namespace caretide::db {
-class Connection;
-}
-
 namespace caretide::TermFind {
 
-struct CatalogueKind;
+class SearchList;
 
-// The code search's list: the nurse types letters of a code or a name, the list narrows as she types,
-// the arrows move through it, Enter or a double-click chooses, Esc gives up.
+// The search list of the hospital's components (codes, diagnoses, drugs): the nurse types letters of a
+// code or a name, the list narrows as she types, the arrows move through it, Enter or a double-click
+// chooses, Esc gives up.
 class frmTermSearch : public forms::FormOf<frmTermSearch> {
 public:
     frmTermSearch() : FormOf("frmTermSearch") {}
 
-    // Set by the code search before it shows the window.
-    const CatalogueKind *Kind = nullptr;
-    db::Connection *Connection = nullptr;
-    QString SectionID;
+    // Set by the component before it shows the window: what to list, and the text it starts with.
+    const SearchList *List = nullptr;
     QString StartText;
     QString CompanyName;
 
@@ -42,6 +37,7 @@ protected:
     void build(QWidget *window) override;
 
 private:
+    void Arrange();
     void Fill_List();
     void txtSearch_KeyDown(int &KeyCode, int Shift);
     void Choose();

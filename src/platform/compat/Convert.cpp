@@ -169,6 +169,11 @@ QDateTime CDate(const QVariant &value)
     typeMismatch();
 }
 
+QString Str(double value)
+{
+    return value < 0 ? numberText(value) : u' ' + numberText(value == 0 ? 0.0 : value);
+}
+
 double Val(const QString &text)
 {
     QString compact;

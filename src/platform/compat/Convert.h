@@ -27,6 +27,9 @@ QString textOf(const QVariant &value);
 // as the runtime's Val does ("1 2" gives 12).
 double Val(const QString &text);
 
+// The runtime's Str: a number's text with a blank before it when it is not negative (" 5", "-2.5").
+QString Str(double value);
+
 // Trimming of blanks (and only blanks, not tabs or line breaks), like the runtime's Trim.
 QString Trim(const QString &text);
 QString LTrim(const QString &text);

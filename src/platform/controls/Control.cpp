@@ -12,6 +12,16 @@ namespace caretide::controls {
 
 Control::~Control() = default;
 
+namespace {
+// A key the widget had no use for (F3 in a text box) would travel on to the window, whose preview has
+// already seen it. Keys with Ctrl or Alt still go on, for the containers that use them (the tabs).
+void keepFromWindow(QKeyEvent *event)
+{
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        event->accept();
+}
+} // namespace
+
 bool Control::canFire() const
 {
     return m_form && m_form->eventsEnabled();
@@ -92,6 +102,7 @@ bool Control::deliverKeyPress(QKeyEvent *event, const std::function<void(QKeyEve
         }
     }
     defaultAction(event);
+    keepFromWindow(event);
     return true;
 }
 
@@ -109,6 +120,7 @@ void Control::deliverKeyRelease(QKeyEvent *event, const std::function<void(QKeyE
     if (keyCode != 0 && m_form && m_form->eventsEnabled())
         fire(KeyUp, keyCode, shift);
     defaultAction(event);
+    keepFromWindow(event);
 }
 
 } // namespace caretide::controls

@@ -29,6 +29,13 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 
 CARETIDE_CONTROL_KEYS(TextBox, QLineEdit)
 
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        fire(Click);
+}
+
 // ---- TextArea ----
 
 TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
@@ -243,6 +250,9 @@ CARETIDE_CONTROL_KEYS(ComboBox, QComboBox)
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
+    // An entry longer than the list is cut at the list's edge, never ended with "...": some lists keep
+    // a code out of sight after a run of blanks.
+    setTextElideMode(Qt::ElideNone);
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this] { fire(Click); });
     QObject::connect(this, &QListWidget::itemDoubleClicked, this, [this] { fire(DblClick); });
     QObject::connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {

@@ -33,10 +33,12 @@ public:
     void setSel(int start, int length) { setSelection(start, length); }
 
     std::function<void()> Change;
+    std::function<void()> Click;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 // A text box that takes several lines (Enter starts a new line).
@@ -120,6 +122,8 @@ public:
     std::function<void()> Click;
 
 protected:
+    // A click anywhere on the control ticks it, not only on its box and caption.
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 };
@@ -137,6 +141,7 @@ public:
     std::function<void()> Click; // when it becomes the chosen option
 
 protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 };

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
+#include <algorithm>
+#include <utility>
 
 namespace caretide::controls {
 
@@ -164,6 +166,15 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent)
     m_colWidths.assign(2, -1);
     m_rowHeights.assign(2, -1);
     applySizes();
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
+        QObject::connect(bar, &QScrollBar::valueChanged, this, [this] {
+            // Scrolling to show a cell that code made current is told once the cell change is over.
+            if (m_syncing)
+                m_scrollPending = true;
+            else
+                fire(Scroll);
+        });
+    setScrollTrack(false);
 }
 
 void FlexGrid::setRows(int rows)
@@ -217,6 +228,7 @@ void FlexGrid::moveTo(int row, int col, bool byUser)
     if (row == m_row && col == m_col) {
         if (!byUser)
             syncView();
+        firePendingScroll();
         return;
     }
     fire(LeaveCell);
@@ -227,11 +239,21 @@ void FlexGrid::moveTo(int row, int col, bool byUser)
     fire(RowColChange);
     fire(EnterCell);
     fire(SelChange);
+    firePendingScroll();
+}
+
+void FlexGrid::firePendingScroll()
+{
+    if (std::exchange(m_scrollPending, false))
+        fire(Scroll);
 }
 
 void FlexGrid::syncView()
 {
     m_syncing = true;
+    // Rows just added must count before the view scrolls to the current cell.
+    if (isVisible())
+        updateGeometries();
     const auto flags = QItemSelectionModel::ClearAndSelect
                        | (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate);
     selectionModel()->setCurrentIndex(m_model.index(m_row, m_col), flags);
@@ -252,7 +274,72 @@ int FlexGrid::TopRow() const
 
 void FlexGrid::setTopRow(int row)
 {
-    scrollTo(m_model.index(std::clamp(row, 0, m_model.rows() - 1), 0), QAbstractItemView::PositionAtTop);
+    // Scrolling to a cell of a hidden column (the fixed column is often 1 twip wide) does nothing.
+    int col = 0;
+    while (col < m_model.cols() - 1 && (isColumnHidden(col) || columnWidth(col) == 0))
+        ++col;
+    scrollTo(m_model.index(std::clamp(row, 0, m_model.rows() - 1), col), QAbstractItemView::PositionAtTop);
+}
+
+int FlexGrid::ColPos(int col) const
+{
+    // A hidden column begins where the next shown one does.
+    int x = 0;
+    for (int c = 0; c < col && c < m_model.cols(); ++c)
+        x += columnWidth(c);
+    return forms::pixelsToTwips(frameWidth() + x - horizontalHeader()->offset());
+}
+
+int FlexGrid::RowPos(int row) const
+{
+    const int y = verticalHeader()->sectionPosition(std::clamp(row, 0, m_model.rows() - 1));
+    return forms::pixelsToTwips(frameWidth() + y - verticalHeader()->offset());
+}
+
+int FlexGrid::CellWidth() const
+{
+    return forms::pixelsToTwips(columnWidth(m_col));
+}
+
+int FlexGrid::CellHeight() const
+{
+    return forms::pixelsToTwips(rowHeight(m_row));
+}
+
+bool FlexGrid::RowIsVisible(int row) const
+{
+    if (row < 0 || row >= m_model.rows())
+        return false;
+    const int y = rowViewportPosition(row);
+    return y + rowHeight(row) > 0 && y < viewport()->height();
+}
+
+bool FlexGrid::ColIsVisible(int col) const
+{
+    if (col < 0 || col >= m_model.cols() || isColumnHidden(col))
+        return false;
+    const int x = columnViewportPosition(col);
+    return x + columnWidth(col) > 0 && x < viewport()->width();
+}
+
+void FlexGrid::setScrollTrack(bool track)
+{
+    m_scrollTrack = track;
+    verticalScrollBar()->setTracking(track);
+    horizontalScrollBar()->setTracking(track);
+}
+
+void FlexGrid::setRedraw(bool redraw)
+{
+    m_redraw = redraw;
+    setUpdatesEnabled(redraw);
+}
+
+void FlexGrid::Refresh()
+{
+    if (isVisible())
+        updateGeometries();
+    viewport()->update();
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
@@ -375,6 +462,11 @@ void FlexGrid::AddItem(const QString &tabbedText, int index)
     m_model.insertRow(at, tabbedText.split(u'\t'));
     m_rowHeights.insert(m_rowHeights.begin() + at, -1);
     applySizes();
+    // Row keeps its number; the view would have followed the row that moved down.
+    if (at <= m_row) {
+        syncView();
+        firePendingScroll();
+    }
 }
 
 void FlexGrid::RemoveItem(int index)
@@ -383,10 +475,13 @@ void FlexGrid::RemoveItem(int index)
         throw Error(30009, QStringLiteral("Invalid Row value"));
     if (m_model.rows() <= m_model.fixedRows + 1)
         throw Error(30015, QStringLiteral("Cannot remove last non-fixed row"));
+    // Row keeps its number, now on the row that moved up into its place (the last row when it was the
+    // last); the view's own choice of a new current row is not followed.
+    m_syncing = true;
     m_model.removeRow(index);
+    m_syncing = false;
     m_rowHeights.erase(m_rowHeights.begin() + index);
-    if (m_row >= m_model.rows())
-        moveTo(m_model.rows() - 1, m_col, false);
+    moveTo(std::min(m_row, m_model.rows() - 1), m_col, false);
 }
 
 void FlexGrid::setDataSource(const db::Recordset &recordset)

@@ -87,6 +87,8 @@ public:
     void setRow(int row);
     int Col() const { return m_col; }
     void setCol(int col);
+    // Moves the current cell to another row and column in one step: one LeaveCell, one EnterCell.
+    void setCell(int row, int col) { moveTo(row, col, false); }
     int RowSel() const { return m_rowSel; }
     void setRowSel(int row) { m_rowSel = row; }
     int ColSel() const { return m_colSel; }
@@ -95,6 +97,24 @@ public:
     int MouseCol() const { return m_mouseCol; }
     int TopRow() const;
     void setTopRow(int row);
+    // Where a cell lies on the screen now, in twips from the grid's own left and top edges, as the grid is
+    // scrolled: a control laid over a cell (the entry box of the entry windows) is placed by these.
+    int ColPos(int col) const;
+    int RowPos(int row) const;
+    // The current cell's size in twips.
+    int CellWidth() const;
+    int CellHeight() const;
+    // Whether any of the row or column lies in the visible part of the grid (a hidden column never does).
+    bool RowIsVisible(int row) const;
+    bool ColIsVisible(int col) const;
+    // Whether dragging the scroll box scrolls the rows along (true) or only once it is let go (false,
+    // the runtime's default).
+    bool ScrollTrack() const { return m_scrollTrack; }
+    void setScrollTrack(bool track);
+    // Drawing can be suspended while many cells change; Refresh draws the grid again at once.
+    bool Redraw() const { return m_redraw; }
+    void setRedraw(bool redraw);
+    void Refresh();
 
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
@@ -134,6 +154,7 @@ public:
     std::function<void()> LeaveCell;
     std::function<void()> RowColChange;
     std::function<void()> SelChange;
+    std::function<void()> Scroll; // the visible rows or columns moved (scroll bars, wheel, keys or code)
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -145,6 +166,7 @@ protected:
 private:
     void moveTo(int row, int col, bool byUser);
     void syncView();
+    void firePendingScroll();
     void applySizes();
     void onCurrentChanged(const QModelIndex &current);
 
@@ -156,6 +178,9 @@ private:
     int m_mouseRow = 0;
     int m_mouseCol = 0;
     bool m_syncing = false;
+    bool m_scrollPending = false;
+    bool m_scrollTrack = false;
+    bool m_redraw = true;
     QString m_formatString;
     std::vector<int> m_colWidths;  // twips, -1 for the default
     std::vector<int> m_rowHeights; // twips, -1 for the default

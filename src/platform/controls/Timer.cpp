@@ -27,6 +27,9 @@ Clock &clock()
 Timer::Timer(QObject *parent) : QObject(parent)
 {
     clock().timers.push_back(this);
+    // A tick never comes early: a coarse timer may fire up to 5 % before its interval (the splash's
+    // second would be 0.95 s).
+    m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, this, &Timer::fireTick);
 }
 

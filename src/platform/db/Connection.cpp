@@ -31,11 +31,13 @@ Connection::~Connection() = default;
 
 Recordset Connection::execute(const QString &sql, const QVariantList &params)
 {
+    ++m_statementsRun;
     return run(sql, params);
 }
 
 Recordset Connection::call(const QString &procedure, const QVariantList &args)
 {
+    ++m_statementsRun;
     return runProcedure(procedure, args);
 }
 

@@ -24,6 +24,9 @@ public:
     // Calls a stored procedure by its three-part name ("STATION..Nurse_CensusList") with its arguments in order.
     Recordset call(const QString &procedure, const QVariantList &args = {});
 
+    // How many statements and procedure calls this connection has run (benchmarks count them).
+    long long statementsRun() const { return m_statementsRun; }
+
     // Rows written by the last statement that wrote any.
     virtual long long rowsAffected() const = 0;
 
@@ -62,6 +65,7 @@ private:
     int m_commandTimeout = 30;
     int m_cursorLocation = 2;
     int m_depth = 0;
+    long long m_statementsRun = 0;
 };
 
 // Rolls back unless committed: a failure anywhere between construction and commit() leaves nothing

@@ -123,6 +123,20 @@ void todatetime(sqlite3_context *context, int, sqlite3_value **argv)
     resultText(context, parsed->toString(QLatin1String(DateFormat::Stored)));
 }
 
+// FORMAT(date, format), the server's date formatting with its .NET-style patterns ("MM/dd/yyyy hh:mm:ss tt");
+// dates only. NULL for a NULL or for a text that is no date.
+void format(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(context);
+    const auto date = parseDateTimeText(argText(argv[0]));
+    if (!date)
+        return sqlite3_result_null(context);
+    QString pattern = argText(argv[1]);
+    pattern.replace(QLatin1String("tt"), QLatin1String("AP"));
+    resultText(context, formatDateTime(*date, pattern));
+}
+
 void upperLower(sqlite3_context *context, int argc, sqlite3_value **argv, bool upper)
 {
     if (anyNull(argc, argv))
@@ -183,6 +197,7 @@ void registerServerFunctions(sqlite3 *handle)
         {"REPLICATE", 2, replicate, true},
         {"CONCAT", -1, concat, true},
         {"TODATETIME", 1, todatetime, true},
+        {"FORMAT", 2, format, true},
         // The built-in upper() and lower() only know ASCII; patients' names do not.
         {"UPPER", 1, upper, true},
         {"LOWER", 1, lower, true},

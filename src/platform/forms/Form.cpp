@@ -2,8 +2,10 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/Timer.h"
+#include "platform/forms/AccessibleNames.h"
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/Keys.h"
+#include "platform/forms/Look.h"
 #include "platform/forms/ModalSeam.h"
 #include "platform/forms/Twips.h"
 
@@ -138,8 +140,10 @@ Form::~Form()
 void Form::adopt(QObject *control, const QString &name)
 {
     control->setObjectName(name);
-    if (auto *widget = qobject_cast<QWidget *>(control))
+    if (auto *widget = qobject_cast<QWidget *>(control)) {
         widget->setAccessibleDescription(name);
+        m_controls.push_back(widget);
+    }
     if (auto *c = dynamic_cast<controls::Control *>(control))
         c->m_form = this;
     else if (auto *t = qobject_cast<controls::Timer *>(control))
@@ -150,6 +154,7 @@ void Form::Load()
 {
     if (isLoaded())
         return;
+    applyWindowsLook();
     watchFocus();
     m_building = true;
     m_window = new FormWindow(this);
@@ -165,7 +170,12 @@ void Form::Load()
     }
     m_building = false;
     Forms::loadOrder().push_back(this);
-    Form_Load();
+    // An error in the load handler is shown and ends the handler; the window stays loaded with what
+    // the handler did before it, and the code that loaded it goes on.
+    QPointer<Form> self(this);
+    runEvent([this] { Form_Load(); });
+    if (self && isLoaded())
+        nameControlsForScreenReaders(m_controls);
 }
 
 Form &Form::loaded()
@@ -202,6 +212,7 @@ void Form::destroyWindow()
         clear();
     m_clearers.clear();
     m_clearedArrays.clear();
+    m_controls.clear();
     m_defaultButton = nullptr;
     m_cancelButton = nullptr;
     m_blockedClick = nullptr;

@@ -80,6 +80,11 @@ public:
     // Whether the window's events may run now (loaded, not being built).
     bool eventsEnabled() const { return isLoaded() && !m_building; }
 
+    // A control that a user control (a composite control of ours) creates inside itself: it is named
+    // and belongs to this window like the window's own controls, so its events run under the window's
+    // rules (key preview included).
+    void adoptUserControlPart(QObject *control, const QString &name) { adopt(control, name); }
+
     // A button whose click must not run: validation kept the focus from reaching it.
     void blockClick(QWidget *button) { m_blockedClick = button; }
     bool takeBlockedClick(QWidget *button);
@@ -146,6 +151,7 @@ private:
     QPointer<QWidget> m_blockedClick;
     std::vector<std::function<void()>> m_clearers;
     std::set<void *> m_clearedArrays;
+    std::vector<QPointer<QWidget>> m_controls; // in the order they were made
 };
 
 // The registry of the program's windows: one object per window class, made on first use and kept for

@@ -43,11 +43,47 @@ int keyCodeOf(const QKeyEvent &event)
     default:
         break;
     }
-    // Punctuation keys: the code of their character, as near as the runtime's own codes go.
     const QString text = event.text();
-    if (text.size() == 1 && text[0].unicode() < 128)
-        return text[0].toUpper().unicode();
-    return 0;
+    if (text.size() != 1 || text[0].unicode() >= 128)
+        return 0;
+    const char16_t c = text[0].unicode();
+    // The number pad's signs have codes of their own (its "." is not Delete).
+    if (event.modifiers() & Qt::KeypadModifier) {
+        switch (c) {
+        case u'*': return 106;
+        case u'+': return 107;
+        case u'-': return 109;
+        case u'.': return 110;
+        case u'/': return 111;
+        default: break;
+        }
+    }
+    // A punctuation key has the code of the key, not of its character (the code of "'" is not 39, the
+    // Right arrow's): a shifted digit is its digit, the others have the codes of their keys.
+    switch (c) {
+    case u')': return '0';
+    case u'!': return '1';
+    case u'@': return '2';
+    case u'#': return '3';
+    case u'$': return '4';
+    case u'%': return '5';
+    case u'^': return '6';
+    case u'&': return '7';
+    case u'*': return '8';
+    case u'(': return '9';
+    case u';': case u':': return 186;
+    case u'=': case u'+': return 187;
+    case u',': case u'<': return 188;
+    case u'-': case u'_': return 189;
+    case u'.': case u'>': return 190;
+    case u'/': case u'?': return 191;
+    case u'`': case u'~': return 192;
+    case u'[': case u'{': return 219;
+    case u'\\': case u'|': return 220;
+    case u']': case u'}': return 221;
+    case u'\'': case u'"': return 222;
+    default: return QChar(c).toUpper().unicode();
+    }
 }
 
 int shiftOf(const QKeyEvent &event)

@@ -16,8 +16,19 @@ constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 // Places a control: left, top, width and height in twips.
 void placeTwips(QWidget *widget, int left, int top, int width, int height);
 
-// A colour given as the platform's 0x00BBGGRR value (blue in the high byte).
+// A colour given as the platform's 0x00BBGGRR value (blue in the high byte), or one of the system's
+// colours named by role (0x80000000 plus the role's number: 0x8000000F button face, 0x80000004 menu
+// bar, ...), taken from the application's palette.
 QColor vbColor(unsigned int bgr);
+
+// The system colours the windows name.
+namespace SystemColor {
+inline constexpr unsigned int MenuBar = 0x80000004;
+inline constexpr unsigned int Window = 0x80000005;
+inline constexpr unsigned int WindowText = 0x80000008;
+inline constexpr unsigned int ButtonFace = 0x8000000F;
+inline constexpr unsigned int ButtonText = 0x80000012;
+} // namespace SystemColor
 
 // Colours the windows name often.
 namespace Colors {

@@ -18,6 +18,15 @@ TEST(Val, TakesTheLeadingNumber)
         EXPECT_DOUBLE_EQ(Val(QLatin1String(c.text)), c.value) << c.text;
 }
 
+TEST(Str, PutsABlankBeforeANumberNotNegative)
+{
+    EXPECT_EQ(Str(5), QStringLiteral(" 5"));
+    EXPECT_EQ(Str(0), QStringLiteral(" 0"));
+    EXPECT_EQ(Str(-0.0), QStringLiteral(" 0"));
+    EXPECT_EQ(Str(2.5), QStringLiteral(" 2.5"));
+    EXPECT_EQ(Str(-3), QStringLiteral("-3"));
+}
+
 TEST(Conversions, FailWhereTheRuntimeFailed)
 {
     EXPECT_EQ(CStr(QVariant(true)), QStringLiteral("True"));

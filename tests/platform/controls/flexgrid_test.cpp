@@ -1,9 +1,13 @@
 #include "platform/Error.h"
+#include "platform/controls/Controls.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Twips.h"
 #include "support/FormTesting.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,21 +18,52 @@ class frmGrid : public forms::FormOf<frmGrid> {
 public:
     frmGrid() : FormOf("frmGrid") {}
     FlexGrid *grdList = nullptr;
-    int clicks = 0, doubleClicks = 0, entered = 0;
+    TextBox *txtFind = nullptr;
+    int clicks = 0, doubleClicks = 0, entered = 0, previewedF3 = 0;
     std::vector<int> keys;
+    QStringList events; // cell entries and scrolls, in order
+
+    void Form_KeyDown(int &KeyCode, int) override
+    {
+        if (KeyCode == vbKeyF3)
+            ++previewedF3;
+    }
 
 protected:
     void build(QWidget *window) override
     {
-        window->resize(600, 300);
+        window->resize(600, 340);
+        KeyPreview = true;
         add(grdList, QStringLiteral("grdList"), window);
         grdList->resize(580, 280);
+        add(txtFind, QStringLiteral("txtFind"), window);
+        txtFind->setGeometry(0, 300, 200, 24);
         grdList->Click = [this] { ++clicks; };
         grdList->DblClick = [this] { ++doubleClicks; };
-        grdList->EnterCell = [this] { ++entered; };
+        grdList->EnterCell = [this] {
+            ++entered;
+            events << QStringLiteral("enter %1").arg(grdList->Row());
+        };
+        grdList->Scroll = [this] { events << QStringLiteral("scroll"); };
         grdList->KeyPress = [this](int &k) { keys.push_back(k); };
     }
 };
+
+// A shown grid of 40 numbered rows; column 2 is wide, column 3 hidden.
+FlexGrid &longGrid(frmGrid &form)
+{
+    form.Show();
+    FlexGrid &grid = *form.grdList;
+    grid.setCols(5);
+    grid.setRows(41);
+    for (int r = 1; r < 41; ++r)
+        grid.setTextMatrix(r, 1, QString::number(r));
+    grid.setColWidth(2, 1500);
+    grid.setColWidth(3, 0);
+    test::pumpEvents();
+    form.events.clear();
+    return grid;
+}
 
 db::Recordset sample()
 {
@@ -117,6 +152,99 @@ TEST(FlexGrid, CellEventsFromTheMouseKeysAndCode)
 
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(form.keys, std::vector<int>{13});
+}
+
+TEST(FlexGrid, CellPlacesFollowTheScrolling)
+{
+    test::ScriptedMessages messages;
+    frmGrid &form = frmGrid::instance();
+    FlexGrid &grid = longGrid(form);
+    EXPECT_TRUE(grid.RowIsVisible(1));
+    EXPECT_FALSE(grid.RowIsVisible(35));
+
+    // Code that makes a row out of sight current scrolls to it; the grid tells the scroll once the
+    // cell has been entered.
+    grid.setCell(35, 2);
+    EXPECT_EQ(form.events, (QStringList{"enter 35", "scroll"}));
+    EXPECT_TRUE(grid.RowIsVisible(35));
+    EXPECT_FALSE(grid.RowIsVisible(1));
+    EXPECT_GT(grid.TopRow(), 1);
+
+    // Places in twips from the grid's own corner, where the cell is drawn now.
+    const QRect cell = grid.visualRect(grid.model().index(35, 2));
+    const QPoint corner = grid.viewport()->mapTo(&grid, cell.topLeft());
+    EXPECT_EQ(grid.ColPos(2), forms::pixelsToTwips(corner.x()));
+    EXPECT_EQ(grid.RowPos(35), forms::pixelsToTwips(corner.y()));
+    EXPECT_EQ(grid.ColPos(4), grid.ColPos(3)) << "a hidden column begins where the next one does";
+    EXPECT_EQ(grid.CellWidth(), forms::pixelsToTwips(grid.columnWidth(2)));
+    EXPECT_EQ(grid.CellHeight(), forms::pixelsToTwips(grid.rowHeight(35)));
+    EXPECT_TRUE(grid.ColIsVisible(2));
+    EXPECT_FALSE(grid.ColIsVisible(3));
+
+    form.events.clear();
+    grid.setTopRow(1);
+    EXPECT_EQ(form.events, QStringList{"scroll"});
+    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_TRUE(grid.RowIsVisible(1));
+    EXPECT_EQ(grid.RowPos(1), forms::pixelsToTwips(grid.frameWidth()));
+
+    // Rows added at the end can be scrolled to at once.
+    grid.AddItem(QStringLiteral("\t41"));
+    grid.setRow(41);
+    EXPECT_TRUE(grid.RowIsVisible(41));
+
+    EXPECT_FALSE(grid.ScrollTrack()); // the runtime's default: the rows follow the scroll box when let go
+    EXPECT_FALSE(grid.verticalScrollBar()->hasTracking());
+    grid.setScrollTrack(true);
+    EXPECT_TRUE(grid.verticalScrollBar()->hasTracking());
+    grid.setRedraw(false);
+    EXPECT_FALSE(grid.updatesEnabled());
+    grid.setRedraw(true);
+    grid.Refresh();
+    EXPECT_TRUE(grid.Redraw());
+    EXPECT_TRUE(grid.updatesEnabled());
+}
+
+TEST(FlexGrid, RemovingOrAddingRowsKeepsTheCurrentRowNumber)
+{
+    test::ScriptedMessages messages;
+    frmGrid &form = frmGrid::instance();
+    FlexGrid &grid = longGrid(form);
+    const auto viewRow = [&] { return grid.currentIndex().row(); };
+
+    grid.setCell(5, 1);
+    form.events.clear();
+    grid.RemoveItem(5); // the current row goes: the next row takes its place, as the current row
+    EXPECT_EQ(grid.Row(), 5);
+    EXPECT_EQ(grid.Text(), QStringLiteral("6"));
+    EXPECT_EQ(viewRow(), 5);
+    grid.RemoveItem(2); // a row above
+    EXPECT_EQ(grid.Row(), 5);
+    EXPECT_EQ(grid.Text(), QStringLiteral("7"));
+    EXPECT_TRUE(form.events.isEmpty());
+
+    grid.AddItem(QStringLiteral("\tnew"), 1);
+    EXPECT_EQ(grid.Row(), 5);
+    EXPECT_EQ(viewRow(), 5);
+    EXPECT_EQ(grid.Text(), QStringLiteral("6"));
+
+    grid.setRow(grid.Rows() - 1);
+    form.events.clear();
+    grid.RemoveItem(grid.Rows() - 1); // the last row: the row above becomes current
+    EXPECT_EQ(grid.Row(), grid.Rows() - 1);
+    EXPECT_EQ(viewRow(), grid.Row());
+    EXPECT_EQ(form.events.filter(QStringLiteral("enter")), QStringList{QStringLiteral("enter %1").arg(grid.Row())});
+}
+
+TEST(FlexGrid, AKeyReachesTheWindowsPreviewOnce)
+{
+    test::ScriptedMessages messages;
+    frmGrid &form = frmGrid::instance();
+    form.Show();
+    test::pressKey(form, QStringLiteral("grdList"), Qt::Key_F3);
+    EXPECT_EQ(form.previewedF3, 1);
+    test::pressKey(form, QStringLiteral("txtFind"), Qt::Key_F3);
+    EXPECT_EQ(form.previewedF3, 2);
 }
 
 } // namespace

@@ -100,7 +100,8 @@ TEST(EmbeddedFunctions, TsqlBuiltInsUsedByStatements)
     test::TestDatabase db;
     const Recordset rs = db.connection().execute(QStringLiteral(
         "SELECT ISNULL(NULL, 'x') AS a, LEN('ab  ') AS b, LEFT('abcdef', 2) AS c, RIGHT('abcdef', 3) AS d, "
-        "CHARINDEX('C', 'abcabc') AS e, CONCAT('a', NULL, 'b') AS f, UPPER('ñoño') AS g, TODATETIME('03/09/2021 02:05:00 PM') AS h"));
+        "CHARINDEX('C', 'abcabc') AS e, CONCAT('a', NULL, 'b') AS f, UPPER('ñoño') AS g, TODATETIME('03/09/2021 02:05:00 PM') AS h, "
+        "FORMAT('2021-03-09 14:05:00.000', 'MM/dd/yyyy hh:mm:ss tt') AS i, FORMAT('no date', 'MM/dd/yyyy') AS j"));
     EXPECT_EQ(rs.value(QStringLiteral("a")).toString(), QStringLiteral("x"));
     EXPECT_EQ(rs.value(QStringLiteral("b")).toInt(), 2);
     EXPECT_EQ(rs.value(QStringLiteral("c")).toString(), QStringLiteral("ab"));
@@ -109,6 +110,8 @@ TEST(EmbeddedFunctions, TsqlBuiltInsUsedByStatements)
     EXPECT_EQ(rs.value(QStringLiteral("f")).toString(), QStringLiteral("ab"));
     EXPECT_EQ(rs.value(QStringLiteral("g")).toString(), QString::fromUtf8("ÑOÑO"));
     EXPECT_EQ(rs.value(QStringLiteral("h")).toString(), QStringLiteral("2021-03-09 14:05:00.000"));
+    EXPECT_EQ(rs.value(QStringLiteral("i")).toString(), QStringLiteral("03/09/2021 02:05:00 PM"));
+    EXPECT_TRUE(rs.value(QStringLiteral("j")).isNull());
 }
 
 } // namespace

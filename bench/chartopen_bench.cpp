@@ -1,0 +1,99 @@
+// Opening a chart: Load_PatientChart, Get_VitalSigns and the first tab, for 20 distinct confined
+// patients chosen alike at the demo and bench scales (the longest records). Each measurement runs in a
+// fresh process and opens each of the 20 charts once (no chart twice in one measurement); nine
+// measurements per scale, demo and bench in turn, give the median and the spread, then the bench/demo
+// ratio and the statements run per chart.
+#include "components/ChartFinder/Finder.h"
+#include "components/WardTasks/StayLog.h"
+#include "components/WardTasks/StayOutcomes.h"
+#include "components/WardTasks/TaskOrders.h"
+#include "components/WardTasks/TaskOutcomes.h"
+#include "mainwindow/ChartState.h"
+#include "mainwindow/frmFinal.h"
+#include "platform/db/Connection.h"
+#include "start/HospitalInfo.h"
+#include "start/modStart.h"
+#include "support/BenchSupport.h"
+
+#include <QApplication>
+#include <vector>
+
+using namespace caretide;
+
+namespace {
+
+constexpr int Charts = 20;
+constexpr int Measurements = 9;
+constexpr double GoalMs = 30.0;    // a chart opened, at the bench scale
+constexpr double GoalRatio = 1.2;  // bench over demo
+
+// One measurement, in this process: signs on, then opens each chart once.
+int measure(const QStringList &arguments)
+{
+    db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
+    Load_HospitalInfo();
+    Get_ServerDate();
+    objChartFinder = std::make_unique<ChartFinder::Finder>();
+    QString server;
+    objChartFinder->InitConnection(cn, server);
+    objTaskOrders = std::make_unique<WardTasks::TaskOrders>();
+    objTaskOutcomes = std::make_unique<WardTasks::TaskOutcomes>();
+    objStayLog = std::make_unique<WardTasks::StayLog>();
+    objStayOutcomes = std::make_unique<WardTasks::StayOutcomes>();
+    std::vector<std::pair<QString, QString>> charts; // admission and its station
+    for (const QString &idNum : bench::longestRecords(cn, Charts))
+        charts.emplace_back(idNum, cn.execute(QStringLiteral("SELECT R.StationID FROM PATIENT_DATA..tbPatient P "
+                                                             "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID WHERE P.IDNum = ?"),
+                                              {idNum})
+                                       .value(0)
+                                       .toString());
+
+    blnSkipPatientList = true;
+    frmFinal &main = frmFinal::instance();
+    main.Load();
+    const long long statementsBefore = cn.statementsRun();
+    const double ms = bench::millisecondsOf([&] {
+        for (const auto &[idNum, station] : charts) {
+            strStationID = station;
+            main.txtId->setText(idNum);
+            raiseChartReloadFlags();
+            main.Load_PatientChart();
+            main.Get_VitalSigns();
+            main.tabSSTab1_Click(0); // the first tab, as the chart opens on it
+            if (main.txtPatient->Text().startsWith(u' '))
+                qFatal("chart %s did not load", qPrintable(idNum));
+        }
+    });
+    bench::handBack(QStringLiteral("ms"), ms / Charts);
+    bench::handBack(QStringLiteral("statements"), static_cast<double>(cn.statementsRun() - statementsBefore) / Charts);
+    forms::Forms::releaseAll();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (bench::isMeasuringRun(argc, argv)) {
+        QApplication app(argc, argv);
+        return measure(bench::measuringArguments());
+    }
+    QCoreApplication app(argc, argv);
+    for (hospitaldb::Scale scale : bench::Scales)
+        bench::databaseFolder(scale); // made (once) before anything is timed
+    bench::note(QStringLiteral("%1 distinct charts opened in each of %2 fresh processes a scale").arg(Charts).arg(Measurements));
+    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
+    double median[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        auto figures = runs[i];
+        const QString scale = hospitaldb::scaleName(bench::Scales[i]);
+        bench::printSample(QStringLiteral("%1: a chart opened").arg(scale), figures[QStringLiteral("ms")], QStringLiteral("ms"));
+        bench::note(QStringLiteral("%1: %2 statements per chart").arg(scale).arg(figures[QStringLiteral("statements")].median(), 0, 'f', 1));
+        median[i] = figures[QStringLiteral("ms")].median();
+    }
+    bench::printJudged(QStringLiteral("bench: a chart opened, median"), median[1], GoalMs, QStringLiteral("ms"));
+    bench::printJudged(QStringLiteral("bench over demo"), median[1] / median[0], GoalRatio);
+    return 0;
+}

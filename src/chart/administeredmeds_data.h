@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace caretide {
+
+// The statements of the administered medicines, on the shared connection. Values are trimmed by the
+// caller; database failures reach it.
+
+// Makes the station's medicine lines for what the pharmacy issued to the admission since the last time.
+void copyPatientMedicines(const QString &idNum);
+
+// The admission's medicine lines, 11 fields: code, description, dosage, quantity, administered, the
+// line's request number, quantity from the patient, ordered date, unused or going-home quantity, and the
+// sequence and reference numbers of the stock-card line that quantity is declared on.
+db::Recordset patientMedicines(const QString &idNum);
+
+// The issues of one medicine to the admission, 6 fields: date (as the server keeps it), drug name,
+// drug code, quantity, administered, the issue's request number.
+db::Recordset administeredPerItem(const QString &idNum, const QString &itemCode);
+
+// The doses recorded on a medicine line, 5 fields: entered, administered, by whom, quantity, the issue.
+db::Recordset administeredDetails(const QString &requestNum, const QString &itemCode, const QString &idNum);
+
+// The pharmacy's stock-card lines of one drug under one issue's request number, 13 fields; the first,
+// third, sixth and seventh are the date, who issued it, the kind of line and the quantity.
+db::Recordset postedDrugs(const QString &idNum, const QString &drugCode, const QString &transRequestNum);
+
+// One dose given.
+struct AdministeredDose {
+    QString idNum;
+    QString itemCode;
+    double quantity = 0;
+    QString requestNum;      // the medicine line
+    QDateTime administered;  // sent in the form "mm/dd/yyyy hh:mm:ss AM/PM"
+    QString userID;          // who signed: the one who gave it and entered it
+    QString transRequestNum; // the issue it came from
+};
+void saveAdministeredDose(const AdministeredDose &dose);
+
+// Corrects a medicine line: the quantity the patient handed over and the doctor's order date (none:
+// no date).
+void updatePatientMedicine(double requestNum, double fromPatient, const std::optional<QDateTime> &orderedDate,
+                           const QString &userID);
+
+// Declares the quantity of a line left unused or going home on its stock-card line; a quantity above 0
+// marks the line as going home. False when no stock-card line has that sequence and reference number.
+bool saveUnusedQuantity(double sequenceNumber, const QString &refNum, double quantity);
+
+} // namespace caretide

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace caretide {
+
+// What the program keeps of the open chart besides the main window's header boxes: set when a chart
+// loads, read by the windows that charge, assess, request and print for it.
+extern QString strAttendingDoctor1; // attending doctor 1's code; the requesting-doctor dialog proposes it
+extern QString strRoomClassID;      // the room's rate class; empty means incomplete admission records
+extern QString strRoomRate;         // the room's rate, as text
+extern QString strAccountCompany;   // the account's company, or "PERSONAL"
+extern QString strMembership;       // the PhilHealth membership; empty when none
+extern QString strAdmissionType;
+extern QString strPatientAddress;   // the patient master's complete address
+extern QString strPatientName;      // first, middle and last name
+extern QString strDietID;           // the admission's diet as last read from the database
+
+// One flag per chart tab and result sub-tab: raised when a patient is chosen, lowered by the tab's
+// handler once it has loaded, so that each tab loads once per chosen patient.
+extern bool blnReloadXray;
+extern bool blnReloadClinicalSummary;
+extern bool blnReloadORSchedule;
+extern bool blnReloadUltrasound;
+extern bool blnReloadCT;
+extern bool blnReloadLab;
+extern bool blnReloadHeart;
+extern bool blnReloadPT;
+extern bool blnReloadNuclear;
+extern bool blnReloadPulmonary;
+extern bool blnReloadNeuro;
+extern bool blnReloadMRI;
+
+// Raises all twelve: a patient was chosen.
+void raiseChartReloadFlags();
+
+} // namespace caretide

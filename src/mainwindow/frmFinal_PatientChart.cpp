@@ -1,0 +1,259 @@
+// Loading the chosen patient's chart: the patient header, the open chart's values, the PhilHealth label,
+// the admitting-diagnosis alert and the department gating.
+#include "mainwindow/frmFinal.h"
+
+#include "components/ChartFinder/Finder.h"
+#include "mainwindow/ctrMenu.h"
+#include "mainwindow/frmFinal_data.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/Timer.h"
+#include "platform/forms/Twips.h"
+#include "start/HospitalInfo.h"
+#include "start/SharedLookups.h"
+#include "start/modStart.h"
+
+#include <QCoreApplication>
+
+namespace caretide {
+
+namespace {
+
+constexpr int ClinicalAssessmentButton = 10;
+constexpr int AdmittingDiagnosisButton = 8;
+
+// Everything the header and the chart's values take from one admission, read whole before any box is
+// written, so that a failure halfway never leaves one patient's data under another's number.
+struct PatientHeaderValues {
+    QString patient, patientName, sex, civilStatus, birthDate;
+    QString admittingDiagnosis, chiefComplaint, impression, height, weight;
+    QString age, hospitalNumber, room, roomClass, roomRate, admitted, discharged, mannerOfAdmission;
+    QString attendingDoctor1Code, attendingDoctor1, attendingDoctor2, admittingDoctor;
+    QString accountCompany, address, bloodType;
+    QString diet, dietId, membership, admissionType, phic;
+};
+
+QString doctorName(const ChartFinder::Doctor &doctor)
+{
+    return doctor.Code.isEmpty() ? QString() : doctor.CompleteName;
+}
+
+QString dateTimeText(const QVariant &value)
+{
+    if (value.isNull() || !value.toDateTime().isValid())
+        return {};
+    return Format(value, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+}
+
+PatientHeaderValues readAdmission(ChartFinder::Finder &finder, const QString &idNum)
+{
+    ChartFinder::Admission &a = finder.Admission();
+    const ChartFinder::Patient &p = a.Patient();
+    PatientHeaderValues v;
+    v.patient = RTrim(p.Lastname) + QStringLiteral(", ") + RTrim(p.FirstName) + u' ' + RTrim(p.MiddleName);
+    v.patientName = RTrim(p.FirstName) + u' ' + RTrim(p.MiddleName) + u' ' + RTrim(p.Lastname);
+    v.sex = p.Sex;
+    v.civilStatus = p.CivilStatus.Description;
+    v.birthDate = (p.BirthDate.isNull() || !p.BirthDate.toDateTime().isValid()) ? QString() : CStr(p.BirthDate);
+
+    const ChartFinder::History &h = a.History();
+    v.admittingDiagnosis = h.admittingdiagnosis;
+    v.chiefComplaint = h.chiefcomplaint;
+    v.impression = h.AdmittingImpression;
+    v.height = h.Height;
+    v.weight = h.Weight;
+
+    v.age = a.Age();
+    v.hospitalNumber = a.HospitalNumber();
+    v.room = a.Room().RoomID;
+    v.roomClass = a.Room().RoomClassID;
+    v.roomRate = a.Room().RoomRate.plainText();
+    v.admitted = dateTimeText(a.AdmissionDate());
+    v.discharged = dateTimeText(a.DischargeDate());
+    v.mannerOfAdmission = a.HowAdmitted().Description;
+
+    v.attendingDoctor1Code = a.AttendingDoctor1().Code;
+    v.attendingDoctor1 = doctorName(a.AttendingDoctor1());
+    v.attendingDoctor2 = doctorName(a.AttendingDoctor2());
+    v.admittingDoctor = doctorName(a.AdmittingDoctor());
+
+    // The account is the patient's own when it names no company or names the hospital number.
+    QString account = Trim(a.Account().AccountNumber);
+    if (account.isEmpty())
+        account = Trim(v.hospitalNumber);
+    v.accountCompany = account == Trim(v.hospitalNumber) ? QStringLiteral("PERSONAL") : a.Account().Company;
+
+    ChartFinder::PatientMaster &master = finder.PatientMaster();
+    if (master.LoadPatient(v.hospitalNumber)) {
+        v.address = master.Address().CompleteAddress;
+        v.bloodType = master.BloodType();
+    }
+
+    if (const auto diet = admissionDiet(idNum)) {
+        v.diet = diet->diet;
+        v.dietId = diet->dietId;
+    }
+    if (const auto membership = admissionMembership(Trim(idNum))) {
+        v.membership = membership->membership;
+        v.admissionType = membership->admissionType;
+    }
+    const bool outPatient = Trim(idNum).toUpper().endsWith(u'B');
+    v.phic = phicLabel(idNum, v.membership, outPatient ? masterPhilhealthClass(Trim(v.hospitalNumber)) : std::nullopt);
+    return v;
+}
+
+// True when the department has cleared the account; False and Null both mean cash basis.
+bool cleared(const QVariant &okey)
+{
+    return !okey.isNull() && okey.toBool();
+}
+
+} // namespace
+
+void frmFinal::Load_PatientChart()
+{
+    lblPhilhealth[1]->setCaption(QStringLiteral(" "));
+    strMembership.clear();
+    strAdmissionType.clear();
+    pctMeter->setVisible(true);
+    pctMeter->raise();
+
+    ChartFinder::Finder &finder = *objChartFinder;
+    PatientHeaderValues v;
+    bool found = false;
+    try {
+        finder.Admission().Refresh();
+        found = finder.ValidateAdmission(txtId->Text());
+        if (found)
+            v = readAdmission(finder, txtId->Text());
+    } catch (...) {
+        pctMeter->setVisible(false);
+        clearPatientHeader();
+        throw;
+    }
+
+    if (!found) {
+        // Nothing of another patient may stay under the number chosen.
+        pctMeter->setVisible(false);
+        clearPatientHeader();
+    } else {
+        txtPatient->setText(v.patient);
+        strPatientName = v.patientName;
+        txtSex->setText(v.sex);
+        txtStatus->setText(v.civilStatus);
+        txtDob->setText(v.birthDate);
+        txtDiagnosis->setText(v.admittingDiagnosis);
+        txtADMDiagnosis->setText(v.admittingDiagnosis);
+        txtChiefComplaints->setText(v.chiefComplaint);
+        txtImpression->setText(v.impression);
+        txtHt->setText(v.height);
+        txtWt->setText(v.weight);
+        txtAge->setText(v.age);
+        txtPno->setText(v.hospitalNumber);
+        txtRoom->setText(v.room);
+        strRoomClassID = v.roomClass;
+        strRoomRate = v.roomRate;
+        txtDateAdmitted->setText(v.admitted);
+        txtDateDischarged->setText(v.discharged);
+        txtMannerOfAdmission->setText(v.mannerOfAdmission);
+        strAttendingDoctor1 = v.attendingDoctor1Code;
+        txtDoctor2->setText(v.attendingDoctor1);
+        txtDoctor3->setText(v.attendingDoctor2);
+        txtDoctor1->setText(v.admittingDoctor);
+        strAccountCompany = v.accountCompany;
+        strPatientAddress = v.address;
+        txtBloodType->setText(v.bloodType);
+        txtAdiet->setText(v.diet);
+        strDietID = v.dietId;
+        strMembership = v.membership;
+        strAdmissionType = v.admissionType;
+        lblPhilhealth[1]->setCaption(v.phic);
+        lblPhilhealth[1]->adjustSize();
+
+        try {
+            Get_CanPenProc();
+        } catch (...) {
+            pctMeter->setVisible(false);
+            throw;
+        }
+        pctMeter->setVisible(false);
+        Check_AdmissionData();
+        Get_OtherInfo();
+    }
+    Enable_DepartmentRequests();
+    QCoreApplication::processEvents(); // let what waits (a paint, a tick) run once
+    tmrDCRInstructions_Timer();
+}
+
+void frmFinal::clearPatientHeader()
+{
+    for (controls::TextBox *box : {txtDoctor1, txtDoctor2, txtDoctor3, txtDateAdmitted, txtDateDischarged, txtRoom,
+                                   txtDob, txtStatus, txtAdiet, txtAge, txtWt, txtHt, txtSex, txtBloodType,
+                                   txtMannerOfAdmission})
+        box->setText(QString());
+    txtPatient->setText(QStringLiteral(" "));
+    for (controls::TextArea *box : {txtDiagnosis, txtADMDiagnosis, txtChiefComplaints, txtImpression})
+        box->setText(QString());
+    lblPhilhealth[1]->setCaption(QStringLiteral(" "));
+    for (QString *value : {&strAttendingDoctor1, &strRoomClassID, &strRoomRate, &strAccountCompany, &strMembership,
+                           &strAdmissionType, &strPatientAddress, &strPatientName, &strDietID})
+        value->clear();
+}
+
+void frmFinal::Check_AdmissionData()
+{
+    blnAdmDiagBlinkOn = false;
+    ChartFinder::Admission &admission = objChartFinder->Admission();
+    admission.Refresh();
+    if (admission.History().admittingdiagnosis.isEmpty() || admission.History().chiefcomplaint.isEmpty()) {
+        Timer2->setInterval(500);
+        Timer2->setEnabled(true);
+    } else {
+        Timer2->setEnabled(false);
+        ctrMenu1->cmdMenuBackColor(AdmittingDiagnosisButton, forms::SystemColor::ButtonFace);
+    }
+}
+
+void frmFinal::Enable_DepartmentRequests()
+{
+    Load_HospitalInfo();
+    if (HospitalInfo.IsAllowClinicalAssessmentWithoutValidation) {
+        ctrMenu1->cmdMenuEnable(ClinicalAssessmentButton, true);
+        return;
+    }
+    ctrMenu1->cmdMenuEnable(ClinicalAssessmentButton, false);
+    ChartFinder::Admission &a = objChartFinder->Admission();
+    a.Refresh();
+
+    // A department that wants cash is reached through a clinical assessment paid at the cashier. A
+    // cleared department's entries are switched on; nothing here switches them off but the lists.
+    const auto cashBasis = [this] { ctrMenu1->cmdMenuEnable(ClinicalAssessmentButton, true); };
+    const struct {
+        const QVariant &okey;
+        controls::ListBox *list;
+        controls::CommandButton *search;
+    } listed[] = {{a.OkeyLab(), lstListLaboratory, cmdLabMore},
+                  {a.OkeyXray(), lstListXray, cmdXrayMore},
+                  {a.OkeyUltra(), lstListUltra, cmdUltraMore}};
+    for (const auto &d : listed) {
+        if (cleared(d.okey)) {
+            d.list->setEnabled(true);
+            d.search->setEnabled(true);
+        } else {
+            d.list->setEnabled(false);
+            cashBasis();
+        }
+    }
+    const struct {
+        const QVariant &okey;
+        int menuButton; // -1: none
+    } others[] = {{a.OkeyPH(), 2}, {a.OkeyCS(), 3}, {a.OkeyCT(), -1}, {a.OkeyPT(), -1},
+                  {a.OkeyHS(), -1}, {a.OkeyRTS(), -1}, {a.OkeyNU(), -1}};
+    for (const auto &d : others) {
+        if (!cleared(d.okey))
+            cashBasis();
+        else if (d.menuButton >= 0)
+            ctrMenu1->cmdMenuEnable(d.menuButton, true);
+    }
+}
+
+} // namespace caretide

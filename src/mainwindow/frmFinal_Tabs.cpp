@@ -1,0 +1,255 @@
+// The chart tabs' switch with its rights and load-once rule, the window-wide keys, the statement of
+// account, "Show All Doctors", the fit after a display change and the (inert) grid wheel.
+#include "mainwindow/frmFinal.h"
+
+#include "components/ChartFinder/Finder.h"
+#include "components/DiagnosisLookup/DiagnosisFinder.h"
+#include "components/WardLogon/SignOn.h"
+#include "discharge/order/frmHBPS.h"
+#include "discharge/transfer/frmDischargeMenu.h"
+#include "mainwindow/ctrMenu.h"
+#include "mainwindow/frmRoomStatus.h"
+#include "mainwindow/modMouseWheel.h"
+#include "platform/ProgramFolder.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/CommonControls.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/VbConstants.h"
+#include "start/HospitalInfo.h"
+#include "start/ReportOutput.h"
+#include "start/UserRights.h"
+#include "start/frmDoctors.h"
+#include "start/frmUserRights.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+namespace {
+
+enum ChartTab { SendRequests, ActivityRequests, ViewResults, VitalSigns, NursesNotes, PatientProfile, ClinicalSummary,
+                ScheduleOperation };
+
+} // namespace
+
+// ---- The main tab switch ----
+
+void frmFinal::tabSSTab1_Click(int)
+{
+    const int tab = tabSSTab1->Tab();
+    const auto refuse = [this](const char *text) {
+        MsgBox(QLatin1String(text), vbInformation, QStringLiteral("Notification!"));
+        tabSSTab1->setTab(SendRequests);
+    };
+
+    if (tab == ViewResults) {
+        if (!Check_UserRights(UserRightCode::ViewResults))
+            return refuse("Sorry you don't have access right to View Results!");
+        blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
+        if (blnReloadXray) {
+            Get_XrayResults();
+            blnReloadXray = false;
+        }
+    }
+
+    Get_VitalSigns();
+    const QDate today = dtServerDate.date();
+    dtpVitalSigns[0]->setMaxDate(today);
+    dtpVitalSigns[0]->setDate(today);
+
+    switch (tab) {
+    case NursesNotes:
+        Load_NursesNotes();
+        break;
+    case PatientProfile:
+        if (!Check_UserRights(UserRightCode::PatientProfile))
+            return refuse("Sorry you don't have access right to Update Patient Profile!");
+        Load_PatientProfile();
+        break;
+    case ClinicalSummary:
+        if (blnReloadClinicalSummary) {
+            Load_ClinicalSummary();
+            blnReloadClinicalSummary = false;
+        }
+        break;
+    case ScheduleOperation:
+        if (!Check_UserRights(UserRightCode::ScheduleOperation))
+            return refuse("Sorry you don't have access right to Schedule Operation!");
+        if (blnReloadORSchedule) {
+            Load_ORRooms();
+            Reset_ORRequest();
+            blnReloadORSchedule = false;
+        }
+        break;
+    default:
+        break;
+    }
+    tabSSTab2->setTab(0);
+}
+
+// ---- Keys ----
+
+void frmFinal::Form_KeyDown(int &KeyCode, int)
+{
+    switch (KeyCode) {
+    case vbKeyEscape:
+        KeyCode = 0;
+        Close_Chart();
+        break;
+    case vbKeyF2:
+        KeyCode = 0;
+        if (objSignOn->checkusersettings()) {
+            frmUserRights::instance().ShowModal();
+        } else {
+            MsgBox(QStringLiteral("Please provide an administrator access."), vbCritical, QStringLiteral("Invalid Password"));
+            (void)objSignOn->checkusersettings();
+        }
+        break;
+    case vbKeyF4:
+        KeyCode = 0;
+        frmRoomStatus::instance().ShowModal();
+        break;
+    case vbKeyF5:
+        ctrMenu1->cmdMenu_Click(ctrMenu::PatientList); // the key goes on to the control
+        break;
+    case vbKeyF6:
+        KeyCode = 0;
+        Open_PHEntry();
+        break;
+    case vbKeyF7:
+        KeyCode = 0;
+        CSR();
+        break;
+    case vbKeyF8: {
+        KeyCode = 0;
+        const QDateTime admitted = objChartFinder->Admission().AdmissionDate();
+        frmDischargeMenu &discharge = frmDischargeMenu::instance();
+        discharge.loaded().txtADMDate->setText(Format(admitted, QStringLiteral("MM/DD/YYYY")));
+        discharge.txtADMTime->setText(Format(admitted, QStringLiteral("hh:mm:ss AM/PM")));
+        discharge.ShowModal();
+        break;
+    }
+    case vbKeyF9:
+        KeyCode = 0;
+        frmHBPS::instance().ShowModal();
+        break;
+    case vbKeyF10:
+        KeyCode = 0;
+        (void)objDiagnosisFinder->ValidateICDCode();
+        break;
+    case vbKeyF11:
+        KeyCode = 0;
+        Show_StatementOfAccount();
+        break;
+    case vbKeyF12:
+        KeyCode = 0;
+        frmDoctors::instance().ShowModal();
+        break;
+    default:
+        break; // F1 and every other key go on to the control
+    }
+}
+
+void frmFinal::Form_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == '\'')
+        KeyAscii = 0;
+}
+
+void frmFinal::txtPatient_KeyPress(int &KeyAscii)
+{
+    KeyAscii = QChar(static_cast<char16_t>(KeyAscii)).toUpper().unicode();
+}
+
+// ---- The statement of account (F11) ----
+
+void frmFinal::Show_StatementOfAccount()
+{
+    if (!Check_UserRights(UserRightCode::StatementOfAccount)) {
+        MsgBox(QStringLiteral("Sorry, you don't have access right to View Statement Of Account!"), vbInformation,
+               QStringLiteral("Notification!"));
+        return;
+    }
+    blnEnablePrint = Check_UserRights(UserRightCode::PrintStatementOfAccount);
+
+    ChartFinder::PatientMaster &master = objChartFinder->PatientMaster();
+    const QString accountNumber = Trim(master.Account().AccountNumber);
+    const QString admitted = txtDateAdmitted->Text();
+    const QString discharged = txtDateDischarged->Text();
+    const QVariantList values = {
+        txtId->Text(),
+        HospitalInfo.Address1,
+        txtPatient->Text(),
+        Trim(master.Address().CompleteAddress),
+        accountNumber,
+        Trim(txtPno->Text()) == accountNumber ? QStringLiteral("PERSONAL") : Trim(master.Account().Company),
+        txtPno->Text(),
+        Format(admitted, QStringLiteral("mm/dd/yyyy")),
+        Format(discharged, QStringLiteral("mm/dd/yyyy")),
+        txtRoom->Text(),
+        strRoomRate,
+        Format(admitted, QStringLiteral("hh:mm:ss AM/PM")),
+        Format(discharged, QStringLiteral("hh:mm:ss AM/PM")),
+        QString(), // a date and a time that nothing sets
+        QString(),
+        objSignOn->employeename,
+        txtDoctor2->Text(),
+    };
+    Open_Report(programFolder() + QStringLiteral("\\Reports\\StatementOfAccountPatientsLedgerByDepartment.RPT"), values);
+    Open_SubReport(QStringLiteral("HospitalBill"), {txtId->Text()});
+    Open_SubReport(QStringLiteral("MedicalFee"), {txtId->Text()});
+    Show_Report(false, QStringLiteral("Statement Of Accounts"), false);
+    blnEnablePrint = true;
+}
+
+// ---- Show All Doctors ----
+
+void frmFinal::cmdShowdoctor_Click()
+{
+    frmDoctors::instance().ShowModal();
+    objChartFinder->Admission().Refresh(); // the doctors may have changed
+}
+
+// ---- Display change ----
+
+void frmFinal::SysInfo1_DisplayChanged()
+{
+    forms::Form *active = forms::Forms::activeForm();
+    if (!active || !active->isLoaded())
+        return;
+    QWidget *window = active->window();
+    const QRect work = controls::SysInfo::WorkArea();
+    if (work.isEmpty())
+        return;
+    QRect fitted = window->geometry();
+    if (work.width() < fitted.width()) {
+        fitted.moveLeft(work.left());
+        fitted.setWidth(work.width());
+    }
+    if (work.height() < fitted.height()) {
+        fitted.moveTop(work.top());
+        fitted.setHeight(work.height());
+    }
+    window->setGeometry(fitted);
+}
+
+// ---- The grid wheel ----
+
+void frmFinal::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
+{
+    for (controls::FlexGrid *grid : window()->findChildren<controls::FlexGrid *>())
+        if (Is_PointInWindow(grid, Xpos, Ypos))
+            Scroll_Grid(*grid, MouseKeys, Rotation, Xpos, Ypos);
+}
+
+void frmFinal::MouseWheelSetup()
+{
+    Hook_MouseWheel(window());
+}
+
+void frmFinal::MousewheelUnload()
+{
+    Unhook_MouseWheel(window());
+}
+
+} // namespace caretide

@@ -1,0 +1,80 @@
+#include "support/AllWindows.h"
+
+#include "charges/frmCdfViewing.h"
+#include "charges/frmClaimBillSLip.h"
+#include "charges/frmDoctorsFee.h"
+#include "charges/frmPSIReading.h"
+#include "chart/frmAdministeredMeds.h"
+#include "chart/frmHtWt.h"
+#include "chart/frmNurseMonitorProtocol.h"
+#include "components/TermFind/frmTermSearch.h"
+#include "components/WardLogon/frmSignOn.h"
+#include "discharge/order/frmHBPS.h"
+#include "discharge/transfer/frmDischargeComm.h"
+#include "discharge/transfer/frmDischargeMenu.h"
+#include "mainwindow/frmFinal.h"
+#include "mainwindow/frmMessage.h"
+#include "mainwindow/frmPatientList.h"
+#include "mainwindow/frmRoomStatus.h"
+#include "start/frmAccessCode.h"
+#include "start/frmCMRemarks.h"
+#include "start/frmControlPanel.h"
+#include "start/frmDoctors.h"
+#include "start/frmNurseMenu.h"
+#include "start/frmReport.h"
+#include "start/frmReportViewer.h"
+#include "start/frmRequestingDoctor.h"
+#include "start/frmSplash.h"
+#include "start/frmSupervisorAccessCode.h"
+#include "start/frmTransaction_UserValidation.h"
+#include "start/frmUser.h"
+#include "start/frmUserRights.h"
+
+namespace caretide::test {
+
+namespace {
+template <class Window>
+forms::Form &windowOf()
+{
+    return Window::instance();
+}
+} // namespace
+
+const std::vector<WindowEntry> &allWindows()
+{
+    // One line per window, in folder order.
+    static const std::vector<WindowEntry> windows = {
+        {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
+        {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
+        {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
+        {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
+        {"chart/frmAdministeredMeds.h", &windowOf<frmAdministeredMeds>},
+        {"chart/frmHtWt.h", &windowOf<frmHtWt>},
+        {"chart/frmNurseMonitorProtocol.h", &windowOf<frmNurseMonitorProtocol>},
+        {"components/TermFind/frmTermSearch.h", &windowOf<TermFind::frmTermSearch>},
+        {"components/WardLogon/frmSignOn.h", &windowOf<WardLogon::frmSignOn>},
+        {"discharge/order/frmHBPS.h", &windowOf<frmHBPS>},
+        {"discharge/transfer/frmDischargeComm.h", &windowOf<frmDischargeComm>},
+        {"discharge/transfer/frmDischargeMenu.h", &windowOf<frmDischargeMenu>},
+        {"mainwindow/frmFinal.h", &windowOf<frmFinal>},
+        {"mainwindow/frmMessage.h", &windowOf<frmMessage>},
+        {"mainwindow/frmPatientList.h", &windowOf<frmPatientList>},
+        {"mainwindow/frmRoomStatus.h", &windowOf<frmRoomStatus>},
+        {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
+        {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
+        {"start/frmControlPanel.h", &windowOf<frmControlPanel>},
+        {"start/frmDoctors.h", &windowOf<frmDoctors>},
+        {"start/frmNurseMenu.h", &windowOf<frmNurseMenu>},
+        {"start/frmReport.h", &windowOf<frmReport>},
+        {"start/frmReportViewer.h", &windowOf<frmReportViewer>},
+        {"start/frmRequestingDoctor.h", &windowOf<frmRequestingDoctor>},
+        {"start/frmSplash.h", &windowOf<frmSplash>},
+        {"start/frmSupervisorAccessCode.h", &windowOf<frmSupervisorAccessCode>},
+        {"start/frmTransaction_UserValidation.h", &windowOf<frmTransaction_UserValidation>},
+        {"start/frmUser.h", &windowOf<frmUser>},
+        {"start/frmUserRights.h", &windowOf<frmUserRights>},
+    };
+    return windows;
+}
+
+} // namespace caretide::test

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+#include <vector>
+
+namespace caretide::test {
+
+// Every window of the program, with the header that declares it. The list is kept by hand in
+// AllWindows.cpp; the test of every window checks it against the window classes declared in src/, so a
+// window that is not listed fails that test until it is.
+struct WindowEntry {
+    const char *header; // relative to src/
+    forms::Form &(*instance)();
+};
+const std::vector<WindowEntry> &allWindows();
+
+} // namespace caretide::test

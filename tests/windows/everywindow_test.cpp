@@ -1,0 +1,236 @@
+// Every window of the program, loaded on the test hospital: the list of windows is complete, every
+// caption is shown whole in the windows' font, and a screen reader can tell every control apart.
+#include "platform/controls/FlexGrid.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/forms/AccessibleNames.h"
+#include "platform/forms/Look.h"
+#include "start/HospitalInfo.h"
+#include "start/modStart.h"
+#include "support/AllWindows.h"
+#include "support/FormTesting.h"
+#include "support/TestDatabase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace caretide {
+namespace {
+
+QString plain(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+QString describe(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QStringLiteral("a %1 of %2").arg(QLatin1String(w->metaObject()->className()), w->parentWidget()->objectName())
+                                     : w->objectName();
+}
+
+// What of a control's caption would not show: an empty list when all of it does.
+QStringList cutCaptions(QWidget *window)
+{
+    QStringList cut;
+    const auto report = [&](const QWidget *w, const QString &caption, int needed, int has) {
+        cut << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(describe(w), caption).arg(needed).arg(has);
+    };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        w->ensurePolished();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (!label->pixmap().isNull() || label->text().trimmed().isEmpty())
+                continue;
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    report(w, label->text(), label->heightForWidth(label->width()), label->height());
+                continue;
+            }
+            const QSize needed = label->sizeHint();
+            if (needed.width() > label->width())
+                report(w, label->text(), needed.width(), label->width());
+            else if (needed.height() > label->height() + 2)
+                report(w, label->text(), needed.height(), label->height());
+        } else if (auto *picture = dynamic_cast<controls::PictureButton *>(w)) {
+            // A graphical button wraps its caption under its picture.
+            const QSize needs = picture->captionNeeds(), room = picture->captionRoom();
+            if (!picture->text().isEmpty() && (needs.width() > room.width() || needs.height() > room.height()))
+                report(w, picture->text(), needs.width() > room.width() ? needs.width() : needs.height(),
+                       needs.width() > room.width() ? room.width() : room.height());
+        } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.rect = button->rect();
+            option.features = button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            int needed = button->fontMetrics().horizontalAdvance(plain(button->text()));
+            if (!button->icon().isNull())
+                needed += button->iconSize().width() + 4;
+            if (needed > contents.width())
+                report(w, button->text(), needed, contents.width());
+        } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+            auto *box = static_cast<QAbstractButton *>(w);
+            if (!box->text().isEmpty() && box->sizeHint().width() > box->width())
+                report(w, box->text(), box->sizeHint().width(), box->width());
+        } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+            if (frame->title().isEmpty())
+                continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.rect = frame->rect();
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            option.textAlignment = frame->alignment();
+            const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            if (title.right() > frame->width() - 2)
+                report(w, frame->title(), title.right() + 2, frame->width());
+        } else if (auto *grid = dynamic_cast<controls::FlexGrid *>(w)) {
+            const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+            for (int r = 0; r < grid->FixedRows() && r < grid->Rows(); ++r) {
+                for (int c = 0; c < grid->Cols(); ++c) {
+                    const QString heading = grid->TextMatrix(r, c);
+                    if (grid->isColumnHidden(c) || heading.trimmed().isEmpty())
+                        continue;
+                    const int needed = grid->fontMetrics().horizontalAdvance(heading) + margin;
+                    if (needed > grid->columnWidth(c))
+                        report(w, heading, needed, grid->columnWidth(c));
+                }
+            }
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            const int needed = tabs->sizeHint().width(); // all tabs side by side
+            if (tabs->parentWidget() && needed > tabs->parentWidget()->width())
+                report(w, QStringLiteral("its tabs"), needed, tabs->parentWidget()->width());
+        }
+        // A list shows the start of each entry and cuts the rest, as the windows' lists always did.
+        if (auto *list = dynamic_cast<controls::ListBox *>(w); list && list->textElideMode() != Qt::ElideNone)
+            cut << QStringLiteral("%1: its entries end in \"...\"").arg(describe(w));
+    }
+    return cut;
+}
+
+// The controls of a window whose names a screen reader must tell apart: all but those that only say
+// what other controls are (labels, pictures, frames).
+std::vector<QWidget *> namedControls(QWidget *window)
+{
+    std::vector<QWidget *> controls;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || !dynamic_cast<controls::Control *>(w) || qobject_cast<QLabel *>(w) ||
+            qobject_cast<QGroupBox *>(w))
+            continue;
+        controls.push_back(w);
+    }
+    return controls;
+}
+
+// Windows whose captions show only after a first step (a search heads the list) take it before the
+// captions are measured.
+const std::map<QString, std::function<void(forms::Form &)>> &firstSteps()
+{
+    static const std::map<QString, std::function<void(forms::Form &)>> steps = {
+        {QStringLiteral("frmUserRights"), [](forms::Form &f) { test::click(f, QStringLiteral("cmdSearch")); }},
+        {QStringLiteral("frmUser"), [](forms::Form &f) { test::click(f, QStringLiteral("cmdSearch")); }},
+    };
+    return steps;
+}
+
+class EveryWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.signOn();
+        strStationID = QStringLiteral("MED2");
+        strStationName = QStringLiteral("Medical Ward - 2nd Floor");
+        Load_HospitalInfo();
+    }
+
+    test::TestDatabase db;
+    test::ScriptedMessages messages;
+    test::ModalDrivers drivers;
+    test::TestClockScope clock;
+};
+
+TEST_F(EveryWindow, TheListNamesEveryWindowOfTheProgram)
+{
+    // Every class declared as a window in src/, with its header.
+    const QRegularExpression declaration(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:caretide::)?(?:forms::)?FormOf<\s*(\w+)\s*>)"));
+    const QString src = QStringLiteral(CARETIDE_SOURCE_DIR "/src/");
+    std::set<std::pair<QString, QString>> declared;
+    QDirIterator files(src, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = declaration.globalMatch(text); match.hasNext();) {
+            const auto m = match.next();
+            if (m.captured(1) == m.captured(2))
+                declared.insert({path.mid(src.size()), m.captured(1)});
+        }
+    }
+    ASSERT_FALSE(declared.empty());
+
+    std::set<std::pair<QString, QString>> listed;
+    for (const test::WindowEntry &entry : test::allWindows())
+        listed.insert({QLatin1String(entry.header), entry.instance().name()});
+    for (const auto &[header, name] : declared)
+        EXPECT_TRUE(listed.count({header, name}))
+            << name.toStdString() << " (" << header.toStdString() << ") is missing from tests/support/AllWindows.cpp";
+    for (const auto &[header, name] : listed)
+        EXPECT_TRUE(declared.count({header, name}))
+            << name.toStdString() << " (" << header.toStdString() << ") is listed in tests/support/AllWindows.cpp but not declared there";
+}
+
+TEST_F(EveryWindow, ShowsEveryCaptionWholeAndNamesEveryControlApart)
+{
+    forms::applyWindowsLook();
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans")) << "the windows' font is not installed";
+    for (const test::WindowEntry &entry : test::allWindows()) {
+        forms::Form &form = entry.instance();
+        SCOPED_TRACE(form.name().toStdString());
+        if (!objSignOn)
+            db.signOn(); // the station picker's unload let the connection go
+        form.Load();
+        ASSERT_TRUE(form.isLoaded());
+        EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(QStringLiteral("\n")).toStdString();
+        messages.clear();
+        QWidget *window = form.window();
+        if (const auto step = firstSteps().find(form.name()); step != firstSteps().end())
+            step->second(form);
+        const QStringList cut = cutCaptions(window);
+        EXPECT_TRUE(cut.isEmpty()) << "cut captions:\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+
+        std::map<QString, QStringList> byName;
+        for (QWidget *w : namedControls(window)) {
+            const QString name = forms::accessibleNameOf(w);
+            EXPECT_FALSE(name.trimmed().isEmpty()) << w->objectName().toStdString() << " has no accessible name";
+            EXPECT_EQ(w->accessibleDescription(), w->objectName());
+            byName[name.toCaseFolded()] << w->objectName();
+        }
+        for (const auto &[name, owners] : byName)
+            EXPECT_EQ(owners.size(), 1) << "\"" << name.toStdString() << "\" names " << owners.join(QStringLiteral(", ")).toStdString();
+        form.Unload();
+    }
+    EXPECT_TRUE(forms::Forms::loadedForms().empty());
+}
+
+} // namespace
+} // namespace caretide
