@@ -14,7 +14,6 @@
 #include "platform/db/Connection.h"
 #include "support/BenchSupport.h"
 
-#include <QCoreApplication>
 #include <map>
 #include <vector>
 
@@ -148,14 +147,8 @@ int measure(const QStringList &arguments)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int compare()
 {
-    QCoreApplication app(argc, argv);
-    if (bench::isMeasuringRun(argc, argv))
-        return measure(bench::measuringArguments());
-
     bench::note(QStringLiteral("%1 distinct confined admissions with the longest records at each scale, each read in a fresh "
                                "process after %2 other charts")
                     .arg(Admissions)
@@ -194,4 +187,11 @@ int main(int argc, char *argv[])
         bench::printJudged(QStringLiteral("bench over demo"), f.median[1] / f.median[0], Goal);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Core, measure, compare);
 }

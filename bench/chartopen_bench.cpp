@@ -15,7 +15,6 @@
 #include "start/modStart.h"
 #include "support/BenchSupport.h"
 
-#include <QApplication>
 #include <vector>
 
 using namespace caretide;
@@ -70,17 +69,8 @@ int measure(const QStringList &arguments)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int compare()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (bench::isMeasuringRun(argc, argv)) {
-        QApplication app(argc, argv);
-        return measure(bench::measuringArguments());
-    }
-    QCoreApplication app(argc, argv);
     for (hospitaldb::Scale scale : bench::Scales)
         bench::databaseFolder(scale); // made (once) before anything is timed
     bench::note(QStringLiteral("%1 distinct charts opened in each of %2 fresh processes a scale").arg(Charts).arg(Measurements));
@@ -96,4 +86,11 @@ int main(int argc, char *argv[])
     bench::printJudged(QStringLiteral("bench: a chart opened, median"), median[1], GoalMs, QStringLiteral("ms"));
     bench::printJudged(QStringLiteral("bench over demo"), median[1] / median[0], GoalRatio);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
 }

@@ -6,7 +6,6 @@
 #include "platform/db/SqliteFunctions.h"
 #include "support/BenchSupport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <sqlite3.h>
@@ -101,14 +100,8 @@ int measure(const QStringList &arguments)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int compare()
 {
-    QCoreApplication app(argc, argv);
-    if (bench::isMeasuringRun(argc, argv))
-        return measure(bench::measuringArguments());
-
     bench::note(QStringLiteral("%1 indexed point queries on distinct admissions, %2 fresh processes a side").arg(Queries).arg(Runs));
     double layerMedian[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
@@ -129,4 +122,11 @@ int main(int argc, char *argv[])
     bench::heading(QStringLiteral("scale"));
     bench::note(QStringLiteral("bench over demo, through the layer: %1").arg(layerMedian[1] / layerMedian[0], 0, 'f', 2));
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Core, measure, compare);
 }

@@ -8,7 +8,6 @@
 #include "platform/forms/ModalSeam.h"
 #include "support/BenchSupport.h"
 
-#include <QApplication>
 #include <QTest>
 
 using namespace caretide;
@@ -63,18 +62,8 @@ int measure(const QStringList &arguments)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int compare()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (bench::isMeasuringRun(argc, argv)) {
-        QApplication app(argc, argv);
-        return measure(bench::measuringArguments());
-    }
-    QCoreApplication app(argc, argv);
-
     bench::note(QStringLiteral("words typed letter by letter and taken back, over %1 services; %2 fresh processes a scale")
                     .arg(hospitaldb::DemoOperatingRoomServices)
                     .arg(Runs));
@@ -92,4 +81,11 @@ int main(int argc, char *argv[])
                            QStringLiteral("ms"));
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
 }

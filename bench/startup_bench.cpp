@@ -59,7 +59,7 @@ protected:
     }
 };
 
-int measure(QApplication &app)
+int measure(const QStringList &)
 {
     const QString folder = bench::databaseFolder(hospitaldb::Scale::Demo); // made by the benchmark beforehand
 
@@ -72,7 +72,7 @@ int measure(QApplication &app)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(settings.path()));
 
     SplashWatch splash;
-    app.installEventFilter(&splash);
+    qApp->installEventFilter(&splash);
     forms::ModalSeam::setDriver(QStringLiteral("frmSignOn"), [](forms::Form &form) {
         auto &dialog = static_cast<WardLogon::frmSignOn &>(form);
         dialog.txtUserID->setText(QStringLiteral("1001"));
@@ -87,7 +87,7 @@ int measure(QApplication &app)
         form.Unload();
     });
     Main();
-    app.removeEventFilter(&splash);
+    qApp->removeEventFilter(&splash);
     forms::Forms::releaseAll();
     Release_Components();
     if (onScreen < 0 || splash.shown < 0 || splash.gone < 0)
@@ -98,17 +98,8 @@ int measure(QApplication &app)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int compare()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (bench::isMeasuringRun(argc, argv)) {
-        QApplication app(argc, argv);
-        return measure(app);
-    }
-    QCoreApplication app(argc, argv);
     bench::databaseFolder(hospitaldb::Scale::Demo);
     bench::note(QStringLiteral("sign-on as 1001 (MED2) on the demo hospital, %1 fresh processes").arg(Runs));
     auto runs = bench::freshRuns(Runs, {});
@@ -119,4 +110,11 @@ int main(int argc, char *argv[])
     bench::printJudged(QStringLiteral("the start besides the splash, median"), runs[QStringLiteral("besides")].median(), Goal,
                        QStringLiteral("ms"));
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
 }

@@ -6,7 +6,9 @@
 #include "platform/db/EmbeddedConnection.h"
 #include "start/modStart.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -28,12 +30,6 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-QStringList &measuring()
-{
-    static QStringList arguments;
-    return arguments;
 }
 
 // Three significant digits or so: enough to compare, few enough to read.
@@ -101,18 +97,28 @@ double millisecondsOf(const std::function<void()> &fn)
     return timer.nsecsElapsed() / 1e6;
 }
 
-bool isMeasuringRun(int argc, char *argv[])
+int run(int argc, char *argv[], Application measuring, const std::function<int(const QStringList &)> &measure,
+        const std::function<int()> &compare)
 {
-    if (argc < 2 || qstrcmp(argv[1], MeasuringFlag) != 0)
-        return false;
+    if (argc < 2 || qstrcmp(argv[1], MeasuringFlag) != 0) {
+        QCoreApplication app(argc, argv);
+        return compare();
+    }
+    QStringList arguments;
     for (int i = 2; i < argc; ++i)
-        measuring() << QString::fromLocal8Bit(argv[i]);
-    return true;
-}
-
-QStringList measuringArguments()
-{
-    return measuring();
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (measuring == Application::Core) {
+        QCoreApplication app(argc, argv);
+        return measure(arguments);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (measuring == Application::Gui) {
+        QGuiApplication app(argc, argv);
+        return measure(arguments);
+    }
+    QApplication app(argc, argv);
+    return measure(arguments);
 }
 
 void handBack(const QString &figure, double value)

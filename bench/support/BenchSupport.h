@@ -55,12 +55,16 @@ double millisecondsOf(const std::function<void()> &fn);
 
 // ---- Fresh processes ----
 
-// A benchmark measures in fresh processes by running its own program again. main() begins with
-//     if (bench::isMeasuringRun(argc, argv)) return measure(bench::measuringArguments());
-// The measuring run measures once and hands every figure back with handBack(); freshRuns() starts the
-// runs one after another and gathers each figure's values. A run that fails ends the benchmark.
-bool isMeasuringRun(int argc, char *argv[]);
-QStringList measuringArguments();
+// A benchmark measures in fresh processes by running its own program again. Its main() is
+//     return bench::run(argc, argv, Application::Widgets, measure, compare);
+// The measuring run (its program started with the measuring flag and arguments) calls measure with
+// those arguments, in an application of the kind asked for (offscreen unless a platform is set); it
+// measures once and hands every figure back with handBack(). The benchmark itself calls compare, which
+// starts the runs with freshRuns() or freshRunsInTurn(), gathers each figure's values and prints them.
+// A run that fails ends the benchmark.
+enum class Application { Core, Gui, Widgets };
+int run(int argc, char *argv[], Application measuring, const std::function<int(const QStringList &arguments)> &measure,
+        const std::function<int()> &compare);
 void handBack(const QString &figure, double value);
 std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments);
 // Several measurements run in turn (the first, the second, ..., the first again), so that whatever else
