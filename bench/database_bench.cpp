@@ -108,12 +108,9 @@ int compare()
         const QString scale = hospitaldb::scaleName(bench::Scales[i]);
         bench::databaseFolder(bench::Scales[i]);
         bench::heading(scale);
-        bench::Sample layer, sqlite;
-        // Alternating the sides spreads whatever else the machine is doing over both.
-        for (int run = 0; run < Runs; ++run) {
-            layer.add(bench::freshRuns(1, {QStringLiteral("layer"), scale})[QStringLiteral("us")]);
-            sqlite.add(bench::freshRuns(1, {QStringLiteral("sqlite"), scale})[QStringLiteral("us")]);
-        }
+        auto sides = bench::freshRunsInTurn(Runs, {{QStringLiteral("layer"), scale}, {QStringLiteral("sqlite"), scale}});
+        const bench::Sample &layer = sides[0][QStringLiteral("us")];
+        const bench::Sample &sqlite = sides[1][QStringLiteral("us")];
         bench::printSample(QStringLiteral("%1: a point query through the layer").arg(scale), layer, QStringLiteral("us"));
         bench::printSample(QStringLiteral("%1: the same on SQLite directly").arg(scale), sqlite, QStringLiteral("us"));
         bench::printJudged(QStringLiteral("%1: layer over SQLite").arg(scale), layer.median() / sqlite.median(), Goal);

@@ -1,18 +1,25 @@
 // The drug component and its pick lists at the demo and bench scales: Drug.SearchDrug by code, with and
-// without a location, and one keystroke in the brand list (the list narrowed and shown again).
+// without a location, and one keystroke in the brand list (the list narrowed and shown again). Each
+// measurement runs in a fresh process; demo and bench in turn.
 #include "components/MedBrowse/BrandRoll.h"
 #include "components/MedData/MedItem.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "hospitaldb/HospitalDatabase.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/ModalSeam.h"
 #include "support/BenchSupport.h"
 
-#include <QApplication>
+#include <vector>
 
 using namespace caretide;
 
 namespace {
+
+constexpr int Runs = 3;
+constexpr double SearchGoal = 5;    // milliseconds a search by code
+constexpr double KeystrokeGoal = 30; // milliseconds a keystroke, median
+constexpr double GoalRatio = 1.2;   // bench over demo
 
 bench::Sample searchByCode(db::Connection &cn)
 {
@@ -64,35 +71,57 @@ bench::Sample keystrokes(db::Connection &cn)
     return t;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// One measurement: the scale; every search and keystroke handed back.
+int measure(const QStringList &arguments)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    double search[2] = {0, 0}, keystroke[2] = {0, 0};
-    int i = 0;
+    auto cn = hospitaldb::open(bench::databaseFolder(hospitaldb::scaleFromName(arguments.value(0))));
+    const bench::Sample searches = searchByCode(*cn);
+    const bench::Sample keys = keystrokes(*cn);
+    for (double ms : searches.values())
+        bench::handBack(QStringLiteral("search"), ms);
+    for (double ms : keys.values())
+        bench::handBack(QStringLiteral("keystroke"), ms);
+    forms::Forms::releaseAll();
+    return 0;
+}
+
+int compare()
+{
+    std::vector<QStringList> scales;
     for (hospitaldb::Scale scale : bench::Scales) {
         auto cn = hospitaldb::open(bench::databaseFolder(scale));
         const QString name = hospitaldb::scaleName(scale);
         const int items = cn->execute(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvMaster")).value(0).toInt();
         const int lines = cn->execute(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockCard")).value(0).toInt();
-        bench::heading(QStringLiteral("%1: %2 items, %3 stock-card lines").arg(name).arg(items).arg(lines));
-        const bench::Sample s = searchByCode(*cn);
-        search[i] = s.median();
+        bench::note(QStringLiteral("%1: %2 items, %3 stock-card lines").arg(name).arg(items).arg(lines));
+        scales.push_back({name});
+    }
+    bench::note(QStringLiteral("%1 fresh processes a scale").arg(Runs));
+    auto runs = bench::freshRunsInTurn(Runs, scales);
+    double search[2] = {0, 0}, keystroke[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        const QString name = scales[i].value(0);
+        bench::heading(name);
+        const bench::Sample &s = runs[i][QStringLiteral("search")];
+        const bench::Sample &k = runs[i][QStringLiteral("keystroke")];
         bench::printSample(QStringLiteral("%1: Drug.SearchDrug by code").arg(name), s, QStringLiteral("ms"), QStringLiteral("searches"));
-        bench::printJudged(QStringLiteral("%1: Drug.SearchDrug by code, median").arg(name), s.median(), 5, QStringLiteral("ms"));
-        const bench::Sample k = keystrokes(*cn);
-        keystroke[i] = k.median();
+        bench::printJudged(QStringLiteral("%1: Drug.SearchDrug by code, median").arg(name), s.median(), SearchGoal, QStringLiteral("ms"));
         bench::printSample(QStringLiteral("%1: one keystroke in the brand list").arg(name), k, QStringLiteral("ms"),
                            QStringLiteral("keystrokes"));
-        bench::printJudged(QStringLiteral("%1: one keystroke in the brand list, median").arg(name), k.median(), 30, QStringLiteral("ms"));
-        ++i;
+        bench::printJudged(QStringLiteral("%1: one keystroke in the brand list, median").arg(name), k.median(), KeystrokeGoal,
+                           QStringLiteral("ms"));
+        search[i] = s.median();
+        keystroke[i] = k.median();
     }
     bench::heading(QStringLiteral("scale"));
-    bench::printJudged(QStringLiteral("bench over demo, SearchDrug"), search[1] / search[0], 1.2);
-    bench::printJudged(QStringLiteral("bench over demo, keystroke"), keystroke[1] / keystroke[0], 1.2);
-    forms::Forms::releaseAll();
+    bench::printJudged(QStringLiteral("bench over demo, SearchDrug"), search[1] / search[0], GoalRatio);
+    bench::printJudged(QStringLiteral("bench over demo, keystroke"), keystroke[1] / keystroke[0], GoalRatio);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
 }

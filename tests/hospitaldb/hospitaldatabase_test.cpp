@@ -83,12 +83,6 @@ TEST(HospitalDatabase, NeverReplacesAFolderItDidNotMake)
     EXPECT_TRUE(QFile::exists(other.fileName()));
 }
 
-} // namespace
-} // namespace caretide::hospitaldb
-
-namespace caretide::hospitaldb {
-namespace {
-
 // The demo hospital as `make run` makes it: whole, and with every station's census full enough to work.
 TEST(DemoHospital, IsAWholeHospital)
 {
@@ -138,12 +132,6 @@ TEST(DemoHospital, IsAWholeHospital)
     EXPECT_EQ(count("SELECT COUNT(*) FROM INVENTORY..tbInvStockCard WHERE CreditMemoNum >= (SELECT CONCAT('CM', SUBSTR('000000' || "
                     "NextNumber, -7)) FROM INVENTORY..tbInvChargeSlip WHERE CounterID = 'CreditMemo')"), 0);
 }
-
-} // namespace
-} // namespace caretide::hospitaldb
-
-namespace caretide::hospitaldb {
-namespace {
 
 // Every admission of the whole history gets its chart, at the same density whatever the plan, so the
 // chart tables grow with the admissions: a hospital with twice the history has twice the past stays'
