@@ -81,8 +81,10 @@ int measure(const QStringList &)
     });
     double onScreen = -1;
     forms::ModalSeam::setDriver(QStringLiteral("frmFinal"), [&](forms::Form &form) {
-        QCoreApplication::processEvents();
-        form.window()->repaint(); // painted before it counts as on the screen
+        // Its pending layout and show events delivered, and painted, before it counts as on the screen. No
+        // timer may run here: the window's own opens the patient list straight after.
+        QCoreApplication::sendPostedEvents();
+        form.window()->repaint();
         onScreen = msSinceProcessStart();
         form.Unload();
     });
