@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
+#include "hospitaldb/demo/NursingRecordsRows.h"
 #include "hospitaldb/demo/ProfileRows.h"
 #include "platform/db/Connection.h"
 
@@ -358,7 +359,8 @@ void testCharts(ChartBuilder &build)
 
     const auto vitals = [&](int hour, const char *bp, const char *temp) {
         build.vitalSigns({QStringLiteral("260001"), at(hour), QLatin1String(bp), QLatin1String(temp), QStringLiteral("88"),
-                          QStringLiteral("20"), QStringLiteral("97"), QStringLiteral("1002"), std::nullopt});
+                          QStringLiteral("20"), QStringLiteral("97"), QStringLiteral("1002"), std::nullopt,
+                          QStringLiteral("Every 4 hours"), QStringLiteral("4")});
     };
     vitals(6, "130/80", "37.2");
     vitals(10, "120/80", "36.8");
@@ -386,7 +388,10 @@ void inSlices(db::Connection &connection, const QString &select, const std::func
 
 class ChartGenerator {
 public:
-    ChartGenerator(ChartBuilder &build, Scale scale) : m_build(build), m_random(0xCA2E71DE + static_cast<int>(scale)) {}
+    ChartGenerator(ChartBuilder &build, Scale scale)
+        : m_build(build), m_random(0xCA2E71DE + static_cast<int>(scale)), m_nursing(build.connection(), scale)
+    {
+    }
 
     void run()
     {
@@ -478,9 +483,13 @@ private:
             radiology(s, during(s));
         for (int i = m_random.between(1, s.confined ? 3 : 2); i > 0; --i)
             medicine(s, during(s));
-        if (s.confined)
+        if (s.confined) {
             bill(s, s.until);
-        vitalSigns(s);
+            // A patient still here gets the bedside records of his last days: readings, notes, marker.
+            m_nursing.stay({s.idNum, s.station, s.admitted, s.until, true});
+        } else {
+            vitalSigns(s);
+        }
     }
 
     // What a confined patient's chart header shows besides the admission: the diet, the blood type and
@@ -677,6 +686,7 @@ private:
     ChartBuilder &m_build;
     DemoRandom m_random;
     int m_requests = 0;
+    NursingRecordsGenerator m_nursing;
     QSet<QString> m_philhealthKnown;
 };
 
