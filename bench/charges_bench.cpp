@@ -1,19 +1,12 @@
 // The list of charges entered: frmCharge.Get_Charges for the admission with the longest charge history
 // at its station, at the demo and bench scales. Each measurement runs in a fresh process, opens the
 // window on that admission and rebuilds the list a number of times; nine measurements per scale give
-// the median and the spread, then the bench/demo ratio.
+// the median and the spread, demo and bench in turn, then the bench/demo ratio.
 #include "charges/frmCharge.h"
-#include "components/WardLogon/SignOn.h"
-#include "platform/db/EmbeddedConnection.h"
+#include "platform/db/Connection.h"
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 #include "support/BenchSupport.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTextStream>
-#include <algorithm>
-#include <vector>
 
 using namespace caretide;
 
@@ -49,84 +42,50 @@ Longest longestHistory(db::Connection &cn)
 }
 
 // One measurement, in this process: signs on, opens the window on the admission, rebuilds the list.
-double measure(hospitaldb::Scale scale, int &lines)
+int measure(const QStringList &arguments)
 {
-    objSignOn = std::make_unique<WardLogon::SignOn>();
-    objSignOn->useConnection(hospitaldb::open(bench::databaseFolder(scale)));
-    objSignOn->EmployeeCode = QStringLiteral("1001");
-    blnConnected = true;
-    db::Connection &cn = sharedConnection();
+    db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
     Load_HospitalInfo();
     const Longest longest = longestHistory(cn);
-    lines = longest.lines;
     strStationID = longest.station;
 
     frmCharge &window = frmCharge::instance();
     window.Load();
     window.txtId->setText(longest.idNum);
     window.txtPno->setText(longest.hospNum);
-    std::vector<double> times;
-    for (int i = 0; i < Refreshes; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        window.Get_Charges();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    bench::Sample times;
+    for (int i = 0; i < Refreshes; ++i)
+        times.add(bench::millisecondsOf([&] { window.Get_Charges(); }));
     if (window.mshflexList->Rows() - 1 != longest.lines)
         qFatal("%d lines listed, %d posted", window.mshflexList->Rows() - 1, longest.lines);
+    bench::handBack(QStringLiteral("ms"), times.median());
+    bench::handBack(QStringLiteral("lines"), longest.lines);
     forms::Forms::releaseAll();
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return 0;
 }
 
-// Nine measurements in fresh processes; prints them and returns their median.
-double measureInProcesses(const QString &program, hospitaldb::Scale scale)
+int compare()
 {
-    std::vector<double> times;
-    int lines = 0;
-    for (const QStringList &result : bench::measureInFreshProcesses(program, scale, Measurements)) {
-        times.push_back(result.value(0).toDouble());
-        lines = result.value(1).toInt();
+    for (hospitaldb::Scale scale : bench::Scales)
+        bench::databaseFolder(scale); // made (once) before anything is timed
+    bench::note(QStringLiteral("each fresh process rebuilds the list %1 times; its median is one measurement").arg(Refreshes));
+    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
+    double median[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        auto figures = runs[i];
+        const QString scale = hospitaldb::scaleName(bench::Scales[i]);
+        bench::printSample(QStringLiteral("%1: Get_Charges for %2 charge lines").arg(scale).arg(figures[QStringLiteral("lines")].median()),
+                           figures[QStringLiteral("ms")], QStringLiteral("ms"));
+        median[i] = figures[QStringLiteral("ms")].median();
+        bench::printJudged(QStringLiteral("%1: Get_Charges, median").arg(scale), median[i], GoalMs, QStringLiteral("ms"));
     }
-    std::sort(times.begin(), times.end());
-    const double middle = bench::median(times);
-    QTextStream(stdout) << QStringLiteral("Get_Charges, %1 scale: median %2 ms (spread %3 to %4 ms over %5 fresh processes, "
-                                          "each the median of %6 refreshes) for an admission of %7 charge lines; goal under %8 ms: %9")
-                               .arg(hospitaldb::scaleName(scale))
-                               .arg(middle, 0, 'f', 2)
-                               .arg(times.front(), 0, 'f', 2)
-                               .arg(times.back(), 0, 'f', 2)
-                               .arg(Measurements)
-                               .arg(Refreshes)
-                               .arg(lines)
-                               .arg(GoalMs, 0, 'f', 0)
-                               .arg(middle < GoalMs ? QStringLiteral("met") : QStringLiteral("MISSED"))
-                        << Qt::endl;
-    return middle;
+    bench::printJudged(QStringLiteral("bench over demo"), median[1] / median[0], GoalRatio);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--measure")) {
-        const hospitaldb::Scale scale = args[2] == hospitaldb::scaleName(hospitaldb::Scale::Bench) ? hospitaldb::Scale::Bench
-                                                                                                   : hospitaldb::Scale::Demo;
-        int lines = 0;
-        const double ms = measure(scale, lines);
-        QTextStream(stdout) << ms << ' ' << lines << Qt::endl;
-        return 0;
-    }
-    const double demo = measureInProcesses(app.applicationFilePath(), hospitaldb::Scale::Demo);
-    const double bench = measureInProcesses(app.applicationFilePath(), hospitaldb::Scale::Bench);
-    QTextStream(stdout) << QStringLiteral("Get_Charges, bench / demo: %1 (goal at most %2): %3")
-                               .arg(bench / demo, 0, 'f', 2)
-                               .arg(GoalRatio, 0, 'f', 1)
-                               .arg(bench / demo <= GoalRatio ? QStringLiteral("met") : QStringLiteral("MISSED"))
-                        << Qt::endl;
-    return 0;
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
 }
