@@ -315,3 +315,20 @@ CREATE TABLE tbNurseProfile (
     UserID VARCHAR(10),
     PRIMARY KEY (Hospnum, IDNum)
 );
+
+-- The print work of a charge slip: the lines the slip prints for a station (StationID) and admission
+-- (IDNum), in LineNum order. Taking a charge-slip number empties the station's and admission's rows; the
+-- save adds one line per charged item, and a reprint puts back the posted lines of the slip reprinted.
+-- RefNum is the slip a line belongs to.
+CREATE TABLE tbNurseChargePrintTerminal (
+    LineNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    StationID VARCHAR(10) NOT NULL,
+    IDNum VARCHAR(15) NOT NULL,
+    RefNum VARCHAR(15),
+    RevenueID VARCHAR(4),
+    ItemID VARCHAR(15),
+    Description VARCHAR(255),
+    Quantity FLOAT,
+    Amount MONEY
+);
+CREATE INDEX ixChargePrintTerminal ON tbNurseChargePrintTerminal (StationID, IDNum);

@@ -12,6 +12,7 @@
 namespace caretide {
 
 namespace controls {
+class DayScheduler;
 class FlexGrid;
 class ImageList;
 class MonthView;
@@ -204,6 +205,29 @@ public:
 
     // ---- Tab 7 "Schedule Operation" ----
     controls::MonthView *MonthView1 = nullptr;
+    controls::Frame *fraMonth = nullptr; // holds the calendar; nothing shows it
+    controls::Frame *fraSchedule = nullptr;
+    std::vector<controls::DTPicker *> dtpSchedule;       // (0) the schedule date
+    controls::ComboBox *cboStartTime = nullptr;
+    std::vector<controls::TextBox *> txtOperation;       // (0) procedure code (hidden), (1) its description
+    std::vector<controls::TextBox *> txtSurgeon;         // code and name: (0)/(1) surgeon, (2)/(3) to (6)/(7) co-surgeons
+    std::vector<controls::TextBox *> txtAnesthesiologist; // (0) code, (1) name
+    controls::TextArea *txtScheduleRemarks = nullptr;
+    controls::CheckBox *chkClearance = nullptr;
+    controls::CommandButton *cmdProcedure = nullptr;
+    controls::CommandButton *Command1 = nullptr; // surgeon search
+    controls::CommandButton *Command2 = nullptr; // anesthesiologist search
+    controls::CommandButton *Command3 = nullptr; // co-surgeon searches
+    controls::CommandButton *Command4 = nullptr;
+    controls::CommandButton *Command5 = nullptr;
+    std::vector<controls::CommandButton *> cmdSaveSchedule; // (0) "Save", (1) "Close", (2) details "Close", (3) the list
+    controls::Frame *fraDaySchedule = nullptr;
+    controls::DayScheduler *Schedule1 = nullptr;
+    QFrame *pictSchedule = nullptr; // "Scheduled Details" of a picked booking
+    controls::Label *lblScheduledDetails = nullptr;
+    std::vector<controls::TextBox *> txtScheduleRoom; // (2) room
+    std::vector<controls::TextBox *> txtDuration;     // (5) date, (2) starting time, (3) length
+    controls::TextArea *txtScheduleDetails = nullptr; // the booking's description
 
     // The application's help file, beside the report templates.
     QString HelpFile;
@@ -292,6 +316,20 @@ public:
     void PostCharges();
     void Load_ORRooms();
     void Reset_ORRequest();
+    void Load_ORSchedule();
+    void cmdSaveSchedule_Click(int Index);
+    void cmdProcedure_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void txtOperation_KeyPress(int Index, int &KeyAscii);
+    void txtSurgeon_KeyPress(int Index, int &KeyAscii);
+    void txtAnesthesiologist_KeyPress(int Index, int &KeyAscii);
+    void chkClearance_Click();
+    void MonthView1_DateClick(const QDate &DateClicked);
+    void Schedule1_SelChange(int &Row);
     void cmdViewSOP_Click();
 
     // ---- Result viewing (src/results) ----

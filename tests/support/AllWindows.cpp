@@ -2,6 +2,7 @@
 
 #include "assessments/frmAssessmentClinical.h"
 #include "charges/frmCdfViewing.h"
+#include "charges/frmCharge.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
@@ -34,6 +35,8 @@
 #include "requests/entry/frmRTfile.h"
 #include "requests/flow/frmEyeCare.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
+#include "requests/flow/frmOthers.h"
+#include "requests/flow/frmScheduleRequestStatus.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmControlPanel.h"
@@ -64,6 +67,7 @@ const std::vector<WindowEntry> &allWindows()
     static const std::vector<WindowEntry> windows = {
         {"assessments/frmAssessmentClinical.h", &windowOf<frmAssessmentClinical>},
         {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
+        {"charges/frmCharge.h", &windowOf<frmCharge>},
         {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
         {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
@@ -96,6 +100,8 @@ const std::vector<WindowEntry> &allWindows()
         {"requests/entry/frmRTfile.h", &windowOf<frmRTfile>},
         {"requests/flow/frmEyeCare.h", &windowOf<frmEyeCare>},
         {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
+        {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
+        {"requests/flow/frmScheduleRequestStatus.h", &windowOf<frmScheduleRequestStatus>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
         {"start/frmControlPanel.h", &windowOf<frmControlPanel>},

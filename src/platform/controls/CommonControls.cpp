@@ -147,6 +147,7 @@ MonthView::MonthView(QWidget *parent) : QCalendarWidget(parent)
 {
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(true);
+    QObject::connect(this, &QCalendarWidget::clicked, this, [this](QDate date) { fire(DateClick, date); });
 }
 
 void MonthView::setValue(const QDate &date)

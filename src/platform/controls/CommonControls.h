@@ -66,6 +66,8 @@ public:
 
     QDate Value() const { return selectedDate(); }
     void setValue(const QDate &date);
+
+    std::function<void(const QDate &DateClicked)> DateClick; // the nurse clicked a day
 };
 
 // The list view in its report style: one row per item, its text in the first column and its sub-items

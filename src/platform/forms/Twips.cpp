@@ -27,6 +27,10 @@ QColor vbColor(unsigned int bgr)
             return palette.color(QPalette::ButtonText);
         case SystemColor::InfoBackground:
             return palette.color(QPalette::ToolTipBase);
+        case SystemColor::Highlight:
+            return palette.color(QPalette::Highlight);
+        case SystemColor::InfoText:
+            return palette.color(QPalette::ToolTipText);
         default:
             return palette.color(QPalette::Window);
         }
