@@ -1,6 +1,6 @@
 #include "assessments/frmAssessmentClinical.h"
 
-#include "platform/controls/CommonControls.h"
+#include "platform/controls/ListView.h"
 #include "platform/forms/Twips.h"
 
 namespace caretide {
@@ -45,8 +45,8 @@ void frmAssessmentClinical::build(QWidget *window)
     Frame1->setCaption(QStringLiteral("Department Codes"));
     forms::placeTwips(Frame1, 7440, 60, 3840, 4560);
     add(lvwDepartments, QStringLiteral("lvwDepartments"), Frame1);
-    lvwDepartments->addColumn(QStringLiteral("Code"), 900);
-    lvwDepartments->addColumn(QStringLiteral("Department"), 2520);
+    lvwDepartments->addColumnHeader(QStringLiteral("Code"), 900);
+    lvwDepartments->addColumnHeader(QStringLiteral("Department"), 2520);
     forms::placeTwips(lvwDepartments, 120, 300, 3600, 4140);
     add(lblDeptCode, QStringLiteral("lblDeptCode"), window);
     lblDeptCode->setVisible(false);

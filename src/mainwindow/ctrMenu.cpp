@@ -16,7 +16,7 @@
 #include "medication/frmPharmacyRequest.h"
 #include "medication/frmStopMeds.h"
 #include "platform/compat/Convert.h"
-#include "platform/controls/CommonControls.h"
+#include "platform/controls/ListView.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/controls/Timer.h"

@@ -4,6 +4,7 @@
 
 #include "assessments/frmAssessmentClinical.h"
 #include "hospitaldb/demo/ChartMenuRows.h"
+#include "platform/controls/ListView.h"
 #include "platform/controls/PictureButton.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "start/Validation.h"
@@ -370,8 +371,8 @@ TEST_P(ClinicalAssessment, ListsTheDepartmentsAndCopiesTheHeader)
     QString station;
     drivers.once(QStringLiteral("frmAssessmentClinical"), [&](Form &f) {
         auto &w = static_cast<frmAssessmentClinical &>(f);
-        for (int i = 0; i < w.lvwDepartments->ListCount(); ++i)
-            listed << w.lvwDepartments->ItemText(i) + u' ' + w.lvwDepartments->SubItem(i, 1);
+        for (int i = 1; i <= w.lvwDepartments->ListCount(); ++i)
+            listed << w.lvwDepartments->Text(i) + u' ' + w.lvwDepartments->SubItem(i, 1);
         station = w.lblDeptCode->Caption();
         for (const char *box : {"txtPatient", "txtId", "txtPno", "txtRoom", "txtAdiet", "txtDoctor2", "txtDateAdmitted"})
             copied[QLatin1String(box)] = static_cast<controls::TextBox *>(f.control(QLatin1String(box)))->Text();

@@ -1,6 +1,5 @@
 #include "platform/controls/CommonControls.h"
 
-#include "platform/Error.h"
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/Twips.h"
 
@@ -20,54 +19,6 @@ ProgressBar::ProgressBar(QWidget *parent) : QProgressBar(parent)
     setRange(0, 100);
     setValue(0);
     setTextVisible(false);
-}
-
-// ---- ListView ----
-
-ListView::ListView(QWidget *parent) : QTreeWidget(parent)
-{
-    setRootIsDecorated(false);
-    setColumnCount(0);
-    setTextElideMode(Qt::ElideNone);
-    QObject::connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { fire(DblClick); });
-}
-
-void ListView::addColumn(const QString &heading, int widthTwips)
-{
-    const int column = columnCount();
-    setColumnCount(column + 1);
-    headerItem()->setText(column, heading);
-    setColumnWidth(column, forms::twipsToPixels(widthTwips));
-}
-
-int ListView::AddItem(const QString &text)
-{
-    auto *item = new QTreeWidgetItem(this);
-    item->setText(0, text);
-    return topLevelItemCount() - 1;
-}
-
-QTreeWidgetItem *ListView::itemAt(int item) const
-{
-    QTreeWidgetItem *found = item >= 0 ? topLevelItem(item) : nullptr;
-    if (!found)
-        throw Error(35600, QStringLiteral("Index out of bounds"));
-    return found;
-}
-
-void ListView::setSubItem(int item, int subItem, const QString &text)
-{
-    itemAt(item)->setText(subItem, text);
-}
-
-QString ListView::ItemText(int item) const
-{
-    return itemAt(item)->text(0);
-}
-
-QString ListView::SubItem(int item, int subItem) const
-{
-    return itemAt(item)->text(subItem);
 }
 
 // ---- StatusBar ----

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QTreeWidget>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -16,7 +15,7 @@
 class QLabel;
 
 // The common controls the windows use besides the standard ones: progress bar, status bar, month
-// calendar, list view, the system-information control that reports display changes, and the image list.
+// calendar, the system-information control that reports display changes, and the image list.
 namespace caretide::controls {
 
 class ProgressBar : public QProgressBar, public Control {
@@ -68,29 +67,6 @@ public:
     void setValue(const QDate &date);
 
     std::function<void(const QDate &DateClicked)> DateClick; // the nurse clicked a day
-};
-
-// The list view in its report style: one row per item, its text in the first column and its sub-items
-// in the columns after it, under headings. Items are counted from 0, sub-items from 1.
-class ListView : public QTreeWidget, public Control {
-public:
-    explicit ListView(QWidget *parent = nullptr);
-    QWidget *widget() override { return this; }
-
-    void addColumn(const QString &heading, int widthTwips);
-    // Adds an item at the end and returns its index.
-    int AddItem(const QString &text);
-    void setSubItem(int item, int subItem, const QString &text);
-    int ListCount() const { return topLevelItemCount(); }
-    QString ItemText(int item) const;
-    QString SubItem(int item, int subItem) const;
-    void Clear() { clear(); }
-
-    std::function<void()> DblClick;
-
-private:
-    // Raises "Index out of bounds" for an item the list does not have.
-    QTreeWidgetItem *itemAt(int item) const;
 };
 
 // The system-information control: tells its window when the display settings or the desktop's work area
