@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/ResultsRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -25,7 +26,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 9;
+constexpr int DemoGeneratorVersion = 10;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -211,6 +212,7 @@ void create(const QString &folder, Scale scale)
             db::Transaction transaction(*connection);
             generateDemoHospital(*connection, scale);
             generateDemoCharts(*connection, scale);
+            generateDemoResults(*connection, scale);
             transaction.commit();
         }
     } catch (const Error &) {
