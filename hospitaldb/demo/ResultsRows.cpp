@@ -270,9 +270,9 @@ private:
         const QString slip = QStringLiteral("CS") + number("L");
         if (!s.confined) {
             // A past stay: its blood count, and now and then one chemistry.
-            if (m_random.chance(50))
+            if (m_random.chance(35))
                 labExamination(s, CBC, taken, slip);
-            if (m_random.chance(30))
+            if (m_random.chance(20))
                 labExamination(s, m_random.chance(50) ? RandomBloodSugar : Creatinine, taken, slip);
             return;
         }

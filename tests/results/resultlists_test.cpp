@@ -31,6 +31,9 @@ protected:
 
     hospitaldb::ResultsBuilder results() { return hospitaldb::ResultsBuilder(db.connection()); }
 
+    bool run(bool (frmFinal::*loader)()) { return (main.*loader)(); }
+    controls::FlexGrid &gridOf(controls::FlexGrid *frmFinal::*grid) { return *(main.*grid); }
+
     // The chart of the admission, on the "&View  Results" tab.
     void openResults(const QString &idNum)
     {
@@ -38,10 +41,16 @@ protected:
         main.tabSSTab1->setTab(2);
     }
 
-    // The nurse leaves the chart for the patient list and chooses another admission.
+    // The nurse leaves the chart for the patient list and chooses another admission; the list puts the
+    // chart back on its first tab, as it does when it loads.
     void choosePatient(const QString &idNum)
     {
-        listChooses(idNum);
+        drivers.once(QStringLiteral("frmPatientList"), [this, idNum](forms::Form &list) {
+            main.tabSSTab1->setTab(0);
+            main.txtId->setText(idNum);
+            raiseChartReloadFlags();
+            list.Unload();
+        });
         test::click(main, QStringLiteral("cmdMenu(12)"));
         clock.advance(1);
         main.tabSSTab1->setTab(2);
@@ -180,10 +189,10 @@ TEST_P(Lists, ShowOneRowPerResultNewestFirstWithNullsEmpty)
 {
     const ListCase &c = GetParam();
     openResults(QStringLiteral("260002"));
-    controls::FlexGrid &grid = *(main.*c.grid);
+    controls::FlexGrid &grid = gridOf(c.grid);
     c.seed(db.connection());
 
-    EXPECT_TRUE((main.*c.load)());
+    EXPECT_TRUE(run(c.load));
     EXPECT_TRUE(messages.shown().empty());
     ASSERT_EQ(grid.Rows(), 3);
     EXPECT_EQ(grid.Cols(), c.newest.size() + 1);
@@ -200,7 +209,7 @@ TEST_P(Lists, ShowOneRowPerResultNewestFirstWithNullsEmpty)
     EXPECT_EQ(grid.ColWidth(1), 1 + 1000);
 
     // Loading again gives the same rows, not twice as many.
-    EXPECT_TRUE((main.*c.load)());
+    EXPECT_TRUE(run(c.load));
     EXPECT_EQ(grid.Rows(), 3);
 }
 
@@ -208,10 +217,10 @@ TEST_P(Lists, WithoutResultsShowOneEmptyRowAndTakeNoClicks)
 {
     const ListCase &c = GetParam();
     openResults(QStringLiteral("260003"));
-    controls::FlexGrid &grid = *(main.*c.grid);
+    controls::FlexGrid &grid = gridOf(c.grid);
     c.seed(db.connection()); // another admission's results
 
-    EXPECT_TRUE((main.*c.load)());
+    EXPECT_TRUE(run(c.load));
     ASSERT_EQ(grid.Rows(), 2);
     EXPECT_EQ(rowOf(grid, 1).join(QString()), QString());
     EXPECT_FALSE(grid.isEnabled());
@@ -284,7 +293,7 @@ TEST_F(ResultTab, EveryLoadEmptiesTheDetailsShownBesideItsList)
 
     for (auto load : {&frmFinal::Get_XrayResults, &frmFinal::Get_UltraResults, &frmFinal::Get_CTResults, &frmFinal::Get_MRIResults,
                       &frmFinal::Get_HeartResults, &frmFinal::Get_PTResults, &frmFinal::Get_NuclearResults, &frmFinal::Get_PulmoResults})
-        (main.*load)();
+        run(load);
 
     for (controls::Label *label : values)
         EXPECT_EQ(label->Caption(), QString()) << label->objectName().toStdString();
@@ -443,7 +452,7 @@ TEST_P(Refresh, ReloadsTheList)
     services().userRights(QStringLiteral("1001"), QStringLiteral("|1|10"));
     blnEnablePrint = true;
     test::click(main, QLatin1String(c.button));
-    EXPECT_EQ((main.*c.grid)->Rows(), 3);
+    EXPECT_EQ(gridOf(c.grid).Rows(), 3);
     EXPECT_EQ(blnEnablePrint, !c.setsPrintRight);
 }
 
