@@ -111,8 +111,8 @@ const LabExam Urinalysis{"L030",
                           {"TRANSPARENCY", "", 0, 0, 0, {"Clear", "Slightly turbid", "Turbid"}},
                           {"SPECIFIC GRAVITY", "", 1.005, 1.030, 3},
                           {"PH", "", 5.0, 8.0, 1},
-                          {"PROTEIN", "", 0, 0, 0, {"Negative", "Trace", "+1"}},
-                          {"SUGAR", "", 0, 0, 0, {"Negative", "+1", nullptr}},
+                          {"PROTEIN", "", 0, 0, 0, {"Negative", "Trace", "1+"}},
+                          {"SUGAR", "", 0, 0, 0, {"Negative", "1+", nullptr}},
                           {"PUS CELLS", "/hpf", 0, 0, 0, {"0-2", "5-8", "10-15"}},
                           {"RED BLOOD CELLS", "/hpf", 0, 0, 0, {"0-2", "3-5", nullptr}}}};
 
@@ -207,6 +207,8 @@ private:
     QString doctorOf(const QStringList &doctors, const Stay &s) { return doctors.isEmpty() ? s.doctor : m_random.pick(doctors); }
 
     QString number(const char *department) { return QStringLiteral("%1%2").arg(QLatin1String(department)).arg(++m_requests, 8, 10, QLatin1Char('0')); }
+    // The laboratory's charge slips, one for the examinations requested together.
+    QString chargeSlip() { return QStringLiteral("CL%1").arg(++m_slips, 6, 10, QLatin1Char('0')); }
 
     // A moment of the stay, between its first and its last hour.
     QDateTime during(const Stay &s)
@@ -267,7 +269,7 @@ private:
     void labWorkUp(const Stay &s)
     {
         const QDateTime taken = s.admitted.addSecs(3600);
-        const QString slip = QStringLiteral("CS") + number("L");
+        const QString slip = chargeSlip();
         if (!s.confined) {
             // A past stay: its blood count, and now and then one chemistry.
             if (m_random.chance(35))
@@ -294,7 +296,7 @@ private:
         const QDate first = std::max(s.admitted.date().addDays(1), s.until.date().addDays(-13));
         int day = static_cast<int>(s.admitted.date().daysTo(first));
         for (QDate date = first; date <= s.until.date(); date = date.addDays(1), ++day) {
-            const QString slip = QStringLiteral("CS") + number("L");
+            const QString slip = chargeSlip();
             const QDateTime morning(date, QTime(5, 30 + m_random.between(0, 29)));
             if (day % 2 == 0)
                 labExamination(s, CBC, morning, slip);
@@ -377,10 +379,10 @@ private:
             const char *item, *name, *form, *letter;
             bool ecg;
         };
-        static const std::array kinds = {Kind{"H001", "ECG, 12 LEADS", "ECG FORM", "I", true},
-                                         Kind{"H001", "ECG, 12 LEADS", "ECG FORM", "I", true},
-                                         Kind{"H002", "2D ECHO WITH DOPPLER", "2D ECHO FORM", "A", false},
-                                         Kind{"H003", "TREADMILL STRESS TEST", "TREADMILL FORM", "T", false}};
+        static const std::array kinds = {Kind{"H001", "ECG, 12 LEADS", "ECG", "I", true},
+                                         Kind{"H001", "ECG, 12 LEADS", "ECG", "I", true},
+                                         Kind{"H002", "2D ECHO WITH DOPPLER", "2D ECHO", "A", false},
+                                         Kind{"H003", "TREADMILL STRESS TEST", "STRESS", "T", false}};
         const Kind &k = m_random.pick(kinds);
         const QDateTime taken = during(s);
         if (taken.addSecs(4 * 3600) > s.until)
@@ -451,7 +453,7 @@ private:
         const QString name = eeg ? QStringLiteral("ELECTROENCEPHALOGRAPHY (EEG)")
                                  : QStringLiteral("EMG AND NERVE CONDUCTION STUDY");
         request(s, "NE", requestNum, code, name, 0, taken, taken.addSecs(24 * 3600));
-        m_build.neurologyResult({requestNum, s.idNum, code, name, taken, QStringLiteral("CS") + requestNum.mid(2),
+        m_build.neurologyResult({requestNum, s.idNum, code, name, taken, QStringLiteral("CN") + requestNum.right(6),
                                  eeg ? QStringLiteral("A") : QStringLiteral("B"),
                                  (eeg ? QStringLiteral("EEG-") : QStringLiteral("EMG-")) + requestNum.right(6)});
     }
@@ -464,6 +466,7 @@ private:
     QStringList m_cardiologists, m_pulmonologists;
     QMap<QString, double> m_course; // the stay's level of each test
     int m_requests = 0;
+    int m_slips = 0;
 };
 
 } // namespace

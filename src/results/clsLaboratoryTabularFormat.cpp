@@ -6,8 +6,8 @@
 #include "results/results_data.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <set>
 #include <vector>
@@ -41,16 +41,15 @@ struct TableLine {
     bool heading = false;
 };
 
-// A value as the table shows it: a number in its shortest form ("5.20" reads 5.2), anything else as
-// reported.
+// A value as the table shows it: a plain number in its shortest form ("5.20" reads 5.2), anything else
+// as reported ("1+", "Negative", "<0.01").
 QString valueText(const QVariant &value)
 {
     if (isNumber(value))
         return CStr(value);
+    static const QRegularExpression plainNumber(QStringLiteral(R"(^-?(\d+\.?\d*|\.\d+)$)"));
     const QString text = Trim(textOf(value));
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    return ok && std::isfinite(number) ? CStr(number) : text;
+    return plainNumber.match(text).hasMatch() ? CStr(text.toDouble()) : text;
 }
 
 std::vector<TestValue> readValues(db::Recordset &rows)

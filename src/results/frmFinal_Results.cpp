@@ -152,11 +152,12 @@ void frmFinal::buildRadiologyPage(QWidget *page, const RadiologyPage &layout)
         forms::placeTwips(value, place.valueLeft, stripTop(box.row), place.valueWidth, 300);
     }
     add(layout.grid, QLatin1String(layout.gridName), page);
-    forms::placeTwips(layout.grid, Margin, 900, 8400, ListBottom - 900);
+    constexpr int InterpretationLeft = 9480;
+    forms::placeTwips(layout.grid, Margin, 900, InterpretationLeft - 240, ListBottom - 900);
     layout.grid->setSelectionMode(controls::flexSelectionByRow);
-    addLabel(page, QStringLiteral("Interpretation"), 8640, 900, 2000);
+    addLabel(page, QStringLiteral("Interpretation"), InterpretationLeft, 900, 2000);
     add(layout.interpretation, QLatin1String(layout.interpretationName), page);
-    forms::placeTwips(layout.interpretation, 8640, 1170, PageWidth + Margin - 8640, ListBottom - 1170);
+    forms::placeTwips(layout.interpretation, InterpretationLeft, 1170, PageWidth + Margin - InterpretationLeft, ListBottom - 1170);
     layout.interpretation->setLocked(true);
 
     const char *buttonCaptions[] = {"Refresh", layout.closeCaption, "View"};

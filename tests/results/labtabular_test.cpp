@@ -70,7 +70,8 @@ TEST_F(LabTable, ShowsEachTestOnOneLineUnderItsSectionWithADayPerColumn)
     result("LB2", "L001", 9, 6, {{1, "HEMOGLOBIN", "118", "120 - 160 g/L"}, {2, "PLATELET COUNT", "180", "150 - 400"}});
     result("LB3", "L019", 9, 6, {{1, "SODIUM", "135.50", "135 - 145 mmol/L"}});
     result("LB4", "L019", 9, 18, {{1, "SODIUM", "140", "135 - 145 mmol/L"}});
-    result("LB5", "L030", 7, 8, {{1, "COLOR", "Yellow", "Yellow"}, {2, "PROTEIN", "Trace", "Negative"}});
+    result("LB5", "L030", 7, 8,
+           {{1, "COLOR", "Yellow", "Yellow"}, {2, "PROTEIN", "Trace", "Negative"}, {3, "SUGAR", "1+", "Negative"}});
     load();
 
     EXPECT_EQ(picture(), QStringList({Header + QStringLiteral("|01/07/26|01/09/26|"),
@@ -79,6 +80,7 @@ TEST_F(LabTable, ShowsEachTestOnOneLineUnderItsSectionWithADayPerColumn)
                                       QStringLiteral("CLINICAL MICROSCOPY||||"),
                                       QStringLiteral(" COLOR|Yellow|Yellow||L030"),
                                       QStringLiteral(" PROTEIN|Negative|Trace||L030"),
+                                      QStringLiteral(" SUGAR|Negative|1+||L030"),
                                       QStringLiteral("HEMATOLOGY||||"),
                                       QStringLiteral(" HEMOGLOBIN|120 - 160 g/L|128|118|L001"),
                                       QStringLiteral(" PLATELET COUNT|150 - 400|250|180|L001")}));
