@@ -247,18 +247,19 @@ private:
         labWorkUp(s);
         if (s.confined)
             labFollowUp(s);
-        const int more = s.confined ? 4 : 1; // a patient still here has been seen by more departments
-        if (m_random.chance(8 * more))
+        // A patient still here has been seen by more departments than a past stay shows.
+        const int here = s.confined ? 1 : 0;
+        if (m_random.chance(here ? 40 : 8))
             heartStation(s);
-        if (m_random.chance(3 * more))
+        if (m_random.chance(here ? 25 : 3))
             pulmonary(s);
-        if (m_random.chance(2 * more))
+        if (m_random.chance(here ? 20 : 2))
             rehabilitation(s);
-        if (m_random.chance(1 * more))
+        if (m_random.chance(here ? 10 : 1))
             readResult(s, ReadResult::Nuclear);
-        if (m_random.chance(1 * more))
+        if (m_random.chance(here ? 10 : 1))
             readResult(s, ReadResult::MRI);
-        if (m_random.chance(1 * more))
+        if (m_random.chance(here ? 10 : 1))
             neurology(s);
     }
 
