@@ -444,8 +444,7 @@ void frmAdministeredMeds::mshFlexList_Click()
     }
 
     showLineColours(mshFlexList, r);
-    // The current cell goes to the first column shown: from a hidden one the arrow keys would not move.
-    mshFlexList->setCell(r, ColDescription);
+    mshFlexList->setCell(r, ColCode);
     mshFlexList->SetFocus();
 }
 
@@ -483,7 +482,7 @@ void frmAdministeredMeds::mshflexMeds_Click()
     layOutPostedDrugs(mshFlexTrans, true);
 
     showLineColours(mshflexMeds, t);
-    mshflexMeds->setCell(t, MedsDate);
+    mshflexMeds->setCell(t, 0);
     mshflexMeds->SetFocus();
     mshflexMeds->setRedraw(true);
 }

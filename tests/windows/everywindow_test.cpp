@@ -5,6 +5,7 @@
 #include "platform/controls/PictureButton.h"
 #include "platform/forms/AccessibleNames.h"
 #include "platform/forms/Look.h"
+#include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 #include "support/AllWindows.h"
@@ -107,12 +108,14 @@ QStringList cutCaptions(QWidget *window)
             const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
             for (int r = 0; r < grid->FixedRows() && r < grid->Rows(); ++r) {
                 for (int c = 0; c < grid->Cols(); ++c) {
+                    // The fixed columns are drawn beside the view: their width is the grid's, not the view's.
                     const QString heading = grid->TextMatrix(r, c);
-                    if (grid->isColumnHidden(c) || heading.trimmed().isEmpty())
+                    const int width = forms::twipsToPixels(grid->ColWidth(c));
+                    if (width <= 0 || heading.trimmed().isEmpty())
                         continue;
                     const int needed = grid->fontMetrics().horizontalAdvance(heading) + margin;
-                    if (needed > grid->columnWidth(c))
-                        report(w, heading, needed, grid->columnWidth(c));
+                    if (needed > width)
+                        report(w, heading, needed, width);
                 }
             }
         } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {

@@ -10,8 +10,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -20,7 +23,113 @@ namespace caretide::controls {
 namespace {
 constexpr int DefaultColWidthTwips = 960;
 constexpr int DefaultRowHeightTwips = 240;
+
+// Where an arrow key leads along one axis (direction -1, 0 or 1) from place `from`, of `count` places
+// of which `shown` tells the ones drawn: the next shown place that way, or `from` at the edge; from a
+// hidden place the nearest shown one, looking that way first (forward when not moving); -1 if none.
+template <typename Shown>
+int arrowTarget(int from, int direction, int count, const Shown &shown)
+{
+    const int way = direction == 0 ? 1 : direction;
+    for (int p = from + direction; p >= 0 && p < count; p += way)
+        if (shown(p))
+            return p;
+    if (shown(from))
+        return from;
+    for (int p = from - way; p >= 0 && p < count; p -= way)
+        if (shown(p))
+            return p;
+    return -1;
+}
 } // namespace
+
+// ---- the fixed cells ----
+
+// One band of fixed cells, standing as the view's own header: above the data the fixed rows (one
+// section a column, moving sideways with the data), left of it the fixed columns (one section a row,
+// moving up and down with it). The sections are the data's own column widths and row heights.
+class FixedBand : public QHeaderView {
+public:
+    FixedBand(Qt::Orientation orientation, FlexGrid *grid) : QHeaderView(orientation, grid), m_grid(grid)
+    {
+        viewport()->setBackgroundRole(QPalette::Base);
+    }
+
+    QSize sizeHint() const override
+    {
+        return orientation() == Qt::Horizontal ? QSize(length(), m_grid->fixedRowsHeight())
+                                               : QSize(m_grid->fixedColsWidth(), length());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(viewport());
+        const bool across = orientation() == Qt::Horizontal;
+        const QRect dirty = event->rect();
+        const int first = std::max(visualIndexAt(across ? dirty.left() : dirty.top()), 0);
+        int last = visualIndexAt(across ? dirty.right() : dirty.bottom());
+        if (last < 0)
+            last = count() - 1;
+        for (int visual = first; visual <= last; ++visual) {
+            const int section = logicalIndex(visual);
+            if (isSectionHidden(section))
+                continue;
+            const int at = sectionViewportPosition(section);
+            if (across)
+                m_grid->paintCells(painter, 0, m_grid->FixedRows(), 0, section, 1, at);
+            else
+                m_grid->paintCells(painter, section, 1, at, 0, m_grid->FixedCols(), 0);
+        }
+    }
+    void mousePressEvent(QMouseEvent *event) override { mouse(event); }
+    void mouseReleaseEvent(QMouseEvent *event) override { mouse(event); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { mouse(event); }
+    void mouseMoveEvent(QMouseEvent *event) override { event->accept(); } // no resizing by the sections' edges
+    void wheelEvent(QWheelEvent *event) override { QCoreApplication::sendEvent(m_grid->viewport(), event); }
+
+private:
+    void mouse(QMouseEvent *event)
+    {
+        const QPoint at = event->position().toPoint();
+        if (orientation() == Qt::Horizontal)
+            m_grid->fixedCellMouse(event, m_grid->fixedRowAt(at.y()), logicalIndexAt(at.x()));
+        else
+            m_grid->fixedCellMouse(event, logicalIndexAt(at.y()), m_grid->fixedColAt(at.x()));
+    }
+
+    FlexGrid *m_grid;
+};
+
+// The cells both fixed rows and fixed columns hold, where the two bands meet.
+class FixedCorner : public QWidget {
+public:
+    explicit FixedCorner(FlexGrid *grid) : QWidget(grid), m_grid(grid)
+    {
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        m_grid->paintCells(painter, 0, m_grid->FixedRows(), 0, 0, m_grid->FixedCols(), 0);
+    }
+    void mousePressEvent(QMouseEvent *event) override { mouse(event); }
+    void mouseReleaseEvent(QMouseEvent *event) override { mouse(event); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { mouse(event); }
+    void wheelEvent(QWheelEvent *event) override { QCoreApplication::sendEvent(m_grid->viewport(), event); }
+
+private:
+    void mouse(QMouseEvent *event)
+    {
+        const QPoint at = event->position().toPoint();
+        m_grid->fixedCellMouse(event, m_grid->fixedRowAt(at.y()), m_grid->fixedColAt(at.x()));
+    }
+
+    FlexGrid *m_grid;
+};
 
 // ---- FlexGridModel ----
 
@@ -153,9 +262,14 @@ void FlexGridModel::setColAlignment(int col, int alignment)
 
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent)
 {
+    setHorizontalHeader(new FixedBand(Qt::Horizontal, this));
+    setVerticalHeader(new FixedBand(Qt::Vertical, this));
+    m_corner = new FixedCorner(this);
     setModel(&m_model);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
+    // The grid scrolls by whole rows and columns; the scroll bars count them (TopRow relies on it).
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollMode(ScrollPerItem);
+    setTextElideMode(Qt::ElideNone); // a long text is cut at its cell's edge
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(flexSelectionFree);
     setShowGrid(true);
@@ -163,6 +277,12 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent)
     setCornerButtonEnabled(false);
     QObject::connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex &current) { onCurrentChanged(current); });
+    // The view repaints the data cells it shows; the fixed ones are drawn by the bands.
+    QObject::connect(&m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from) {
+        if (from.row() < m_model.fixedRows || from.column() < m_model.fixedCols)
+            updateFixedCells();
+    });
+    QObject::connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { updateFixedCells(); });
     m_colWidths.assign(2, -1);
     m_rowHeights.assign(2, -1);
     applySizes();
@@ -202,6 +322,7 @@ void FlexGrid::setFixedRows(int rows)
     m_model.fixedRows = rows;
     if (m_model.rows() <= rows)
         setRows(rows + 1);
+    applySizes();
 }
 
 void FlexGrid::setFixedCols(int cols)
@@ -209,6 +330,7 @@ void FlexGrid::setFixedCols(int cols)
     m_model.fixedCols = cols;
     if (m_model.cols() <= cols)
         setCols(cols + 1);
+    applySizes();
 }
 
 void FlexGrid::setRow(int row)
@@ -274,52 +396,251 @@ int FlexGrid::TopRow() const
 
 void FlexGrid::setTopRow(int row)
 {
-    // Scrolling to a cell of a hidden column (the fixed column is often 1 twip wide) does nothing.
-    int col = 0;
-    while (col < m_model.cols() - 1 && (isColumnHidden(col) || columnWidth(col) == 0))
-        ++col;
-    scrollTo(m_model.index(std::clamp(row, 0, m_model.rows() - 1), col), QAbstractItemView::PositionAtTop);
+    // The scroll bar counts the rows the view shows, the fixed ones not among them.
+    row = std::clamp(row, m_model.fixedRows, m_model.rows() - 1);
+    int shownAbove = 0;
+    for (int r = 0; r < row; ++r)
+        if (!isRowHidden(r))
+            ++shownAbove;
+    verticalScrollBar()->setValue(shownAbove);
+}
+
+int FlexGrid::rowPixels(int row) const
+{
+    if (row < 0 || row >= m_model.rows())
+        return 0;
+    return row < m_model.fixedRows ? forms::twipsToPixels(RowHeight(row)) : rowHeight(row);
+}
+
+int FlexGrid::colPixels(int col) const
+{
+    if (col < 0 || col >= m_model.cols())
+        return 0;
+    return col < m_model.fixedCols ? std::max(forms::twipsToPixels(ColWidth(col)), 0) : columnWidth(col);
+}
+
+int FlexGrid::fixedRowsHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < m_model.fixedRows; ++r)
+        height += rowPixels(r);
+    return height;
+}
+
+int FlexGrid::fixedColsWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < m_model.fixedCols; ++c)
+        width += colPixels(c);
+    return width;
+}
+
+int FlexGrid::fixedRowAt(int y) const
+{
+    for (int r = 0, top = 0; r < m_model.fixedRows && r < m_model.rows(); top += rowPixels(r), ++r)
+        if (y >= top && y < top + rowPixels(r))
+            return r;
+    return -1;
+}
+
+int FlexGrid::fixedColAt(int x) const
+{
+    for (int c = 0, left = 0; c < m_model.fixedCols && c < m_model.cols(); left += colPixels(c), ++c)
+        if (x >= left && x < left + colPixels(c))
+            return c;
+    return -1;
+}
+
+int FlexGrid::colLeft(int col) const
+{
+    // A hidden column begins where the next shown one does.
+    const bool fixed = col < m_model.fixedCols;
+    int x = fixed ? contentsRect().left() : viewport()->x() - horizontalHeader()->offset();
+    for (int c = fixed ? 0 : m_model.fixedCols; c < col && c < m_model.cols(); ++c)
+        x += colPixels(c);
+    return x;
+}
+
+int FlexGrid::rowTop(int row) const
+{
+    row = std::clamp(row, 0, m_model.rows() - 1);
+    if (row >= m_model.fixedRows)
+        return viewport()->y() + rowViewportPosition(row);
+    int y = contentsRect().top();
+    for (int r = 0; r < row; ++r)
+        y += rowPixels(r);
+    return y;
 }
 
 int FlexGrid::ColPos(int col) const
 {
-    // A hidden column begins where the next shown one does.
-    int x = 0;
-    for (int c = 0; c < col && c < m_model.cols(); ++c)
-        x += columnWidth(c);
-    return forms::pixelsToTwips(frameWidth() + x - horizontalHeader()->offset());
+    return forms::pixelsToTwips(colLeft(col));
 }
 
 int FlexGrid::RowPos(int row) const
 {
-    const int y = verticalHeader()->sectionPosition(std::clamp(row, 0, m_model.rows() - 1));
-    return forms::pixelsToTwips(frameWidth() + y - verticalHeader()->offset());
+    return forms::pixelsToTwips(rowTop(row));
 }
 
 int FlexGrid::CellWidth() const
 {
-    return forms::pixelsToTwips(columnWidth(m_col));
+    return forms::pixelsToTwips(colPixels(m_col));
 }
 
 int FlexGrid::CellHeight() const
 {
-    return forms::pixelsToTwips(rowHeight(m_row));
+    return forms::pixelsToTwips(rowPixels(m_row));
 }
 
 bool FlexGrid::RowIsVisible(int row) const
 {
     if (row < 0 || row >= m_model.rows())
         return false;
+    if (row < m_model.fixedRows)
+        return rowPixels(row) > 0; // the headings never scroll away
     const int y = rowViewportPosition(row);
-    return y + rowHeight(row) > 0 && y < viewport()->height();
+    return !isRowHidden(row) && y + rowHeight(row) > 0 && y < viewport()->height();
 }
 
 bool FlexGrid::ColIsVisible(int col) const
 {
-    if (col < 0 || col >= m_model.cols() || isColumnHidden(col))
+    if (col < 0 || col >= m_model.cols())
+        return false;
+    if (col < m_model.fixedCols)
+        return colPixels(col) > 0;
+    if (isColumnHidden(col))
         return false;
     const int x = columnViewportPosition(col);
     return x + columnWidth(col) > 0 && x < viewport()->width();
+}
+
+QRect FlexGrid::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || (index.row() >= m_model.fixedRows && index.column() >= m_model.fixedCols))
+        return QTableView::visualRect(index);
+    const int width = colPixels(index.column());
+    const int height = rowPixels(index.row());
+    if (width <= 0 || height <= 0)
+        return {};
+    const int line = showGrid() ? 1 : 0;
+    return {colLeft(index.column()) - viewport()->x(), rowTop(index.row()) - viewport()->y(), width - line, height - line};
+}
+
+QModelIndex FlexGrid::cellAt(const QPoint &point) const
+{
+    if (point.x() >= 0 && point.y() >= 0)
+        return indexAt(point);
+    // Left of or above the viewport lie the fixed cells.
+    const QPoint inBands = point + viewport()->pos() - contentsRect().topLeft();
+    const int row = point.y() < 0 ? fixedRowAt(inBands.y()) : rowAt(point.y());
+    const int col = point.x() < 0 ? fixedColAt(inBands.x()) : columnAt(point.x());
+    return row < 0 || col < 0 ? QModelIndex() : m_model.index(row, col);
+}
+
+void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // Qt scrolls to no cell of a hidden row or column (a fixed one, or one 0 wide); the grid still brings
+    // the cell's row, or its column, into sight, and scrolls the other way not at all.
+    if (index.isValid() && (isRowHidden(index.row()) || isColumnHidden(index.column()))) {
+        const int row = isRowHidden(index.row()) ? rowAt(0) : index.row();
+        const int col = isColumnHidden(index.column()) ? columnAt(0) : index.column();
+        if (row >= 0 && col >= 0)
+            QTableView::scrollTo(m_model.index(row, col), hint);
+        return;
+    }
+    QTableView::scrollTo(index, hint);
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    const bool arrow = action == MoveUp || action == MoveDown || action == MoveLeft || action == MoveRight;
+    if (!arrow || !current.isValid() || !(isRowHidden(current.row()) || isColumnHidden(current.column())))
+        return QTableView::moveCursor(action, modifiers);
+    // Qt moves from no hidden cell; the arrows go from it to the neighbouring shown one.
+    const int row = arrowTarget(current.row(), action == MoveUp ? -1 : action == MoveDown ? 1 : 0, m_model.rows(),
+                                [this](int r) { return !isRowHidden(r); });
+    const int col = arrowTarget(current.column(), action == MoveLeft ? -1 : action == MoveRight ? 1 : 0, m_model.cols(),
+                                [this](int c) { return !isColumnHidden(c); });
+    return row < 0 || col < 0 ? QModelIndex() : m_model.index(row, col);
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (!m_corner)
+        return;
+    const int width = verticalHeader()->isHidden() ? 0 : fixedColsWidth();
+    const int height = horizontalHeader()->isHidden() ? 0 : fixedRowsHeight();
+    m_corner->setGeometry(viewport()->x() - width, viewport()->y() - height, width, height);
+    m_corner->setVisible(width > 0 && height > 0);
+    m_corner->raise();
+}
+
+void FlexGrid::paintCells(QPainter &painter, int firstRow, int rowCount, int top, int firstCol, int colCount, int left) const
+{
+    // As the view draws its cells: the cell less its right and bottom grid line, then the lines.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QPen gridPen(QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))), 1,
+                       gridStyle());
+    const int line = showGrid() ? 1 : 0;
+    int y = top;
+    for (int r = firstRow; r < firstRow + rowCount && r < m_model.rows(); ++r) {
+        const int height = rowPixels(r);
+        int x = left;
+        for (int c = firstCol; c < firstCol + colCount && c < m_model.cols(); ++c) {
+            const int width = colPixels(c);
+            if (width > 0 && height > 0) {
+                QStyleOptionViewItem cell = option;
+                cell.rect = QRect(x, y, width - line, height - line);
+                style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
+                itemDelegate()->paint(&painter, cell, m_model.index(r, c));
+                if (line) {
+                    painter.save();
+                    painter.setPen(gridPen);
+                    painter.drawLine(x, y + height - 1, x + width - 1, y + height - 1);
+                    painter.drawLine(x + width - 1, y, x + width - 1, y + height - 1);
+                    painter.restore();
+                }
+            }
+            x += width;
+        }
+        y += height;
+    }
+}
+
+void FlexGrid::fixedCellMouse(QMouseEvent *event, int row, int col)
+{
+    // The fixed cells are headings: a click on one tells where it fell and moves no current cell.
+    if (row < 0 || col < 0)
+        row = col = -1;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_mouseRow = row;
+        m_mouseCol = col;
+        setFocus(Qt::MouseFocusReason);
+        break;
+    case QEvent::MouseButtonRelease:
+        fire(Click);
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_mouseRow = row;
+        m_mouseCol = col;
+        fire(DblClick);
+        break;
+    default:
+        break;
+    }
+    event->accept();
+}
+
+void FlexGrid::updateFixedCells()
+{
+    horizontalHeader()->viewport()->update();
+    verticalHeader()->viewport()->update();
+    if (m_corner)
+        m_corner->update();
 }
 
 void FlexGrid::setScrollTrack(bool track)
@@ -340,6 +661,7 @@ void FlexGrid::Refresh()
     if (isVisible())
         updateGeometries();
     viewport()->update();
+    updateFixedCells();
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
@@ -384,14 +706,25 @@ void FlexGrid::setRowHeight(int row, int twips)
 
 void FlexGrid::applySizes()
 {
+    // The view shows the data cells; the fixed rows and columns are drawn by the bands beside it.
     for (int c = 0; c < m_model.cols(); ++c) {
         const int px = forms::twipsToPixels(ColWidth(c));
-        setColumnHidden(c, px <= 0);
+        setColumnHidden(c, c < m_model.fixedCols || px <= 0);
         if (px > 0)
             setColumnWidth(c, px);
     }
-    for (int r = 0; r < m_model.rows(); ++r)
+    for (int r = 0; r < m_model.rows(); ++r) {
+        setRowHidden(r, r < m_model.fixedRows);
         QTableView::setRowHeight(r, forms::twipsToPixels(RowHeight(r)));
+    }
+    const QSize bands(fixedColsWidth(), fixedRowsHeight());
+    if (bands != m_bands) {
+        m_bands = bands;
+        horizontalHeader()->setHidden(bands.height() <= 0);
+        verticalHeader()->setHidden(bands.width() <= 0);
+        updateGeometries();
+    }
+    updateFixedCells();
 }
 
 void FlexGrid::setColAlignment(int col, int alignment)
@@ -514,7 +847,7 @@ void FlexGrid::keyReleaseEvent(QKeyEvent *event)
 
 void FlexGrid::mousePressEvent(QMouseEvent *event)
 {
-    const QModelIndex at = indexAt(event->position().toPoint());
+    const QModelIndex at = cellAt(event->position().toPoint());
     m_mouseRow = at.isValid() ? at.row() : -1;
     m_mouseCol = at.isValid() ? at.column() : -1;
     // The fixed cells are headings: clicking one does not move the current cell.

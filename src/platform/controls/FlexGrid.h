@@ -7,11 +7,16 @@
 #include <QTableView>
 #include <vector>
 
+class QPainter;
+
 namespace caretide::db {
 class Recordset;
 }
 
 namespace caretide::controls {
+
+class FixedBand;
+class FixedCorner;
 
 enum FlexAlignment : int {
     flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
@@ -67,6 +72,9 @@ private:
 // fixed column by default. Rows, Cols, Row, Col, TextMatrix, ColWidth (twips; 0 or 1 hides the column),
 // FormatString, cell colours, binding to a recordset (field i into column i + 1 from row 1, the field
 // names in row 0, Null shown empty), and the Click, DblClick, EnterCell and key events.
+// The fixed rows stay above the data and the fixed columns left of it while the data scrolls: the view
+// shows the data cells only, and the fixed cells are drawn beside it (its header bands and corner). A
+// text too long for its cell is cut at the cell's edge, without "...".
 class FlexGrid : public QTableView, public Control {
     Q_OBJECT
 public:
@@ -156,7 +164,13 @@ public:
     std::function<void()> SelChange;
     std::function<void()> Scroll; // the visible rows or columns moved (scroll bars, wheel, keys or code)
 
+    // Where a cell is drawn, in viewport coordinates: the fixed cells lie left of and above the viewport.
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -164,13 +178,33 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    friend class FixedBand;
+    friend class FixedCorner;
+
     void moveTo(int row, int col, bool byUser);
     void syncView();
     void firePendingScroll();
     void applySizes();
     void onCurrentChanged(const QModelIndex &current);
+    // Cells as drawn, in pixels: sizes, where a cell begins in the grid, the fixed cells under a point of
+    // their bands, the cell under a viewport point (fixed cells at negative coordinates); then the fixed
+    // cells' painting and clicks.
+    int rowPixels(int row) const;
+    int colPixels(int col) const;
+    int colLeft(int col) const;
+    int rowTop(int row) const;
+    int fixedRowsHeight() const;
+    int fixedColsWidth() const;
+    int fixedRowAt(int y) const;
+    int fixedColAt(int x) const;
+    QModelIndex cellAt(const QPoint &point) const;
+    void paintCells(QPainter &painter, int firstRow, int rowCount, int top, int firstCol, int colCount, int left) const;
+    void fixedCellMouse(QMouseEvent *event, int row, int col);
+    void updateFixedCells();
 
     FlexGridModel m_model;
+    FixedCorner *m_corner = nullptr;
+    QSize m_bands; // the fixed columns' width and the fixed rows' height, as last laid out
     int m_row = 1;
     int m_col = 1;
     int m_rowSel = 1;

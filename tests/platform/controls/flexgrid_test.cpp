@@ -6,9 +6,11 @@
 #include "platform/forms/Twips.h"
 #include "support/FormTesting.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace caretide::controls {
@@ -186,7 +188,8 @@ TEST(FlexGrid, CellPlacesFollowTheScrolling)
     EXPECT_EQ(form.events, QStringList{"scroll"});
     EXPECT_EQ(grid.TopRow(), 1);
     EXPECT_TRUE(grid.RowIsVisible(1));
-    EXPECT_EQ(grid.RowPos(1), forms::pixelsToTwips(grid.frameWidth()));
+    EXPECT_EQ(grid.RowPos(0), forms::pixelsToTwips(grid.frameWidth()));
+    EXPECT_EQ(grid.RowPos(1), grid.RowPos(0) + grid.RowHeight(0)) << "right below the heading";
 
     // Rows added at the end can be scrolled to at once.
     grid.AddItem(QStringLiteral("\t41"));
@@ -234,6 +237,156 @@ TEST(FlexGrid, RemovingOrAddingRowsKeepsTheCurrentRowNumber)
     EXPECT_EQ(grid.Row(), grid.Rows() - 1);
     EXPECT_EQ(viewRow(), grid.Row());
     EXPECT_EQ(form.events.filter(QStringLiteral("enter")), QStringList{QStringLiteral("enter %1").arg(grid.Row())});
+}
+
+TEST(FlexGrid, TheFixedCellsStayWhileTheDataScrolls)
+{
+    test::ScriptedMessages messages;
+    frmGrid &form = frmGrid::instance();
+    FlexGrid &grid = longGrid(form);
+    grid.setColWidth(4, 6000); // wider than the grid: it scrolls sideways too
+    for (int c = 1; c < grid.Cols(); ++c)
+        grid.setTextMatrix(0, c, QStringLiteral("Head %1").arg(c));
+    for (int r = 1; r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, 0, QStringLiteral("R%1").arg(r));
+    grid.setCell(2, 2);
+    test::pumpEvents();
+    const QRect data = grid.viewport()->geometry();
+    ASSERT_GT(data.top(), grid.frameWidth());
+    ASSERT_GT(data.left(), grid.frameWidth());
+    const QRect headings(0, 0, grid.width(), data.top());
+    const QRect rowHeadings(0, 0, data.left(), data.bottom() + 1);
+    const auto look = [&](const QRect &area) { return grid.grab(area).toImage(); };
+    const QImage headingsAtTop = look(headings);
+    const QImage rowHeadingsAtTop = look(rowHeadings);
+
+    form.events.clear();
+    grid.setTopRow(20);
+    EXPECT_EQ(form.events, QStringList{"scroll"});
+    EXPECT_EQ(grid.TopRow(), 20);
+    EXPECT_TRUE(look(headings) == headingsAtTop) << "the heading row stays in place";
+    EXPECT_FALSE(look(rowHeadings) == rowHeadingsAtTop) << "the row headings scroll with their rows";
+    EXPECT_TRUE(grid.RowIsVisible(0));
+    EXPECT_FALSE(grid.RowIsVisible(19));
+    EXPECT_EQ(grid.RowPos(20), grid.RowPos(0) + grid.RowHeight(0)) << "the top data row lies right below the heading";
+    EXPECT_EQ(grid.indexAt(QPoint(1, 1)), grid.model().index(20, 1));
+
+    // Sideways the fixed column stays.
+    QScrollBar *across = grid.horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    across->setValue(1);
+    grid.setTopRow(1);
+    EXPECT_TRUE(look(rowHeadings) == rowHeadingsAtTop) << "the fixed column stays in place";
+    EXPECT_TRUE(grid.ColIsVisible(0));
+    EXPECT_FALSE(grid.ColIsVisible(1));
+    EXPECT_EQ(grid.ColPos(grid.columnAt(0)), grid.ColPos(0) + grid.ColWidth(0));
+
+    // A click on a heading tells where it fell and leaves the current cell, scrolled or not.
+    grid.setTopRow(20);
+    const int clicks = form.clicks;
+    QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(grid.columnViewportPosition(4) + 5, 5));
+    EXPECT_EQ(std::pair(grid.MouseRow(), grid.MouseCol()), std::pair(0, 4));
+    QTest::mouseClick(grid.verticalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, grid.rowViewportPosition(22) + 5));
+    EXPECT_EQ(std::pair(grid.MouseRow(), grid.MouseCol()), std::pair(22, 0));
+    test::clickCell(grid, 30, 0);
+    EXPECT_EQ(std::pair(grid.MouseRow(), grid.MouseCol()), std::pair(30, 0));
+    EXPECT_EQ(form.clicks, clicks + 3);
+    EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(2, 2));
+}
+
+TEST(FlexGrid, TheWheelAndTheScrollBoxMoveTheRows)
+{
+    test::ScriptedMessages messages;
+    frmGrid &form = frmGrid::instance();
+    FlexGrid &grid = longGrid(form);
+    const auto wheelDown = [](QWidget *over) {
+        QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &wheel);
+    };
+    const int lines = QApplication::wheelScrollLines();
+    wheelDown(grid.viewport());
+    EXPECT_EQ(grid.TopRow(), 1 + lines);
+    EXPECT_EQ(form.events, QStringList{"scroll"});
+    wheelDown(grid.horizontalHeader()->viewport()); // over the headings
+    EXPECT_EQ(grid.TopRow(), 1 + 2 * lines);
+
+    // Without ScrollTrack the rows follow the scroll box once it is let go; with it, at once.
+    QScrollBar *bar = grid.verticalScrollBar();
+    form.events.clear();
+    bar->setSliderDown(true);
+    bar->setSliderPosition(10);
+    EXPECT_EQ(grid.TopRow(), 1 + 2 * lines);
+    EXPECT_TRUE(form.events.isEmpty());
+    bar->setSliderDown(false);
+    EXPECT_EQ(grid.TopRow(), 11);
+    EXPECT_EQ(form.events, QStringList{"scroll"});
+    grid.setScrollTrack(true);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(4);
+    EXPECT_EQ(grid.TopRow(), 5);
+    bar->setSliderDown(false);
+    grid.setScrollTrack(false);
+}
+
+TEST(FlexGrid, TheArrowsMoveFromAHiddenCellToTheNeighbouringShownOne)
+{
+    test::ScriptedMessages messages;
+    frmGrid &form = frmGrid::instance();
+    FlexGrid &grid = longGrid(form);
+    // Column 0 is fixed, 1, 3 and 5 are hidden, 2 and 4 shown; row 0 is the heading.
+    grid.setCols(6);
+    grid.setColWidth(1, 1);
+    grid.setColWidth(5, 0);
+    struct Case {
+        int row, col;
+        Qt::Key key;
+        int toRow, toCol;
+    } const cases[] = {
+        {5, 1, Qt::Key_Down, 6, 2},  {5, 1, Qt::Key_Up, 4, 2},    {5, 1, Qt::Key_Right, 5, 2},
+        {5, 1, Qt::Key_Left, 5, 2},  {5, 3, Qt::Key_Left, 5, 2},  {5, 3, Qt::Key_Right, 5, 4},
+        {5, 3, Qt::Key_Down, 6, 4},  {5, 5, Qt::Key_Right, 5, 4}, {5, 0, Qt::Key_Down, 6, 2},
+        {0, 2, Qt::Key_Down, 1, 2},  {0, 3, Qt::Key_Up, 1, 4},    {1, 1, Qt::Key_Up, 1, 2},
+        // From shown cells the arrows skip the hidden ones and never enter the fixed ones.
+        {5, 2, Qt::Key_Right, 5, 4}, {5, 2, Qt::Key_Left, 5, 2},  {1, 2, Qt::Key_Up, 1, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.col << " key " << c.key);
+        grid.setCell(c.row, c.col);
+        form.events.clear();
+        QTest::keyClick(&grid, c.key);
+        EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(c.toRow, c.toCol));
+        if (c.toRow != c.row || c.toCol != c.col) {
+            EXPECT_EQ(form.events.filter(QStringLiteral("enter")), QStringList{QStringLiteral("enter %1").arg(c.toRow)});
+        }
+    }
+}
+
+TEST(FlexGrid, ALongTextIsCutAtItsCellsEdge)
+{
+    test::ScriptedMessages messages;
+    frmGrid &form = frmGrid::instance();
+    FlexGrid &grid = longGrid(form);
+    // The same text in a narrow column and in a wide one: the narrow cell shows the wide one's start.
+    grid.setColWidth(2, 600);
+    grid.setColWidth(4, 3000);
+    const QString text = QStringLiteral("MMMMMMMMMMMMMMMM");
+    for (int c : {2, 4}) {
+        grid.setColAlignment(c, flexAlignLeftCenter);
+        for (int r : {0, 1})
+            grid.setTextMatrix(r, c, text);
+    }
+    grid.setCell(5, 1);
+    const QImage shown = grid.grab().toImage();
+    for (int row : {0, 1}) { // the heading and a data row
+        SCOPED_TRACE(row);
+        const QRect narrow = grid.visualRect(grid.model().index(row, 2)).translated(grid.viewport()->pos());
+        const QRect wide = grid.visualRect(grid.model().index(row, 4)).translated(grid.viewport()->pos());
+        ASSERT_LT(narrow.width(), grid.fontMetrics().horizontalAdvance(text));
+        ASSERT_GT(wide.width(), grid.fontMetrics().horizontalAdvance(text) + 10);
+        const QRect part(QPoint(0, 0), narrow.size());
+        EXPECT_TRUE(shown.copy(narrow) == shown.copy(part.translated(wide.topLeft()))) << "no \"...\" at the end";
+    }
 }
 
 TEST(FlexGrid, AKeyReachesTheWindowsPreviewOnce)
