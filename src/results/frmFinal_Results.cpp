@@ -108,6 +108,7 @@ void frmFinal::buildResultsTab(QWidget *page)
                          {"Result Date", 21, 15, 0, 1}, {"Trans.Date", 22, 16, 1, 0}, {"Trans. No.", 23, 17, 0, 0}},
                         txtUltraInterp, "txtUltraInterp", mshflexUltra, "mshflexUltra", cmdResultU, "cmdResultU", "Close",
                         &frmFinal::cmdResultU_Click});
+    cmdResultU[2]->setVisible(false); // as designed; the window's first load shows it with the print setting
     buildRadiologyPage(tabSSTab2->page(CT),
                        {lblXrayInfo, "lblXrayInfo",
                         {{"Radiologist", 30, 24, 0, 2}, {"No. of Films", 31, 25, 1, 2}, {"Exam Name", 32, 26, 1, 1},
