@@ -16,9 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTextStream>
-#include <algorithm>
 #include <vector>
 
 using namespace caretide;
@@ -92,43 +90,26 @@ Measurement measure(hospitaldb::Scale scale)
     return {ms / Charts, statements / Charts};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Five measurements in fresh processes; prints them and returns the median time per chart.
 double measureInProcesses(const QString &program, hospitaldb::Scale scale)
 {
     bench::databaseFolder(scale); // made (once) before anything is timed
-    std::vector<double> times;
-    double statements = 0;
-    for (int run = 0; run < Measurements; ++run) {
-        QProcess child;
-        child.start(program, {QStringLiteral("--measure"), hospitaldb::scaleName(scale)});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0)
-            qFatal("measurement failed: %s", child.readAllStandardError().constData());
-        const QStringList result = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(u' ');
-        times.push_back(result.value(0).toDouble());
-        statements = result.value(1).toDouble();
-    }
+    const bench::FreshRuns runs =
+        bench::runInFreshProcesses(program, {QStringLiteral("--measure"), hospitaldb::scaleName(scale)}, Measurements);
     const QString name = hospitaldb::scaleName(scale);
-    const auto [low, high] = std::minmax_element(times.begin(), times.end());
-    const double middle = median(times);
     QTextStream(stdout) << QStringLiteral("chart open, %1 scale: median %2 ms per chart (spread %3 to %4 ms over %5 fresh "
                                           "processes of %6 distinct charts), %7 statements per chart; goal under %8 ms at "
                                           "bench scale")
                                .arg(name)
-                               .arg(middle, 0, 'f', 2)
-                               .arg(*low, 0, 'f', 2)
-                               .arg(*high, 0, 'f', 2)
+                               .arg(runs.median, 0, 'f', 2)
+                               .arg(runs.low, 0, 'f', 2)
+                               .arg(runs.high, 0, 'f', 2)
                                .arg(Measurements)
                                .arg(Charts)
-                               .arg(statements, 0, 'f', 1)
+                               .arg(runs.figure, 0, 'f', 1)
                                .arg(GoalMs, 0, 'f', 0)
                         << Qt::endl;
-    return middle;
+    return runs.median;
 }
 
 } // namespace

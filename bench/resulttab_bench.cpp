@@ -18,10 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTextStream>
-#include <algorithm>
-#include <vector>
 
 using namespace caretide;
 
@@ -110,12 +107,6 @@ Measurement measure(hospitaldb::Scale scale, const QString &idNum)
     return {ms, statements};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Nine measurements in fresh processes; prints them and returns the median.
 double measureInProcesses(const QString &program, hospitaldb::Scale scale)
 {
@@ -124,31 +115,20 @@ double measureInProcesses(const QString &program, hospitaldb::Scale scale)
     const Patient patient = richestPatient(sharedConnection());
     objSignOn.reset();
 
-    std::vector<double> times;
-    long long statements = 0;
-    for (int run = 0; run < Measurements; ++run) {
-        QProcess child;
-        child.start(program, {QStringLiteral("--measure"), hospitaldb::scaleName(scale), patient.idNum});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0)
-            qFatal("measurement failed: %s", child.readAllStandardError().constData());
-        const QStringList result = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(u' ');
-        times.push_back(result.value(0).toDouble());
-        statements = result.value(1).toLongLong();
-    }
-    const auto [low, high] = std::minmax_element(times.begin(), times.end());
-    const double middle = median(times);
+    const bench::FreshRuns runs = bench::runInFreshProcesses(
+        program, {QStringLiteral("--measure"), hospitaldb::scaleName(scale), patient.idNum}, Measurements);
     QTextStream(stdout) << QStringLiteral("result tab, %1 scale: admission %2 with %3 results: median %4 ms (spread %5 to %6 ms "
                                           "over %7 fresh processes), %8 statements; goal under %9 ms")
                                .arg(hospitaldb::scaleName(scale), patient.idNum)
                                .arg(patient.results)
-                               .arg(middle, 0, 'f', 2)
-                               .arg(*low, 0, 'f', 2)
-                               .arg(*high, 0, 'f', 2)
+                               .arg(runs.median, 0, 'f', 2)
+                               .arg(runs.low, 0, 'f', 2)
+                               .arg(runs.high, 0, 'f', 2)
                                .arg(Measurements)
-                               .arg(statements)
+                               .arg(runs.figure, 0, 'f', 0)
                                .arg(GoalMs, 0, 'f', 0)
                         << Qt::endl;
-    return middle;
+    return runs.median;
 }
 
 } // namespace

@@ -285,6 +285,8 @@ private:
     void buildRehabilitationPage(QWidget *page);
     void buildDepartmentPage(QWidget *page, const DepartmentPage &layout);
     void buildNeurologyPage(QWidget *page);
+    // What the four radiology sub-tabs' Refresh and Close share.
+    void radiologyButton_Click(int Index, bool (frmFinal::*load)());
     void buildVitalSignsTab(QWidget *page);
     void buildNursesNotesTab(QWidget *page);
     void buildProfileTab(QWidget *page);

@@ -344,47 +344,34 @@ void frmFinal::tabSSTab2_Click(int)
 
 // ---- Refresh and Close ----
 
-namespace {
-
-// What a radiology sub-tab's buttons share: every click first sets the viewer's print permission.
-enum RadiologyButton { Refresh, Close };
-
-} // namespace
+void frmFinal::radiologyButton_Click(int Index, bool (frmFinal::*load)())
+{
+    // Every click first sets the viewer's print permission.
+    blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
+    if (Index == 0)
+        (this->*load)();
+    else if (Index == 1)
+        Close_Chart();
+}
 
 void frmFinal::cmdResultX_Click(int Index)
 {
-    blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
-    if (Index == Refresh)
-        Get_XrayResults();
-    else if (Index == Close)
-        Close_Chart();
+    radiologyButton_Click(Index, &frmFinal::Get_XrayResults);
 }
 
 void frmFinal::cmdResultU_Click(int Index)
 {
-    blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
-    if (Index == Refresh)
-        Get_UltraResults();
-    else if (Index == Close)
-        Close_Chart();
+    radiologyButton_Click(Index, &frmFinal::Get_UltraResults);
 }
 
 void frmFinal::cmdCTExit_Click(int Index)
 {
-    blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
-    if (Index == Refresh)
-        Get_CTResults();
-    else if (Index == Close)
-        Close_Chart();
+    radiologyButton_Click(Index, &frmFinal::Get_CTResults);
 }
 
 void frmFinal::cmdMRIResult_Click(int Index)
 {
-    blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
-    if (Index == Refresh)
-        Get_MRIResults();
-    else if (Index == Close)
-        Close_Chart();
+    radiologyButton_Click(Index, &frmFinal::Get_MRIResults);
 }
 
 void frmFinal::cmdExitResultL_Click(int Index)
