@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
+#include "hospitaldb/demo/ProfileRows.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -649,6 +650,7 @@ void generateDemoCharts(db::Connection &connection, Scale scale)
         testCharts(build);
     else
         ChartGenerator(build, scale).run();
+    generateProfiles(connection, scale);
 }
 
 } // namespace caretide::hospitaldb

@@ -183,3 +183,23 @@ CREATE TABLE tbRoom_Transfer_Communication (
     SettledDate DATETIME
 );
 CREATE INDEX ixRoomTransferAdmission ON tbRoom_Transfer_Communication (IDNum);
+
+-- A patient's allergies, which follow him from admission to admission: up to twelve allergy codes
+-- ("F1" fish, "M1" penicillin, "O1" pollens, ...; empty or NULL where a slot holds none) and the others
+-- in words.
+CREATE TABLE tbMasterAllergies (
+    Hospnum VARCHAR(10) NOT NULL PRIMARY KEY,
+    AllergyID1 VARCHAR(5),
+    AllergyID2 VARCHAR(5),
+    AllergyID3 VARCHAR(5),
+    AllergyID4 VARCHAR(5),
+    AllergyID5 VARCHAR(5),
+    AllergyID6 VARCHAR(5),
+    AllergyID7 VARCHAR(5),
+    AllergyID8 VARCHAR(5),
+    AllergyID9 VARCHAR(5),
+    AllergyID10 VARCHAR(5),
+    AllergyID11 VARCHAR(5),
+    AllergyID12 VARCHAR(5),
+    Others VARCHAR(500)
+);

@@ -213,3 +213,37 @@ CREATE TABLE tbNeuroResult (
     FileNumber VARCHAR(15)
 );
 CREATE INDEX ixNeuroResultAdmission ON tbNeuroResult (IDNum);
+
+-- The nursing profile of an admission: past (PH), family (FH) and personal and social (PSH) history as
+-- codes ("1", "2", ...; empty where a place holds none), the brief history and the physical examination
+-- by region, who saved it and when.
+CREATE TABLE tbNurseProfile (
+    Hospnum VARCHAR(10) NOT NULL,
+    IDNum VARCHAR(15) NOT NULL,
+    PH1 VARCHAR(2),
+    PH2 VARCHAR(2),
+    PH3 VARCHAR(2),
+    PH4 VARCHAR(2),
+    FH1 VARCHAR(2),
+    FH2 VARCHAR(2),
+    FH3 VARCHAR(2),
+    FH4 VARCHAR(2),
+    PSH1 VARCHAR(2),
+    PSH2 VARCHAR(2),
+    PSH3 VARCHAR(2),
+    BriefHistory VARCHAR(2000),
+    PEskin VARCHAR(1000),
+    PEheadneck VARCHAR(1000),
+    PEthorax VARCHAR(1000),
+    PEabdomen VARCHAR(1000),
+    PEextremeties VARCHAR(1000),
+    PElympnodes VARCHAR(1000),
+    PEgenitalia VARCHAR(1000),
+    PErectal VARCHAR(1000),
+    PEneurological VARCHAR(1000),
+    Others VARCHAR(500),
+    PEOthers VARCHAR(2000),
+    EntryDate DATETIME,
+    UserID VARCHAR(10),
+    PRIMARY KEY (Hospnum, IDNum)
+);

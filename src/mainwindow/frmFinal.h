@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 
 #include <QFrame>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -161,6 +162,60 @@ public:
     controls::TextArea *txtChiefComplaints = nullptr;
     controls::TextArea *txtImpression = nullptr;
     controls::TextBox *txtMannerOfAdmission = nullptr;
+    controls::TabControl *tabPatientProfile = nullptr; // (0) "Admitting Information", (1) "Physical Examination"
+    controls::Frame *fraHistory = nullptr;
+    controls::TextArea *txtBriefHistory = nullptr;
+    controls::Frame *frame8 = nullptr;  // "Past History:"
+    controls::Frame *frame9 = nullptr;  // "Allergies:"
+    controls::Frame *frame10 = nullptr; // "Personal & Social History"
+    controls::Frame *frame11 = nullptr; // "Family History:"
+    std::vector<controls::CheckBox *> chkPH;      // a box per past-history code, at most four ticked
+    std::vector<controls::CheckBox *> chkAllergy; // a box per allergy code, at most five ticked
+    std::vector<controls::CheckBox *> chkFH;      // a box per family-history code, at most four ticked
+    std::vector<controls::CheckBox *> chkPSH;     // a box per personal and social history code
+    controls::TextBox *txtAllergyOthers = nullptr;
+    controls::TextBox *txtFMOthers = nullptr;
+    controls::TextArea *txtSkin = nullptr;
+    controls::TextArea *txtHeadNeck = nullptr;
+    controls::TextArea *txtThorax = nullptr;
+    controls::TextArea *txtAbdomen = nullptr;
+    controls::TextArea *txtExtremeties = nullptr;
+    controls::TextArea *txtLympNodes = nullptr;
+    controls::TextArea *txtNeurological = nullptr;
+    controls::TextArea *txtGenitalia = nullptr;
+    controls::TextArea *txtRectal = nullptr;
+    controls::TextArea *txtOtherPE = nullptr;
+    controls::CommandButton *cmdUpdate = nullptr;      // "&Edit"
+    controls::CommandButton *cmdSaveprofile = nullptr; // "&Save"
+    controls::CommandButton *cmdProfileRefresh = nullptr;
+    controls::CommandButton *cmdEXitProfile = nullptr;
+    controls::CommandButton *cmdViewSummary = nullptr; // the summary report of the open admission
+    // The open patient's twelve allergy codes as the profile last read them (slot 1 first); the save
+    // writes the ticked ones into slots 1 to 5.
+    std::array<QString, 12> strAllergyCodes;
+    void chkAllergy_Click(int Index);
+    void chkPH_Click(int Index);
+    void chkFH_Click(int Index);
+    void txtLympNodes_KeyPress(int &KeyAscii);
+    void cmdEXitProfile_Click();
+    void cmdUpdate_Click();
+    void cmdSaveprofile_Click();
+    void cmdViewSummary_Click();
+
+    // ---- Tab 6 "&Clinical Summary" ----
+    std::vector<controls::Label *> lblClinHEad; // (0) heading, (1)-(8) captions, (9) and (12)-(18) their values
+    controls::FlexGrid *mshflexClin = nullptr;   // the patient's confinements, one per row from row 1
+    controls::RichTextBox *rtbClinical = nullptr;
+    controls::CommandButton *cmdClinicalPrint = nullptr;
+    std::vector<controls::CommandButton *> cmdClinical; // (0) "&View", (1) "Close", (2) "Refresh"
+    // The admission of the confinement last clicked in the list, which "Print" prints.
+    QString strClinicalIDNum;
+    void cmdClinical_Click(int Index);
+    void mshflexClin_Click();
+    void mshflexClin_DblClick();
+    void cmdClinicalPrint_Click();
+    void Write_Clinical(const QString &Text, int FontSize, const QString &FontName, unsigned int Color, bool Italic);
+    static QString Pad_Right(const QString &Text, int Width);
 
     // ---- Tab 7 "Schedule Operation" ----
     controls::MonthView *MonthView1 = nullptr;
@@ -291,6 +346,8 @@ private:
     void buildNursesNotesTab(QWidget *page);
     void buildProfileTab(QWidget *page);
     void buildClinicalSummaryTab(QWidget *page);
+    // "&View": the clinical summary of the confinement in the list's current row.
+    void Compose_ClinicalSummary();
     void buildScheduleTab(QWidget *page);
     void Show_StatementOfAccount();
     void clearPatientHeader();

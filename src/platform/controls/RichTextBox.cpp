@@ -1,11 +1,76 @@
 #include "platform/controls/RichTextBox.h"
 
+#include <QTextCursor>
+
 namespace caretide::controls {
 
 RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 {
     setTabChangesFocus(true);
-    setAcceptRichText(true);
+    setAcceptRichText(false);
+    m_selFormat = textCursor().charFormat();
+    QObject::connect(this, &QTextEdit::textChanged, this, [this] { fire(Change); });
+    // The selection's format follows the insertion point, as it does when the nurse clicks into the text.
+    QObject::connect(this, &QTextEdit::cursorPositionChanged, this, [this] { m_selFormat = textCursor().charFormat(); });
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    setCurrentCharFormat(QTextCharFormat());
+    setPlainText(text);
+    m_selFormat = textCursor().charFormat();
+}
+
+void RichTextBox::mergeSelFormat(const QTextCharFormat &format)
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        cursor.mergeCharFormat(format);
+        setTextCursor(cursor);
+    }
+    m_selFormat.merge(format);
+}
+
+void RichTextBox::setSelFontName(const QString &family)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    mergeSelFormat(format);
+}
+
+void RichTextBox::setSelColor(const QColor &color)
+{
+    QTextCharFormat format;
+    format.setForeground(color);
+    mergeSelFormat(format);
+}
+
+void RichTextBox::setSelFontSize(double points)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    mergeSelFormat(format);
+}
+
+void RichTextBox::setSelItalic(bool italic)
+{
+    QTextCharFormat format;
+    format.setFontItalic(italic);
+    mergeSelFormat(format);
+}
+
+QString RichTextBox::SelText() const
+{
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    const QTextCharFormat format = m_selFormat;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text, format);
+    setTextCursor(cursor);
+    m_selFormat = format;
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent *event)

@@ -2,26 +2,47 @@
 
 #include "platform/controls/Control.h"
 
+#include <QTextCharFormat>
 #include <QTextEdit>
+#include <functional>
 
+// The rich-text box: text in runs, each with its own font, size, colour and italic. Code writes it as
+// the windows always did, by setting the selection's format and then putting text in place of the
+// selection; with nothing selected that appends the text, in that format, at the insertion point.
 namespace caretide::controls {
 
-// The rich-text box of the windows: a multi-line box that shows formatted text as well as plain text.
-// Text is its plain text; Locked makes it read-only.
 class RichTextBox : public QTextEdit, public Control {
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
 
+    // The text without its formatting; its lines are separated by "\n".
     QString Text() const { return toPlainText(); }
-    void setText(const QString &text) { setPlainText(text); }
+    // Replaces everything with the text in the box's own font, which the selection's format then is.
+    void setText(const QString &text);
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
-    bool passesEnterToDefaultButton() const override { return false; }
+    bool passesEnterToDefaultButton() const override { return false; } // Enter starts a new line
+
+    // The selection's format: it changes the selected text, and is the format of the text put in next.
+    void setSelFontName(const QString &family);
+    void setSelColor(const QColor &color);
+    void setSelFontSize(double points);
+    void setSelItalic(bool italic);
+    QString SelText() const;
+    // Puts the text in place of the selection (at the insertion point when nothing is selected), in the
+    // selection's format, and leaves the insertion point after it.
+    void setSelText(const QString &text);
+
+    std::function<void()> Change;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    void mergeSelFormat(const QTextCharFormat &format);
+    QTextCharFormat m_selFormat;
 };
 
 } // namespace caretide::controls

@@ -16,6 +16,9 @@ void substituteFamilies()
         QFont::insertSubstitutions(QLatin1String(family), sans);
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
+    // A calligraphic face where one is installed, else a serif one.
+    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
+                               {QStringLiteral("URW Chancery L"), QStringLiteral("Z003"), QStringLiteral("Liberation Serif")});
 }
 
 } // namespace
