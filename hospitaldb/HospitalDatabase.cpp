@@ -26,7 +26,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 11;
+constexpr int DemoGeneratorVersion = 13;
 
 const char *InfoTable = "CaretideInfo";
 

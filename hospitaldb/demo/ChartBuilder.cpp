@@ -276,11 +276,12 @@ void ChartBuilder::labResult(const LabResultRow &row)
 void ChartBuilder::vitalSigns(const VitalSignsRow &row)
 {
     m_connection.execute(QStringLiteral("INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BloodPressure, Temperature, "
-                                        "PulseRate, RespiratoryRate, OxygenSaturation, Encoder, ScheduleTime, Status) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'DONE')"),
+                                        "PulseRate, RespiratoryRate, OxygenSaturation, Encoder, ScheduleTime, Protocol, ItemID, "
+                                        "Status, EntryDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'DONE', ?)"),
                          {row.idNum, row.taken, textOrNull(row.bloodPressure), textOrNull(row.temperature),
                           textOrNull(row.pulseRate), textOrNull(row.respiratoryRate), textOrNull(row.oxygenSaturation),
-                          textOrNull(row.encoder), dateOrNull(row.scheduled)});
+                          textOrNull(row.encoder), dateOrNull(row.scheduled), textOrNull(row.profile),
+                          textOrNull(row.profileNumber), row.taken});
 }
 
 } // namespace caretide::hospitaldb

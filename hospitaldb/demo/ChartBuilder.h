@@ -113,6 +113,8 @@ struct VitalSignsRow {
     QString oxygenSaturation;
     QString encoder;
     std::optional<QDateTime> scheduled;
+    QString profile;       // the monitoring profile chosen with the reading, and its number
+    QString profileNumber;
 };
 
 // A room transfer made by the admitting office, for the station to confirm or revoke.

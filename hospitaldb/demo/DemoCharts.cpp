@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
+#include "hospitaldb/demo/NursingRecordsRows.h"
 #include "hospitaldb/demo/ProfileRows.h"
 #include "platform/db/Connection.h"
 
@@ -357,7 +358,8 @@ void testCharts(ChartBuilder &build)
 
     const auto vitals = [&](int hour, const char *bp, const char *temp) {
         build.vitalSigns({QStringLiteral("260001"), at(hour), QLatin1String(bp), QLatin1String(temp), QStringLiteral("88"),
-                          QStringLiteral("20"), QStringLiteral("97"), QStringLiteral("1002"), std::nullopt});
+                          QStringLiteral("20"), QStringLiteral("97"), QStringLiteral("1002"), std::nullopt,
+                          QStringLiteral("Every 4 hours"), QStringLiteral("4")});
     };
     vitals(6, "130/80", "37.2");
     vitals(10, "120/80", "36.8");
@@ -368,7 +370,10 @@ void testCharts(ChartBuilder &build)
 
 class ChartGenerator {
 public:
-    ChartGenerator(ChartBuilder &build, Scale scale) : m_build(build), m_random(0xCA2E71DE + static_cast<int>(scale)) {}
+    ChartGenerator(ChartBuilder &build, Scale scale)
+        : m_build(build), m_random(0xCA2E71DE + static_cast<int>(scale)), m_nursing(build.connection(), scale)
+    {
+    }
 
     void run()
     {
@@ -541,7 +546,8 @@ private:
         return r;
     }
 
-    // A confined patient's chart: requests in every state, their results, and vital signs every four hours.
+    // A confined patient's chart: requests in every state, their results, and the bedside records of the
+    // last days (vital signs and nurses' notes).
     void chart(const Stay &s, const QDateTime &now)
     {
         if (m_random.chance(3))
@@ -574,13 +580,7 @@ private:
 
         bill(s, now);
 
-        for (QDateTime t = std::max(s.admitted, now.addDays(-3)); t <= now; t = t.addSecs(4 * 3600)) {
-            const int systolic = m_random.between(100, 150);
-            m_build.vitalSigns({s.idNum, t, QStringLiteral("%1/%2").arg(systolic).arg(systolic - m_random.between(30, 50)),
-                                QStringLiteral("%1.%2").arg(m_random.between(36, 38)).arg(m_random.between(0, 9)),
-                                QString::number(m_random.between(60, 110)), QString::number(m_random.between(14, 26)),
-                                QString::number(m_random.between(92, 100)), QStringLiteral("1001"), std::nullopt});
-        }
+        m_nursing.stay({s.idNum, s.station, s.admitted, now, true});
     }
 
     void radiology(const Stay &s, const QDateTime &when, const QDateTime &now)
@@ -638,6 +638,7 @@ private:
 
     ChartBuilder &m_build;
     DemoRandom m_random;
+    NursingRecordsGenerator m_nursing;
     QSet<QString> m_philhealthKnown;
 };
 

@@ -87,7 +87,10 @@ CREATE INDEX ixStationLogsIDNum ON tbNurseStationLogs (IDNum);
 
 CREATE INDEX ixCommunicationAdmission ON tbNurseCommunicationFile (IDNum, RequestDate);
 
--- Vital signs as recorded at the station, one row per reading.
+-- Vital signs as recorded at the station, one row per reading: when they were taken (TransDate), the
+-- values as the nurse typed them, who entered them, the monitoring profile chosen with them (Protocol,
+-- and its number in ItemID), when the reading was due by the profile before it (ScheduleTime), and
+-- ScanMark 'SCANNED' when the chart was opened by the bar-code scan.
 CREATE TABLE tbNurseVitalSigns (
     TransNum INTEGER PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,
@@ -103,9 +106,45 @@ CREATE TABLE tbNurseVitalSigns (
     Remarks VARCHAR(255),
     Remarks2 VARCHAR(255),
     ScheduleTime DATETIME,
-    Status VARCHAR(10)
+    Status VARCHAR(10),
+    ScanMark VARCHAR(10),
+    EntryDate DATETIME
 );
 CREATE INDEX ixVitalSignsAdmission ON tbNurseVitalSigns (IDNum, TransDate);
+
+-- The monitoring marker of an admission, rewritten by every vital-signs save: the last reading's
+-- values, the monitoring profile chosen with it (Protocol, and its number 1 to 6 in ProtocolID), when
+-- it was saved (MarkedDate) and when the next reading is due by that profile (NextDue).
+CREATE TABLE tbNurseMonitorMarker (
+    IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    BloodPressure VARCHAR(10),
+    Temperature VARCHAR(6),
+    PulseRate VARCHAR(6),
+    RespiratoryRate VARCHAR(6),
+    Encoder VARCHAR(10),
+    Protocol VARCHAR(60),
+    ProtocolID VARCHAR(2),
+    Status VARCHAR(10),
+    MarkedDate DATETIME,
+    NextDue DATETIME
+);
+CREATE INDEX ixMonitorMarkerDue ON tbNurseMonitorMarker (NextDue);
+
+-- The nurses' notes of an admission, one row per note: the date and time the nurse gave it (TransDate),
+-- the shift, the text, the nurse who wrote it (UserID) and the station; EntryDate and UpdatedDate are
+-- the server's clock when it was saved and last corrected.
+CREATE TABLE tbNurseNotes (
+    TransNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum VARCHAR(15) NOT NULL,
+    TransDate DATETIME NOT NULL,
+    Dayshift VARCHAR(20),
+    Notes NVARCHAR(4000),
+    UserID VARCHAR(10) NOT NULL,
+    StationID VARCHAR(10),
+    EntryDate DATETIME,
+    UpdatedDate DATETIME
+);
+CREATE INDEX ixNurseNotesAdmission ON tbNurseNotes (IDNum, TransDate);
 
 -- The medicines issued to an admission, as the station records their doses: one line per medicine,
 -- made from the pharmacy's stock card when the nurse opens the administered medicines. RequestNum is the

@@ -11,6 +11,7 @@ QString strAdmissionType;
 QString strPatientAddress;
 QString strPatientName;
 QString strDietID;
+QString strScanMark;
 
 bool blnReloadXray = false;
 bool blnReloadClinicalSummary = false;

@@ -15,6 +15,9 @@ extern QString strAdmissionType;
 extern QString strPatientAddress;   // the patient master's complete address
 extern QString strPatientName;      // first, middle and last name
 extern QString strDietID;           // the admission's diet as last read from the database
+// "SCANNED" once a chart was opened by the bar-code scan, for the rest of the run; every vital-signs
+// reading is saved with it.
+extern QString strScanMark;
 
 // One flag per chart tab and result sub-tab: raised when a patient is chosen, lowered by the tab's
 // handler once it has loaded, so that each tab loads once per chosen patient.

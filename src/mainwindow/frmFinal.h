@@ -156,6 +156,32 @@ public:
 
     // ---- Tab 3 "Vita&L Signs" ----
     std::vector<controls::DTPicker *> dtpVitalSigns; // (0) date taken, (1) time taken
+    controls::Frame *Frame13 = nullptr;               // "Change Monitoring Profile"
+    controls::ComboBox *cmbProfile = nullptr;         // the monitoring profiles; nothing chosen at first
+    controls::Frame *frame5 = nullptr;                // "Vital Signs Data Entry:"
+    std::vector<controls::TextBox *> txtBloodPressure; // (0) systolic, (1) diastolic
+    std::vector<controls::Label *> lblBp;              // (1) "/", (2) the temperature's unit
+    controls::TextBox *txtTemperature = nullptr;
+    controls::TextBox *txtRespiratoryrate = nullptr;
+    controls::TextBox *txtPulserate = nullptr;
+    controls::TextBox *txtO2Sat = nullptr;
+    controls::CommandButton *cmdSaveVitalSign = nullptr;
+    std::vector<controls::CommandButton *> cmdVitalExit; // (0) "&Close", (1) "&Refresh"
+    controls::CommandButton *cmdPrintVitalSigns = nullptr;
+    std::vector<controls::Picture *> imgVitalSigns;       // (0) the heading over the list
+
+    // ---- Tab 4 "&Nurses Notes" ----
+    controls::TabControl *SSNotebookNotes = nullptr;      // "Notes Entry" and "Past Notes"
+    std::vector<controls::DTPicker *> dtpNotes;           // (0) date, (1) time of a new note; (2), (3) of a past one
+    std::vector<controls::ComboBox *> cboShift;           // (0) a new note's shift, (1) a past one's
+    controls::TextArea *txtNotesEntry = nullptr;
+    std::vector<controls::CommandButton *> cmdSaveNotes;  // (0) "Save", (1) "Edit", (2) "Update"
+    controls::FlexGrid *mshflexPrevNotes = nullptr;       // the admission's notes; column 5 (hidden) their TransNum
+    std::vector<controls::Label *> lblInfo;               // (13) who entered the chosen note
+    controls::TextArea *txtPrevNotes = nullptr;
+    controls::CommandButton *cmdNotesPrint = nullptr;
+    controls::CommandButton *cmdPrintAll = nullptr;
+    controls::CommandButton *cmdNotesExit = nullptr;
 
     // ---- Tab 5 "Patient Pro&File" ----
     controls::TextArea *txtADMDiagnosis = nullptr;
@@ -265,6 +291,20 @@ public:
     // ---- Chart records (src/chart) ----
     void Get_VitalSigns();
     void Load_NursesNotes();
+    void cmdSaveVitalSign_Click();
+    void cmdVitalExit_Click(int Index);
+    void cmdPrintVitalSigns_Click();
+    void txtBloodPressure_KeyPress(int Index, int &KeyAscii);
+    void txtTemperature_KeyPress(int &KeyAscii);
+    void txtRespiratoryrate_KeyPress(int &KeyAscii);
+    void txtPulserate_KeyPress(int &KeyAscii);
+    void txtO2Sat_KeyPress(int &KeyAscii);
+    void Filter_NumericKey(int &KeyAscii);
+    void cmdSaveNotes_Click(int Index);
+    void mshflexPrevNotes_Click();
+    void cmdNotesPrint_Click();
+    void cmdPrintAll_Click();
+    void cmdNotesExit_Click();
     void Load_PatientProfile();
     void Load_ClinicalSummary();
 
@@ -351,6 +391,17 @@ private:
     void buildScheduleTab(QWidget *page);
     void Show_StatementOfAccount();
     void clearPatientHeader();
+
+    // ---- Chart records (src/chart) ----
+    bool bloodPressureVerified();
+    void Save_NursesNotes();
+    void Edit_NursesNotes();
+    void Update_NursesNotes();
+    bool refuseOthersNote();
+    // The past note shown in the fields: its number and who wrote it, kept from the click that showed
+    // it, so that a reload of the list while it is edited never points the update at another note.
+    QString m_shownNoteNumber;
+    QString m_shownNoteWriter;
 };
 
 } // namespace caretide

@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, TheStationWindowsCloseOnlyWithAPatientOpen)
 TEST_F(MainWindowTest, TheMonitoringProtocolPickOpensThatPatientsChart)
 {
     openChart(QStringLiteral("260001"));
-    drivers.once(QStringLiteral("frmNurseMonitorProtocol"), [](Form &f) { test::click(f, QStringLiteral("cmdExit")); });
+    drivers.once(QStringLiteral("frmNurseMonitorProtocol"), [](Form &f) { test::click(f, QStringLiteral("imgLegend(1)")); });
     main.Show_MonitorProtocol();
     EXPECT_FALSE(main.Timer1->Enabled());
     drivers.once(QStringLiteral("frmNurseMonitorProtocol"), [](Form &f) {

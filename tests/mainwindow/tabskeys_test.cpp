@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, EverySwitchReloadsTheVitalSignsAndSetsThePrintRightForRes
     ASSERT_EQ(main.mshflexProcessed[3]->Rows(), 5);
     chart().vitalSigns({QStringLiteral("260001"), QDateTime(QDate(2026, 1, 9), QTime(18, 0)), QStringLiteral("100/60"),
                         QStringLiteral("36.6"), QStringLiteral("80"), QStringLiteral("18"), QStringLiteral("98"),
-                        QStringLiteral("1001"), std::nullopt});
+                        QStringLiteral("1001"), std::nullopt, QString(), QString()});
     main.tabSSTab1->setTab(1);
     EXPECT_EQ(main.mshflexProcessed[3]->Rows(), 6);
     EXPECT_EQ(main.mshflexProcessed[3]->TextMatrix(1, 2), QStringLiteral("100/60"));
