@@ -1,9 +1,8 @@
 // The "&View  Results" tab of the confined patient with the most results: every sub-tab's list and the
 // cumulative laboratory table loaded once, at the demo and bench scales. Each measurement runs in a
-// fresh process and loads the tab once; nine measurements per scale give the median and the spread,
-// then the bench/demo ratio and the statements run per load.
+// fresh process and loads the tab once; nine measurements per scale, demo and bench in turn, give the
+// median and the spread, then the bench/demo ratio and the statements run per load.
 #include "components/ChartFinder/Finder.h"
-#include "components/WardLogon/SignOn.h"
 #include "components/WardTasks/StayLog.h"
 #include "components/WardTasks/StayOutcomes.h"
 #include "components/WardTasks/TaskOrders.h"
@@ -15,10 +14,6 @@
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 #include "support/BenchSupport.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTextStream>
 
 using namespace caretide;
 
@@ -56,24 +51,11 @@ Patient richestPatient(db::Connection &cn)
     return {rs.at(0, 0).toString(), rs.at(0, 1).toInt()};
 }
 
-void signOn(hospitaldb::Scale scale)
-{
-    objSignOn = std::make_unique<WardLogon::SignOn>();
-    objSignOn->useConnection(hospitaldb::open(bench::databaseFolder(scale)));
-    objSignOn->EmployeeCode = QStringLiteral("1001");
-    blnConnected = true;
-}
-
-struct Measurement {
-    double ms = 0;
-    long long statements = 0;
-};
-
 // One measurement, in this process: the main window shows the chart, then the result tab loads.
-Measurement measure(hospitaldb::Scale scale, const QString &idNum)
+int measure(const QStringList &arguments)
 {
-    signOn(scale);
-    db::Connection &cn = sharedConnection();
+    db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
+    const Patient patient = richestPatient(cn);
     Load_HospitalInfo();
     Get_ServerDate();
     objChartFinder = std::make_unique<ChartFinder::Finder>();
@@ -87,69 +69,51 @@ Measurement measure(hospitaldb::Scale scale, const QString &idNum)
     blnSkipPatientList = true;
     frmFinal &main = frmFinal::instance();
     main.Load();
-    main.txtId->setText(idNum);
+    main.txtId->setText(patient.idNum);
     raiseChartReloadFlags();
 
     const long long statementsBefore = cn.statementsRun();
-    QElapsedTimer timer;
-    timer.start();
     bool loaded = true;
-    for (auto load : {&frmFinal::Get_XrayResults, &frmFinal::Get_UltraResults, &frmFinal::Get_CTResults,
-                      &frmFinal::Get_LabResults, &frmFinal::Get_HeartResults, &frmFinal::Get_PTResults,
-                      &frmFinal::Get_NuclearResults, &frmFinal::Get_PulmoResults, &frmFinal::Get_NeuroResults,
-                      &frmFinal::Get_MRIResults})
-        loaded = (main.*load)() && loaded;
-    const double ms = timer.nsecsElapsed() / 1e6;
-    const long long statements = cn.statementsRun() - statementsBefore;
+    const double ms = bench::millisecondsOf([&] {
+        for (auto load : {&frmFinal::Get_XrayResults, &frmFinal::Get_UltraResults, &frmFinal::Get_CTResults,
+                          &frmFinal::Get_LabResults, &frmFinal::Get_HeartResults, &frmFinal::Get_PTResults,
+                          &frmFinal::Get_NuclearResults, &frmFinal::Get_PulmoResults, &frmFinal::Get_NeuroResults,
+                          &frmFinal::Get_MRIResults})
+            loaded = (main.*load)() && loaded;
+    });
     if (!loaded || main.mshflexLabTabular->TextMatrix(2, 0).isEmpty())
-        qFatal("the result tab of %s did not load", qPrintable(idNum));
+        qFatal("the result tab of %s did not load", qPrintable(patient.idNum));
+    bench::handBack(QStringLiteral("ms"), ms);
+    bench::handBack(QStringLiteral("statements"), static_cast<double>(cn.statementsRun() - statementsBefore));
+    bench::handBack(QStringLiteral("results"), patient.results);
     forms::Forms::releaseAll();
-    return {ms, statements};
+    return 0;
 }
 
-// Nine measurements in fresh processes; prints them and returns the median.
-double measureInProcesses(const QString &program, hospitaldb::Scale scale)
+int compare()
 {
-    bench::databaseFolder(scale); // made (once) before anything is timed
-    signOn(scale);
-    const Patient patient = richestPatient(sharedConnection());
-    objSignOn.reset();
-
-    const bench::FreshRuns runs = bench::runInFreshProcesses(
-        program, {QStringLiteral("--measure"), hospitaldb::scaleName(scale), patient.idNum}, Measurements);
-    QTextStream(stdout) << QStringLiteral("result tab, %1 scale: admission %2 with %3 results: median %4 ms (spread %5 to %6 ms "
-                                          "over %7 fresh processes), %8 statements; goal under %9 ms")
-                               .arg(hospitaldb::scaleName(scale), patient.idNum)
-                               .arg(patient.results)
-                               .arg(runs.median, 0, 'f', 2)
-                               .arg(runs.low, 0, 'f', 2)
-                               .arg(runs.high, 0, 'f', 2)
-                               .arg(Measurements)
-                               .arg(runs.figure, 0, 'f', 0)
-                               .arg(GoalMs, 0, 'f', 0)
-                        << Qt::endl;
-    return runs.median;
+    for (hospitaldb::Scale scale : bench::Scales)
+        bench::databaseFolder(scale); // made (once) before anything is timed
+    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
+    double median[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        auto figures = runs[i];
+        const QString scale = hospitaldb::scaleName(bench::Scales[i]);
+        bench::printSample(QStringLiteral("%1: the result tab of a patient with %2 results")
+                               .arg(scale)
+                               .arg(figures[QStringLiteral("results")].median()),
+                           figures[QStringLiteral("ms")], QStringLiteral("ms"));
+        bench::note(QStringLiteral("%1: %2 statements per load").arg(scale).arg(figures[QStringLiteral("statements")].median(), 0, 'f', 0));
+        median[i] = figures[QStringLiteral("ms")].median();
+        bench::printJudged(QStringLiteral("%1: the result tab loaded, median").arg(scale), median[i], GoalMs, QStringLiteral("ms"));
+    }
+    bench::printJudged(QStringLiteral("bench over demo"), median[1] / median[0], GoalRatio);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == QLatin1String("--measure")) {
-        const hospitaldb::Scale scale = hospitaldb::scaleFromName(args[2]);
-        const Measurement m = measure(scale, args[3]);
-        QTextStream(stdout) << m.ms << ' ' << m.statements << Qt::endl;
-        return 0;
-    }
-    const double demo = measureInProcesses(app.applicationFilePath(), hospitaldb::Scale::Demo);
-    const double bench = measureInProcesses(app.applicationFilePath(), hospitaldb::Scale::Bench);
-    QTextStream(stdout) << QStringLiteral("result tab, bench / demo: %1 (goal at most %2)")
-                               .arg(bench / demo, 0, 'f', 2)
-                               .arg(GoalRatio, 0, 'f', 1)
-                        << Qt::endl;
-    return 0;
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
 }

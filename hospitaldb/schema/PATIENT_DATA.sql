@@ -106,7 +106,9 @@ CREATE TABLE tbPatient (
     DispositionID CHAR(1),
     DischargedBy VARCHAR(10)
 );
-CREATE INDEX ixPatientHospNum ON tbPatient (HospNum);
+-- A patient's confinements, with what their list shows, read from the index alone: however many there
+-- are, they lie together.
+CREATE INDEX ixPatientHospNum ON tbPatient (HospNum, AdmDate, IDNum, DischargeDate, RoomID);
 CREATE INDEX ixPatientRoomConfined ON tbPatient (RoomID, DischargeDate);
 CREATE INDEX ixPatientAdmDate ON tbPatient (AdmDate);
 

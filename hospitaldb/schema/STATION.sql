@@ -252,6 +252,72 @@ CREATE TABLE tbNeuroResult (
     FileNumber VARCHAR(15)
 );
 CREATE INDEX ixNeuroResultAdmission ON tbNeuroResult (IDNum);
+-- The examination lists of the request tab and of the department pick lists, each read whole and
+-- filtered by the program: Status 'A' offers an examination; in the laboratory, x-ray and ultrasound
+-- lists Common 'Y' also puts it on the main window (the rest is reached by the search). Codes are the
+-- departments' own (BUILD_FILE..tbCo*Exam); a laboratory section has at most three characters.
+CREATE TABLE LaboratoryExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    sectioncode VARCHAR(3),
+    Status CHAR(1),
+    Common CHAR(1)
+);
+CREATE TABLE XrayExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1),
+    Common CHAR(1)
+);
+CREATE TABLE UltraExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1),
+    Common CHAR(1)
+);
+CREATE TABLE PTExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE CTExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE RTSExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE AudioExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE HSExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE NuclearExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE NeuroExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+
+-- The other departments and revenue items of the request tab: the name the nurse sees and the
+-- two-letter department the line opens.
+CREATE TABLE OtherExams (
+    ItemName VARCHAR(100) NOT NULL,
+    RevenueID VARCHAR(2) NOT NULL,
+    PRIMARY KEY (RevenueID, ItemName)
+);
 
 -- The nursing profile of an admission: past (PH), family (FH) and personal and social (PSH) history as
 -- codes ("1", "2", ...; empty where a place holds none), the brief history and the physical examination
@@ -286,3 +352,20 @@ CREATE TABLE tbNurseProfile (
     UserID VARCHAR(10),
     PRIMARY KEY (Hospnum, IDNum)
 );
+
+-- The print work of a charge slip: the lines the slip prints for a station (StationID) and admission
+-- (IDNum), in LineNum order. Taking a charge-slip number empties the station's and admission's rows; the
+-- save adds one line per charged item, and a reprint puts back the posted lines of the slip reprinted.
+-- RefNum is the slip a line belongs to.
+CREATE TABLE tbNurseChargePrintTerminal (
+    LineNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    StationID VARCHAR(10) NOT NULL,
+    IDNum VARCHAR(15) NOT NULL,
+    RefNum VARCHAR(15),
+    RevenueID VARCHAR(4),
+    ItemID VARCHAR(15),
+    Description VARCHAR(255),
+    Quantity FLOAT,
+    Amount MONEY
+);
+CREATE INDEX ixChargePrintTerminal ON tbNurseChargePrintTerminal (StationID, IDNum);

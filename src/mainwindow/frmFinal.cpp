@@ -78,6 +78,8 @@ void frmFinal::Form_Load()
 void frmFinal::Form_Unload(int &)
 {
     tmrDCRInstructions->setEnabled(false);
+    // The department pick lists, which the request tab's reset made, go with the window.
+    unloadWindows({"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmHeart", "frmNuclear", "frmNeuRoExams"});
 }
 
 // ---- The patient-choice step ----

@@ -12,7 +12,9 @@
 namespace caretide {
 
 namespace controls {
+class DayScheduler;
 class FlexGrid;
+class ImageList;
 class MonthView;
 class PictureButton;
 class ProgressBar;
@@ -93,6 +95,9 @@ public:
     controls::FlexGrid *mshflexOrders = nullptr; // one OrderRow per row from row 1
     controls::Label *lblTotalRequests = nullptr;
     controls::CommandButton *cmdSave = nullptr;
+    controls::CommandButton *cmdDelete = nullptr;
+    controls::ListBox *lstListOthers = nullptr;        // the other departments and revenue items
+    controls::FlexGrid *mshflexProfileList = nullptr; // hidden: the members of the laboratory profiles ordered
 
     // ---- Tab 1 "Nurses Activity Request" (and the vital-signs list, index 3) ----
     std::vector<controls::FlexGrid *> mshflexProcessed; // (0) processed, (1) pending, (2) with results, (3) vital signs
@@ -100,6 +105,8 @@ public:
     controls::TextBox *txtMessage = nullptr;
     std::vector<controls::CommandButton *> cmdView;      // (0) "Refresh", (1) "&Close"
     controls::CommandButton *cmdViewSOP = nullptr;
+    controls::FlexGrid *mshflexReports = nullptr; // the station's reports, refilled by the request tab's reset
+    controls::ImageList *imgListReports = nullptr;
 
     // ---- Tab 2 "&View  Results" (src/results) ----
     controls::TabControl *tabSSTab2 = nullptr;
@@ -245,6 +252,29 @@ public:
 
     // ---- Tab 7 "Schedule Operation" ----
     controls::MonthView *MonthView1 = nullptr;
+    controls::Frame *fraMonth = nullptr; // holds the calendar; nothing shows it
+    controls::Frame *fraSchedule = nullptr;
+    std::vector<controls::DTPicker *> dtpSchedule;       // (0) the schedule date
+    controls::ComboBox *cboStartTime = nullptr;
+    std::vector<controls::TextBox *> txtOperation;       // (0) procedure code (hidden), (1) its description
+    std::vector<controls::TextBox *> txtSurgeon;         // code and name: (0)/(1) surgeon, (2)/(3) to (6)/(7) co-surgeons
+    std::vector<controls::TextBox *> txtAnesthesiologist; // (0) code, (1) name
+    controls::TextArea *txtScheduleRemarks = nullptr;
+    controls::CheckBox *chkClearance = nullptr;
+    controls::CommandButton *cmdProcedure = nullptr;
+    controls::CommandButton *Command1 = nullptr; // surgeon search
+    controls::CommandButton *Command2 = nullptr; // anesthesiologist search
+    controls::CommandButton *Command3 = nullptr; // co-surgeon searches
+    controls::CommandButton *Command4 = nullptr;
+    controls::CommandButton *Command5 = nullptr;
+    std::vector<controls::CommandButton *> cmdSaveSchedule; // (0) "Save", (1) "Close", (2) details "Close", (3) the list
+    controls::Frame *fraDaySchedule = nullptr;
+    controls::DayScheduler *Schedule1 = nullptr;
+    QFrame *pictSchedule = nullptr; // "Scheduled Details" of a picked booking
+    controls::Label *lblScheduledDetails = nullptr;
+    std::vector<controls::TextBox *> txtScheduleRoom; // (2) room
+    std::vector<controls::TextBox *> txtDuration;     // (5) date, (2) starting time, (3) length
+    controls::TextArea *txtScheduleDetails = nullptr; // the booking's description
 
     // The application's help file, beside the report templates.
     QString HelpFile;
@@ -309,7 +339,20 @@ public:
     void Load_ClinicalSummary();
 
     // ---- Examination request entry (src/requests/entry) ----
+    // The list line being ticked or unticked: its department and code (the ticks set both), its whole
+    // text, and whether an orders row already holds that department's examination.
+    QString strExamDept;
+    QString strExamCode;
+    QString strListLine;
+    bool blnExamInOrders = false;
     void CountRequests();
+    void mshflexOrders_DblClick();
+    void cmdDelete_Click();
+    // blnExamInOrders := an orders row holds strExamDept's examination strExamCode.
+    void Check_OrderByCode();
+    // Takes the first orders row of strExamDept's examination strExamCode out of the orders list.
+    void Remove_OrderByCode();
+    void Send_TabOnEnter(int &KeyAscii);
 
     // ---- Request sending, tracking and other requests (src/requests/flow) ----
     void Get_CanPenProc();
@@ -320,6 +363,20 @@ public:
     void PostCharges();
     void Load_ORRooms();
     void Reset_ORRequest();
+    void Load_ORSchedule();
+    void cmdSaveSchedule_Click(int Index);
+    void cmdProcedure_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void txtOperation_KeyPress(int Index, int &KeyAscii);
+    void txtSurgeon_KeyPress(int Index, int &KeyAscii);
+    void txtAnesthesiologist_KeyPress(int Index, int &KeyAscii);
+    void chkClearance_Click();
+    void MonthView1_DateClick(const QDate &DateClicked);
+    void Schedule1_SelChange(int &Row);
     void cmdViewSOP_Click();
 
     // ---- Result viewing (src/results) ----
@@ -370,6 +427,7 @@ private:
     // The controls of each tab, made by the subsystem that owns it.
     void buildSendRequestsTab(QWidget *page);
     void buildActivityTab(QWidget *page);
+    void buildStationReportGrid(QWidget *page);
     void buildResultsTab(QWidget *page);
     // The result sub-tabs' pages (src/results).
     struct RadiologyPage;
@@ -391,6 +449,11 @@ private:
     void buildScheduleTab(QWidget *page);
     void Show_StatementOfAccount();
     void clearPatientHeader();
+    // The request tab's reset: the station reports and the examination lists; what could not be read
+    // is added to failures.
+    void Load_StationReports(QStringList &failures);
+    void Load_ExamLists(QStringList &failures);
+    void Remove_CurrentOrder();
 
     // ---- Chart records (src/chart) ----
     bool bloodPressureVerified();

@@ -1,6 +1,7 @@
 #include "support/AllWindows.h"
 
 #include "charges/frmCdfViewing.h"
+#include "charges/frmCharge.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
@@ -16,6 +17,15 @@
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/frmRoomStatus.h"
+#include "requests/entry/frmAudio.h"
+#include "requests/entry/frmCTfile.h"
+#include "requests/entry/frmHeart.h"
+#include "requests/entry/frmNeuRoExams.h"
+#include "requests/entry/frmNuclear.h"
+#include "requests/entry/frmPTFile.h"
+#include "requests/entry/frmRTfile.h"
+#include "requests/flow/frmOthers.h"
+#include "requests/flow/frmScheduleRequestStatus.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmControlPanel.h"
@@ -45,6 +55,7 @@ const std::vector<WindowEntry> &allWindows()
     // One line per window, in folder order.
     static const std::vector<WindowEntry> windows = {
         {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
+        {"charges/frmCharge.h", &windowOf<frmCharge>},
         {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
         {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
@@ -60,6 +71,15 @@ const std::vector<WindowEntry> &allWindows()
         {"mainwindow/frmMessage.h", &windowOf<frmMessage>},
         {"mainwindow/frmPatientList.h", &windowOf<frmPatientList>},
         {"mainwindow/frmRoomStatus.h", &windowOf<frmRoomStatus>},
+        {"requests/entry/frmAudio.h", &windowOf<frmAudio>},
+        {"requests/entry/frmCTfile.h", &windowOf<frmCTfile>},
+        {"requests/entry/frmHeart.h", &windowOf<frmHeart>},
+        {"requests/entry/frmNeuRoExams.h", &windowOf<frmNeuRoExams>},
+        {"requests/entry/frmNuclear.h", &windowOf<frmNuclear>},
+        {"requests/entry/frmPTFile.h", &windowOf<frmPTFile>},
+        {"requests/entry/frmRTfile.h", &windowOf<frmRTfile>},
+        {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
+        {"requests/flow/frmScheduleRequestStatus.h", &windowOf<frmScheduleRequestStatus>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
         {"start/frmControlPanel.h", &windowOf<frmControlPanel>},

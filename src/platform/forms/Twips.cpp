@@ -25,6 +25,10 @@ QColor vbColor(unsigned int bgr)
             return palette.color(QPalette::WindowText);
         case SystemColor::ButtonText:
             return palette.color(QPalette::ButtonText);
+        case SystemColor::Highlight:
+            return palette.color(QPalette::Highlight);
+        case SystemColor::InfoText:
+            return palette.color(QPalette::ToolTipText);
         default:
             return palette.color(QPalette::Window);
         }
