@@ -215,6 +215,68 @@ CREATE TABLE tbNurseDietOrders (
 );
 CREATE INDEX ixDietOrdersAdmission ON tbNurseDietOrders (IDNum, OrderDate);
 
+-- ---- Results the heart station, rehabilitation medicine, the pulmonary department and neurology
+-- release to the stations; each department writes its own, one row per request ----
+
+-- Heart station: the form the result was written on, the attending doctor and the cardiologist who
+-- read it, the reader's code (E and R mark the ECG and pulmonary report rows), the letter of the
+-- result's report layout (NsFormType; blank for a package of examinations) and, for a 2D echo, A adult
+-- or B pediatric.
+CREATE TABLE tbHSResult (
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    ItemCode VARCHAR(10) NOT NULL,
+    TransDate DATETIME,
+    ResultDate DATETIME,
+    Form VARCHAR(30),
+    AttendingDoctorID VARCHAR(10),
+    CardiologistID VARCHAR(10),
+    ReaderID VARCHAR(10),
+    NsFormType CHAR(1),
+    EchoClassification CHAR(1),
+    Interpretation TEXT
+);
+CREATE INDEX ixHSResultAdmission ON tbHSResult (IDNum);
+
+-- Rehabilitation medicine: the therapist's result, the initial evaluation and the endorsement, under
+-- the department's own reference number.
+CREATE TABLE tbPTResult (
+    RefNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    RequestNum VARCHAR(15),
+    IDNum VARCHAR(15) NOT NULL,
+    ItemCode VARCHAR(10) NOT NULL,
+    ResultDate DATETIME,
+    Result TEXT,
+    InitialEvaluation TEXT,
+    Endorsement TEXT
+);
+CREATE INDEX ixPTResultAdmission ON tbPTResult (IDNum);
+
+-- Pulmonary (respiratory therapy) results, read by a doctor.
+CREATE TABLE tbRTSResult (
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    ItemCode VARCHAR(10) NOT NULL,
+    TransDate DATETIME,
+    ResultDate DATETIME,
+    DoctorID VARCHAR(10),
+    Interpretation TEXT
+);
+CREATE INDEX ixRTSResultAdmission ON tbRTSResult (IDNum);
+
+-- Neurology: EEG (section A), EMG and nerve-conduction studies, each under the file number of its
+-- recorded study, which its report is printed from.
+CREATE TABLE tbNeuroResult (
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    ExamCode VARCHAR(10) NOT NULL,
+    Description VARCHAR(100),
+    RequestDate DATETIME,
+    ChargeSlip VARCHAR(15),
+    Section CHAR(1),
+    FileNumber VARCHAR(15)
+);
+CREATE INDEX ixNeuroResultAdmission ON tbNeuroResult (IDNum);
 -- The examination lists of the request tab and of the department pick lists, each read whole and
 -- filtered by the program: Status 'A' offers an examination; in the laboratory, x-ray and ultrasound
 -- lists Common 'Y' also puts it on the main window (the rest is reached by the search). Codes are the

@@ -108,11 +108,58 @@ public:
     controls::FlexGrid *mshflexReports = nullptr; // the station's reports, refilled by the request tab's reset
     controls::ImageList *imgListReports = nullptr;
 
-    // ---- Tab 2 "&View  Results" ----
+    // ---- Tab 2 "&View  Results" (src/results) ----
     controls::TabControl *tabSSTab2 = nullptr;
-    std::vector<controls::CommandButton *> cmdResultX; // (2) "View" of the x-ray sub-tab
-    std::vector<controls::CommandButton *> cmdResultU; // (2) "View" of the ultrasound sub-tab
-    std::vector<controls::CommandButton *> cmdCTExit;  // (2) "View" of the CT sub-tab
+    // X-ray, ultrasound and CT: one array of captions and value boxes, (6) to (11) the x-ray values,
+    // (12) to (17) the ultrasound values, (24) to (29) the CT values.
+    std::vector<controls::Label *> lblXrayInfo;
+    controls::RichTextBox *txtXrayInterp = nullptr;
+    controls::RichTextBox *txtUltraInterp = nullptr;
+    controls::RichTextBox *txtCTInterp = nullptr;
+    controls::FlexGrid *mshflexXray = nullptr; // one RadiologyResultRow per row
+    controls::FlexGrid *mshflexUltra = nullptr;
+    controls::FlexGrid *mshflexCT = nullptr;
+    std::vector<controls::CommandButton *> cmdResultX; // (0) "Refresh", (1) "Close", (2) "View"
+    std::vector<controls::CommandButton *> cmdResultU; // the same for the ultrasound sub-tab
+    std::vector<controls::CommandButton *> cmdCTExit;  // the same for the CT sub-tab
+    // Laboratory: the list (one LabResultRow per row) and, in its place, the cumulative table.
+    controls::FlexGrid *mshflexLab = nullptr;
+    controls::FlexGrid *mshflexLabTabular = nullptr;
+    controls::CommandButton *cmdTabular = nullptr;
+    controls::CommandButton *cmdPrintTab = nullptr;
+    std::vector<controls::CommandButton *> cmdExitResultL; // (0) "Close", (1) "Refresh List"
+    std::vector<controls::CommandButton *> cmdLabView;     // (0) per examination, (1) per charge slip
+    controls::CommandButton *cmdViewHistory = nullptr;
+    // Heart station (and the rehabilitation sub-tab's Close, (3) of cmdExitResultE).
+    controls::Frame *fraHeart = nullptr;
+    std::vector<controls::Label *> lblHEart; // (0) to (5) captions, (6) to (11) values
+    controls::FlexGrid *mshflexHeart = nullptr;
+    std::vector<controls::CommandButton *> cmdExitResultE; // (0) "Close", (1) "View", (2) "Refresh", (3) "Close"
+    // Rehabilitation medicine.
+    controls::FlexGrid *mshflexPT = nullptr;
+    std::vector<controls::Frame *> fraPT;
+    std::vector<controls::TextArea *> txtPT; // (0) result, (1) initial evaluation, (2) endorsement
+    controls::CommandButton *cmdPT = nullptr;
+    // Nuclear medicine.
+    std::vector<controls::Label *> lblNuclearInfo; // (0) to (4) captions, (5) to (9) values
+    controls::Frame *fraInterpretation = nullptr;
+    controls::RichTextBox *txtNucInterp = nullptr;
+    controls::FlexGrid *mshflexNuclear = nullptr;
+    std::vector<controls::CommandButton *> cmdNuclear; // (0) "Refresh", (1) "&Close"
+    // Pulmonary.
+    std::vector<controls::Label *> lblPulmoInfo; // (0) to (4) captions, (5) to (9) values
+    controls::Frame *fraPulmo = nullptr;
+    controls::TextArea *txtPulmoInterpretation = nullptr;
+    controls::FlexGrid *mshflexPulmo = nullptr;
+    std::vector<controls::CommandButton *> cmdPulmo; // (0) "Refresh", (1) "Close"
+    // Neurology.
+    controls::FlexGrid *mshflexNeuro = nullptr;
+    std::vector<controls::CommandButton *> cmdNeuro; // (0) "Refresh", (1) "View", (2) "Close"
+    // MRI.
+    std::vector<controls::Label *> lblMRIInfo; // (0) to (5) captions, (6) to (11) values
+    controls::RichTextBox *txtMRIInterp = nullptr;
+    controls::FlexGrid *MSHFlexMRI = nullptr; // one RadiologyResultRow per row
+    std::vector<controls::CommandButton *> cmdMRIResult; // (0) "Refresh", (1) "Close", (2) "View"
 
     // ---- Tab 3 "Vita&L Signs" ----
     std::vector<controls::DTPicker *> dtpVitalSigns; // (0) date taken, (1) time taken
@@ -333,8 +380,30 @@ public:
     void cmdViewSOP_Click();
 
     // ---- Result viewing (src/results) ----
-    void Get_XrayResults();
+    // Each loader refills its sub-tab's list for the open admission. It shows its own failure and
+    // answers whether the list loaded, so that a failed sub-tab is tried again on its next visit.
+    bool Get_XrayResults();
+    bool Get_UltraResults();
+    bool Get_CTResults();
+    bool Get_LabResults();
+    bool Get_MRIResults();
+    bool Get_HeartResults();
+    bool Get_PTResults();
+    bool Get_NuclearResults();
+    bool Get_PulmoResults();
+    bool Get_NeuroResults();
     void tabSSTab2_Click(int PreviousTab);
+    void cmdResultX_Click(int Index);
+    void cmdResultU_Click(int Index);
+    void cmdCTExit_Click(int Index);
+    void cmdMRIResult_Click(int Index);
+    void cmdExitResultL_Click(int Index);
+    void cmdTabular_Click();
+    void cmdExitResultE_Click(int Index);
+    void cmdPT_Click();
+    void cmdNuclear_Click(int Index);
+    void cmdPulmo_Click(int Index);
+    void cmdNeuro_Click(int Index);
 
     // ---- Assessments (src/assessments) ----
     void Post_Assessment();
@@ -360,6 +429,17 @@ private:
     void buildActivityTab(QWidget *page);
     void buildStationReportGrid(QWidget *page);
     void buildResultsTab(QWidget *page);
+    // The result sub-tabs' pages (src/results).
+    struct RadiologyPage;
+    struct DepartmentPage;
+    void buildRadiologyPage(QWidget *page, const RadiologyPage &layout);
+    void buildLaboratoryPage(QWidget *page);
+    void buildHeartStationPage(QWidget *page);
+    void buildRehabilitationPage(QWidget *page);
+    void buildDepartmentPage(QWidget *page, const DepartmentPage &layout);
+    void buildNeurologyPage(QWidget *page);
+    // What the four radiology sub-tabs' Refresh and Close share.
+    void radiologyButton_Click(int Index, bool (frmFinal::*load)());
     void buildVitalSignsTab(QWidget *page);
     void buildNursesNotesTab(QWidget *page);
     void buildProfileTab(QWidget *page);
