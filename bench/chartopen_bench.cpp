@@ -1,23 +1,20 @@
-// Opening a chart: Load_PatientChart, Get_VitalSigns and the first tab, for the 20 confined patients
-// with the longest records, at the demo and bench scales. Each measurement runs in a fresh process and
-// opens each of the 20 charts once (no chart twice in one measurement); nine measurements per scale
-// give the median and the spread, then the bench/demo ratio and the statements run per chart.
+// Opening a chart: Load_PatientChart, Get_VitalSigns and the first tab, for 20 distinct confined
+// patients chosen alike at the demo and bench scales (the longest records). Each measurement runs in a
+// fresh process and opens each of the 20 charts once (no chart twice in one measurement); nine
+// measurements per scale, demo and bench in turn, give the median and the spread, then the bench/demo
+// ratio and the statements run per chart.
 #include "components/ChartFinder/Finder.h"
-#include "components/WardLogon/SignOn.h"
 #include "components/WardTasks/StayLog.h"
 #include "components/WardTasks/StayOutcomes.h"
 #include "components/WardTasks/TaskOrders.h"
 #include "components/WardTasks/TaskOutcomes.h"
+#include "mainwindow/ChartState.h"
 #include "mainwindow/frmFinal.h"
-#include "platform/db/EmbeddedConnection.h"
+#include "platform/db/Connection.h"
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 #include "support/BenchSupport.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTextStream>
-#include <algorithm>
 #include <vector>
 
 using namespace caretide;
@@ -26,38 +23,13 @@ namespace {
 
 constexpr int Charts = 20;
 constexpr int Measurements = 9;
-constexpr double GoalMs = 30.0;
-constexpr double GoalRatio = 1.2;
-
-struct Measurement {
-    double msPerChart = 0;
-    double statementsPerChart = 0;
-};
-
-// The confined patients with the most chart rows (vital signs and requests), with their stations.
-std::vector<std::pair<QString, QString>> longestCharts(db::Connection &cn)
-{
-    const db::Recordset rs = cn.execute(QStringLiteral(
-        "SELECT P.IDNum, R.StationID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
-        "WHERE P.DischargeDate IS NULL "
-        "ORDER BY (SELECT COUNT(*) FROM STATION..tbNurseVitalSigns V WHERE V.IDNum = P.IDNum) "
-        "+ (SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile C WHERE C.IDNum = P.IDNum) DESC, P.IDNum LIMIT 20"));
-    std::vector<std::pair<QString, QString>> charts;
-    for (int r = 0; r < rs.recordCount(); ++r)
-        charts.emplace_back(rs.at(r, 0).toString(), rs.at(r, 1).toString());
-    if (static_cast<int>(charts.size()) != Charts)
-        qFatal("only %d confined patients", static_cast<int>(charts.size()));
-    return charts;
-}
+constexpr double GoalMs = 30.0;    // a chart opened, at the bench scale
+constexpr double GoalRatio = 1.2;  // bench over demo
 
 // One measurement, in this process: signs on, then opens each chart once.
-Measurement measure(hospitaldb::Scale scale)
+int measure(const QStringList &arguments)
 {
-    objSignOn = std::make_unique<WardLogon::SignOn>();
-    objSignOn->useConnection(hospitaldb::open(bench::databaseFolder(scale)));
-    objSignOn->EmployeeCode = QStringLiteral("1001");
-    blnConnected = true;
-    db::Connection &cn = sharedConnection();
+    db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
     Load_HospitalInfo();
     Get_ServerDate();
     objChartFinder = std::make_unique<ChartFinder::Finder>();
@@ -67,74 +39,58 @@ Measurement measure(hospitaldb::Scale scale)
     objTaskOutcomes = std::make_unique<WardTasks::TaskOutcomes>();
     objStayLog = std::make_unique<WardTasks::StayLog>();
     objStayOutcomes = std::make_unique<WardTasks::StayOutcomes>();
-    const auto charts = longestCharts(cn);
+    std::vector<std::pair<QString, QString>> charts; // admission and its station
+    for (const QString &idNum : bench::longestRecords(cn, Charts))
+        charts.emplace_back(idNum, cn.execute(QStringLiteral("SELECT R.StationID FROM PATIENT_DATA..tbPatient P "
+                                                             "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID WHERE P.IDNum = ?"),
+                                              {idNum})
+                                       .value(0)
+                                       .toString());
 
     blnSkipPatientList = true;
     frmFinal &main = frmFinal::instance();
     main.Load();
     const long long statementsBefore = cn.statementsRun();
-    QElapsedTimer timer;
-    timer.start();
-    for (const auto &[idNum, station] : charts) {
-        strStationID = station;
-        main.txtId->setText(idNum);
-        raiseChartReloadFlags();
-        main.Load_PatientChart();
-        main.Get_VitalSigns();
-        main.tabSSTab1_Click(0); // the first tab, as the chart opens on it
-        if (main.txtPatient->Text().startsWith(u' '))
-            qFatal("chart %s did not load", qPrintable(idNum));
-    }
-    const double ms = timer.nsecsElapsed() / 1e6;
-    const double statements = static_cast<double>(cn.statementsRun() - statementsBefore);
+    const double ms = bench::millisecondsOf([&] {
+        for (const auto &[idNum, station] : charts) {
+            strStationID = station;
+            main.txtId->setText(idNum);
+            raiseChartReloadFlags();
+            main.Load_PatientChart();
+            main.Get_VitalSigns();
+            main.tabSSTab1_Click(0); // the first tab, as the chart opens on it
+            if (main.txtPatient->Text().startsWith(u' '))
+                qFatal("chart %s did not load", qPrintable(idNum));
+        }
+    });
+    bench::handBack(QStringLiteral("ms"), ms / Charts);
+    bench::handBack(QStringLiteral("statements"), static_cast<double>(cn.statementsRun() - statementsBefore) / Charts);
     forms::Forms::releaseAll();
-    return {ms / Charts, statements / Charts};
+    return 0;
 }
 
-// Nine measurements in fresh processes; prints them and returns the median time per chart.
-double measureInProcesses(const QString &program, hospitaldb::Scale scale)
+int compare()
 {
-    std::vector<double> times;
-    double statements = 0;
-    for (const std::vector<double> &run : bench::measureInFreshProcesses(program, scale, Measurements)) {
-        times.push_back(run.at(0));
-        statements = run.at(1);
+    for (hospitaldb::Scale scale : bench::Scales)
+        bench::databaseFolder(scale); // made (once) before anything is timed
+    bench::note(QStringLiteral("%1 distinct charts opened in each of %2 fresh processes a scale").arg(Charts).arg(Measurements));
+    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
+    double median[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        auto figures = runs[i];
+        const QString scale = hospitaldb::scaleName(bench::Scales[i]);
+        bench::printSample(QStringLiteral("%1: a chart opened").arg(scale), figures[QStringLiteral("ms")], QStringLiteral("ms"));
+        bench::note(QStringLiteral("%1: %2 statements per chart").arg(scale).arg(figures[QStringLiteral("statements")].median(), 0, 'f', 1));
+        median[i] = figures[QStringLiteral("ms")].median();
     }
-    const QString name = hospitaldb::scaleName(scale);
-    const auto [low, high] = std::minmax_element(times.begin(), times.end());
-    const double middle = bench::median(times);
-    QTextStream(stdout) << QStringLiteral("chart open, %1 scale: median %2 ms per chart (spread %3 to %4 ms over %5 fresh "
-                                          "processes of %6 distinct charts), %7 statements per chart; goal under %8 ms at "
-                                          "bench scale")
-                               .arg(name)
-                               .arg(middle, 0, 'f', 2)
-                               .arg(*low, 0, 'f', 2)
-                               .arg(*high, 0, 'f', 2)
-                               .arg(Measurements)
-                               .arg(Charts)
-                               .arg(statements, 0, 'f', 1)
-                               .arg(GoalMs, 0, 'f', 0)
-                        << Qt::endl;
-    return middle;
+    bench::printJudged(QStringLiteral("bench: a chart opened, median"), median[1], GoalMs, QStringLiteral("ms"));
+    bench::printJudged(QStringLiteral("bench over demo"), median[1] / median[0], GoalRatio);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const auto scale = bench::measureRequested(app.arguments())) {
-        const Measurement m = measure(*scale);
-        bench::printMeasurement({m.msPerChart, m.statementsPerChart});
-        return 0;
-    }
-    const double demo = measureInProcesses(app.applicationFilePath(), hospitaldb::Scale::Demo);
-    const double bench = measureInProcesses(app.applicationFilePath(), hospitaldb::Scale::Bench);
-    QTextStream(stdout) << QStringLiteral("chart open, bench / demo: %1 (goal at most %2)")
-                               .arg(bench / demo, 0, 'f', 2)
-                               .arg(GoalRatio, 0, 'f', 1)
-                        << Qt::endl;
-    return 0;
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
 }

@@ -3,25 +3,18 @@
 // search by last name, and one round of the three polls, at the demo and bench scales. Each measurement
 // runs in a fresh process and takes the median of its rounds; nine measurements per scale give the
 // median and the spread, then the bench/demo ratio of each.
-#include "components/WardLogon/SignOn.h"
 #include "mainwindow/frmFinal.h"
 #include "mainwindow/frmPatientList.h"
-#include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Timer.h"
-#include "platform/db/EmbeddedConnection.h"
 #include "platform/forms/MsgBox.h"
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 #include "support/BenchSupport.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTextStream>
-#include <algorithm>
 #include <array>
-#include <vector>
 
 using namespace caretide;
 
@@ -35,7 +28,6 @@ constexpr double GoalRatio = 1.2;
 
 // What one measurement reports, each the median of its rounds, in milliseconds.
 const std::array<const char *, 6> Names = {"list opened", "list alone", "search", "results poll", "discharge poll", "claim-slip poll"};
-using Times = std::array<double, Names.size()>;
 
 // A benchmark has nobody to answer a message: one means something failed.
 class NoMessages : public forms::MessageBoxHandler {
@@ -54,25 +46,13 @@ std::pair<QString, QString> fullestStation(db::Connection &cn)
     return {rs.at(0, 0).toString(), rs.at(0, 2).toString().left(3)};
 }
 
-double timed(const std::function<void()> &fn)
-{
-    QElapsedTimer timer;
-    timer.start();
-    fn();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-// One measurement, in this process.
-Times measure(hospitaldb::Scale scale)
+// One measurement, in this process: hands back the median of its rounds for each figure.
+int measure(const QStringList &arguments)
 {
     NoMessages noMessages;
     forms::setMessageBoxHandler(&noMessages);
     controls::TestClock::install(); // the timers tick only when told
-    objSignOn = std::make_unique<WardLogon::SignOn>();
-    objSignOn->useConnection(hospitaldb::open(bench::databaseFolder(scale)));
-    objSignOn->EmployeeCode = QStringLiteral("1001");
-    blnConnected = true;
-    db::Connection &cn = sharedConnection();
+    db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
     Load_HospitalInfo();
     if (!HospitalInfo.AllowViewLabVerifiedResult || !HospitalInfo.IsAllowNurseToDischarge || !HospitalInfo.IsShowBillClaimSlip)
         qFatal("the demo hospital's alert settings are off");
@@ -84,77 +64,56 @@ Times measure(hospitaldb::Scale scale)
     blnSkipPatientList = true;
     frmFinal::instance().Load();
 
-    std::array<std::vector<double>, Names.size()> rounds;
+    std::array<bench::Sample, Names.size()> rounds;
     frmPatientList &list = frmPatientList::instance();
     for (int round = 0; round < Rounds; ++round) {
-        rounds[0].push_back(timed([&] {
+        rounds[0].add(bench::millisecondsOf([&] {
             list.Load();
             list.Form_Activate();
         }));
         if (list.MSHFlexGrid1->Rows() < 3)
             qFatal("the list of %s is empty", qPrintable(station));
-        rounds[1].push_back(timed([&] { list.Form_Activate(); }));
+        rounds[1].add(bench::millisecondsOf([&] { list.Form_Activate(); }));
         list.txtSearch[0]->setText(name);
-        rounds[2].push_back(timed([&] { list.Command1->click(); }));
+        rounds[2].add(bench::millisecondsOf([&] { list.Command1->click(); }));
         list.txtSearch[0]->setText(QString());
-        rounds[3].push_back(timed([&] { list.tmrComm_Timer(); }));
-        rounds[4].push_back(timed([&] { list.tmrChkDischarge_Timer(); }));
-        rounds[5].push_back(timed([&] { list.tmrChkClaimSlip_Timer(); }));
+        rounds[3].add(bench::millisecondsOf([&] { list.tmrComm_Timer(); }));
+        rounds[4].add(bench::millisecondsOf([&] { list.tmrChkDischarge_Timer(); }));
+        rounds[5].add(bench::millisecondsOf([&] { list.tmrChkClaimSlip_Timer(); }));
         list.Unload();
     }
-    Times times{};
     for (size_t i = 0; i < Names.size(); ++i)
-        times[i] = bench::median(rounds[i]);
+        bench::handBack(QLatin1String(Names[i]), rounds[i].median());
     forms::Forms::releaseAll();
     forms::setMessageBoxHandler(nullptr);
-    return times;
+    return 0;
 }
 
-// Nine measurements in fresh processes; prints them and returns the median of each.
-Times measureInProcesses(const QString &program, hospitaldb::Scale scale)
+int compare()
 {
-    std::array<std::vector<double>, Names.size()> runs;
-    for (const std::vector<double> &run : bench::measureInFreshProcesses(program, scale, Measurements))
-        for (size_t i = 0; i < Names.size(); ++i)
-            runs[i].push_back(run.at(i));
-    Times medians{};
-    for (size_t i = 0; i < Names.size(); ++i) {
-        const auto [low, high] = std::minmax_element(runs[i].begin(), runs[i].end());
-        medians[i] = bench::median(runs[i]);
-        const double goal = i < 3 ? ListGoalMs : PollGoalMs;
-        QTextStream(stdout) << QStringLiteral("patient list, %1 scale, %2: median %3 ms (spread %4 to %5 ms over %6 fresh processes "
-                                              "of %7 rounds); goal under %8 ms")
-                                   .arg(hospitaldb::scaleName(scale), QLatin1String(Names[i]))
-                                   .arg(medians[i], 0, 'f', 3)
-                                   .arg(*low, 0, 'f', 3)
-                                   .arg(*high, 0, 'f', 3)
-                                   .arg(Measurements)
-                                   .arg(Rounds)
-                                   .arg(goal, 0, 'f', 0)
-                            << Qt::endl;
+    for (hospitaldb::Scale scale : bench::Scales)
+        bench::databaseFolder(scale); // made (once) before anything is timed
+    bench::note(QStringLiteral("the fullest station; each fresh process takes the median of %1 rounds as one measurement").arg(Rounds));
+    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
+    for (size_t n = 0; n < Names.size(); ++n) {
+        const QString name = QLatin1String(Names[n]);
+        const double goal = n < 3 ? ListGoalMs : PollGoalMs;
+        double median[2] = {0, 0};
+        for (size_t i = 0; i < 2; ++i) {
+            auto figures = runs[i];
+            const QString scale = hospitaldb::scaleName(bench::Scales[i]);
+            bench::printSample(QStringLiteral("%1: %2").arg(scale, name), figures[name], QStringLiteral("ms"));
+            median[i] = figures[name].median();
+            bench::printJudged(QStringLiteral("%1: %2, median").arg(scale, name), median[i], goal, QStringLiteral("ms"));
+        }
+        bench::printJudged(QStringLiteral("%1: bench over demo").arg(name), median[1] / median[0], GoalRatio);
     }
-    return medians;
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const auto scale = bench::measureRequested(app.arguments())) {
-        const Times t = measure(*scale);
-        bench::printMeasurement({t.begin(), t.end()});
-        return 0;
-    }
-    const Times demo = measureInProcesses(app.applicationFilePath(), hospitaldb::Scale::Demo);
-    const Times bench = measureInProcesses(app.applicationFilePath(), hospitaldb::Scale::Bench);
-    for (size_t i = 0; i < Names.size(); ++i)
-        QTextStream(stdout) << QStringLiteral("patient list, %1, bench / demo: %2 (goal at most %3)")
-                                   .arg(QLatin1String(Names[i]))
-                                   .arg(bench[i] / demo[i], 0, 'f', 2)
-                                   .arg(GoalRatio, 0, 'f', 1)
-                            << Qt::endl;
-    return 0;
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
 }

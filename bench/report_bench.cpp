@@ -16,6 +16,7 @@ using namespace caretide;
 namespace {
 
 constexpr int Rows = 2000;
+constexpr int Runs = 5;
 
 const char *listTemplate = R"(<report title="Admissions by Station" page="Letter">
   <parameters><parameter name="Rows" type="number"/></parameters>
@@ -73,14 +74,18 @@ int main(int argc, char *argv[])
 
     auto report = opened();
     const reports::LaidOutReport &pages = report->pages();
-    bench::report(QStringLiteral("rows"), static_cast<double>(report->data().rows.size()), QStringLiteral("rows"));
-    bench::report(QStringLiteral("pages"), static_cast<double>(pages.pages.size()), QStringLiteral("pages"));
-
-    bench::report(QStringLiteral("fill (statement and grouping)"), bench::bestOf(5, [&] { opened()->data(); }), QStringLiteral("ms"));
-    bench::report(QStringLiteral("fill and lay out"), bench::bestOf(5, [&] { opened()->pages(); }), QStringLiteral("ms"));
-    bench::report(QStringLiteral("render to PDF"), bench::bestOf(5, [&] { reports::writePdf(pages, dir.filePath(QStringLiteral("list.pdf"))); }),
-                  QStringLiteral("ms"));
-    bench::report(QStringLiteral("export to spreadsheet"),
-                  bench::bestOf(5, [&] { reports::exportSpreadsheet(*report, dir.filePath(QStringLiteral("list.xls"))); }), QStringLiteral("ms"));
+    bench::note(QStringLiteral("%1 rows, %2 pages; no goal is set for report output, the figures are for comparison")
+                    .arg(report->data().rows.size())
+                    .arg(pages.pages.size()));
+    const auto timed = [](const QString &what, const std::function<void()> &fn) {
+        bench::Sample sample;
+        for (int run = 0; run < Runs; ++run)
+            sample.add(bench::millisecondsOf(fn));
+        bench::printSample(what, sample, QStringLiteral("ms"));
+    };
+    timed(QStringLiteral("fill (statement and grouping)"), [&] { opened()->data(); });
+    timed(QStringLiteral("fill and lay out"), [&] { opened()->pages(); });
+    timed(QStringLiteral("render to PDF"), [&] { reports::writePdf(pages, dir.filePath(QStringLiteral("list.pdf"))); });
+    timed(QStringLiteral("export to spreadsheet"), [&] { reports::exportSpreadsheet(*report, dir.filePath(QStringLiteral("list.xls"))); });
     return 0;
 }

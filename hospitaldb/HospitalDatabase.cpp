@@ -1,8 +1,11 @@
 #include "hospitaldb/HospitalDatabase.h"
 
+#include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
 #include "hospitaldb/demo/PatientListRows.h"
+#include "hospitaldb/demo/ResultsRows.h"
+#include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -26,7 +29,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 13;
+constexpr int DemoGeneratorVersion = 17;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -64,7 +67,6 @@ public:
         if (rc != SQLITE_OK)
             throw cannotCreate(path, QString::fromUtf8(m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(rc)));
         db::registerServerFunctions(m_handle);
-        exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     }
     ~SqliteFile() { sqlite3_close_v2(m_handle); }
     SqliteFile(const SqliteFile &) = delete;
@@ -123,6 +125,26 @@ void createFiles(const QString &folder, Scale scale)
     // The version is a hex digest and the scale one of our names: neither is outside input.
     main.exec(QStringLiteral("INSERT INTO %1 VALUES ('SchemaVersion', '%2'), ('Scale', '%3')")
                   .arg(QLatin1String(InfoTable), schemaVersion(), scaleName(scale)));
+}
+
+// Nobody else uses the files while the hospital is generated, and a failure discards the whole folder: the
+// rows are written with the rollback journal in memory, without waiting for the disk, and with a large
+// cache. The finished files keep their journal beside them (WAL), as every connection expects.
+void generating(db::Connection &connection, bool on)
+{
+    QStringList files = databaseNames();
+    files << QStringLiteral("main");
+    for (const QString &name : std::as_const(files)) {
+        // The names are our own constants, never outside input.
+        const QString file = QStringLiteral("\"%1\".").arg(name);
+        if (on) {
+            connection.execute(QStringLiteral("PRAGMA %1journal_mode = MEMORY").arg(file));
+            connection.execute(QStringLiteral("PRAGMA %1synchronous = OFF").arg(file));
+            connection.execute(QStringLiteral("PRAGMA %1cache_size = -131072").arg(file));
+        } else {
+            connection.execute(QStringLiteral("PRAGMA %1journal_mode = WAL").arg(file));
+        }
+    }
 }
 
 } // namespace
@@ -193,8 +215,24 @@ FolderInfo inspect(const QString &folder)
     return info;
 }
 
+HospitalPlan planOf(Scale scale)
+{
+    switch (scale) {
+    case Scale::Test: return {Scale::Test, 0, 0, 0};
+    case Scale::Demo: return {Scale::Demo, 1, 365, 6};
+    case Scale::Bench: return {Scale::Bench, 10, 3650, 6};
+    }
+    return {};
+}
+
 void create(const QString &folder, Scale scale)
 {
+    create(folder, planOf(scale));
+}
+
+void create(const QString &folder, const HospitalPlan &plan)
+{
+    const Scale scale = plan.scale;
     const QFileInfo target(folder);
     const QString parent = target.absolutePath();
     if (!QDir().mkpath(parent))
@@ -209,11 +247,16 @@ void create(const QString &folder, Scale scale)
         createFiles(building, scale);
         {
             auto connection = open(building);
+            generating(*connection, true);
             db::Transaction transaction(*connection);
-            generateDemoHospital(*connection, scale);
+            generateDemoHospital(*connection, plan);
             generateDemoCharts(*connection, scale);
             generatePatientListRows(*connection, scale);
+            generateChartMenuRows(*connection, scale);
+            generateDemoResults(*connection, scale);
+            generateORSchedule(*connection, scale);
             transaction.commit();
+            generating(*connection, false);
         }
     } catch (const Error &) {
         QDir(building).removeRecursively();

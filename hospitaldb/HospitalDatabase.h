@@ -19,6 +19,17 @@ enum class Scale { Test, Demo, Bench };
 QString scaleName(Scale scale);
 Scale scaleFromName(const QString &name); // raises caretide::Error for an unknown name
 
+// What a scale generates. The test scale is a small fixed hospital that tests name row by row; the others
+// are copies of one twelve-station, 300-bed building with their admissions up to today, each admission
+// with its chart at the same density at every scale, so that the chart tables grow with the admissions.
+struct HospitalPlan {
+    Scale scale = Scale::Test;
+    int buildings = 0;         // copies of the building
+    int historyDays = 0;       // how far back the admissions and their charts go
+    int outPatientsPerDay = 0; // a building's out-patient visits on an average day
+};
+HospitalPlan planOf(Scale scale);
+
 // The hospital's databases, each one file of the embedded folder.
 const QStringList &databaseNames();
 
@@ -30,6 +41,7 @@ QString schemaVersion();
 // It is built beside the folder and moved into place only when whole, so a failure leaves nothing that
 // looks usable. Raises caretide::Error naming the file and the reason when it can't.
 void create(const QString &folder, Scale scale);
+void create(const QString &folder, const HospitalPlan &plan);
 
 // The scale and schema version a folder was made with; empty texts when it isn't a hospital database.
 struct FolderInfo {

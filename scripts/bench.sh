@@ -5,7 +5,11 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh bench
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-for b in build/bench/bench/*_bench; do
-  echo "== $(basename "$b")"
-  "$b"
+# The program's single-copy lock lives in the session's runtime folder; a bare shell may have none.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# Only the benchmarks whose source is still there: a removed one may have left its program behind.
+for source in bench/*_bench.cpp; do
+  name=$(basename "$source" .cpp)
+  echo "== $name"
+  "build/bench/bench/$name"
 done

@@ -1,78 +1,236 @@
 #include "support/BenchSupport.h"
 
+#include "components/WardLogon/SignOn.h"
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "start/modStart.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
-#include <limits>
+#include <cmath>
+#include <set>
+#include <ctime>
 
 namespace caretide::bench {
+
+namespace {
+
+const char *MeasuringFlag = "--measuring-run";
+const char *FigureMark = "@figure\t";
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Three significant digits or so: enough to compare, few enough to read.
+QString number(double value)
+{
+    const double magnitude = std::fabs(value);
+    const int decimals = magnitude >= 100 ? 0 : magnitude >= 10 ? 1 : magnitude >= 1 ? 2 : 3;
+    return QString::number(value, 'f', decimals);
+}
+
+QString withUnit(double value, const QString &unit)
+{
+    return unit.isEmpty() ? number(value) : number(value) + u' ' + unit;
+}
+
+} // namespace
 
 QString databaseFolder(hospitaldb::Scale scale)
 {
     const QString folder = QDir(QStringLiteral(CARETIDE_BENCH_DATA)).filePath(hospitaldb::scaleName(scale));
-    QTextStream out(stdout);
     QElapsedTimer timer;
     timer.start();
-    if (hospitaldb::ensureDemo(folder, scale, [&](const QString &line) { out << line << Qt::endl; }))
-        report(QStringLiteral("generate %1 database").arg(hospitaldb::scaleName(scale)), timer.elapsed() / 1000.0, QStringLiteral("s"));
+    if (hospitaldb::ensureDemo(folder, scale, [](const QString &line) { note(line); }))
+        note(QStringLiteral("generated the %1 database in %2 s").arg(hospitaldb::scaleName(scale), number(timer.elapsed() / 1000.0)));
     return folder;
 }
 
-double bestOf(int runs, const std::function<void()> &fn)
+db::Connection &signOn(hospitaldb::Scale scale, const QString &employee, const QString &station)
 {
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        fn();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    auto connection = hospitaldb::open(databaseFolder(scale));
+    if (!objSignOn)
+        objSignOn = std::make_unique<WardLogon::SignOn>();
+    objSignOn->useConnection(std::move(connection));
+    objSignOn->EmployeeCode = employee;
+    objSignOn->Station = station;
+    blnConnected = true;
+    return sharedConnection();
+}
+
+double Sample::median() const
+{
+    if (m_values.empty())
+        return 0;
+    std::vector<double> sorted = m_values;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+}
+
+double Sample::low() const
+{
+    return m_values.empty() ? 0 : *std::min_element(m_values.begin(), m_values.end());
+}
+
+double Sample::high() const
+{
+    return m_values.empty() ? 0 : *std::max_element(m_values.begin(), m_values.end());
+}
+
+double millisecondsOf(const std::function<void()> &fn)
+{
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+int run(int argc, char *argv[], Application measuring, const std::function<int(const QStringList &)> &measure,
+        const std::function<int()> &compare)
+{
+    if (argc < 2 || qstrcmp(argv[1], MeasuringFlag) != 0) {
+        QCoreApplication app(argc, argv);
+        return compare();
     }
-    return best;
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (measuring == Application::Core) {
+        QCoreApplication app(argc, argv);
+        return measure(arguments);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (measuring == Application::Gui) {
+        QGuiApplication app(argc, argv);
+        return measure(arguments);
+    }
+    QApplication app(argc, argv);
+    return measure(arguments);
 }
 
-void report(const QString &name, double value, const QString &unit)
+void handBack(const QString &figure, double value)
 {
-    QTextStream(stdout) << name << ": " << QString::number(value, 'f', 3) << ' ' << unit << Qt::endl;
+    out() << FigureMark << figure << '\t' << QString::number(value, 'g', 17) << Qt::endl;
 }
 
-double median(std::vector<double> values)
+std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-std::vector<std::vector<double>> measureInFreshProcesses(const QString &program, hospitaldb::Scale scale, int runs)
-{
-    databaseFolder(scale); // made (once) before anything is timed
-    std::vector<std::vector<double>> results;
+    // The program expects a runtime folder of the session's (its single-copy lock lives there).
+    static QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    std::map<QString, Sample> figures;
     for (int run = 0; run < runs; ++run) {
-        QProcess child;
-        child.start(program, {QStringLiteral("--measure"), hospitaldb::scaleName(scale)});
-        if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-            qFatal("measurement failed: %s", child.readAllStandardError().constData());
-        std::vector<double> numbers;
-        for (const QString &number : QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(u' ', Qt::SkipEmptyParts))
-            numbers.push_back(number.toDouble());
-        results.push_back(std::move(numbers));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), QStringList{QLatin1String(MeasuringFlag)} + arguments);
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            qFatal("the measuring run %s failed", qPrintable(arguments.join(u' ')));
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            if (!line.startsWith(QLatin1String(FigureMark))) {
+                out() << line << Qt::endl;
+                continue;
+            }
+            const QStringList parts = line.split(u'\t');
+            figures[parts.value(1)].add(parts.value(2).toDouble());
+        }
     }
-    return results;
+    return figures;
 }
 
-std::optional<hospitaldb::Scale> measureRequested(const QStringList &arguments)
+std::vector<std::map<QString, Sample>> freshRunsInTurn(int runs, const std::vector<QStringList> &measurements)
 {
-    if (arguments.size() != 3 || arguments[1] != QLatin1String("--measure"))
-        return std::nullopt;
-    return arguments[2] == hospitaldb::scaleName(hospitaldb::Scale::Bench) ? hospitaldb::Scale::Bench : hospitaldb::Scale::Demo;
+    std::vector<std::map<QString, Sample>> figures(measurements.size());
+    for (int run = 0; run < runs; ++run)
+        for (size_t m = 0; m < measurements.size(); ++m)
+            for (const auto &[name, sample] : freshRuns(1, measurements[m]))
+                figures[m][name].add(sample);
+    return figures;
 }
 
-void printMeasurement(const std::vector<double> &numbers)
+std::vector<QString> longestRecords(db::Connection &connection, int count, int apart)
 {
-    QTextStream out(stdout);
-    for (double number : numbers)
-        out << QString::number(number, 'g', 12) << ' ';
-    out << Qt::endl;
+    const db::Recordset rs = connection.execute(
+        QStringLiteral("SELECT P.IDNum, (SELECT COUNT(*) FROM PATIENT_DATA..tbPatient H WHERE H.HospNum = P.HospNum) AS Stays "
+                       "FROM PATIENT_DATA..tbPatient P WHERE P.DischargeDate IS NULL AND P.RoomID IS NOT NULL "
+                       "ORDER BY Stays DESC, P.AdmDate, P.IDNum"));
+    std::vector<QString> ids;
+    std::set<long long> numbers;
+    for (const auto &row : rs.rows()) {
+        const QString id = row.value(0).toString();
+        const long long number = id.toLongLong();
+        const auto after = numbers.lower_bound(number);
+        if ((after != numbers.end() && *after - number < apart) || (after != numbers.begin() && number - *std::prev(after) < apart))
+            continue;
+        numbers.insert(number);
+        ids.push_back(id);
+        if (static_cast<int>(ids.size()) == count)
+            return ids;
+    }
+    throw Error(errors::InvalidProcedureCall,
+                QStringLiteral("The hospital has %1 confined patients, too few for %2 lying %3 admissions apart.")
+                    .arg(rs.recordCount())
+                    .arg(count)
+                    .arg(apart));
+}
+
+std::vector<QString> spreadAdmissions(db::Connection &connection, int count, double phase)
+{
+    const int total = connection.execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient")).value(0).toInt();
+    const int step = std::max(1, total / count);
+    const int offset = std::min(step - 1, static_cast<int>(phase * step));
+    const db::Recordset rs = connection.execute(
+        QStringLiteral("SELECT IDNum FROM (SELECT IDNum, ROW_NUMBER() OVER (ORDER BY IDNum) - 1 AS N FROM PATIENT_DATA..tbPatient) "
+                       "WHERE N % ? = ? ORDER BY IDNum LIMIT ?"),
+        {step, offset, count});
+    if (rs.recordCount() < count)
+        throw Error(errors::InvalidProcedureCall,
+                    QStringLiteral("The hospital has %1 admissions, too few for %2 distinct ones.").arg(total).arg(count));
+    std::vector<QString> ids;
+    for (const auto &row : rs.rows())
+        ids.push_back(row.value(0).toString());
+    return ids;
+}
+
+void heading(const QString &title)
+{
+    out() << Qt::endl << "-- " << title << Qt::endl;
+}
+
+void printSample(const QString &what, const Sample &sample, const QString &unit, const QString &counted)
+{
+    out() << what << ": median " << withUnit(sample.median(), unit) << ", spread " << number(sample.low()) << " to "
+          << number(sample.high()) << " (" << sample.count() << ' ' << counted << ')' << Qt::endl;
+}
+
+void printJudged(const QString &what, double value, double goal, const QString &unit)
+{
+    const bool met = value <= goal;
+    out() << what << ": " << withUnit(value, unit) << ", goal <= " << withUnit(goal, unit);
+    if (!unit.isEmpty())
+        out() << ", " << QString::number(value / goal, 'f', 2) << " of the goal";
+    out() << ": " << (met ? "met" : "MISSED") << Qt::endl;
+}
+
+void note(const QString &text)
+{
+    out() << text << Qt::endl;
 }
 
 } // namespace caretide::bench

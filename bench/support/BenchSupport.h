@@ -1,37 +1,98 @@
 #pragma once
 
+// What every benchmark shares: the two benchmark hospitals, figures gathered over repeated runs in fresh
+// processes, admissions chosen by one rule at both scales, and lines that print a figure beside its goal.
+// bench/README.md says how a benchmark is put together from them.
+
 #include "hospitaldb/HospitalDatabase.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
+#include <map>
 #include <vector>
+
+namespace caretide::db {
+class Connection;
+}
 
 namespace caretide::bench {
 
-// The folder of a benchmark database of the given scale, created on first use and reused after
-// (rebuilt when the program's schema changed).
+// ---- The benchmark hospitals ----
+
+// The two scales every comparison runs at, the demo hospital first.
+inline constexpr hospitaldb::Scale Scales[] = {hospitaldb::Scale::Demo, hospitaldb::Scale::Bench};
+
+// The folder of the benchmark database of a scale, generated on first use and reused after; it is
+// rebuilt only when the program's schema or demo generator changed.
 QString databaseFolder(hospitaldb::Scale scale);
 
-// Milliseconds that fn takes, the best of a few runs.
-double bestOf(int runs, const std::function<void()> &fn);
+// Signs a station nurse on to the benchmark database of a scale, as the program does: the shared
+// connection (sharedConnection()) is then that database's.
+db::Connection &signOn(hospitaldb::Scale scale, const QString &employee = QStringLiteral("1001"),
+                       const QString &station = QStringLiteral("MED2"));
 
-// Prints one result line: "name: value unit".
-void report(const QString &name, double value, const QString &unit);
+// ---- Figures ----
 
-// The middle value (of an even count, the upper of the two middle ones).
-double median(std::vector<double> values);
+// Repeated measurements of one figure.
+class Sample {
+public:
+    void add(double value) { m_values.push_back(value); }
+    void add(const Sample &other) { m_values.insert(m_values.end(), other.m_values.begin(), other.m_values.end()); }
+    bool isEmpty() const { return m_values.empty(); }
+    int count() const { return static_cast<int>(m_values.size()); }
+    double median() const;
+    double low() const;
+    double high() const;
+    const std::vector<double> &values() const { return m_values; }
 
-// A measurement in a fresh process: the program starts itself again with "--measure <scale>"; that run
-// measures and prints its numbers on one line (printMeasurement). Returns each run's numbers, in order;
-// a run that fails ends the benchmark.
-std::vector<std::vector<double>> measureInFreshProcesses(const QString &program, hospitaldb::Scale scale, int runs);
+private:
+    std::vector<double> m_values;
+};
 
-// The scale to measure when the program was started by measureInFreshProcesses, none otherwise.
-std::optional<hospitaldb::Scale> measureRequested(const QStringList &arguments);
+// Milliseconds that fn takes, once.
+double millisecondsOf(const std::function<void()> &fn);
 
-// The one line of numbers that measureInFreshProcesses reads back.
-void printMeasurement(const std::vector<double> &numbers);
+// ---- Fresh processes ----
+
+// A benchmark measures in fresh processes by running its own program again. Its main() is
+//     return bench::run(argc, argv, Application::Widgets, measure, compare);
+// The measuring run (its program started with the measuring flag and arguments) calls measure with
+// those arguments, in an application of the kind asked for (offscreen unless a platform is set); it
+// measures once and hands every figure back with handBack(). The benchmark itself calls compare, which
+// starts the runs with freshRuns() or freshRunsInTurn(), gathers each figure's values and prints them.
+// A run that fails ends the benchmark.
+enum class Application { Core, Gui, Widgets };
+int run(int argc, char *argv[], Application measuring, const std::function<int(const QStringList &arguments)> &measure,
+        const std::function<int()> &compare);
+void handBack(const QString &figure, double value);
+std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments);
+// Several measurements run in turn (the first, the second, ..., the first again), so that whatever else
+// the machine is doing falls on all of them alike; one set of figures per measurement.
+std::vector<std::map<QString, Sample>> freshRunsInTurn(int runs, const std::vector<QStringList> &measurements);
+
+// ---- Admissions chosen alike ----
+
+// The count confined admissions whose patients have the longest records (the most admissions), then the
+// longest stays, no two within `apart` admission numbers of each other: the rows of one admission's chart
+// lie together, so neighbours would share the pages that hold them, and they would be read for one
+// another. The same rule at every scale. Raises when the hospital has fewer.
+std::vector<QString> longestRecords(db::Connection &connection, int count, int apart = 10);
+
+// count admissions spread evenly over all of the hospital's admissions in number order, starting at
+// phase (0 to 1) of the step between two: two phases give two sets with no admission in common.
+std::vector<QString> spreadAdmissions(db::Connection &connection, int count, double phase);
+
+// ---- Printing ----
+
+// "title" set apart from what follows.
+void heading(const QString &title);
+// "what: median 8.10 us, spread 7.90 to 8.60 (5 runs)".
+void printSample(const QString &what, const Sample &sample, const QString &unit, const QString &counted = QStringLiteral("runs"));
+// A figure beside its goal, with the ratio it is judged by: "what: 118 ms, goal <= 200 ms, 0.59 of the
+// goal: met". A figure that is itself a ratio prints as "what: 1.27, goal <= 1.50: met".
+void printJudged(const QString &what, double value, double goal, const QString &unit = QString());
+// A line of information.
+void note(const QString &text);
 
 } // namespace caretide::bench

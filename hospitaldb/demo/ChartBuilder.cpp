@@ -238,10 +238,12 @@ QString ChartBuilder::request(const RequestRow &row)
 {
     QString number = row.requestNum;
     if (number.isEmpty()) {
-        // Numbers of a fixed width: the greatest is the last one given.
-        const QVariant last = m_connection.execute(QStringLiteral("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile "
-                                                                  "WHERE RequestNum LIKE 'NS%'")).value(0);
-        number = QStringLiteral("NS%1").arg(last.isNull() ? 1 : last.toString().mid(2).toInt() + 1, 8, 10, QLatin1Char('0'));
+        // Numbers of a fixed width: the greatest is the last one given. Read from the end of the key's
+        // index, so that it costs the same however many requests there are.
+        const db::Recordset last = m_connection.execute(QStringLiteral(
+            "SELECT RequestNum FROM STATION..tbNurseCommunicationFile WHERE RequestNum >= 'NS' AND RequestNum < 'NT' "
+            "ORDER BY RequestNum DESC LIMIT 1"));
+        number = QStringLiteral("NS%1").arg(last.eof() ? 1 : last.value(0).toString().mid(2).toInt() + 1, 8, 10, QLatin1Char('0'));
     }
     m_connection.execute(
         QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, HospNum, IDNum, InOut, RevenueID, ItemID, "

@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
+#include "hospitaldb/demo/ExamCatalogueRows.h"
 #include "hospitaldb/demo/NursingRecordsRows.h"
 #include "hospitaldb/demo/ProfileRows.h"
 #include "platform/db/Connection.h"
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QSet>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace caretide::hospitaldb {
@@ -368,6 +370,23 @@ void testCharts(ChartBuilder &build)
 
 // ---- Demo and bench hospitals ----
 
+// Walks a table in slices by its key, so that ten years of a hospital never sit in memory at once. The
+// statement selects the key first, takes the last key seen and the slice's size as its two values, and
+// is ordered by the key.
+void inSlices(db::Connection &connection, const QString &select, const std::function<void(const db::Recordset::Row &)> &each)
+{
+    constexpr int SliceRows = 5000;
+    QString last;
+    for (;;) {
+        const db::Recordset slice = connection.execute(select, {last, SliceRows});
+        for (const auto &row : slice.rows())
+            each(row);
+        if (slice.recordCount() < SliceRows)
+            return;
+        last = slice.rows().back().value(0).toString();
+    }
+}
+
 class ChartGenerator {
 public:
     ChartGenerator(ChartBuilder &build, Scale scale)
@@ -381,7 +400,7 @@ public:
         catalogues(m_build, DemoOperatingRoomServices);
         completeRows(m_build);
         patients();
-        admissions();
+        charts();
     }
 
 private:
@@ -389,10 +408,10 @@ private:
 
     void patients()
     {
-        const db::Recordset rows = cn().execute(QStringLiteral("SELECT HospNum, CivilStatus FROM PATIENT_DATA..tbMaster"));
         const std::array bloodTypes = {"O+", "O+", "O+", "A+", "A+", "B+", "B+", "AB+", "O-", "A-"};
         const std::array religions = {"RC", "RC", "RC", "RC", "RC", "RC", "INC", "ISL", "PRO", "AGL", "BAP", "SDA"};
-        for (const auto &row : rows.rows()) {
+        inSlices(cn(), QStringLiteral("SELECT HospNum, CivilStatus FROM PATIENT_DATA..tbMaster WHERE HospNum > ? ORDER BY HospNum LIMIT ?"),
+                 [&](const db::Recordset::Row &row) {
             const QString hospNum = row.value(0).toString();
             const QString surname = QLatin1String(m_random.pick(lastNames));
             PatientDetailsRow d;
@@ -404,44 +423,75 @@ private:
             d.father = QStringLiteral("%1, %2").arg(surname, QLatin1String(m_random.pick(firstNames)));
             d.mother = QStringLiteral("%1, %2").arg(QLatin1String(m_random.pick(lastNames)), QLatin1String(m_random.pick(firstNames)));
             m_build.patientDetails(hospNum, d);
-        }
-    }
-
-    void admissions()
-    {
-        // How patients came in, from the admission number, so the same scale always gives the same hospital.
-        cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET HowAdmittedID = CASE "
-                                    "WHEN IDNum LIKE '%B' THEN 'OPD' WHEN IDNum LIKE '%3' OR IDNum LIKE '%7' THEN 'DA' "
-                                    "WHEN IDNum LIKE '%9' THEN 'OPD' ELSE 'ER' END"));
-        const QDate today = QDate::currentDate();
-        const QDateTime since(today.addDays(-365), QTime(0, 0));
-        const db::Recordset rows = cn().execute(
-            QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.RoomID, P.AttendingDr1, R.StationID "
-                           "FROM PATIENT_DATA..tbPatient P LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
-                           "WHERE P.AdmDate >= ? ORDER BY P.AdmDate"),
-            {since});
-        const QDateTime recent(today.addDays(-90), QTime(0, 0));
-        for (const auto &row : rows.rows()) {
-            Stay s{row.value(0).toString(), row.value(1).toString(), row.value(2).toDateTime(), row.value(3),
-                   row.value(4).toString(), row.value(5).toString(), row.value(6).toString()};
-            const bool confined = s.discharged.isNull() && !s.room.isEmpty();
-            history(s, confined);
-            account(s);
-            if (confined) {
-                header(s);
-                chart(s, QDateTime(today, QTime(7, 0)));
-            }
-            else if (s.admitted >= recent && !s.room.isEmpty())
-                medicinesAndXray(s);
-        }
+        });
     }
 
     struct Stay {
         QString idNum, hospNum;
         QDateTime admitted;
-        QVariant discharged;
+        QDateTime until; // the discharge, or now while the patient is still here
+        bool confined;   // in a bed now
+        bool outPatient;
         QString room, doctor, station;
     };
+
+    // Every admission's chart, from the first day of the hospital's history to today, in admission
+    // number order.
+    void charts()
+    {
+        // How patients came in, from the admission number, so the same scale always gives the same hospital.
+        cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET HowAdmittedID = CASE "
+                                    "WHEN IDNum LIKE '%B' THEN 'OPD' WHEN IDNum LIKE '%3' OR IDNum LIKE '%7' THEN 'DA' "
+                                    "WHEN IDNum LIKE '%9' THEN 'OPD' ELSE 'ER' END"));
+        const QDateTime now(QDate::currentDate(), QTime(7, 0));
+        inSlices(cn(),
+                 QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.RoomID, P.AttendingDr1, R.StationID "
+                                "FROM PATIENT_DATA..tbPatient P LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                                "WHERE P.IDNum > ? ORDER BY P.IDNum LIMIT ?"),
+                 [&](const db::Recordset::Row &row) {
+            Stay s;
+            s.idNum = row.value(0).toString();
+            s.hospNum = row.value(1).toString();
+            s.admitted = row.value(2).toDateTime();
+            s.room = row.value(4).toString();
+            s.doctor = row.value(5).toString();
+            s.station = row.value(6).toString();
+            s.outPatient = s.room.isEmpty();
+            s.confined = row.value(3).isNull() && !s.outPatient;
+            s.until = row.value(3).isNull() ? now : row.value(3).toDateTime();
+            chart(s);
+        });
+    }
+
+    // Everything a chart holds for one stay, at the same density at every scale, so that the chart
+    // tables grow with the admissions: history and account, laboratory and radiology requests with their
+    // results, medicines, vital signs; for a patient still here also the header's rows and the bill. A new
+    // kind of chart row is written here, from the stay's period.
+    void chart(const Stay &s)
+    {
+        history(s);
+        account(s);
+        if (s.outPatient)
+            return;
+        if (s.confined) {
+            header(s);
+            if (m_random.chance(3))
+                cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?"), {s.until, s.idNum});
+        }
+        for (int i = m_random.between(1, s.confined ? 4 : 2); i > 0; --i)
+            labExamination(s, during(s));
+        if (m_random.chance(s.confined ? 60 : 30))
+            radiology(s, during(s));
+        for (int i = m_random.between(1, s.confined ? 3 : 2); i > 0; --i)
+            medicine(s, during(s));
+        if (s.confined) {
+            bill(s, s.until);
+            // A patient still here gets the bedside records of his last days: readings, notes, marker.
+            m_nursing.stay({s.idNum, s.station, s.admitted, s.until, true});
+        } else {
+            vitalSigns(s);
+        }
+    }
 
     // What a confined patient's chart header shows besides the admission: the diet, the blood type and
     // the PhilHealth membership; now and then a room transfer that the station has still to confirm.
@@ -490,21 +540,27 @@ private:
                                1, 1500.0 * m_random.between(1, 6), now.addSecs(-3600), s.doctor, QStringLiteral("2001")});
     }
 
-    void history(const Stay &s, bool confined)
+    // A moment of the stay.
+    QDateTime during(const Stay &s)
+    {
+        const qint64 stayed = std::max<qint64>(3600, s.admitted.secsTo(s.until));
+        return s.admitted.addSecs(m_random.between(0, static_cast<int>(std::min<qint64>(stayed, 2000000000))));
+    }
+
+    void history(const Stay &s)
     {
         const Icd &admitting = m_random.pick(icdCodes);
-        const bool outPatient = s.idNum.endsWith(u'B');
         HistoryRow h;
-        h.admittingDiagnosis = outPatient ? QString() : QString::fromLatin1(admitting.description).toUpper();
+        h.admittingDiagnosis = s.outPatient ? QString() : QString::fromLatin1(admitting.description).toUpper();
         h.chiefComplaint = m_random.chance(93) ? QLatin1String(m_random.pick(complaints)) : QString();
-        h.impression = outPatient ? QString() : h.admittingDiagnosis;
-        if (!s.discharged.isNull() && !outPatient)
+        h.impression = s.outPatient ? QString() : h.admittingDiagnosis;
+        if (!s.confined && !s.outPatient)
             h.finalDiagnosis = m_random.chance(80) ? h.admittingDiagnosis : QString::fromLatin1(m_random.pick(icdCodes).description).toUpper();
         h.height = QString::number(m_random.between(145, 182));
         h.weight = QString::number(m_random.between(42, 95));
-        if (outPatient)
+        if (s.outPatient)
             h.diagnosis1 = QLatin1String(admitting.code);
-        if (!outPatient && !confined && m_random.chance(4))
+        if (!s.outPatient && !s.confined && m_random.chance(4))
             h.admittingDiagnosis.clear(); // left for the station to complete
         m_build.history(s.idNum, h);
     }
@@ -522,7 +578,7 @@ private:
                          {QLatin1String(m_random.pick(companies).first), s.idNum});
         static const std::array flags = {"OkeyLab", "OkeyXray", "OkeyUltra", "OkeyCT", "OkeyHS", "OkeyNU",
                                          "OkeyPT",  "OkeyRTS",  "OkeyAU",    "OkeyCS", "OkeyPH"};
-        if (s.idNum.endsWith(u'B') ? m_random.chance(50) : m_random.chance(10)) {
+        if (s.outPatient ? m_random.chance(50) : m_random.chance(10)) {
             const int cash = m_random.between(1, 3);
             for (int i = 0; i < cash; ++i)
                 m_build.okey(s.idNum, QLatin1String(m_random.pick(flags)), m_random.chance(50) ? QVariant() : QVariant(false));
@@ -532,6 +588,8 @@ private:
     RequestRow requestOf(const Stay &s, const char *department, const Item &item, const QDateTime &when)
     {
         RequestRow r;
+        // The generator numbers its requests itself rather than asking the table for the last number.
+        r.requestNum = QStringLiteral("NS%1").arg(++m_requests, 8, 10, QLatin1Char('0'));
         r.idNum = s.idNum;
         r.hospNum = s.hospNum;
         r.department = QLatin1String(department);
@@ -546,49 +604,34 @@ private:
         return r;
     }
 
-    // A confined patient's chart: requests in every state, their results, and the bedside records of the
-    // last days (vital signs and nurses' notes).
-    void chart(const Stay &s, const QDateTime &now)
+    // A laboratory examination: pending, processed, or with its result; only a patient still here has
+    // one still pending.
+    void labExamination(const Stay &s, const QDateTime &when)
     {
-        if (m_random.chance(3))
-            cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?"), {now, s.idNum});
-        const qint64 stayed = std::max<qint64>(3600, s.admitted.secsTo(now));
-        const auto during = [&] { return s.admitted.addSecs(m_random.between(0, static_cast<int>(std::min<qint64>(stayed, 2000000000)))); };
-
-        for (int i = m_random.between(1, 4); i > 0; --i) {
-            const Item &exam = m_random.pick(laboratory);
-            RequestRow r = requestOf(s, "LB", exam, during());
-            const int state = m_random.between(0, 2); // pending, processed, resulted
-            if (state > 0 && r.requested.addSecs(3600) < now) {
-                r.status = QStringLiteral("X");
-                r.processed = r.requested.addSecs(1800);
-                r.processedBy = QStringLiteral("2001");
-                if (state == 2) {
-                    r.resulted = r.requested.addSecs(3 * 3600);
-                    r.resultBy = QStringLiteral("2001");
-                }
+        const Item &exam = m_random.pick(laboratory);
+        RequestRow r = requestOf(s, "LB", exam, when);
+        const int state = m_random.between(s.confined ? 0 : 1, 2); // pending, processed, resulted
+        if (state > 0 && r.requested.addSecs(3600) < s.until) {
+            r.status = QStringLiteral("X");
+            r.processed = r.requested.addSecs(1800);
+            r.processedBy = QStringLiteral("2001");
+            if (state == 2) {
+                r.resulted = r.requested.addSecs(3 * 3600);
+                r.resultBy = QStringLiteral("2001");
             }
-            const QString number = m_build.request(r);
-            if (r.resulted)
-                m_build.labResult({number, s.idNum, r.itemId, r.resulted, QStringLiteral("CS") + number.mid(4),
-                                   QStringLiteral("Within normal limits"), QString()});
         }
-        if (m_random.chance(60))
-            radiology(s, during(), now);
-        for (int i = m_random.between(1, 3); i > 0; --i)
-            medicine(s, during(), now);
-
-        bill(s, now);
-
-        m_nursing.stay({s.idNum, s.station, s.admitted, now, true});
+        const QString number = m_build.request(r);
+        if (r.resulted)
+            m_build.labResult({number, s.idNum, r.itemId, r.resulted, QStringLiteral("CS") + number.mid(4),
+                               QStringLiteral("Within normal limits"), QString()});
     }
 
-    void radiology(const Stay &s, const QDateTime &when, const QDateTime &now)
+    void radiology(const Stay &s, const QDateTime &when)
     {
         const int which = m_random.between(0, 2);
         const Item &exam = which == 0 ? m_random.pick(xray) : which == 1 ? m_random.pick(ultrasound) : m_random.pick(ct);
         RequestRow r = requestOf(s, which == 0 ? "XR" : which == 1 ? "US" : "CT", exam, when);
-        const bool done = r.requested.addSecs(6 * 3600) < now;
+        const bool done = r.requested.addSecs(6 * 3600) < s.until;
         if (done) {
             r.status = QStringLiteral("X");
             r.processed = r.requested.addSecs(3600);
@@ -606,7 +649,7 @@ private:
         }
     }
 
-    void medicine(const Stay &s, const QDateTime &when, const QDateTime &now)
+    void medicine(const Stay &s, const QDateTime &when)
     {
         static const std::array medicines = {
             Item{"M0001", "ASPIRIN 80 MG TABLET", 3}, Item{"M0002", "PARACETAMOL 500 MG TABLET", 4},
@@ -618,7 +661,7 @@ private:
         RequestRow r = requestOf(s, "PH", m_random.pick(medicines), when);
         r.dosage = QLatin1String(m_random.pick(dosages));
         r.quantity = m_random.between(1, 10);
-        if (r.requested.addSecs(1800) < now) {
+        if (r.requested.addSecs(1800) < s.until) {
             r.status = QStringLiteral("X");
             r.processed = r.requested.addSecs(1200);
             r.processedBy = QStringLiteral("2001");
@@ -626,18 +669,24 @@ private:
         m_build.request(r);
     }
 
-    // A past confinement's issued medicines and chest x-ray, for its clinical summary.
-    void medicinesAndXray(const Stay &s)
+    // The readings of the stay's last three days: every four hours for a patient still here, every
+    // shift for one who has gone home.
+    void vitalSigns(const Stay &s)
     {
-        const QDateTime out = s.discharged.toDateTime();
-        for (int i = m_random.between(0, 2); i > 0; --i)
-            medicine(s, s.admitted.addSecs(3600), out);
-        if (m_random.chance(30))
-            radiology(s, s.admitted.addSecs(1800), out);
+        const int everyHours = s.confined ? 4 : 8;
+        const int days = s.confined ? 3 : 1;
+        for (QDateTime t = std::max(s.admitted, s.until.addDays(-days)); t <= s.until; t = t.addSecs(everyHours * 3600)) {
+            const int systolic = m_random.between(100, 150);
+            m_build.vitalSigns({s.idNum, t, QStringLiteral("%1/%2").arg(systolic).arg(systolic - m_random.between(30, 50)),
+                                QStringLiteral("%1.%2").arg(m_random.between(36, 38)).arg(m_random.between(0, 9)),
+                                QString::number(m_random.between(60, 110)), QString::number(m_random.between(14, 26)),
+                                QString::number(m_random.between(92, 100)), QStringLiteral("1001"), std::nullopt});
+        }
     }
 
     ChartBuilder &m_build;
     DemoRandom m_random;
+    int m_requests = 0;
     NursingRecordsGenerator m_nursing;
     QSet<QString> m_philhealthKnown;
 };
@@ -651,6 +700,7 @@ void generateDemoCharts(db::Connection &connection, Scale scale)
         testCharts(build);
     else
         ChartGenerator(build, scale).run();
+    generateExamCatalogues(connection, scale);
     generateProfiles(connection, scale);
 }
 

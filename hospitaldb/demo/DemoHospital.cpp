@@ -4,12 +4,14 @@
 #include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
+#include "hospitaldb/demo/PostedChargesRows.h"
 #include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <array>
+#include <queue>
 #include <vector>
 
 namespace caretide::hospitaldb {
@@ -115,8 +117,8 @@ struct Bed {
 
 class Generator {
 public:
-    Generator(db::Connection &connection, Scale scale)
-        : m_build(connection), m_scale(scale), m_random(0xC0FFEE + static_cast<int>(scale))
+    Generator(db::Connection &connection, const HospitalPlan &plan)
+        : m_build(connection), m_plan(plan), m_random(0xC0FFEE + static_cast<int>(plan.scale))
     {
     }
 
@@ -124,18 +126,16 @@ public:
     {
         m_build.defaultHospitalInfo();
         cancellationRemarks();
-        if (m_scale == Scale::Test) {
+        if (m_plan.scale == Scale::Test) {
             testHospital();
             return;
         }
-        const int buildings = (m_scale == Scale::Bench) ? 10 : 1;
-        const int historyDays = (m_scale == Scale::Bench) ? 3650 : 365;
+        const int buildings = m_plan.buildings;
         for (int b = 1; b <= buildings; ++b)
             stationsAndRooms(buildings == 1 ? QString() : QStringLiteral("B%1").arg(b));
         doctors(80 * buildings);
         users();
-        confinements(historyDays);
-        outPatients(historyDays, 6 * buildings);
+        admissions(m_plan.historyDays, m_plan.outPatientsPerDay * buildings);
         otherAttendingDoctors();
     }
 
@@ -205,7 +205,7 @@ private:
         m_build.allowStation(QStringLiteral("1002"), QStringLiteral("CCU"));
     }
 
-    QString newPatient(const QDate &today)
+    QString newPatient(const QDate &today, const QDateTime &busyUntil)
     {
         const bool female = m_random.chance(52);
         const Place &place = m_random.pick(places);
@@ -223,16 +223,22 @@ private:
         p.city = QLatin1String(place.city);
         p.province = QLatin1String(place.province);
         m_build.patient(p);
-        m_patients << p.hospNum;
+        m_patients.push_back({p.hospNum, busyUntil});
         return p.hospNum;
     }
 
-    QString someonePatient(const QDate &today)
+    // Who comes in at `from` and stays until `until`: one admission in four is a patient who has been
+    // here before and is not in the hospital then; the others are new patients.
+    QString someonePatient(const QDate &today, const QDateTime &from, const QDateTime &until)
     {
-        // One admission in four is a patient who has been confined before.
-        if (!m_patients.isEmpty() && m_random.chance(25))
-            return m_random.pick(m_patients);
-        return newPatient(today);
+        if (!m_patients.empty() && m_random.chance(25)) {
+            Patient &returning = m_patients[static_cast<size_t>(m_random.between(0, static_cast<int>(m_patients.size()) - 1))];
+            if (returning.busyUntil < from) {
+                returning.busyUntil = until;
+                return returning.hospNum;
+            }
+        }
+        return newPatient(today, until);
     }
 
     void admit(const QString &hospNum, const QString &idNum, const QDateTime &admitted, std::optional<QDateTime> discharged,
@@ -255,39 +261,43 @@ private:
         m_build.admission(a);
     }
 
-    // Each bed's year (or decade) of stays, the last one still running in most beds.
-    void confinements(int historyDays)
+    // The hospital's history day by day, so that admission numbers follow the calendar and a patient
+    // comes back only after leaving: each bed's stays, one after another, the last one still running in
+    // most beds, and the out-patients' visits (admission numbers ending in "B", no room).
+    void admissions(int historyDays, int outPatientsPerDay)
     {
         const QDate today = QDate::currentDate();
         const QDateTime now(today, QTime(7, 0));
         const QDateTime start = now.addDays(-historyDays);
-        for (const Bed &bed : m_beds) {
-            QDateTime t = start.addSecs(m_random.between(0, 72) * 3600);
-            while (t < now) {
+        struct NextStay {
+            QDateTime at;
+            size_t bed;
+            bool operator>(const NextStay &other) const { return at != other.at ? at > other.at : bed > other.bed; }
+        };
+        std::priority_queue<NextStay, std::vector<NextStay>, std::greater<>> beds;
+        for (size_t b = 0; b < m_beds.size(); ++b)
+            beds.push({start.addSecs(m_random.between(0, 72) * 3600), b});
+        for (int day = historyDays; day >= 0; --day) {
+            const QDateTime dayEnd(today.addDays(-day + 1), QTime(0, 0));
+            while (!beds.empty() && beds.top().at < dayEnd && beds.top().at < now) {
+                const NextStay next = beds.top();
+                beds.pop();
+                const Bed &bed = m_beds[next.bed];
                 const int stayHours = m_random.between(20, 24 * (m_random.chance(15) ? 21 : 7));
-                const QDateTime out = t.addSecs(stayHours * 3600);
+                const QDateTime out = next.at.addSecs(stayHours * 3600);
                 const bool stillConfined = out >= now;
                 if (stillConfined && m_random.chance(12))
-                    break; // the bed stands empty today
-                admit(someonePatient(today), QString::number(m_nextIdNum++), t,
-                      stillConfined ? std::nullopt : std::optional<QDateTime>(out), bed.room);
-                if (stillConfined)
-                    break;
-                t = out.addSecs(m_random.between(2, 72) * 3600);
+                    continue; // the bed stands empty today
+                admit(someonePatient(today, next.at, stillConfined ? now.addYears(1) : out), QString::number(m_nextIdNum++),
+                      next.at, stillConfined ? std::nullopt : std::optional<QDateTime>(out), bed.room);
+                if (!stillConfined)
+                    beds.push({out.addSecs(m_random.between(2, 72) * 3600), next.bed});
             }
-        }
-    }
-
-    // Out-patients: admission numbers ending in "B", no room.
-    void outPatients(int historyDays, int perDay)
-    {
-        const QDate today = QDate::currentDate();
-        for (int day = historyDays; day >= 0; --day) {
-            const int visits = m_random.between(perDay / 2, perDay + perDay / 2);
+            const int visits = m_random.between(outPatientsPerDay / 2, outPatientsPerDay + outPatientsPerDay / 2);
             for (int v = 0; v < visits; ++v) {
                 const QDateTime at(today.addDays(-day), QTime(m_random.between(6, 20), m_random.between(0, 59)));
                 const QDateTime done = at.addSecs(m_random.between(1, 6) * 3600);
-                admit(someonePatient(today), QString::number(m_nextIdNum++) + u'B', at,
+                admit(someonePatient(today, at, day == 0 ? now.addYears(1) : done), QString::number(m_nextIdNum++) + u'B', at,
                       day == 0 ? std::nullopt : std::optional<QDateTime>(done), QString());
             }
         }
@@ -389,12 +399,17 @@ private:
         }
     }
 
+    struct Patient {
+        QString hospNum;
+        QDateTime busyUntil; // when the last stay or visit ends
+    };
+
     HospitalBuilder m_build;
-    Scale m_scale;
+    HospitalPlan m_plan;
     DemoRandom m_random;
     QStringList m_stationIds;
     QStringList m_doctorIds;
-    QStringList m_patients;
+    std::vector<Patient> m_patients;
     std::vector<Bed> m_beds;
     int m_nextHospNum = 1000001;
     int m_nextIdNum = 200001;
@@ -414,12 +429,13 @@ const std::vector<DemoUser> &demoUsers()
     return users;
 }
 
-void generateDemoHospital(db::Connection &connection, Scale scale)
+void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
 {
-    Generator(connection, scale).run();
-    generateStationServices(connection, scale);
-    generateCharges(connection, scale);
-    generateDemoInventory(connection, scale);
+    Generator(connection, plan).run();
+    generateStationServices(connection, plan.scale);
+    generateCharges(connection, plan.scale);
+    generateDemoInventory(connection, plan.scale);
+    generatePostedCharges(connection, plan.scale);
 }
 
 } // namespace caretide::hospitaldb

@@ -8,10 +8,10 @@ class Connection;
 
 namespace caretide::hospitaldb {
 
-// Fills empty hospital databases with a fictitious Philippine hospital of the given scale: stations,
+// Fills empty hospital databases with a fictitious Philippine hospital of the given plan: stations,
 // rooms and their classes, doctors, users, patients with their confinements past and present, and the
-// settings row. The same scale always gives the same hospital.
-void generateDemoHospital(db::Connection &connection, Scale scale);
+// settings row. The same plan always gives the same hospital.
+void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan);
 
 // The users every scale has, named in the README.
 struct DemoUser {

@@ -13,8 +13,12 @@ CREATE TABLE tbBillClaimSlip (
 );
 CREATE INDEX ixBillClaimSlipIDNum ON tbBillClaimSlip (IDNum);
 
--- The billing office's charges to patients' accounts, one row per item charged; a doctor's professional
--- fee names the doctor.
+-- The charges to patients' accounts that are not stock items, one row per item charged; a doctor's
+-- professional fee names the doctor. The billing office's own rows have no StationID. A station's charge
+-- (its charging procedures) carries the station, the room, the AR code and the side: 'D' the posted line,
+-- 'C' its cancellation, a line of its own under the same charge slip with negative Quantity and Amount,
+-- the supervisor who allowed it and the reason in Remarks. Stock items charged by a station are on the
+-- stock card (INVENTORY..tbInvStockCard) instead.
 CREATE TABLE tbBillDailyBill (
     RefNum VARCHAR(15) NOT NULL,
     IDNum VARCHAR(15) NOT NULL,
@@ -25,7 +29,14 @@ CREATE TABLE tbBillDailyBill (
     Amount MONEY,
     TransDate DATETIME,
     DoctorID VARCHAR(10),
-    UserID VARCHAR(10)
+    UserID VARCHAR(10),
+    HospNum VARCHAR(10),
+    StationID VARCHAR(10),
+    RoomID VARCHAR(60),
+    ARCode VARCHAR(20),
+    EntrySide CHAR(1),
+    SupervisorID VARCHAR(10),
+    Remarks VARCHAR(255)
 );
 CREATE INDEX ixDailyBillAdmission ON tbBillDailyBill (IDNum, RevenueID);
 CREATE INDEX ixDailyBillRefNum ON tbBillDailyBill (RefNum);

@@ -14,9 +14,17 @@ CREATE TABLE tbCoRoom (
     Beds INT DEFAULT 1,
     RoomRate MONEY,
     Description VARCHAR(60),
-    AccomodationID VARCHAR(5)
+    AccomodationID VARCHAR(5),
+    Amenities VARCHAR(255)
 );
 CREATE INDEX ixRoomStation ON tbCoRoom (StationID);
+
+-- What a room's RoomStatusID means (available, for cleaning, under repair, ...). The stations' room
+-- board offers them by StatusID.
+CREATE TABLE tbcoRoomStatus (
+    StatusID INT NOT NULL PRIMARY KEY,
+    Description VARCHAR(60) NOT NULL
+);
 
 CREATE TABLE tbCoDoctor (
     DoctorID VARCHAR(10) NOT NULL PRIMARY KEY,
@@ -236,6 +244,45 @@ CREATE TABLE tbCoRTSExam (
     Status CHAR(1) DEFAULT 'A'
 );
 CREATE INDEX ixCoRTSExamName ON tbCoRTSExam (RTSExam);
+
+CREATE TABLE tbCoAudioExam (
+    AudioExamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    AudioExam VARCHAR(100) NOT NULL,
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixCoAudioExamName ON tbCoAudioExam (AudioExam);
+
+CREATE TABLE tbCoNeuroExam (
+    NeuroExamID VARCHAR(10) NOT NULL PRIMARY KEY,
+    NeuroExam VARCHAR(100) NOT NULL,
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY,
+    RateF MONEY,
+    RateG MONEY,
+    RateH MONEY,
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixCoNeuroExamName ON tbCoNeuroExam (NeuroExam);
+
+-- The laboratory profiles: a profile is a laboratory examination (ProfileID) that stands for a panel of
+-- member examinations, ordered as one; SortOrder keeps the members in the laboratory's order.
+CREATE TABLE tbCoLabProfile (
+    ProfileID VARCHAR(10) NOT NULL,
+    LabExamID VARCHAR(10) NOT NULL,
+    SortOrder INT,
+    PRIMARY KEY (ProfileID, LabExamID)
+);
 
 -- Services of the other departments, each in its section (OtherSectionID: OR, EC, HC, MD, ...);
 -- SectionID HS marks a procedure of the heart station.

@@ -12,3 +12,17 @@ CREATE TABLE tbLabResult (
     VerifiedBy VARCHAR(10)
 );
 CREATE INDEX ixLabResultAdmission ON tbLabResult (IDNum, Resultdate);
+
+-- The values of a verified result, one line per test of the examination (a complete blood count has
+-- several, a fasting blood sugar one). Result is the value as reported, a number or a text; Flag is H
+-- or L for a value above or below the normal range, empty otherwise.
+CREATE TABLE tbLabResultDetail (
+    RequestNum VARCHAR(15) NOT NULL,
+    LineNo INT NOT NULL,
+    TestName VARCHAR(100) NOT NULL,
+    Result VARCHAR(100),
+    Unit VARCHAR(20),
+    NormalValue VARCHAR(100),
+    Flag CHAR(1),
+    PRIMARY KEY (RequestNum, LineNo)
+);

@@ -106,7 +106,9 @@ CREATE TABLE tbPatient (
     DispositionID CHAR(1),
     DischargedBy VARCHAR(10)
 );
-CREATE INDEX ixPatientHospNum ON tbPatient (HospNum);
+-- A patient's confinements, with what their list shows, read from the index alone: however many there
+-- are, they lie together.
+CREATE INDEX ixPatientHospNum ON tbPatient (HospNum, AdmDate, IDNum, DischargeDate, RoomID);
 CREATE INDEX ixPatientRoomConfined ON tbPatient (RoomID, DischargeDate);
 CREATE INDEX ixPatientAdmDate ON tbPatient (AdmDate);
 
@@ -131,7 +133,8 @@ CREATE TABLE tbPatient2 (
     OkeyCS BIT DEFAULT 1,
     OkeyPH BIT DEFAULT 1,
     Membership VARCHAR(30),
-    AdmissiontypeID INT
+    AdmissiontypeID INT,
+    PatientsMed BIT
 );
 
 -- The clinical history of an admission: diagnoses, chief complaint, height and weight. Diagnosis1 is

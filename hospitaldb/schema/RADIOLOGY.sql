@@ -33,3 +33,26 @@ CREATE TABLE tbCTResult (
     Interpretation TEXT
 );
 CREATE INDEX ixCTResultAdmission ON tbCTResult (IDNum);
+
+-- MRI and nuclear medicine results, kept like the others: one row per request.
+CREATE TABLE tbMRIResult (
+    Requestnum VARCHAR(15) NOT NULL PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    ItemCode VARCHAR(10) NOT NULL,
+    TransDate DATETIME,
+    ResultDate DATETIME,
+    RadiologistID VARCHAR(10),
+    Interpretation TEXT
+);
+CREATE INDEX ixMRIResultAdmission ON tbMRIResult (IDNum);
+
+CREATE TABLE tbNucResult (
+    Requestnum VARCHAR(15) NOT NULL PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    ItemCode VARCHAR(10) NOT NULL,
+    TransDate DATETIME,
+    ResultDate DATETIME,
+    DoctorID VARCHAR(10),
+    Interpretation TEXT
+);
+CREATE INDEX ixNucResultAdmission ON tbNucResult (IDNum);

@@ -212,6 +212,160 @@ CREATE TABLE tbNurseDischargeList (
     PRIMARY KEY (StationID, ListDate, IDNum)
 );
 
+-- The hospital's standard operating procedures as the stations read them: the title, the code, the
+-- quality-procedure number and the text. Only those with Status 'A' are listed.
+CREATE TABLE tbNurseSOP (
+    SOPCode VARCHAR(20) NOT NULL PRIMARY KEY,
+    SOPTitle VARCHAR(200) NOT NULL,
+    QPNumber VARCHAR(30),
+    SOPDescription VARCHAR(8000),
+    Department VARCHAR(60),
+    Status CHAR(1) DEFAULT 'A'
+);
+
+-- The diets ordered by the stations, one row per posting, for the dietary department: the diet, its
+-- remarks, whether an extra meal goes with it, when it was posted and by whom (the nurse's full name).
+CREATE TABLE tbNurseDietOrders (
+    DietOrderID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum VARCHAR(15) NOT NULL,
+    HospNum VARCHAR(10),
+    DietID VARCHAR(10),
+    OrderDate DATETIME,
+    Remarks VARCHAR(255),
+    OrderedBy VARCHAR(100),
+    ExtraMeal CHAR(1)
+);
+CREATE INDEX ixDietOrdersAdmission ON tbNurseDietOrders (IDNum, OrderDate);
+
+-- ---- Results the heart station, rehabilitation medicine, the pulmonary department and neurology
+-- release to the stations; each department writes its own, one row per request ----
+
+-- Heart station: the form the result was written on, the attending doctor and the cardiologist who
+-- read it, the reader's code (E and R mark the ECG and pulmonary report rows), the letter of the
+-- result's report layout (NsFormType; blank for a package of examinations) and, for a 2D echo, A adult
+-- or B pediatric.
+CREATE TABLE tbHSResult (
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    ItemCode VARCHAR(10) NOT NULL,
+    TransDate DATETIME,
+    ResultDate DATETIME,
+    Form VARCHAR(30),
+    AttendingDoctorID VARCHAR(10),
+    CardiologistID VARCHAR(10),
+    ReaderID VARCHAR(10),
+    NsFormType CHAR(1),
+    EchoClassification CHAR(1),
+    Interpretation TEXT
+);
+CREATE INDEX ixHSResultAdmission ON tbHSResult (IDNum);
+
+-- Rehabilitation medicine: the therapist's result, the initial evaluation and the endorsement, under
+-- the department's own reference number.
+CREATE TABLE tbPTResult (
+    RefNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    RequestNum VARCHAR(15),
+    IDNum VARCHAR(15) NOT NULL,
+    ItemCode VARCHAR(10) NOT NULL,
+    ResultDate DATETIME,
+    Result TEXT,
+    InitialEvaluation TEXT,
+    Endorsement TEXT
+);
+CREATE INDEX ixPTResultAdmission ON tbPTResult (IDNum);
+
+-- Pulmonary (respiratory therapy) results, read by a doctor.
+CREATE TABLE tbRTSResult (
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    ItemCode VARCHAR(10) NOT NULL,
+    TransDate DATETIME,
+    ResultDate DATETIME,
+    DoctorID VARCHAR(10),
+    Interpretation TEXT
+);
+CREATE INDEX ixRTSResultAdmission ON tbRTSResult (IDNum);
+
+-- Neurology: EEG (section A), EMG and nerve-conduction studies, each under the file number of its
+-- recorded study, which its report is printed from.
+CREATE TABLE tbNeuroResult (
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    IDNum VARCHAR(15) NOT NULL,
+    ExamCode VARCHAR(10) NOT NULL,
+    Description VARCHAR(100),
+    RequestDate DATETIME,
+    ChargeSlip VARCHAR(15),
+    Section CHAR(1),
+    FileNumber VARCHAR(15)
+);
+CREATE INDEX ixNeuroResultAdmission ON tbNeuroResult (IDNum);
+-- The examination lists of the request tab and of the department pick lists, each read whole and
+-- filtered by the program: Status 'A' offers an examination; in the laboratory, x-ray and ultrasound
+-- lists Common 'Y' also puts it on the main window (the rest is reached by the search). Codes are the
+-- departments' own (BUILD_FILE..tbCo*Exam); a laboratory section has at most three characters.
+CREATE TABLE LaboratoryExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    sectioncode VARCHAR(3),
+    Status CHAR(1),
+    Common CHAR(1)
+);
+CREATE TABLE XrayExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1),
+    Common CHAR(1)
+);
+CREATE TABLE UltraExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1),
+    Common CHAR(1)
+);
+CREATE TABLE PTExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE CTExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE RTSExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE AudioExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE HSExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE NuclearExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+CREATE TABLE NeuroExams (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    Status CHAR(1)
+);
+
+-- The other departments and revenue items of the request tab: the name the nurse sees and the
+-- two-letter department the line opens.
+CREATE TABLE OtherExams (
+    ItemName VARCHAR(100) NOT NULL,
+    RevenueID VARCHAR(2) NOT NULL,
+    PRIMARY KEY (RevenueID, ItemName)
+);
+
 -- The nursing profile of an admission: past (PH), family (FH) and personal and social (PSH) history as
 -- codes ("1", "2", ...; empty where a place holds none), the brief history and the physical examination
 -- by region, who saved it and when.
@@ -245,3 +399,20 @@ CREATE TABLE tbNurseProfile (
     UserID VARCHAR(10),
     PRIMARY KEY (Hospnum, IDNum)
 );
+
+-- The print work of a charge slip: the lines the slip prints for a station (StationID) and admission
+-- (IDNum), in LineNum order. Taking a charge-slip number empties the station's and admission's rows; the
+-- save adds one line per charged item, and a reprint puts back the posted lines of the slip reprinted.
+-- RefNum is the slip a line belongs to.
+CREATE TABLE tbNurseChargePrintTerminal (
+    LineNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    StationID VARCHAR(10) NOT NULL,
+    IDNum VARCHAR(15) NOT NULL,
+    RefNum VARCHAR(15),
+    RevenueID VARCHAR(4),
+    ItemID VARCHAR(15),
+    Description VARCHAR(255),
+    Quantity FLOAT,
+    Amount MONEY
+);
+CREATE INDEX ixChargePrintTerminal ON tbNurseChargePrintTerminal (StationID, IDNum);

@@ -13,6 +13,8 @@ QString strPatientName;
 QString strDietID;
 QString strScanMark;
 
+QString strScannedAdmission;
+
 bool blnReloadXray = false;
 bool blnReloadClinicalSummary = false;
 bool blnReloadORSchedule = false;

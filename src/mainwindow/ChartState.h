@@ -19,6 +19,9 @@ extern QString strDietID;           // the admission's diet as last read from th
 // reading is saved with it.
 extern QString strScanMark;
 
+// The admission number last taken from the bar-code scan box (also one refused).
+extern QString strScannedAdmission;
+
 // One flag per chart tab and result sub-tab: raised when a patient is chosen, lowered by the tab's
 // handler once it has loaded, so that each tab loads once per chosen patient.
 extern bool blnReloadXray;

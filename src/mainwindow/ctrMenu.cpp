@@ -1,11 +1,37 @@
 #include "mainwindow/ctrMenu.h"
 
+#include "assessments/frmAssessmentClinical.h"
+#include "chart/frmAdministeredMeds.h"
+#include "chart/frmHtWt.h"
+#include "components/ChartFinder/Finder.h"
+#include "discharge/order/frmHBPS.h"
+#include "discharge/transfer/frmDischargeMenu.h"
+#include "mainwindow/ChartState.h"
+#include "mainwindow/chartmenu_data.h"
+#include "mainwindow/frmCheckData.h"
 #include "mainwindow/frmFinal.h"
+#include "mainwindow/frmFinal_data.h"
 #include "mainwindow/frmMessage.h"
+#include "mainwindow/frmPostDiet.h"
+#include "medication/frmPharmacyRequest.h"
+#include "medication/frmStopMeds.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/FlexGrid.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/controls/Timer.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "requests/flow/frmEyeCare.h"
+#include "requests/flow/frmNotificationforHemodialysis.h"
+#include "start/HospitalInfo.h"
+#include "start/RequestChecks.h"
+#include "start/SharedLookups.h"
+#include "start/UserRights.h"
+#include "start/Validation.h"
+#include "start/frmTransaction_UserValidation.h"
+#include "start/modStart.h"
 
 #include <QStyle>
 
@@ -34,6 +60,19 @@ constexpr ButtonLook looks[ctrMenu::Buttons] = {
 constexpr int ButtonWidth = 1305;
 constexpr int ButtonHeight = 975;
 constexpr int LastRowHeight = 855;
+
+enum MenuIndex {
+    PostCharge = 0, CashAssessment = 1, PharmacyButton = 2, CentralSuppliesButton = 3, AdministeredMedicines = 4,
+    StopMedicines = 5, DischargeOrderButton = 6, WeightHeight = 7, AdmDiagnosis = 8, RoomTransferButton = 9,
+    ClinicalAssessmentButton = 10, NewDietButton = 11, Hemodialysis = 14, EarAndEyeCareIndex = 15,
+};
+
+const QString Notification = QStringLiteral("Notification!");
+
+frmFinal &mainWindow()
+{
+    return frmFinal::instance().loaded();
+}
 
 } // namespace
 
@@ -77,26 +116,273 @@ void ctrMenu::cmdMenuCaption(int Index, const QString &Value)
 
 void ctrMenu::cmdMenu_Click(int Index)
 {
-    frmFinal &main = frmFinal::instance();
+    frmFinal &main = mainWindow();
     switch (Index) {
+    case PostCharge:
+        if (!rightRefused(UserRightCode::PostCharges, "Sorry, you don't have access right for Post Charges!"))
+            main.PostCharges();
+        break;
+    case CashAssessment:
+        if (!rightRefused(UserRightCode::CashAssessment, "Sorry, you don't have access right for Cash Assessment!"))
+            main.Post_Assessment();
+        break;
+    case PharmacyButton:
+        Pharmacy();
+        break;
+    case CentralSuppliesButton:
+        CentralSupplies();
+        break;
+    case AdministeredMedicines:
+        frmAdministeredMeds::instance().ShowModal();
+        break;
+    case StopMedicines:
+        frmStopMeds::instance().ShowModal();
+        break;
+    case DischargeOrderButton:
+        DischargeOrder();
+        break;
+    case WeightHeight:
+        frmHtWt::instance().ShowModal();
+        objChartFinder->Admission().Refresh();
+        break;
+    case AdmDiagnosis:
+        AdmittingDiagnosis();
+        break;
+    case RoomTransferButton:
+        RoomTransfer();
+        break;
+    case ClinicalAssessmentButton:
+        ClinicalAssessment();
+        break;
+    case NewDietButton:
+        NewDiet();
+        break;
     case PatientList:
-        // Leave the patient: unsent orders are offered first, then the one road back to the list.
-        if (main.hasUnsentOrders()) {
-            frmMessage::instance().ShowModal();
-            if (blnMessageYes)
-                main.cmdSave_Click();
-        }
-        main.Timer1->setEnabled(true);
-        main.Form_Load();
-        main.CountRequests();
+        LeavePatient();
         break;
     case ExitStation:
         main.cmdExit_Click();
         break;
-    default:
-        // For now: the chart's other tasks open here once their windows and gates exist.
+    case Hemodialysis: {
+        frmNotificationforHemodialysis &notification = frmNotificationforHemodialysis::instance();
+        notification.setIDNUM(main.txtId->Text());
+        notification.setHospNum(main.txtPno->Text());
+        notification.ShowModal();
         break;
     }
+    case EarAndEyeCareIndex:
+        EarAndEyeCare();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- The shared gates ----
+
+bool ctrMenu::rightRefused(QLatin1String right, const char *refusal)
+{
+    if (Check_UserRights(right))
+        return false;
+    MsgBox(QLatin1String(refusal), vbInformation, Notification);
+    return true;
+}
+
+bool ctrMenu::clearedRefused(const char *department, const char *sentence)
+{
+    if (!Check_ClearedDepartment(mainWindow().txtId->Text(), QLatin1String(department)))
+        return false;
+    MsgBox(QLatin1String(sentence) + QStringLiteral("If you have requests to make, notify the Billing staff") +
+               QStringLiteral(" immediately for further instructions."),
+           vbInformation, Notification);
+    return true;
+}
+
+bool ctrMenu::closedAccountRefused(bool refresh, const char *text)
+{
+    ChartFinder::Admission &admission = objChartFinder->Admission();
+    if (refresh)
+        admission.Refresh();
+    if (!accountClosed(admission.BillingDate()))
+        return false;
+    MsgBox(QLatin1String(text) + QStringLiteral("If you have charges to make, notify the Billing staff") +
+               QStringLiteral(" immediately for further instructions."),
+           vbExclamation, Notification);
+    return true;
+}
+
+bool ctrMenu::pendingRequests()
+{
+    return !mainWindow().mshflexProcessed[1]->TextMatrix(1, 1).isEmpty();
+}
+
+// ---- The buttons ----
+
+void ctrMenu::Pharmacy()
+{
+    if (rightRefused(UserRightCode::Request, "Sorry, you don't have access right to Request Medicines!"))
+        return;
+    frmFinal &main = mainWindow();
+    if (!clearedRefused("PH", "Patient is already cleared by (Pharmacy Department). ")) {
+        // A notice only: the patient's own medicines do not stop a request.
+        if (Check_PatientsMed(main.txtId->Text()))
+            MsgBox(QStringLiteral("Records indicate that this Patient is under patients medicine."), vbInformation, Notification);
+        if (!closedAccountRefused(true, "The patient's account is already closed . "))
+            frmPharmacyRequest::instance().ShowModal();
+    }
+    main.Get_CanPenProc();
+}
+
+void ctrMenu::CentralSupplies()
+{
+    if (rightRefused(UserRightCode::Request, "Sorry, you don't have access right to request from Central Supplies!"))
+        return;
+    if (clearedRefused("CS", "Patient is already cleared by (Central Supply Department). "))
+        return;
+    if (closedAccountRefused(true, "The patient's account is already closed. "))
+        return;
+    mainWindow().CSR();
+}
+
+void ctrMenu::DischargeOrder()
+{
+    if (rightRefused(UserRightCode::DischargeOrder, "Sorry, you don't have access right to Send Discharge Order!"))
+        return;
+    Load_HospitalInfo();
+    if (HospitalInfo.IsCutoffClearance) {
+        // Today's cut-off moment, to the second, against the server clock as last read; at the very moment
+        // it is too late. A setting without a time means midnight.
+        const QTime time = HospitalInfo.CutoffClearanceTime.time();
+        const QTime cutoffTime = time.isValid() ? QTime(time.hour(), time.minute(), time.second()) : QTime(0, 0);
+        if (QDateTime(dtServerDate.date(), cutoffTime) <= dtServerDate) {
+            MsgBox(QStringLiteral("Sending of Discharge Order is up to ") + u' ' +
+                       FormatDate(QDateTime(dtServerDate.date(), cutoffTime), QStringLiteral("hh:mm:ss AM/PM")) + QStringLiteral(" only!") +
+                       QStringLiteral("\r\n") + QStringLiteral("Please notify immediately the Billing staff  for further instructions."),
+                   vbInformation, Notification);
+            return;
+        }
+    }
+
+    frmFinal &main = mainWindow();
+    main.Reload_PendingRequests();
+    if (pendingRequests()) {
+        MsgBox(QStringLiteral("You can't send discharge order at this time.There are still pending requests.") + QStringLiteral("\r\n") +
+                   QStringLiteral("Please cancel pending requests first or notify concerned cost centers to process requests for this "
+                                  "patient."),
+               vbInformation, Notification);
+        return;
+    }
+    const std::optional<Money> remoteControl = remoteControlCharges(Trim(main.txtId->Text()));
+    if (remoteControl && *remoteControl > Money()) {
+        MsgBox(QStringLiteral("Records indicate that the patient has Remote Control charges! ") + QStringLiteral("\r\n") +
+                   QStringLiteral("Please credit first the Remote Control charges before sending Discharge Order."),
+               vbInformation, Notification);
+        return;
+    }
+
+    frmHBPS &order = frmHBPS::instance();
+    order.setCaption(QStringLiteral("Discharge Order - ") + main.txtPatient->Text());
+    order.ShowModal();
+    objChartFinder->Admission().Refresh();
+}
+
+void ctrMenu::AdmittingDiagnosis()
+{
+    frmTransaction_UserValidation::instance().ShowModal();
+    if (Trim(strValidUserID).isEmpty())
+        return;
+    // The signed-on user's right, not the validated user's.
+    if (rightRefused(UserRightCode::AdmittingDiagnosis, "Sorry, you don't have access right to enter Admitting Diagnosis!"))
+        return;
+    frmCheckData::instance().ShowModal();
+}
+
+void ctrMenu::RoomTransfer()
+{
+    if (!Check_UserRights(UserRightCode::Discharge) && !Check_UserRights(UserRightCode::RoomTransfer)) {
+        MsgBox(QStringLiteral("Sorry, you don't have access right to Discharge and Transfer patient to other room!"), vbInformation,
+               Notification);
+        return;
+    }
+    // The pending list as it was last loaded.
+    if (!HospitalInfo.IsAllowRoomTransferWithPendingRequest && pendingRequests()) {
+        MsgBox(QStringLiteral("Patient can't be transferred at this time. There are still pending requests."), vbInformation,
+               Notification);
+        return;
+    }
+    frmDischargeMenu::instance().ShowModal();
+}
+
+void ctrMenu::ClinicalAssessment()
+{
+    Load_HospitalInfo();
+    frmFinal &main = mainWindow();
+    const std::vector<AssessableDepartment> departments =
+        clinicalDepartments(Trim(main.txtId->Text()), HospitalInfo.IsAllowClinicalAssessmentWithoutValidation);
+
+    frmAssessmentClinical &assessment = frmAssessmentClinical::instance().loaded();
+    for (const AssessableDepartment &d : departments) {
+        const int item = assessment.lvwDepartments->AddItem(d.revenueId);
+        assessment.lvwDepartments->setSubItem(item, 1, d.itemName);
+    }
+    assessment.lblDeptCode->setCaption(strStationID);
+    const std::pair<controls::TextBox *, QString> header[] = {
+        {assessment.txtPatient, main.txtPatient->Text()},
+        {assessment.txtDoctor1, main.txtDoctor1->Text()},
+        {assessment.txtDoctor2, main.txtDoctor2->Text()},
+        {assessment.txtDoctor3, main.txtDoctor3->Text()},
+        {assessment.txtId, main.txtId->Text()},
+        {assessment.txtPno, main.txtPno->Text()},
+        {assessment.txtDateAdmitted, main.txtDateAdmitted->Text()},
+        {assessment.txtDateDischarged, main.txtDateDischarged->Text()},
+        {assessment.txtDob, main.txtDob->Text()},
+        {assessment.txtRoom, main.txtRoom->Text()},
+        {assessment.txtAge, main.txtAge->Text()},
+        {assessment.txtSex, main.txtSex->Text()},
+        {assessment.txtBloodType, main.txtBloodType->Text()},
+        {assessment.txtStatus, main.txtStatus->Text()},
+        {assessment.txtAdiet, main.txtAdiet->Text()},
+        {assessment.txtDiagnosis, main.txtDiagnosis->Text()},
+    };
+    for (const auto &[box, text] : header)
+        box->setText(text);
+    assessment.ShowModal();
+}
+
+void ctrMenu::NewDiet()
+{
+    if (rightRefused(UserRightCode::DischargeOrder, "Sorry, you don't have access right to Post New Diet!"))
+        return;
+    if (clearedRefused("DT", "Patient is already cleared by (Dietary Department). "))
+        return;
+    frmPostDiet::instance().ShowModal();
+
+    // Whatever the window did, the header shows the diet the database holds now.
+    frmFinal &main = mainWindow();
+    const std::optional<AdmissionDiet> diet = admissionDiet(main.txtId->Text());
+    main.txtAdiet->setText(diet ? diet->diet : QString());
+    strDietID = diet ? diet->dietId : QString();
+}
+
+void ctrMenu::LeavePatient()
+{
+    frmFinal &main = mainWindow();
+    // Unsent orders are offered first, then the one road back to the list.
+    if (main.hasUnsentOrders()) {
+        frmMessage::instance().ShowModal();
+        if (blnMessageYes)
+            main.cmdSave_Click();
+    }
+    main.Timer1->setEnabled(true);
+    main.Form_Load();
+    main.CountRequests();
+}
+
+void ctrMenu::EarAndEyeCare()
+{
+    if (!closedAccountRefused(false, "The patient's account is already closed. "))
+        frmEyeCare::instance().ShowModal();
+    mainWindow().Get_CanPenProc();
 }
 
 } // namespace caretide

@@ -14,6 +14,7 @@
 #include "mainwindow/frmFinal_data.h"
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
+#include "mainwindow/frmSOP.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 #include "platform/compat/Convert.h"
@@ -78,6 +79,8 @@ void frmFinal::Form_Load()
 void frmFinal::Form_Unload(int &)
 {
     tmrDCRInstructions->setEnabled(false);
+    // The department pick lists, which the request tab's reset made, go with the window.
+    unloadWindows({"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmHeart", "frmNuclear", "frmNeuRoExams"});
 }
 
 // ---- The patient-choice step ----
@@ -235,7 +238,7 @@ void frmFinal::Show_MonitorProtocol()
 
 void frmFinal::cmdViewSOP_Click()
 {
-    // For now: the SOP viewer opens here once it exists.
+    frmSOP::instance().ShowModal();
 }
 
 } // namespace caretide

@@ -12,7 +12,9 @@
 namespace caretide {
 
 namespace controls {
+class DayScheduler;
 class FlexGrid;
+class ImageList;
 class MonthView;
 class PictureButton;
 class ProgressBar;
@@ -93,9 +95,9 @@ public:
     controls::FlexGrid *mshflexOrders = nullptr; // one OrderRow per row from row 1
     controls::Label *lblTotalRequests = nullptr;
     controls::CommandButton *cmdSave = nullptr;
-    // The station reports on tab 1, rebuilt by every reset (Form_Initialize): column 1 the report's
-    // number, column 3 its name. Its double-click and the controls beside it are the station reports'.
-    controls::FlexGrid *mshflexReports = nullptr;
+    controls::CommandButton *cmdDelete = nullptr;
+    controls::ListBox *lstListOthers = nullptr;        // the other departments and revenue items
+    controls::FlexGrid *mshflexProfileList = nullptr; // hidden: the members of the laboratory profiles ordered
 
     // ---- Tab 1 "Nurses Activity Request" (and the vital-signs list, index 3) ----
     std::vector<controls::FlexGrid *> mshflexProcessed; // (0) processed, (1) pending, (2) with results, (3) vital signs
@@ -103,6 +105,11 @@ public:
     controls::TextBox *txtMessage = nullptr;
     std::vector<controls::CommandButton *> cmdView;      // (0) "Refresh", (1) "&Close"
     controls::CommandButton *cmdViewSOP = nullptr;
+    // The station reports, refilled by the request tab's reset: column 1 the report's number, column 2 its
+    // picture, column 3 its name. Its place, its double-click and the controls beside it are the station
+    // reports' (src/mainwindow).
+    controls::FlexGrid *mshflexReports = nullptr;
+    controls::ImageList *imgListReports = nullptr;
 
     // ---- Station reports on tab 1 (src/mainwindow) ----
     std::vector<controls::Picture *> imgPendingRequest; // (0) this station's pending requests, (1) every station's
@@ -113,11 +120,58 @@ public:
     void lblReports_Click(int Index);
     void lblReports_MouseMove(int Index);
 
-    // ---- Tab 2 "&View  Results" ----
+    // ---- Tab 2 "&View  Results" (src/results) ----
     controls::TabControl *tabSSTab2 = nullptr;
-    std::vector<controls::CommandButton *> cmdResultX; // (2) "View" of the x-ray sub-tab
-    std::vector<controls::CommandButton *> cmdResultU; // (2) "View" of the ultrasound sub-tab
-    std::vector<controls::CommandButton *> cmdCTExit;  // (2) "View" of the CT sub-tab
+    // X-ray, ultrasound and CT: one array of captions and value boxes, (6) to (11) the x-ray values,
+    // (12) to (17) the ultrasound values, (24) to (29) the CT values.
+    std::vector<controls::Label *> lblXrayInfo;
+    controls::RichTextBox *txtXrayInterp = nullptr;
+    controls::RichTextBox *txtUltraInterp = nullptr;
+    controls::RichTextBox *txtCTInterp = nullptr;
+    controls::FlexGrid *mshflexXray = nullptr; // one RadiologyResultRow per row
+    controls::FlexGrid *mshflexUltra = nullptr;
+    controls::FlexGrid *mshflexCT = nullptr;
+    std::vector<controls::CommandButton *> cmdResultX; // (0) "Refresh", (1) "Close", (2) "View"
+    std::vector<controls::CommandButton *> cmdResultU; // the same for the ultrasound sub-tab
+    std::vector<controls::CommandButton *> cmdCTExit;  // the same for the CT sub-tab
+    // Laboratory: the list (one LabResultRow per row) and, in its place, the cumulative table.
+    controls::FlexGrid *mshflexLab = nullptr;
+    controls::FlexGrid *mshflexLabTabular = nullptr;
+    controls::CommandButton *cmdTabular = nullptr;
+    controls::CommandButton *cmdPrintTab = nullptr;
+    std::vector<controls::CommandButton *> cmdExitResultL; // (0) "Close", (1) "Refresh List"
+    std::vector<controls::CommandButton *> cmdLabView;     // (0) per examination, (1) per charge slip
+    controls::CommandButton *cmdViewHistory = nullptr;
+    // Heart station (and the rehabilitation sub-tab's Close, (3) of cmdExitResultE).
+    controls::Frame *fraHeart = nullptr;
+    std::vector<controls::Label *> lblHEart; // (0) to (5) captions, (6) to (11) values
+    controls::FlexGrid *mshflexHeart = nullptr;
+    std::vector<controls::CommandButton *> cmdExitResultE; // (0) "Close", (1) "View", (2) "Refresh", (3) "Close"
+    // Rehabilitation medicine.
+    controls::FlexGrid *mshflexPT = nullptr;
+    std::vector<controls::Frame *> fraPT;
+    std::vector<controls::TextArea *> txtPT; // (0) result, (1) initial evaluation, (2) endorsement
+    controls::CommandButton *cmdPT = nullptr;
+    // Nuclear medicine.
+    std::vector<controls::Label *> lblNuclearInfo; // (0) to (4) captions, (5) to (9) values
+    controls::Frame *fraInterpretation = nullptr;
+    controls::RichTextBox *txtNucInterp = nullptr;
+    controls::FlexGrid *mshflexNuclear = nullptr;
+    std::vector<controls::CommandButton *> cmdNuclear; // (0) "Refresh", (1) "&Close"
+    // Pulmonary.
+    std::vector<controls::Label *> lblPulmoInfo; // (0) to (4) captions, (5) to (9) values
+    controls::Frame *fraPulmo = nullptr;
+    controls::TextArea *txtPulmoInterpretation = nullptr;
+    controls::FlexGrid *mshflexPulmo = nullptr;
+    std::vector<controls::CommandButton *> cmdPulmo; // (0) "Refresh", (1) "Close"
+    // Neurology.
+    controls::FlexGrid *mshflexNeuro = nullptr;
+    std::vector<controls::CommandButton *> cmdNeuro; // (0) "Refresh", (1) "View", (2) "Close"
+    // MRI.
+    std::vector<controls::Label *> lblMRIInfo; // (0) to (5) captions, (6) to (11) values
+    controls::RichTextBox *txtMRIInterp = nullptr;
+    controls::FlexGrid *MSHFlexMRI = nullptr; // one RadiologyResultRow per row
+    std::vector<controls::CommandButton *> cmdMRIResult; // (0) "Refresh", (1) "Close", (2) "View"
 
     // ---- Tab 3 "Vita&L Signs" ----
     std::vector<controls::DTPicker *> dtpVitalSigns; // (0) date taken, (1) time taken
@@ -210,6 +264,29 @@ public:
 
     // ---- Tab 7 "Schedule Operation" ----
     controls::MonthView *MonthView1 = nullptr;
+    controls::Frame *fraMonth = nullptr; // holds the calendar; nothing shows it
+    controls::Frame *fraSchedule = nullptr;
+    std::vector<controls::DTPicker *> dtpSchedule;       // (0) the schedule date
+    controls::ComboBox *cboStartTime = nullptr;
+    std::vector<controls::TextBox *> txtOperation;       // (0) procedure code (hidden), (1) its description
+    std::vector<controls::TextBox *> txtSurgeon;         // code and name: (0)/(1) surgeon, (2)/(3) to (6)/(7) co-surgeons
+    std::vector<controls::TextBox *> txtAnesthesiologist; // (0) code, (1) name
+    controls::TextArea *txtScheduleRemarks = nullptr;
+    controls::CheckBox *chkClearance = nullptr;
+    controls::CommandButton *cmdProcedure = nullptr;
+    controls::CommandButton *Command1 = nullptr; // surgeon search
+    controls::CommandButton *Command2 = nullptr; // anesthesiologist search
+    controls::CommandButton *Command3 = nullptr; // co-surgeon searches
+    controls::CommandButton *Command4 = nullptr;
+    controls::CommandButton *Command5 = nullptr;
+    std::vector<controls::CommandButton *> cmdSaveSchedule; // (0) "Save", (1) "Close", (2) details "Close", (3) the list
+    controls::Frame *fraDaySchedule = nullptr;
+    controls::DayScheduler *Schedule1 = nullptr;
+    QFrame *pictSchedule = nullptr; // "Scheduled Details" of a picked booking
+    controls::Label *lblScheduledDetails = nullptr;
+    std::vector<controls::TextBox *> txtScheduleRoom; // (2) room
+    std::vector<controls::TextBox *> txtDuration;     // (5) date, (2) starting time, (3) length
+    controls::TextArea *txtScheduleDetails = nullptr; // the booking's description
 
     // The application's help file, beside the report templates.
     QString HelpFile;
@@ -274,7 +351,20 @@ public:
     void Load_ClinicalSummary();
 
     // ---- Examination request entry (src/requests/entry) ----
+    // The list line being ticked or unticked: its department and code (the ticks set both), its whole
+    // text, and whether an orders row already holds that department's examination.
+    QString strExamDept;
+    QString strExamCode;
+    QString strListLine;
+    bool blnExamInOrders = false;
     void CountRequests();
+    void mshflexOrders_DblClick();
+    void cmdDelete_Click();
+    // blnExamInOrders := an orders row holds strExamDept's examination strExamCode.
+    void Check_OrderByCode();
+    // Takes the first orders row of strExamDept's examination strExamCode out of the orders list.
+    void Remove_OrderByCode();
+    void Send_TabOnEnter(int &KeyAscii);
 
     // ---- Request sending, tracking and other requests (src/requests/flow) ----
     void Get_CanPenProc();
@@ -285,11 +375,47 @@ public:
     void PostCharges();
     void Load_ORRooms();
     void Reset_ORRequest();
+    void Load_ORSchedule();
+    void cmdSaveSchedule_Click(int Index);
+    void cmdProcedure_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void txtOperation_KeyPress(int Index, int &KeyAscii);
+    void txtSurgeon_KeyPress(int Index, int &KeyAscii);
+    void txtAnesthesiologist_KeyPress(int Index, int &KeyAscii);
+    void chkClearance_Click();
+    void MonthView1_DateClick(const QDate &DateClicked);
+    void Schedule1_SelChange(int &Row);
     void cmdViewSOP_Click();
 
     // ---- Result viewing (src/results) ----
-    void Get_XrayResults();
+    // Each loader refills its sub-tab's list for the open admission. It shows its own failure and
+    // answers whether the list loaded, so that a failed sub-tab is tried again on its next visit.
+    bool Get_XrayResults();
+    bool Get_UltraResults();
+    bool Get_CTResults();
+    bool Get_LabResults();
+    bool Get_MRIResults();
+    bool Get_HeartResults();
+    bool Get_PTResults();
+    bool Get_NuclearResults();
+    bool Get_PulmoResults();
+    bool Get_NeuroResults();
     void tabSSTab2_Click(int PreviousTab);
+    void cmdResultX_Click(int Index);
+    void cmdResultU_Click(int Index);
+    void cmdCTExit_Click(int Index);
+    void cmdMRIResult_Click(int Index);
+    void cmdExitResultL_Click(int Index);
+    void cmdTabular_Click();
+    void cmdExitResultE_Click(int Index);
+    void cmdPT_Click();
+    void cmdNuclear_Click(int Index);
+    void cmdPulmo_Click(int Index);
+    void cmdNeuro_Click(int Index);
 
     // ---- Assessments (src/assessments) ----
     void Post_Assessment();
@@ -314,7 +440,19 @@ private:
     void buildSendRequestsTab(QWidget *page);
     void buildActivityTab(QWidget *page);
     void buildStationReports(QWidget *page); // the station reports' controls on tab 1
+    void buildReportPictures(QWidget *page);  // the report grid's pictures, with its fill
     void buildResultsTab(QWidget *page);
+    // The result sub-tabs' pages (src/results).
+    struct RadiologyPage;
+    struct DepartmentPage;
+    void buildRadiologyPage(QWidget *page, const RadiologyPage &layout);
+    void buildLaboratoryPage(QWidget *page);
+    void buildHeartStationPage(QWidget *page);
+    void buildRehabilitationPage(QWidget *page);
+    void buildDepartmentPage(QWidget *page, const DepartmentPage &layout);
+    void buildNeurologyPage(QWidget *page);
+    // What the four radiology sub-tabs' Refresh and Close share.
+    void radiologyButton_Click(int Index, bool (frmFinal::*load)());
     void buildVitalSignsTab(QWidget *page);
     void buildNursesNotesTab(QWidget *page);
     void buildProfileTab(QWidget *page);
@@ -324,6 +462,11 @@ private:
     void buildScheduleTab(QWidget *page);
     void Show_StatementOfAccount();
     void clearPatientHeader();
+    // The request tab's reset: the station reports and the examination lists; what could not be read
+    // is added to failures.
+    void Load_StationReports(QStringList &failures);
+    void Load_ExamLists(QStringList &failures);
+    void Remove_CurrentOrder();
 
     // ---- Chart records (src/chart) ----
     bool bloodPressureVerified();

@@ -74,6 +74,7 @@ void frmFinal::buildStationReports(QWidget *page)
     forms::placeTwips(mshflexReports, ReportsLeft, ReportsTop + 270, ReportsWidth, ReportsHeight);
     mshflexReports->setSelectionMode(controls::flexSelectionByRow);
     mshflexReports->DblClick = [this] { mshflexReports_DblClick(); };
+    buildReportPictures(page);
 
     // The two pictures and, beside each, its part of the one label.
     const QString current = QStringLiteral("Pending Requests Current Station");

@@ -46,10 +46,8 @@ void frmFinal::tabSSTab1_Click(int)
         if (!Check_UserRights(UserRightCode::ViewResults))
             return refuse("Sorry you don't have access right to View Results!");
         blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
-        if (blnReloadXray) {
-            Get_XrayResults();
+        if (blnReloadXray && Get_XrayResults()) // a failed load is tried again at the next switch
             blnReloadXray = false;
-        }
     }
 
     Get_VitalSigns();

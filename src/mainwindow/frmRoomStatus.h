@@ -3,24 +3,40 @@
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
+#include <vector>
+
 namespace caretide {
 
 namespace controls {
 class FlexGrid;
 }
 
-// The room board of the station ("ROOM STATUS"). For now it shows its heading and an empty board that
-// closes; the rooms and their status update come with the room board's own work.
+// The room board of the station being worked ("ROOM STATUS"): one row per room with its capacity, free
+// beds, rate, status, accommodation and amenities. A double-click or Enter on a room opens the status
+// update; the Exit picture is the only way out.
 class frmRoomStatus : public forms::FormOf<frmRoomStatus> {
 public:
     frmRoomStatus() : FormOf("frmRoomStatus") {}
 
+    // The board's columns, as the station's room procedure gives its fields.
+    enum Column { RoomID = 2, Station = 3, Capacity = 4, BedsLeft = 5, RoomRate = 6, Status = 7, Accomodation = 8,
+                  Amenities = 9, StatusID = 10 };
+
+    controls::Picture *picBanner = nullptr;
     controls::Label *lblTitle = nullptr;
+    std::vector<controls::Picture *> imgLegend; // (1) "Exit"
     controls::FlexGrid *mshFlexRooms = nullptr;
-    controls::CommandButton *cmdExit = nullptr;
+    controls::Label *lblMsg = nullptr;
+
+    void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 protected:
     void build(QWidget *window) override;
+
+private:
+    void Load_Rooms();
+    void Update_Room();
 };
 
 } // namespace caretide

@@ -62,6 +62,17 @@ bool Check_ClearedDepartment(const QString &IDNum, const QString &DeptCode)
     return !rs.eof() && !textOf(rs.value(QStringLiteral("ClearDate"))).isEmpty();
 }
 
+bool accountClosed(const QVariant &billingDate)
+{
+    if (billingDate.isNull())
+        return false;
+    if (isNumber(billingDate))
+        return billingDate.toDouble() != 0;
+    if (billingDate.typeId() == QMetaType::QString && Trim(billingDate.toString()).isEmpty())
+        return false;
+    return CDate(billingDate) != QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
+
 bool Check_RequestRevoke(const QString &RefNum)
 {
     const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Check_Request"), {Trim(RefNum)});

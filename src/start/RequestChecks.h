@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace caretide {
 
@@ -29,6 +30,9 @@ bool Check_ClearedDepartment(const QString &IDNum, const QString &DeptCode);
 // True when the request must not be revoked (another station's, revoked or processed); the nurse has
 // been told why.
 bool Check_RequestRevoke(const QString &RefNum);
+// Whether an admission's account is closed, by its billing date (Admission.BillingDate) compared with 0:
+// a Null, an empty text or the date 0 (30 December 1899) is an open account.
+bool accountClosed(const QVariant &billingDate);
 // The largest quantity of a laboratory examination that may be ordered; 1 when it is unknown.
 double Get_LabMaxQty(const QString &LabExamID);
 

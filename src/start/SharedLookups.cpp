@@ -1,5 +1,6 @@
 #include "start/SharedLookups.h"
 
+#include "mainwindow/ChartState.h"
 #include "mainwindow/frmFinal.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -84,6 +85,18 @@ bool Check_DoctorBill(const QString &DoctorID)
     const db::Recordset rs = sharedConnection().execute(
         QStringLiteral("Select * from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? and Status = 1 and Amount >0"), {Trim(DoctorID)});
     return !rs.eof();
+}
+
+bool Check_PatientsMed(const QString &IDNum)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("Select Isnull(PatientsMed,0) as PatientsMed from Patient_data..tbPatient2 where IDNum = ?"), {Trim(IDNum)});
+    return !rs.eof() && CBool(rs.value(QStringLiteral("PatientsMed")));
+}
+
+bool Validate_Patient(const QString &)
+{
+    return !sharedConnection().call(QStringLiteral("Station..sp_Validate_Patient"), {Trim(strStationID), strScannedAdmission}).eof();
 }
 
 void Get_OtherInfo()

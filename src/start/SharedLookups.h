@@ -36,10 +36,16 @@ QString Get_RoomClassification(const QString &RoomID);
 QString Get_PatientType(const QString &IDNum, const QString &InOut, const QString &RoomID);
 // The rate class of an out-patient visit; "" when none.
 QString Get_OPDClassification(const QString &IDNum);
+// True when the admission is marked as using the patient's own medicines; false when it has no row.
+bool Check_PatientsMed(const QString &IDNum);
 // A doctor's fee for a rate class; 0 when none.
 Money Get_DoctorsRate(const QString &DoctorCode, const QString &RateClass);
 // True when the doctor keeps a fee list (an item in force with an amount).
 bool Check_DoctorBill(const QString &DoctorID);
+
+// True when the admission last scanned (strScannedAdmission, as held) is confined at the station being
+// worked. Its argument is not used.
+bool Validate_Patient(const QString &unused = QString());
 
 // Reads the transplant, dialysis, package and VIP data of the admission in the main window's header,
 // sets the four values above and captions the main window with the station, the package and the VIP

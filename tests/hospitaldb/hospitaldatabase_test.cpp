@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace caretide::hospitaldb {
 namespace {
@@ -82,12 +83,6 @@ TEST(HospitalDatabase, NeverReplacesAFolderItDidNotMake)
     EXPECT_TRUE(QFile::exists(other.fileName()));
 }
 
-} // namespace
-} // namespace caretide::hospitaldb
-
-namespace caretide::hospitaldb {
-namespace {
-
 // The demo hospital as `make run` makes it: whole, and with every station's census full enough to work.
 TEST(DemoHospital, IsAWholeHospital)
 {
@@ -136,6 +131,57 @@ TEST(DemoHospital, IsAWholeHospital)
                     "WHERE R.RevenueID IN ('PH', 'CS', 'OX')"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM INVENTORY..tbInvStockCard WHERE CreditMemoNum >= (SELECT CONCAT('CM', SUBSTR('000000' || "
                     "NextNumber, -7)) FROM INVENTORY..tbInvChargeSlip WHERE CounterID = 'CreditMemo')"), 0);
+}
+
+// Every admission of the whole history gets its chart, at the same density whatever the plan, so the
+// chart tables grow with the admissions: a hospital with twice the history has twice the past stays'
+// chart rows, and none of its admissions goes without.
+TEST(DemoHospital, ChartRowsGrowWithTheHistory)
+{
+    struct Table {
+        const char *name;
+        const char *rows; // the table's rows of one admission P
+    };
+    const Table tables[] = {
+        {"history", "SELECT COUNT(*) FROM PATIENT_DATA..tbPatientHistory X WHERE X.IDNum = P.IDNum"},
+        {"laboratory requests", "SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile X WHERE X.IDNum = P.IDNum AND X.RevenueID = 'LB'"},
+        {"medicines", "SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile X WHERE X.IDNum = P.IDNum AND X.RevenueID = 'PH'"},
+        {"vital signs", "SELECT COUNT(*) FROM STATION..tbNurseVitalSigns X WHERE X.IDNum = P.IDNum"},
+        {"laboratory results", "SELECT COUNT(*) FROM LABORATORY..tbLabResult X WHERE X.IDNum = P.IDNum"},
+        {"x-ray results", "SELECT COUNT(*) FROM RADIOLOGY..tbXRResult X WHERE X.IDNum = P.IDNum"},
+    };
+    const HospitalPlan plans[] = {{Scale::Demo, 1, 8, 4}, {Scale::Demo, 1, 16, 4}};
+    double pastRows[2][std::size(tables)] = {};
+    int pastStays[2] = {};
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(plans[p].historyDays);
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("small"));
+        create(folder, plans[p]);
+        auto cn = open(folder);
+        const auto count = [&](const QString &sql) { return cn->execute(sql).value(0).toInt(); };
+        const QDateTime oldest = cn->execute(QStringLiteral("SELECT MIN(AdmDate) FROM PATIENT_DATA..tbPatient")).value(0).toDateTime();
+        EXPECT_LE(oldest.daysTo(QDateTime::currentDateTime()), plans[p].historyDays + 1);
+        EXPECT_GE(oldest.daysTo(QDateTime::currentDateTime()), plans[p].historyDays - 3);
+        const QString inPatients = QStringLiteral("FROM PATIENT_DATA..tbPatient P WHERE P.RoomID IS NOT NULL");
+        pastStays[p] = count(QStringLiteral("SELECT COUNT(*) ") + inPatients + QStringLiteral(" AND P.DischargeDate IS NOT NULL"));
+        for (size_t t = 0; t < std::size(tables); ++t) {
+            SCOPED_TRACE(tables[t].name);
+            const QString rows = QLatin1String(tables[t].rows);
+            if (t < 4) { // what every stay has
+                EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) ") + inPatients + QStringLiteral(" AND (") + rows + QStringLiteral(") = 0")), 0);
+            }
+            pastRows[p][t] = count(QStringLiteral("SELECT SUM((") + rows + QStringLiteral(")) ") + inPatients
+                                   + QStringLiteral(" AND P.DischargeDate IS NOT NULL"));
+        }
+    }
+    EXPECT_GT(pastStays[1], 1.6 * pastStays[0]);
+    for (size_t t = 0; t < std::size(tables); ++t) {
+        SCOPED_TRACE(tables[t].name);
+        const double perStay[2] = {pastRows[0][t] / pastStays[0], pastRows[1][t] / pastStays[1]};
+        EXPECT_GT(perStay[0], 0);
+        EXPECT_NEAR(perStay[1] / perStay[0], 1.0, 0.25);
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "platform/controls/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/db/ServerClock.h"
+#include "requests/entry/frmHeart.h"
+#include "requests/entry/frmPTFile.h"
 #include "start/UserRights.h"
 
 namespace caretide {
@@ -14,22 +16,6 @@ namespace {
 
 using forms::Form;
 using test::MainWindowTest;
-
-// Stand-ins for the department pick lists, found by the names the main window unloads.
-class PickListPT : public forms::FormOf<PickListPT> {
-public:
-    PickListPT() : FormOf("frmPTFile") {}
-
-protected:
-    void build(QWidget *) override {}
-};
-class PickListHeart : public forms::FormOf<PickListHeart> {
-public:
-    PickListHeart() : FormOf("frmHeart") {}
-
-protected:
-    void build(QWidget *) override {}
-};
 
 bool ordersEmpty(frmFinal &main)
 {
@@ -206,8 +192,8 @@ TEST_P(ExitStation, OffersTheOrdersThenAsksAndLeavesOnlyOnYes)
 {
     const ExitCase &c = GetParam();
     openChart(QStringLiteral("260001"));
-    PickListPT::instance().Load();
-    PickListHeart::instance().Load();
+    frmPTFile::instance().loaded().lstListPT->setSelected(0, true);
+    ASSERT_TRUE(frmHeart::instance().isLoaded());
     main.tabSSTab1->setTab(3);
     orders({QString(), QStringLiteral("LB")});
     messageAnswers(c.sendOrders);
@@ -222,15 +208,18 @@ TEST_P(ExitStation, OffersTheOrdersThenAsksAndLeavesOnlyOnYes)
     EXPECT_EQ(prompts.last(), QStringLiteral("Do you want to Exit?"));
     EXPECT_EQ(messages.last().icon(), vbQuestion);
     EXPECT_EQ(messages.last().title, QStringLiteral("Notification!"));
-    EXPECT_FALSE(PickListPT::instance().isLoaded()); // the pick lists go whatever the answer
     EXPECT_TRUE(blnSkipPatientList);
     if (c.exitAnswer) {
         EXPECT_FALSE(main.isLoaded());
-        EXPECT_FALSE(PickListHeart::instance().isLoaded());
+        EXPECT_FALSE(frmPTFile::instance().isLoaded());
+        EXPECT_FALSE(frmHeart::instance().isLoaded());
         EXPECT_FALSE(blnWheelSetUp);
     } else {
         ASSERT_TRUE(main.isLoaded());
-        EXPECT_TRUE(PickListHeart::instance().isLoaded());
+        // The pick lists went with the orders; the reset made them again, nothing ticked.
+        ASSERT_TRUE(frmPTFile::instance().isLoaded());
+        EXPECT_FALSE(frmPTFile::instance().lstListPT->Selected(0));
+        EXPECT_TRUE(frmHeart::instance().isLoaded());
         EXPECT_EQ(main.txtPatient->Text(), QStringLiteral("Dela Cruz, Juan Santos"));
         EXPECT_TRUE(ordersEmpty(main));
         EXPECT_EQ(main.tabSSTab1->Tab(), c.sendOrders ? 0 : 3);

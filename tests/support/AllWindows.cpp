@@ -1,6 +1,8 @@
 #include "support/AllWindows.h"
 
+#include "assessments/frmAssessmentClinical.h"
 #include "charges/frmCdfViewing.h"
+#include "charges/frmCharge.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
@@ -12,10 +14,29 @@
 #include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDischargeComm.h"
 #include "discharge/transfer/frmDischargeMenu.h"
+#include "mainwindow/frmBarcode.h"
+#include "mainwindow/frmCheckData.h"
 #include "mainwindow/frmFinal.h"
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
+#include "mainwindow/frmPostDiet.h"
 #include "mainwindow/frmRoomStatus.h"
+#include "mainwindow/frmSOP.h"
+#include "mainwindow/frmSOPDetails.h"
+#include "mainwindow/frmUpdateRoom.h"
+#include "medication/frmPharmacyRequest.h"
+#include "medication/frmStopMeds.h"
+#include "requests/entry/frmAudio.h"
+#include "requests/entry/frmCTfile.h"
+#include "requests/entry/frmHeart.h"
+#include "requests/entry/frmNeuRoExams.h"
+#include "requests/entry/frmNuclear.h"
+#include "requests/entry/frmPTFile.h"
+#include "requests/entry/frmRTfile.h"
+#include "requests/flow/frmEyeCare.h"
+#include "requests/flow/frmNotificationforHemodialysis.h"
+#include "requests/flow/frmOthers.h"
+#include "requests/flow/frmScheduleRequestStatus.h"
 #include "results/frmAutoPrint.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
@@ -45,7 +66,9 @@ const std::vector<WindowEntry> &allWindows()
 {
     // One line per window, in folder order.
     static const std::vector<WindowEntry> windows = {
+        {"assessments/frmAssessmentClinical.h", &windowOf<frmAssessmentClinical>},
         {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
+        {"charges/frmCharge.h", &windowOf<frmCharge>},
         {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
         {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
@@ -57,10 +80,29 @@ const std::vector<WindowEntry> &allWindows()
         {"discharge/order/frmHBPS.h", &windowOf<frmHBPS>},
         {"discharge/transfer/frmDischargeComm.h", &windowOf<frmDischargeComm>},
         {"discharge/transfer/frmDischargeMenu.h", &windowOf<frmDischargeMenu>},
+        {"mainwindow/frmBarcode.h", &windowOf<frmBarcode>},
+        {"mainwindow/frmCheckData.h", &windowOf<frmCheckData>},
         {"mainwindow/frmFinal.h", &windowOf<frmFinal>},
         {"mainwindow/frmMessage.h", &windowOf<frmMessage>},
         {"mainwindow/frmPatientList.h", &windowOf<frmPatientList>},
+        {"mainwindow/frmPostDiet.h", &windowOf<frmPostDiet>},
         {"mainwindow/frmRoomStatus.h", &windowOf<frmRoomStatus>},
+        {"mainwindow/frmSOP.h", &windowOf<frmSOP>},
+        {"mainwindow/frmSOPDetails.h", &windowOf<frmSOPDetails>},
+        {"mainwindow/frmUpdateRoom.h", &windowOf<frmUpdateRoom>},
+        {"medication/frmPharmacyRequest.h", &windowOf<frmPharmacyRequest>},
+        {"medication/frmStopMeds.h", &windowOf<frmStopMeds>},
+        {"requests/entry/frmAudio.h", &windowOf<frmAudio>},
+        {"requests/entry/frmCTfile.h", &windowOf<frmCTfile>},
+        {"requests/entry/frmHeart.h", &windowOf<frmHeart>},
+        {"requests/entry/frmNeuRoExams.h", &windowOf<frmNeuRoExams>},
+        {"requests/entry/frmNuclear.h", &windowOf<frmNuclear>},
+        {"requests/entry/frmPTFile.h", &windowOf<frmPTFile>},
+        {"requests/entry/frmRTfile.h", &windowOf<frmRTfile>},
+        {"requests/flow/frmEyeCare.h", &windowOf<frmEyeCare>},
+        {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
+        {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
+        {"requests/flow/frmScheduleRequestStatus.h", &windowOf<frmScheduleRequestStatus>},
         {"results/frmAutoPrint.h", &windowOf<frmAutoPrint>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},

@@ -1,5 +1,6 @@
 #include "support/FormTesting.h"
 
+#include "platform/controls/Controls.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Timer.h"
 
@@ -178,6 +179,23 @@ void doubleClickCell(controls::FlexGrid &grid, int row, int col)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
     pumpEvents();
+}
+
+void clickLine(controls::ListBox &list, int index)
+{
+    QListWidgetItem *line = list.item(index);
+    ASSERT_NE(line, nullptr) << "no line " << index;
+    list.scrollToItem(line);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(line).center());
+    pumpEvents();
+}
+
+QStringList listLines(const controls::ListBox &list)
+{
+    QStringList lines;
+    for (int i = 0; i < list.ListCount(); ++i)
+        lines << list.List(i);
+    return lines;
 }
 
 } // namespace caretide::test

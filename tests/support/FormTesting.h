@@ -11,6 +11,7 @@
 
 namespace caretide::controls {
 class FlexGrid;
+class ListBox;
 }
 
 namespace caretide::test {
@@ -81,6 +82,10 @@ void doubleClick(forms::Form &form, const QString &control);
 // Clicks on a cell of a grid, where a user would.
 void clickCell(controls::FlexGrid &grid, int row, int col);
 void doubleClickCell(controls::FlexGrid &grid, int row, int col);
+// Clicks on a line of a list, where a user would (in a check-box list this toggles the line's tick).
+void clickLine(controls::ListBox &list, int index);
+// The lines of a list, in its order.
+QStringList listLines(const controls::ListBox &list);
 // Lets queued work run (a sent Tab, deferred deletions).
 void pumpEvents();
 // Makes the window the active one, as a click on it would.

@@ -1,5 +1,6 @@
 // Every window of the program, loaded on the test hospital: the list of windows is complete, every
 // caption is shown whole in the windows' font, and a screen reader can tell every control apart.
+#include "components/ChartFinder/Finder.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/PictureButton.h"
@@ -26,6 +27,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -163,7 +165,13 @@ protected:
         strStationID = QStringLiteral("MED2");
         strStationName = QStringLiteral("Medical Ward - 2nd Floor");
         Load_HospitalInfo();
+        // The patient search is there whenever a window opens (a window that reads the admission as it loads).
+        objChartFinder = std::make_unique<ChartFinder::Finder>();
+        QString server;
+        objChartFinder->InitConnection(sharedConnection(), server);
     }
+
+    void TearDown() override { objChartFinder.reset(); }
 
     test::TestDatabase db;
     test::ScriptedMessages messages;
@@ -211,6 +219,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndNamesEveryControlApart)
         SCOPED_TRACE(form.name().toStdString());
         if (!objSignOn)
             db.signOn(); // the station picker's unload let the connection go
+        const std::vector<forms::Form *> loadedBefore = forms::Forms::loadedForms();
         form.Load();
         ASSERT_TRUE(form.isLoaded());
         EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(QStringLiteral("\n")).toStdString();
@@ -231,6 +240,10 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndNamesEveryControlApart)
         for (const auto &[name, owners] : byName)
             EXPECT_EQ(owners.size(), 1) << "\"" << name.toStdString() << "\" names " << owners.join(QStringLiteral(", ")).toStdString();
         form.Unload();
+        // The windows it loaded to read from (the main window's header) go with it.
+        for (forms::Form *other : forms::Forms::loadedForms())
+            if (std::find(loadedBefore.begin(), loadedBefore.end(), other) == loadedBefore.end())
+                other->Unload();
     }
     EXPECT_TRUE(forms::Forms::loadedForms().empty());
 }

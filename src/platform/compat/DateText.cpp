@@ -44,26 +44,27 @@ std::optional<QTime> parseTimePart(const QString &text)
 
 // The stored form, "yyyy-MM-dd HH:mm:ss.zzz", read without a regular expression: it is what every date
 // read back from the embedded database looks like.
-static std::optional<QDateTime> parseStoredForm(const QString &text)
+template <typename Char>
+static std::optional<QDateTime> parseStoredForm(const Char *text, qsizetype size)
 {
-    if (text.size() != 23 && text.size() != 19)
+    if (size != 23 && size != 19)
         return std::nullopt;
     const auto digits = [&](int from, int count) {
         int value = 0;
         for (int i = from; i < from + count; ++i) {
-            const char16_t c = text[i].unicode();
+            const auto c = static_cast<char16_t>(text[i]);
             if (c < u'0' || c > u'9')
                 return -1;
             value = value * 10 + (c - u'0');
         }
         return value;
     };
-    if (text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' || text[16] != u':'
-        || (text.size() == 23 && text[19] != u'.'))
+    const auto is = [&](int at, char16_t c) { return static_cast<char16_t>(text[at]) == c; };
+    if (!is(4, u'-') || !is(7, u'-') || !is(10, u' ') || !is(13, u':') || !is(16, u':') || (size == 23 && !is(19, u'.')))
         return std::nullopt;
     const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
     const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
-    const int msec = text.size() == 23 ? digits(20, 3) : 0;
+    const int msec = size == 23 ? digits(20, 3) : 0;
     if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || msec < 0)
         return std::nullopt;
     const QDate date(year, month, day);
@@ -73,9 +74,35 @@ static std::optional<QDateTime> parseStoredForm(const QString &text)
     return QDateTime(date, time);
 }
 
+std::optional<QDateTime> parseStoredDateTime(const char *text, qsizetype size)
+{
+    return parseStoredForm(text, size);
+}
+
+void writeStoredDateTime(const QDate &date, const QTime &time, char *out)
+{
+    const auto put = [&](int at, int value, int width) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10)
+            out[i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    out[4] = '-';
+    put(5, date.month(), 2);
+    out[7] = '-';
+    put(8, date.day(), 2);
+    out[10] = ' ';
+    put(11, time.hour(), 2);
+    out[13] = ':';
+    put(14, time.minute(), 2);
+    out[16] = ':';
+    put(17, time.second(), 2);
+    out[19] = '.';
+    put(20, time.msec(), 3);
+}
+
 std::optional<QDateTime> parseDateTimeText(const QString &input)
 {
-    if (auto stored = parseStoredForm(input))
+    if (auto stored = parseStoredForm(input.utf16(), input.size()))
         return stored;
     const QString text = input.trimmed();
     if (text.isEmpty())

@@ -21,6 +21,14 @@ inline constexpr const char *ReportDate = "yyyy/MM/dd";              // "yyyy/mm
 // "3/9/2021"), "2021/03/09", and a time alone ("02:05:00 PM", dated 1900-01-01 as the server does).
 std::optional<QDateTime> parseDateTimeText(const QString &text);
 
+// The stored form alone ("2021-03-09 14:05:00.000", or without the milliseconds), read straight from the
+// bytes the embedded database hands back; nothing when the text is in another form.
+std::optional<QDateTime> parseStoredDateTime(const char *text, qsizetype size);
+
+// Writes the stored form of a valid date and time into out, which holds StoredLength characters.
+inline constexpr int StoredLength = 23;
+void writeStoredDateTime(const QDate &date, const QTime &time, char *out);
+
 // Formats with the English AM/PM and month names whatever the machine's language is.
 QString formatDateTime(const QDateTime &value, const QString &format);
 

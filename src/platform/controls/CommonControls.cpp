@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 
 namespace caretide::controls {
@@ -97,6 +98,7 @@ MonthView::MonthView(QWidget *parent) : QCalendarWidget(parent)
 {
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(true);
+    QObject::connect(this, &QCalendarWidget::clicked, this, [this](QDate date) { fire(DateClick, date); });
 }
 
 void MonthView::setValue(const QDate &date)
@@ -133,6 +135,52 @@ void SysInfo::notifyDisplayChanged()
 {
     if (DisplayChanged)
         forms::runEvent(DisplayChanged);
+}
+
+// ---- ImageList ----
+
+ImageList::ImageList(QObject *parent) : QObject(parent) {}
+
+void ImageList::add(const QString &key, const QPixmap &picture)
+{
+    m_images.push_back({key, picture});
+}
+
+QPixmap ImageList::ListImage(int index) const
+{
+    if (index < 1 || index > ListCount())
+        return {};
+    return m_images[static_cast<size_t>(index - 1)].picture;
+}
+
+QPixmap ImageList::ListImage(const QString &key) const
+{
+    for (const Image &image : m_images)
+        if (image.key == key)
+            return image.picture;
+    return {};
+}
+
+QPixmap ImageList::Overlay(int first, int second) const
+{
+    const QPixmap below = ListImage(first);
+    const QPixmap above = ListImage(second);
+    if (below.isNull() || above.isNull())
+        return {};
+    QImage top = above.toImage().convertToFormat(QImage::Format_ARGB32);
+    if (m_maskColor.isValid()) {
+        const QRgb mask = m_maskColor.rgb() & RGB_MASK;
+        for (int y = 0; y < top.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(top.scanLine(y));
+            for (int x = 0; x < top.width(); ++x)
+                if ((line[x] & RGB_MASK) == mask)
+                    line[x] = 0;
+        }
+    }
+    QPixmap result = below.copy();
+    QPainter painter(&result);
+    painter.drawImage(0, 0, top);
+    return result;
 }
 
 } // namespace caretide::controls

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QDateTime>
 #include <QObject>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
@@ -14,7 +15,7 @@
 class QLabel;
 
 // The common controls the windows use besides the standard ones: progress bar, status bar, month
-// calendar, and the system-information control that reports display changes.
+// calendar, the system-information control that reports display changes, and the image list.
 namespace caretide::controls {
 
 class ProgressBar : public QProgressBar, public Control {
@@ -64,6 +65,8 @@ public:
 
     QDate Value() const { return selectedDate(); }
     void setValue(const QDate &date);
+
+    std::function<void(const QDate &DateClicked)> DateClick; // the nurse clicked a day
 };
 
 // The system-information control: tells its window when the display settings or the desktop's work area
@@ -79,6 +82,31 @@ public:
 
     // Runs the handler as the screen's notification would.
     void notifyDisplayChanged();
+};
+
+// The image list: pictures counted from 1 and found by key, for the controls that show them. Not drawn.
+class ImageList : public QObject {
+public:
+    explicit ImageList(QObject *parent = nullptr);
+
+    void add(const QString &key, const QPixmap &picture);
+    int ListCount() const { return static_cast<int>(m_images.size()); }
+    // The picture at index (from 1) or with that key; a null picture when there is none.
+    QPixmap ListImage(int index) const;
+    QPixmap ListImage(const QString &key) const;
+    // The colour that Overlay treats as see-through in the picture laid over.
+    void setMaskColor(const QColor &color) { m_maskColor = color; }
+    QColor MaskColor() const { return m_maskColor; }
+    // Picture first with picture second drawn over it (both from 1); null when either is missing.
+    QPixmap Overlay(int first, int second) const;
+
+private:
+    struct Image {
+        QString key;
+        QPixmap picture;
+    };
+    std::vector<Image> m_images;
+    QColor m_maskColor;
 };
 
 } // namespace caretide::controls

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace caretide::controls {
 
@@ -253,25 +254,82 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
     // An entry longer than the list is cut at the list's edge, never ended with "...": some lists keep
     // a code out of sight after a run of blanks.
     setTextElideMode(Qt::ElideNone);
-    QObject::connect(this, &QListWidget::currentRowChanged, this, [this] { fire(Click); });
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_checkBoxes)
+            fire(Click);
+    });
     QObject::connect(this, &QListWidget::itemDoubleClicked, this, [this] { fire(DblClick); });
     QObject::connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         if (m_checkBoxes)
-            fire(ItemCheck, row(item));
+            tickChanged(item);
     });
+}
+
+namespace {
+
+// The tick an entry had when its Click last came, so that changes of its text or data raise none.
+constexpr int TickSeenRole = Qt::UserRole + 1;
+
+} // namespace
+
+void ListBox::tickChanged(QListWidgetItem *item)
+{
+    const int tick = item->checkState();
+    if (item->data(TickSeenRole).toInt() == tick)
+        return;
+    item->setData(TickSeenRole, tick); // comes back here once, and stops above
+    fire(ItemCheck, row(item));
+    fire(Click);
+}
+
+void ListBox::setSorted(bool on)
+{
+    m_sorted = on;
+    if (!on || count() < 2)
+        return;
+    QStringList texts;
+    for (int i = 0; i < count(); ++i)
+        texts << item(i)->text();
+    if (std::is_sorted(texts.cbegin(), texts.cend(), [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        }))
+        return;
+    std::vector<QListWidgetItem *> items;
+    while (count() > 0)
+        items.push_back(takeItem(0));
+    std::stable_sort(items.begin(), items.end(), [](const QListWidgetItem *a, const QListWidgetItem *b) {
+        return QString::compare(a->text(), b->text(), Qt::CaseInsensitive) < 0;
+    });
+    for (QListWidgetItem *it : items)
+        addItem(it);
 }
 
 void ListBox::AddItem(const QString &text, int index)
 {
     auto *item = new QListWidgetItem(text);
     if (m_checkBoxes) {
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        // The tick is shown but toggled by this control itself (mouse and Space), so a click on the entry's
+        // text toggles it as well as a click on its box.
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
+        item->setData(TickSeenRole, Qt::Unchecked);
     }
-    if (index < 0 || index >= count())
+    if (m_sorted) {
+        // After the last entry that sorts at or before it.
+        int low = 0, high = count();
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (QString::compare(this->item(middle)->text(), text, Qt::CaseInsensitive) <= 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        insertItem(low, item);
+    } else if (index < 0 || index >= count()) {
         addItem(item);
-    else
+    } else {
         insertItem(index, item);
+    }
 }
 
 QString ListBox::List(int index) const
@@ -311,7 +369,53 @@ void ListBox::setItemData(int index, const QVariant &data)
         it->setData(Qt::UserRole, data);
 }
 
-CARETIDE_CONTROL_KEYS(ListBox, QListWidget)
+void ListBox::toggleTick(int index)
+{
+    QListWidgetItem *it = item(index);
+    if (!it || !(it->flags() & Qt::ItemIsEnabled))
+        return;
+    setCurrentRow(index);
+    it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    deliverKeyPress(event, [this](QKeyEvent *k) {
+        if (m_checkBoxes && k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier && currentRow() >= 0)
+            toggleTick(currentRow());
+        else
+            QListWidget::keyPressEvent(k);
+    });
+}
+
+void ListBox::keyReleaseEvent(QKeyEvent *event)
+{
+    deliverKeyRelease(event, [this](QKeyEvent *k) { QListWidget::keyReleaseEvent(k); });
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedRow = event->button() == Qt::LeftButton ? row(itemAt(event->position().toPoint())) : -1;
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    const int pressed = m_pressedRow;
+    m_pressedRow = -1;
+    if (m_checkBoxes && event->button() == Qt::LeftButton && pressed >= 0
+        && row(itemAt(event->position().toPoint())) == pressed)
+        toggleTick(pressed);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The double-click's second press toggles nothing: the first click did.
+    m_pressedRow = -1;
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
 
 // ---- DTPicker ----
 

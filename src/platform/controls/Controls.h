@@ -188,8 +188,16 @@ public:
     explicit ListBox(QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
 
-    // Entries with a tick box each (the runtime's check-box style); Selected then reads the tick.
+    // Entries with a tick box each (the runtime's check-box style); Selected then reads the tick. A click
+    // on an entry, or Space on the current one, toggles its tick; Click then comes once, with that entry
+    // current. Moving the current entry (arrow keys, a click that changes no tick) raises no Click in this
+    // style: handlers read the current entry's tick as the nurse's intent, and a mere move is none.
     void setCheckBoxStyle(bool on) { m_checkBoxes = on; }
+    bool checkBoxStyle() const { return m_checkBoxes; }
+    // A sorted list keeps its entries in the case-blind order of their whole text: AddItem puts each in
+    // its place, so taking an entry out and adding its text again returns it there, unticked.
+    void setSorted(bool on);
+    bool Sorted() const { return m_sorted; }
     void AddItem(const QString &item, int index = -1);
     void Clear() { clear(); }
     int ListCount() const { return count(); }
@@ -201,6 +209,7 @@ public:
     QVariant ItemData(int index) const;
     void setItemData(int index, const QVariant &data);
     void RemoveItem(int index) { delete takeItem(index); }
+    void Refresh() { viewport()->update(); }
 
     std::function<void()> Click;
     std::function<void()> DblClick;
@@ -209,9 +218,17 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void toggleTick(int index);
+    void tickChanged(QListWidgetItem *item);
+
     bool m_checkBoxes = false;
+    bool m_sorted = false;
+    int m_pressedRow = -1;
 };
 
 // The date and time picker; its format decides whether it shows a date, a time or both.

@@ -163,6 +163,8 @@ QVariant FlexGridModel::data(const QModelIndex &index, int role) const
         return fixed ? QApplication::palette().color(QPalette::Button) : QVariant();
     case Qt::ForegroundRole:
         return c.fore.isValid() ? QVariant(c.fore) : QVariant();
+    case Qt::DecorationRole:
+        return c.picture.isNull() ? QVariant() : QVariant(c.picture);
     case Qt::FontRole:
         if (c.bold) {
             QFont font = QApplication::font();
@@ -781,6 +783,12 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor &color)
 void FlexGrid::setCellFontBold(int row, int col, bool bold)
 {
     m_model.cellForWrite(row, col).bold = bold;
+    m_model.touch(row, col);
+}
+
+void FlexGrid::setCellPicture(int row, int col, const QPixmap &picture)
+{
+    m_model.cellForWrite(row, col).picture = picture;
     m_model.touch(row, col);
 }
 

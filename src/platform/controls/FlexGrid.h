@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPixmap>
 #include <QTableView>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
         QColor back;
         QColor fore;
         bool bold = false;
+        QPixmap picture; // drawn before the text
     };
 
     explicit FlexGridModel(QObject *parent = nullptr);
@@ -147,8 +149,12 @@ public:
     void setCellFontBold(bool bold) { setCellFontBold(m_row, m_col, bold); }
     void setCellFontBold(int row, int col, bool bold);
     QColor CellBackColor() const { return m_model.cell(m_row, m_col).back; }
+    // The picture of the current cell, and of any cell.
+    void setCellPicture(const QPixmap &picture) { setCellPicture(m_row, m_col, picture); }
+    void setCellPicture(int row, int col, const QPixmap &picture);
+    QPixmap CellPicture() const { return m_model.cell(m_row, m_col).picture; }
 
-    // Empties every cell, the headings included; the size stays.
+    // Empties every cell (text, look and picture), the headings included; the size stays.
     void Clear();
     // Adds a row of tab-separated cells from column 0, at the end or before row index.
     void AddItem(const QString &tabbedText, int index = -1);

@@ -22,6 +22,7 @@ public:
     void setText(const QString &text);
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
+    bool passesEnterToDefaultButton() const override { return false; } // Enter starts a new line
 
     // The selection's format: it changes the selected text, and is the format of the text put in next.
     void setSelFontName(const QString &family);

@@ -4,6 +4,29 @@
 
 namespace caretide::db {
 
+namespace {
+
+// Every date the layer reads back is a local time. With TZ unset, the C library looks at the zone file
+// again on every conversion, a file-system call for each date read; naming the system's zone file lets
+// it read the file once. As with TZ set by hand, a zone changed while the program runs is seen at its
+// next start.
+void readZoneFileOnce()
+{
+    static const bool done = [] {
+        if (!qEnvironmentVariableIsSet("TZ"))
+            qputenv("TZ", ":/etc/localtime");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace
+
+Connection::Connection()
+{
+    readZoneFileOnce();
+}
+
 Connection::~Connection() = default;
 
 Recordset Connection::execute(const QString &sql, const QVariantList &params)

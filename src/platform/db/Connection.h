@@ -49,7 +49,7 @@ public:
     int transactionDepth() const { return m_depth; }
 
 protected:
-    Connection() = default;
+    Connection();
 
     virtual Recordset run(const QString &sql, const QVariantList &params) = 0;
     virtual Recordset runProcedure(const QString &procedure, const QVariantList &args) = 0;

@@ -65,18 +65,71 @@ QVariant readColumn(sqlite3_stmt *stmt, int column, ColumnKind kind)
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
                           sqlite3_column_bytes(stmt, column));
     default: {
-        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                                               sqlite3_column_bytes(stmt, column));
+        const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        const int size = sqlite3_column_bytes(stmt, column);
         if (kind == ColumnKind::DateTime) {
+            // Dates the database keeps in its own form are read from the bytes; others go through the text.
+            if (const auto stored = parseStoredDateTime(utf8, size))
+                return *stored;
+            const QString text = QString::fromUtf8(utf8, size);
             if (const auto parsed = parseDateTimeText(text))
                 return *parsed;
+            return text;
         }
-        return text;
+        return QString::fromUtf8(utf8, size);
     }
     }
 }
 
-void bindValue(sqlite3 *handle, sqlite3_stmt *stmt, int index, const QVariant &value)
+// Text values are bound from a buffer the connection keeps, without a copy of their own: the statement
+// reads them while it runs, and its bindings are cleared before the buffer is used again.
+class BindBuffer {
+public:
+    // Room for the bytes of one parameter; the rooms stay where they are until clear().
+    char *room(qsizetype size)
+    {
+        if (m_used == m_rooms.size())
+            m_rooms.emplace_back();
+        QByteArray &room = m_rooms[m_used++];
+        room.resize(size);
+        return room.data();
+    }
+    void clear() { m_used = 0; }
+
+private:
+    std::vector<QByteArray> m_rooms;
+    size_t m_used = 0;
+};
+
+int bindText(sqlite3_stmt *stmt, int index, const QString &text, BindBuffer &buffer)
+{
+    // Most values are ASCII: each character is then one byte. Others take the converter.
+    const qsizetype size = text.size();
+    char *out = buffer.room(size);
+    const QChar *in = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (in[i].unicode() >= 0x80) {
+            const QByteArray utf8 = text.toUtf8();
+            return sqlite3_bind_text(stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        }
+        out[i] = static_cast<char>(in[i].unicode());
+    }
+    return sqlite3_bind_text(stmt, index, out, static_cast<int>(size), SQLITE_STATIC);
+}
+
+int bindDateTime(sqlite3_stmt *stmt, int index, const QDate &date, const QTime &time, BindBuffer &buffer)
+{
+    if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999) {
+        // Nothing a hospital records; the stored form's own formatter says what such a value becomes.
+        const QByteArray text = QDateTime(date, time).toString(QLatin1String(DateFormat::Stored)).toUtf8();
+        return sqlite3_bind_text(stmt, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    char *out = buffer.room(StoredLength);
+    writeStoredDateTime(date, time, out);
+    return sqlite3_bind_text(stmt, index, out, StoredLength, SQLITE_STATIC);
+}
+
+void bindValue(sqlite3 *handle, sqlite3_stmt *stmt, int index, const QVariant &value, BindBuffer &buffer)
 {
     int rc = SQLITE_OK;
     if (value.isNull()) {
@@ -105,34 +158,54 @@ void bindValue(sqlite3 *handle, sqlite3_stmt *stmt, int index, const QVariant &v
             rc = sqlite3_bind_blob(stmt, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
-        default: {
-            QString text;
-            if (value.typeId() == QMetaType::QDateTime)
-                text = value.toDateTime().toString(QLatin1String(DateFormat::Stored));
-            else if (value.typeId() == QMetaType::QDate)
-                text = QDateTime(value.toDate(), QTime(0, 0)).toString(QLatin1String(DateFormat::Stored));
-            else if (value.typeId() == QMetaType::QTime)
-                text = QDateTime(QDate(1900, 1, 1), value.toTime()).toString(QLatin1String(DateFormat::Stored));
-            else
-                text = value.toString();
-            const QByteArray utf8 = text.toUtf8();
-            rc = sqlite3_bind_text(stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        case QMetaType::QString:
+            rc = bindText(stmt, index, *static_cast<const QString *>(value.constData()), buffer);
+            break;
+        case QMetaType::QDateTime: {
+            const QDateTime moment = value.toDateTime();
+            rc = bindDateTime(stmt, index, moment.date(), moment.time(), buffer);
+            break;
         }
+        case QMetaType::QDate:
+            rc = bindDateTime(stmt, index, value.toDate(), QTime(0, 0), buffer);
+            break;
+        case QMetaType::QTime:
+            rc = bindDateTime(stmt, index, QDate(1900, 1, 1), value.toTime(), buffer);
+            break;
+        default:
+            rc = bindText(stmt, index, value.toString(), buffer);
         }
     }
     if (rc != SQLITE_OK)
         fail(handle, rc);
 }
 
+// Where a statement's parameter takes its value: the next value in order ("?"), the N-th ("?N", kept
+// as N - 1), or a name, which the layer does not support.
+constexpr int NextValue = -1;
+constexpr int NamedParameter = -2;
+
 // One statement of a script, prepared once and kept, with where the next one starts.
 struct Prepared {
     sqlite3_stmt *stmt;
     int end;
+    std::vector<int> parameters; // where each parameter takes its value, read at prepare time
     // The result's shape, read once: it only changes with the schema.
     bool described = false;
     QStringList fields;
     std::vector<ColumnKind> kinds;
 };
+
+std::vector<int> parametersOf(sqlite3_stmt *stmt)
+{
+    std::vector<int> parameters;
+    const int count = sqlite3_bind_parameter_count(stmt);
+    for (int i = 1; i <= count; ++i) {
+        const char *name = sqlite3_bind_parameter_name(stmt, i);
+        parameters.push_back(!name ? NextValue : name[0] == '?' ? QByteArray(name + 1).toInt() - 1 : NamedParameter);
+    }
+    return parameters;
+}
 
 struct Script {
     QByteArray text;
@@ -145,6 +218,7 @@ struct Script {
 struct EmbeddedConnection::Impl {
     sqlite3 *handle = nullptr;
     QHash<QString, Script *> cache;
+    BindBuffer buffer;
     long long rowsAffected = 0;
     int running = 0; // scripts under way; the cache is never cleared under one
 
@@ -196,7 +270,7 @@ struct EmbeddedConnection::Impl {
                 fail(handle, rc);
             const int end = start + static_cast<int>(tail - begin);
             if (stmt) {
-                script.statements.push_back({stmt, end, false, {}, {}});
+                script.statements.push_back({stmt, end, parametersOf(stmt), false, {}, {}});
                 return &script.statements.back();
             }
             if (end == start)
@@ -208,27 +282,35 @@ struct EmbeddedConnection::Impl {
     }
 
     // Binds a statement's parameters: "?" takes the next value in order, "?N" the N-th.
-    void bind(sqlite3_stmt *stmt, const QVariantList &params, int &next, bool missingIsNull)
+    void bind(const Prepared &prepared, const QVariantList &params, int &next, bool missingIsNull)
     {
-        const int count = sqlite3_bind_parameter_count(stmt);
-        for (int i = 1; i <= count; ++i) {
-            const char *name = sqlite3_bind_parameter_name(stmt, i);
-            int index;
-            if (!name) {
+        sqlite3_stmt *stmt = prepared.stmt;
+        buffer.clear();
+        for (size_t p = 0; p < prepared.parameters.size(); ++p) {
+            const int i = static_cast<int>(p) + 1;
+            int index = prepared.parameters[p];
+            if (index == NextValue) {
                 index = next++;
-            } else if (name[0] == '?') {
-                index = QByteArray(name + 1).toInt() - 1;
-            } else {
-                throw DbError(SQLITE_RANGE, QStringLiteral("Named parameter %1 is not supported.").arg(QString::fromUtf8(name)));
+            } else if (index == NamedParameter) {
+                sqlite3_clear_bindings(stmt);
+                throw DbError(SQLITE_RANGE, QStringLiteral("Named parameter %1 is not supported.")
+                                                .arg(QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i))));
             }
             if (index < 0 || index >= params.size()) {
-                if (!missingIsNull)
+                if (!missingIsNull) {
+                    sqlite3_clear_bindings(stmt);
                     throw DbError(SQLITE_RANGE,
                                   QStringLiteral("The statement expects parameter %1, which was not supplied.").arg(index + 1));
+                }
                 sqlite3_bind_null(stmt, i);
                 continue;
             }
-            bindValue(handle, stmt, i, params[index]);
+            try {
+                bindValue(handle, stmt, i, params[index], buffer);
+            } catch (...) {
+                sqlite3_clear_bindings(stmt);
+                throw;
+            }
         }
     }
 
@@ -258,6 +340,7 @@ struct EmbeddedConnection::Impl {
                 break;
             if (rc != SQLITE_ROW) {
                 sqlite3_reset(stmt);
+                sqlite3_clear_bindings(stmt);
                 fail(handle, rc);
             }
             Recordset::Row row;
@@ -287,7 +370,7 @@ struct EmbeddedConnection::Impl {
             Prepared *prepared = statement(s, i);
             if (!prepared)
                 break;
-            bind(prepared->stmt, params, next, numbered);
+            bind(*prepared, params, next, numbered);
             Recordset rs = step(*prepared);
             if (rs.fieldCount() > 0)
                 result = std::move(rs);
@@ -347,6 +430,7 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
         } catch (const DbError &e) {
             throw cannotOpen(file, e.description());
         }
+        connection->d->exec(QStringLiteral("PRAGMA \"%1\".cache_size = %2").arg(name).arg(-CacheKiB).toUtf8().constData());
     }
     connection->d->exec("PRAGMA synchronous = NORMAL");
     return connection;

@@ -22,6 +22,10 @@ public:
     QString backendName() const override { return QStringLiteral("embedded"); }
     QString folder() const { return m_folder; }
 
+    // How many KiB of each database's pages the connection keeps, so that the upper pages of the indexes
+    // a chart reads stay at hand however big the tables have grown.
+    static constexpr int CacheKiB = 32768;
+
     // The main file's name inside the folder.
     static QString mainFileName() { return QStringLiteral("hospital.db"); }
 

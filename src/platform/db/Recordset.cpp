@@ -27,9 +27,10 @@ void Recordset::movePrevious()
 
 int Recordset::fieldIndex(const QString &name) const
 {
-    // A plain walk: recordsets have few fields, and of two with one name the first wins.
+    // A plain walk, and of two fields with one name the first wins. Case folding keeps a text's length,
+    // so only names as long as the one asked for are compared.
     for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (m_fields[i].size() == name.size() && m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

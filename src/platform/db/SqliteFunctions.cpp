@@ -20,14 +20,6 @@ int trimmedLength(const char *text, int length)
     return length;
 }
 
-bool isAscii(const char *text, int length)
-{
-    for (int i = 0; i < length; ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
-    return true;
-}
-
 int collate(void *, int lengthA, const void *a, int lengthB, const void *b)
 {
     return compareServerText(static_cast<const char *>(a), lengthA, static_cast<const char *>(b), lengthB);
@@ -169,17 +161,25 @@ int compareServerText(const char *a, int lengthA, const char *b, int lengthB)
 {
     lengthA = trimmedLength(a, lengthA);
     lengthB = trimmedLength(b, lengthB);
-    if (isAscii(a, lengthA) && isAscii(b, lengthB)) {
-        const int n = std::min(lengthA, lengthB);
-        for (int i = 0; i < n; ++i) {
-            const int ca = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
-            const int cb = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
-            if (ca != cb)
-                return ca - cb;
-        }
-        return lengthA - lengthB;
+    // Byte by byte while the texts are ASCII, folding the letters; the first pair of bytes that differ
+    // where either is not ASCII hands the whole comparison to Unicode. Equal bytes are equal characters
+    // whatever they are, so the order is the one the Unicode comparison gives.
+    const int n = std::min(lengthA, lengthB);
+    for (int i = 0; i < n; ++i) {
+        int ca = static_cast<unsigned char>(a[i]);
+        int cb = static_cast<unsigned char>(b[i]);
+        if (ca == cb)
+            continue;
+        if (ca >= 0x80 || cb >= 0x80)
+            return QString::fromUtf8(a, lengthA).compare(QString::fromUtf8(b, lengthB), Qt::CaseInsensitive);
+        if (ca >= 'A' && ca <= 'Z')
+            ca += 32;
+        if (cb >= 'A' && cb <= 'Z')
+            cb += 32;
+        if (ca != cb)
+            return ca - cb;
     }
-    return QString::fromUtf8(a, lengthA).compare(QString::fromUtf8(b, lengthB), Qt::CaseInsensitive);
+    return lengthA - lengthB; // one is the start of the other: the shorter comes first
 }
 
 void registerServerFunctions(sqlite3 *handle)

@@ -25,6 +25,12 @@ QColor vbColor(unsigned int bgr)
             return palette.color(QPalette::WindowText);
         case SystemColor::ButtonText:
             return palette.color(QPalette::ButtonText);
+        case SystemColor::InfoBackground:
+            return palette.color(QPalette::ToolTipBase);
+        case SystemColor::Highlight:
+            return palette.color(QPalette::Highlight);
+        case SystemColor::InfoText:
+            return palette.color(QPalette::ToolTipText);
         default:
             return palette.color(QPalette::Window);
         }

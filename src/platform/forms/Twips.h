@@ -28,6 +28,9 @@ inline constexpr unsigned int Window = 0x80000005;
 inline constexpr unsigned int WindowText = 0x80000008;
 inline constexpr unsigned int ButtonFace = 0x8000000F;
 inline constexpr unsigned int ButtonText = 0x80000012;
+inline constexpr unsigned int Highlight = 0x8000000D;
+inline constexpr unsigned int InfoText = 0x80000017;
+inline constexpr unsigned int InfoBackground = 0x80000018; // tool tips
 } // namespace SystemColor
 
 // Colours the windows name often.

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -310,7 +311,8 @@ private:
     Block headings(const Body &body)
     {
         Block block;
-        if (body.columns.empty())
+        // No headings at all (a preprinted form has its own): no rule either.
+        if (std::all_of(body.columns.begin(), body.columns.end(), [](const Column &c) { return c.heading.isEmpty(); }))
             return block;
         TextStyle style;
         style.size = m_t.fontSize;

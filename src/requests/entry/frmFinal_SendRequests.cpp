@@ -1,20 +1,29 @@
-// The "&Send Requests" tab: the request side's reset and the orders counter.
+// The "&Send Requests" tab: its lists and the orders list, with the counter and the removal of an order.
 #include "mainwindow/frmFinal.h"
 
-#include "mainwindow/ctrMenu.h"
-#include "mainwindow/patientlist_data.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
-#include "platform/db/Recordset.h"
-#include "platform/forms/EventGuard.h"
+#include "platform/forms/Keys.h"
 #include "platform/forms/Twips.h"
-#include "requests/entry/RequestValues.h"
-#include "start/HospitalInfo.h"
-#include "start/RequestChecks.h"
-
-#include <cmath>
+#include "requests/entry/LabProfiles.h"
+#include "requests/entry/OrderRow.h"
+#include "requests/entry/OrderSources.h"
 
 namespace caretide {
+
+namespace {
+
+// An examination list of the tab: sorted, a check box on each line.
+void setUpExamList(controls::ListBox *list)
+{
+    list->setCheckBoxStyle(true);
+    list->setSorted(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    list->setFont(font);
+}
+
+} // namespace
 
 void frmFinal::buildSendRequestsTab(QWidget *page)
 {
@@ -31,15 +40,16 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
         {lstListXray, "lstListXray", "X-ray", cmdXrayMore, "cmdXrayMore", "Search Xray Exams"},
         {lstListUltra, "lstListUltra", "Ultrasound", cmdUltraMore, "cmdUltraMore", "Search Ultrasound Exams"},
     };
-    int left = 120;
-    for (const Department &d : departments) {
-        controls::Label *title = addLabel(page, QLatin1String(d.title), left, 90, 3900);
+    const auto boldTitle = [](controls::Label *title) {
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
+    };
+    int left = 120;
+    for (const Department &d : departments) {
+        boldTitle(addLabel(page, QLatin1String(d.title), left, 90, 3900));
         add(d.list, QLatin1String(d.listName), page);
-        d.list->setCheckBoxStyle(true);
-        d.list->setFont(QFont(QStringLiteral("Arial"), 8.25));
+        setUpExamList(d.list);
         forms::placeTwips(d.list, left, 360, 3900, 3840);
         add(d.search, QLatin1String(d.searchName), page);
         d.search->setCaption(QLatin1String(d.searchCaption));
@@ -47,82 +57,83 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
         left += 4080;
     }
 
-    addLabel(page, QStringLiteral("Orders"), 120, 4800, 2000);
+    boldTitle(addLabel(page, QStringLiteral("Orders"), 120, 4740, 2000));
     add(mshflexOrders, QStringLiteral("mshflexOrders"), page);
-    forms::placeTwips(mshflexOrders, 120, 5070, 5400, 2880);
-    addLabel(page, QStringLiteral("Total Requests:"), 5640, 5100, 1300);
+    forms::placeTwips(mshflexOrders, 120, 5010, 8040, 2880);
+    mshflexOrders->DblClick = [this] { mshflexOrders_DblClick(); };
+    addLabel(page, QStringLiteral("Total Requests:"), 120, 8070, 1300);
     add(lblTotalRequests, QStringLiteral("lblTotalRequests"), page);
     lblTotalRequests->setCaption(QStringLiteral("0"));
     lblTotalRequests->setBorder(true);
-    forms::placeTwips(lblTotalRequests, 6960, 5070, 660, 300);
+    forms::placeTwips(lblTotalRequests, 1440, 8040, 660, 300);
+    add(cmdDelete, QStringLiteral("cmdDelete"), page);
+    cmdDelete->setCaption(QStringLiteral("&Delete"));
+    forms::placeTwips(cmdDelete, 5340, 8010, 1320, 420);
+    cmdDelete->Click = [this] { cmdDelete_Click(); };
     add(cmdSave, QStringLiteral("cmdSave"), page);
     cmdSave->setCaption(QStringLiteral("&Save"));
-    forms::placeTwips(cmdSave, 5640, 7530, 1980, 420);
+    forms::placeTwips(cmdSave, 6840, 8010, 1320, 420);
     cmdSave->Click = [this] { cmdSave_Click(); };
+
+    boldTitle(addLabel(page, QStringLiteral("Other Departments"), 8280, 4740, 3900));
+    add(lstListOthers, QStringLiteral("lstListOthers"), page);
+    setUpExamList(lstListOthers);
+    forms::placeTwips(lstListOthers, 8280, 5010, 3900, 3420);
+
+    // Never shown: the members of the laboratory profiles in the orders list.
+    add(mshflexProfileList, QStringLiteral("mshflexProfileList"), page);
+    mshflexProfileList->setVisible(false);
 }
 
-
-
-bool blnCashBasisBypass = false;
-
-void frmFinal::Form_Initialize()
-{
-    // When the window object is made it has no controls yet; Form_Load runs this as its first step.
-    if (!isLoaded())
-        return;
-    Load_HospitalInfo();
-    blnCashBasisBypass = false;
-    lblPhilhealth[1]->setCaption(QStringLiteral(" "));
-
-    // For now the orders grid is emptied and laid out; the examination lists are rebuilt here once the
-    // request tab has its catalogues.
-    controls::FlexGrid &orders = *mshflexOrders;
-    orders.Clear();
-    orders.setRows(2);
-    orders.setFormatString(QStringLiteral(" |<DEPT|<CODE|<DESCRIPTION                                      |QTY|<AMOUNT|<SECTION|STAT|<REMARKS|LIST|STRING|INDEX|SPECIMEN|TRANSPLANT|DIALYSIS"));
-    orders.setCols(20);
-    const int width = forms::pixelsToTwips(orders.width());
-    const int narrow = static_cast<int>(std::lround(width / 13.0 + 500));
-    orders.setColWidth(0, 1);
-    for (int c : {1, 2, 4, 6, 7})
-        orders.setColWidth(c, narrow);
-    orders.setColWidth(3, orders.ColWidth(0) + 4000);
-    orders.setColWidth(5, HospitalInfo.IsShowAmount ? narrow : 0);
-    orders.setColWidth(8, static_cast<int>(std::lround(width / 13.0 + 3000)));
-    for (int c = 9; c <= 17; ++c)
-        orders.setColWidth(c, 0);
-
-    // The station report grid: the offered reports by name, each row's number in the hidden column 1.
-    // For now without the rows' pictures.
-    controls::FlexGrid &reports = *mshflexReports;
-    reports.Clear();
-    reports.setCols(4);
-    reports.setRows(2);
-    reports.setTextMatrix(0, 1, QString());
-    reports.setTextMatrix(0, 2, QStringLiteral("Report Name"));
-    const int reportWidths[] = {0, 0, 350, 4800};
-    for (int c = 0; c < 4; ++c)
-        reports.setColWidth(c, reportWidths[c]);
-    const db::Recordset catalogue = reportCatalogue();
-    if (!catalogue.isEmpty())
-        reports.setDataSource(catalogue);
-    reports.setEnabled(!catalogue.isEmpty());
-    forms::resumeNext([&] {
-        for (int r = 1; r < reports.Rows(); ++r)
-            reports.setRowHeight(r, 280);
-    });
-
-    cmdViewSOP->setVisible(HospitalInfo.isshowSOP);
-    ctrMenu1->cmdMenuCaption(9, QStringLiteral("Discharge or Room Transfer"));
-    strMsgSameExam = QStringLiteral("The same exam had been requested at...");
-    strMsgPending = QStringLiteral("   and it is Pending...");
-}
+// ---- The orders list ----
 
 void frmFinal::CountRequests()
 {
-    const int rows = mshflexOrders->Rows();
-    const bool empty = rows == 2 && mshflexOrders->TextMatrix(1, 2).isEmpty();
-    lblTotalRequests->setCaption(QString::number(empty ? 0 : rows - 1));
+    lblTotalRequests->setCaption(QString::number(orderCount(*mshflexOrders)));
+}
+
+void frmFinal::mshflexOrders_DblClick()
+{
+    Remove_CurrentOrder();
+}
+
+void frmFinal::cmdDelete_Click()
+{
+    Remove_CurrentOrder();
+}
+
+void frmFinal::Remove_CurrentOrder()
+{
+    const int row = mshflexOrders->Row();
+    if (row < 1 || row >= mshflexOrders->Rows())
+        return;
+    const OrderRow order = readOrderRow(*mshflexOrders, row);
+    untickSourceLine(order);
+    // A profile is a laboratory examination: another department's row of the same code leaves the
+    // profile's members in place.
+    if (Trim(order.dept) == QLatin1String("LB"))
+        Remove_ProfileRows(order.code, *mshflexProfileList);
+    removeOrderRow(*mshflexOrders, row);
+    CountRequests();
+}
+
+void frmFinal::Check_OrderByCode()
+{
+    blnExamInOrders = findOrderRow(*mshflexOrders, strExamDept, strExamCode) > 0;
+}
+
+void frmFinal::Remove_OrderByCode()
+{
+    if (const int row = findOrderRow(*mshflexOrders, strExamDept, strExamCode))
+        removeOrderRow(*mshflexOrders, row);
+}
+
+void frmFinal::Send_TabOnEnter(int &KeyAscii)
+{
+    if (KeyAscii != 13)
+        return;
+    KeyAscii = 0;
+    forms::SendTab(window());
 }
 
 } // namespace caretide

@@ -1,4 +1,5 @@
 #include "platform/Error.h"
+#include "platform/controls/CommonControls.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/Recordset.h"
@@ -398,6 +399,45 @@ TEST(FlexGrid, AKeyReachesTheWindowsPreviewOnce)
     EXPECT_EQ(form.previewedF3, 1);
     test::pressKey(form, QStringLiteral("txtFind"), Qt::Key_F3);
     EXPECT_EQ(form.previewedF3, 2);
+}
+
+TEST(FlexGrid, ACellShowsAPictureOfTheImageListUntilCleared)
+{
+    // Two pictures: red, and white with one blue dot; laid over with white see-through, the dot alone
+    // covers the red.
+    QPixmap red(4, 4), dotted(4, 4);
+    red.fill(Qt::red);
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::white);
+    dot.setPixel(1, 2, qRgb(0, 0, 255));
+    dotted = QPixmap::fromImage(dot);
+    ImageList pictures;
+    pictures.add(QStringLiteral("Red"), red);
+    pictures.add(QStringLiteral("Dot"), dotted);
+    EXPECT_EQ(pictures.ListCount(), 2);
+    EXPECT_TRUE(pictures.ListImage(3).isNull());
+    EXPECT_EQ(pictures.ListImage(QStringLiteral("Dot")).toImage(), dotted.toImage());
+    pictures.setMaskColor(Qt::white);
+    const QImage over = pictures.Overlay(1, 2).toImage();
+    EXPECT_EQ(over.pixelColor(1, 2), QColor(Qt::blue));
+    EXPECT_EQ(over.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(over.pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_TRUE(pictures.Overlay(1, 12).isNull());
+
+    frmGrid &form = frmGrid::instance();
+    form.Load();
+    FlexGrid &grid = *form.grdList;
+    grid.setCols(3);
+    grid.setRows(3);
+    grid.setCellPicture(2, 1, red);
+    grid.setTextMatrix(2, 1, QStringLiteral("Census"));
+    EXPECT_FALSE(grid.model().data(grid.model().index(2, 1), Qt::DecorationRole).isNull());
+    EXPECT_TRUE(grid.model().data(grid.model().index(1, 1), Qt::DecorationRole).isNull());
+    grid.setRow(2);
+    grid.setCol(1);
+    EXPECT_EQ(grid.CellPicture().toImage(), red.toImage());
+    grid.Clear();
+    EXPECT_TRUE(grid.CellPicture().isNull());
 }
 
 } // namespace

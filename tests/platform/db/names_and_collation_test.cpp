@@ -75,6 +75,17 @@ TEST(EmbeddedCollation, TextComparesLikeTheServer)
     EXPECT_THROW(cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbcoStation (StationID, Station) VALUES ('med2  ', 'dup')")),
                  DbError);
 
+    // Beyond ASCII the same: case ignored, trailing blanks ignored, accents kept apart as the server keeps
+    // them, and an order that agrees with itself.
+    for (const char *name : {"PEÑA", "Peñaflor", "Ébano", "ebanista", "Eba", "Zúñiga", "zuniga"})
+        cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbcoStation (StationID, Station) VALUES (?, ?)"),
+                   {QString::fromUtf8(name).left(10), QString::fromUtf8(name)});
+    EXPECT_EQ(count(QStringLiteral("peña  ")), 1);
+    EXPECT_EQ(count(QStringLiteral("ÉBANO")), 1);
+    EXPECT_EQ(count(QStringLiteral("ZÚÑIGA")), 1);
+    EXPECT_EQ(count(QStringLiteral("zúñiga  ")), 1);
+    EXPECT_EQ(count(QStringLiteral("ZUNIGA")), 1); // the other one
+
     const Recordset ordered = cn.execute(QStringLiteral("SELECT Station FROM BUILD_FILE..tbcoStation ORDER BY Station"));
     QStringList names;
     for (const auto &row : ordered.rows())

@@ -42,6 +42,44 @@ TEST(Recordsets, NullStaysDistinctFromEmptyText)
     EXPECT_TRUE(rs.isNull(QStringLiteral("Middlename")));
 }
 
+// Several texts bound to one statement, and statements of one script bound one after the other, each
+// keep their own value: ASCII, beyond ASCII, empty and NULL alike.
+TEST(Recordsets, ValuesBoundTogetherKeepTheirOwn)
+{
+    test::TestDatabase db;
+    Connection &cn = db.connection();
+    const QVariantList values{QStringLiteral("B1"), QStringLiteral("Añonuevo"), QStringLiteral("Cruz"), QString(QLatin1String("")), QVariant()};
+    cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Lastname, Firstname, Middlename, Specialty) "
+                              "VALUES (?, ?, ?, ?, ?); "
+                              "INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Lastname, Firstname) VALUES (?, ?, ?)"),
+               values + QVariantList{QStringLiteral("B2"), QStringLiteral("Ñ"), QStringLiteral("Mark Anthony")});
+    const Recordset rs = cn.execute(QStringLiteral("SELECT DoctorID, Lastname, Firstname, Middlename, Specialty FROM BUILD_FILE..tbCoDoctor "
+                                                   "WHERE DoctorID IN (?, ?) ORDER BY DoctorID"),
+                                    {QStringLiteral("B1"), QStringLiteral("b2  ")});
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.rows()[0], values);
+    EXPECT_EQ(rs.at(1, 1).toString(), QStringLiteral("Ñ"));
+    EXPECT_EQ(rs.at(1, 2).toString(), QStringLiteral("Mark Anthony"));
+    EXPECT_TRUE(rs.at(1, 3).isNull());
+}
+
+// Dates go in as the database keeps them and come back as dates, whatever form a value arrived in.
+TEST(Recordsets, DatesAndTimesRoundTrip)
+{
+    test::TestDatabase db;
+    Connection &cn = db.connection();
+    const auto billed = [&](const QVariant &value) {
+        cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = '260001'"), {value});
+        return cn.execute(QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '260001'")).value(0);
+    };
+    EXPECT_EQ(billed(QDateTime(QDate(2026, 1, 9), QTime(23, 59, 59, 999))).toDateTime(), QDateTime(QDate(2026, 1, 9), QTime(23, 59, 59, 999)));
+    EXPECT_EQ(billed(QDate(2025, 12, 31)).toDateTime(), QDateTime(QDate(2025, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(billed(QTime(7, 30)).toDateTime(), QDateTime(QDate(1900, 1, 1), QTime(7, 30)));
+    EXPECT_EQ(billed(QStringLiteral("03/09/2021 02:05:00 PM")).toDateTime(), QDateTime(QDate(2021, 3, 9), QTime(14, 5)));
+    EXPECT_EQ(billed(QStringLiteral("not a date")).toString(), QStringLiteral("not a date")); // kept as it was written
+    EXPECT_TRUE(billed(QVariant()).isNull());
+}
+
 TEST(Recordsets, NavigationAndFieldsByNameAndIndex)
 {
     test::TestDatabase db;

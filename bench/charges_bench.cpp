@@ -1,0 +1,91 @@
+// The list of charges entered: frmCharge.Get_Charges for the admission with the longest charge history
+// at its station, at the demo and bench scales. Each measurement runs in a fresh process, opens the
+// window on that admission and rebuilds the list a number of times; nine measurements per scale give
+// the median and the spread, demo and bench in turn, then the bench/demo ratio.
+#include "charges/frmCharge.h"
+#include "platform/db/Connection.h"
+#include "start/HospitalInfo.h"
+#include "start/modStart.h"
+#include "support/BenchSupport.h"
+
+using namespace caretide;
+
+namespace {
+
+constexpr int Refreshes = 30;
+constexpr int Measurements = 9;
+constexpr double GoalMs = 50.0;
+constexpr double GoalRatio = 1.2;
+
+struct Longest {
+    QString idNum;
+    QString hospNum;
+    QString station;
+    int lines = 0;
+};
+
+// The admission and station with the most charge lines (posted and cancelled, both kinds of item).
+Longest longestHistory(db::Connection &cn)
+{
+    const db::Recordset rs = cn.execute(QStringLiteral(
+        "SELECT IDNum, StationID, COUNT(*) AS Lines FROM ("
+        "  SELECT B.IDNum, B.StationID FROM BILLING..tbBillDailyBill B WHERE B.StationID IS NOT NULL"
+        "  UNION ALL"
+        "  SELECT K.IDNum, R.StationID FROM INVENTORY..tbInvStockCard K JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = K.RoomID"
+        "  WHERE K.TransType = 1 AND K.RefNum LIKE 'C%N'"
+        ") AS Charged GROUP BY IDNum, StationID ORDER BY Lines DESC, IDNum LIMIT 1"));
+    if (rs.eof())
+        qFatal("no charges posted");
+    Longest l{rs.value(0).toString(), QString(), rs.value(1).toString(), rs.value(2).toInt()};
+    l.hospNum = cn.execute(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {l.idNum}).value(0).toString();
+    return l;
+}
+
+// One measurement, in this process: signs on, opens the window on the admission, rebuilds the list.
+int measure(const QStringList &arguments)
+{
+    db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
+    Load_HospitalInfo();
+    const Longest longest = longestHistory(cn);
+    strStationID = longest.station;
+
+    frmCharge &window = frmCharge::instance();
+    window.Load();
+    window.txtId->setText(longest.idNum);
+    window.txtPno->setText(longest.hospNum);
+    bench::Sample times;
+    for (int i = 0; i < Refreshes; ++i)
+        times.add(bench::millisecondsOf([&] { window.Get_Charges(); }));
+    if (window.mshflexList->Rows() - 1 != longest.lines)
+        qFatal("%d lines listed, %d posted", window.mshflexList->Rows() - 1, longest.lines);
+    bench::handBack(QStringLiteral("ms"), times.median());
+    bench::handBack(QStringLiteral("lines"), longest.lines);
+    forms::Forms::releaseAll();
+    return 0;
+}
+
+int compare()
+{
+    for (hospitaldb::Scale scale : bench::Scales)
+        bench::databaseFolder(scale); // made (once) before anything is timed
+    bench::note(QStringLiteral("each fresh process rebuilds the list %1 times; its median is one measurement").arg(Refreshes));
+    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
+    double median[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        auto figures = runs[i];
+        const QString scale = hospitaldb::scaleName(bench::Scales[i]);
+        bench::printSample(QStringLiteral("%1: Get_Charges for %2 charge lines").arg(scale).arg(figures[QStringLiteral("lines")].median()),
+                           figures[QStringLiteral("ms")], QStringLiteral("ms"));
+        median[i] = figures[QStringLiteral("ms")].median();
+        bench::printJudged(QStringLiteral("%1: Get_Charges, median").arg(scale), median[i], GoalMs, QStringLiteral("ms"));
+    }
+    bench::printJudged(QStringLiteral("bench over demo"), median[1] / median[0], GoalRatio);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+}

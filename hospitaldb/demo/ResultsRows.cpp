@@ -1,0 +1,482 @@
+#include "hospitaldb/demo/ResultsRows.h"
+
+#include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/DemoRandom.h"
+#include "hospitaldb/demo/RowValues.h"
+#include "platform/db/Connection.h"
+
+#include <QHash>
+#include <QMap>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace caretide::hospitaldb {
+
+// ---- The builder ----
+
+void ResultsBuilder::labValue(const LabValueRow &row)
+{
+    m_connection.execute(QStringLiteral("INSERT INTO LABORATORY..tbLabResultDetail (RequestNum, LineNo, TestName, Result, Unit, "
+                                        "NormalValue, Flag) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                         {row.requestNum, row.line, row.test, textOrNull(row.result), textOrNull(row.unit),
+                          textOrNull(row.normalValue), textOrNull(row.flag)});
+}
+
+void ResultsBuilder::readResult(ReadResult department, const ReadResultRow &row)
+{
+    const char *insert = nullptr;
+    switch (department) {
+    case ReadResult::MRI:
+        insert = "INSERT INTO RADIOLOGY..tbMRIResult (Requestnum, IDNum, ItemCode, TransDate, ResultDate, RadiologistID, "
+                 "Interpretation) VALUES (?, ?, ?, ?, ?, ?, ?)";
+        break;
+    case ReadResult::Nuclear:
+        insert = "INSERT INTO RADIOLOGY..tbNucResult (Requestnum, IDNum, ItemCode, TransDate, ResultDate, DoctorID, "
+                 "Interpretation) VALUES (?, ?, ?, ?, ?, ?, ?)";
+        break;
+    case ReadResult::Pulmonary:
+        insert = "INSERT INTO STATION..tbRTSResult (RequestNum, IDNum, ItemCode, TransDate, ResultDate, DoctorID, "
+                 "Interpretation) VALUES (?, ?, ?, ?, ?, ?, ?)";
+        break;
+    }
+    m_connection.execute(QLatin1String(insert), {row.requestNum, row.idNum, row.itemCode, row.taken, dateOrNull(row.resulted),
+                                                 textOrNull(row.doctor), textOrNull(row.interpretation)});
+}
+
+void ResultsBuilder::heartStationResult(const HeartStationResultRow &row)
+{
+    m_connection.execute(QStringLiteral("INSERT INTO STATION..tbHSResult (RequestNum, IDNum, ItemCode, TransDate, ResultDate, Form, "
+                                        "AttendingDoctorID, CardiologistID, ReaderID, NsFormType, EchoClassification, "
+                                        "Interpretation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {row.requestNum, row.idNum, row.itemCode, row.taken, dateOrNull(row.resulted), textOrNull(row.form),
+                          textOrNull(row.attendingDoctor), textOrNull(row.cardiologist), textOrNull(row.reader),
+                          textOrNull(row.formType), textOrNull(row.echoClassification), textOrNull(row.interpretation)});
+}
+
+void ResultsBuilder::rehabilitationResult(const RehabilitationResultRow &row)
+{
+    m_connection.execute(QStringLiteral("INSERT INTO STATION..tbPTResult (RefNum, RequestNum, IDNum, ItemCode, ResultDate, Result, "
+                                        "InitialEvaluation, Endorsement) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {row.refNum, textOrNull(row.requestNum), row.idNum, row.itemCode, dateOrNull(row.resulted),
+                          textOrNull(row.result), textOrNull(row.initialEvaluation), textOrNull(row.endorsement)});
+}
+
+void ResultsBuilder::neurologyResult(const NeurologyResultRow &row)
+{
+    m_connection.execute(QStringLiteral("INSERT INTO STATION..tbNeuroResult (RequestNum, IDNum, ExamCode, Description, RequestDate, "
+                                        "ChargeSlip, Section, FileNumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {row.requestNum, row.idNum, row.examCode, textOrNull(row.description), row.requested,
+                          textOrNull(row.chargeSlip), textOrNull(row.section), textOrNull(row.fileNumber)});
+}
+
+// ---- The demo and bench hospitals ----
+
+namespace {
+
+// A test of a laboratory examination: a measured value with its normal range, or a text with the
+// answers it may take (the first is the normal one).
+struct LabTest {
+    const char *name;
+    const char *unit;
+    double low, high;
+    int decimals;
+    std::array<const char *, 3> answers{}; // a text test: its answers
+};
+
+struct LabExam {
+    const char *id;
+    std::vector<LabTest> tests;
+};
+
+const LabExam CBC{"L001",
+                  {{"HEMOGLOBIN", "g/L", 120, 160, 0},
+                   {"HEMATOCRIT", "", 0.37, 0.47, 2},
+                   {"WBC COUNT", "x10^9/L", 5.0, 10.0, 1},
+                   {"NEUTROPHILS", "", 0.50, 0.70, 2},
+                   {"LYMPHOCYTES", "", 0.20, 0.40, 2},
+                   {"PLATELET COUNT", "x10^9/L", 150, 400, 0}}};
+const LabExam RandomBloodSugar{"L011", {{"RANDOM BLOOD SUGAR", "mmol/L", 3.9, 7.8, 1}}};
+const LabExam Creatinine{"L014", {{"CREATININE", "umol/L", 53, 115, 0}}};
+const LabExam BloodUreaNitrogen{"L015", {{"BLOOD UREA NITROGEN", "mmol/L", 2.5, 7.1, 1}}};
+const LabExam Sgpt{"L017", {{"SGPT / ALT", "U/L", 7, 40, 0}}};
+const LabExam Sodium{"L019", {{"SODIUM", "mmol/L", 135, 145, 0}}};
+const LabExam Potassium{"L020", {{"POTASSIUM", "mmol/L", 3.5, 5.1, 1}}};
+const LabExam TroponinI{"L024", {{"TROPONIN I", "ng/mL", 0, 0.04, 2}}};
+const LabExam CapillaryGlucose{"L027", {{"CAPILLARY BLOOD GLUCOSE", "mmol/L", 3.9, 7.8, 1}}};
+const LabExam CReactiveProtein{"L044", {{"C-REACTIVE PROTEIN", "mg/L", 0, 5, 1}}};
+const LabExam DengueNS1{"L041", {{"DENGUE NS1 ANTIGEN", "", 0, 0, 0, {"Negative", "Positive", nullptr}}}};
+const LabExam Urinalysis{"L030",
+                         {{"COLOR", "", 0, 0, 0, {"Yellow", "Light yellow", "Amber"}},
+                          {"TRANSPARENCY", "", 0, 0, 0, {"Clear", "Slightly turbid", "Turbid"}},
+                          {"SPECIFIC GRAVITY", "", 1.005, 1.030, 3},
+                          {"PH", "", 5.0, 8.0, 1},
+                          {"PROTEIN", "", 0, 0, 0, {"Negative", "Trace", "1+"}},
+                          {"SUGAR", "", 0, 0, 0, {"Negative", "1+", nullptr}},
+                          {"PUS CELLS", "/hpf", 0, 0, 0, {"0-2", "5-8", "10-15"}},
+                          {"RED BLOOD CELLS", "/hpf", 0, 0, 0, {"0-2", "3-5", nullptr}}}};
+
+QString numberText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString normalValueOf(const LabTest &test)
+{
+    if (test.answers[0])
+        return QLatin1String(test.answers[0]);
+    const QString range = QStringLiteral("%1 - %2").arg(numberText(test.low, test.decimals), numberText(test.high, test.decimals));
+    return *test.unit ? range + u' ' + QLatin1String(test.unit) : range;
+}
+
+const std::array findingsXray = {"No significant findings.", "Findings consistent with the clinical impression.",
+                                 "Minimal changes; follow-up advised."};
+const std::array ecgReadings = {"Normal sinus rhythm. Normal ECG.", "Sinus tachycardia. Nonspecific ST-T wave changes.",
+                                "Left ventricular hypertrophy by voltage criteria.", "Atrial fibrillation with controlled ventricular response."};
+const std::array echoReadings = {"Normal left ventricular dimensions and systolic function. Ejection fraction 62%.",
+                                 "Concentric left ventricular hypertrophy with preserved systolic function.",
+                                 "Dilated left ventricle with global hypokinesia. Ejection fraction 35%."};
+const std::array pulmonaryReadings = {"Normal spirometry.", "Mild obstructive ventilatory defect, reversible with bronchodilator.",
+                                      "Compensated respiratory acidosis.", "Mild hypoxemia on room air."};
+const std::array nuclearReadings = {"Normal scan.", "Diffusely enlarged thyroid with increased uptake.",
+                                    "No scintigraphic evidence of osseous metastasis."};
+const std::array mriReadings = {"No acute intracranial abnormality.", "Small lacunar infarct, left basal ganglia.",
+                                "Disc protrusion at L4-L5 indenting the thecal sac."};
+
+class ResultsGenerator {
+public:
+    ResultsGenerator(db::Connection &connection, Scale scale)
+        : m_build(connection), m_chart(connection), m_random(0x5E5017ED + static_cast<int>(scale)),
+          m_now(QDate::currentDate(), QTime(7, 0))
+    {
+        const db::Recordset prices = connection.execute(QStringLiteral("SELECT LabexamID, RateA FROM BUILD_FILE..tbCoLabExam"));
+        for (const auto &row : prices.rows())
+            m_labPrices.insert(row.value(0).toString(), row.value(1).toDouble());
+        m_cardiologists = doctorsOf(QStringLiteral("Cardiology"));
+        m_pulmonologists = doctorsOf(QStringLiteral("Pulmonology"));
+    }
+
+    void run()
+    {
+        // In slices by admission number, so that ten years of a hospital never sit in memory at once.
+        constexpr int SliceRows = 5000;
+        QString last;
+        for (;;) {
+            const db::Recordset slice = cn().execute(
+                QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.AttendingDr1, R.StationID "
+                               "FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                               "WHERE P.IDNum > ? ORDER BY P.IDNum LIMIT ?"),
+                {last, SliceRows});
+            for (const auto &row : slice.rows()) {
+                Stay s;
+                s.idNum = row.value(0).toString();
+                s.hospNum = row.value(1).toString();
+                s.admitted = row.value(2).toDateTime();
+                s.confined = row.value(3).isNull();
+                s.until = s.confined ? m_now : row.value(3).toDateTime();
+                s.doctor = row.value(4).toString();
+                s.station = row.value(5).toString();
+                if (s.admitted < s.until)
+                    results(s);
+            }
+            if (slice.recordCount() < SliceRows)
+                return;
+            last = slice.rows().back().value(0).toString();
+        }
+    }
+
+private:
+    struct Stay {
+        QString idNum, hospNum, doctor, station;
+        QDateTime admitted, until;
+        bool confined = false;
+    };
+
+    db::Connection &cn() { return m_build.connection(); }
+
+    QStringList doctorsOf(const QString &specialty)
+    {
+        QStringList ids;
+        const db::Recordset rows = cn().execute(
+            QStringLiteral("SELECT DoctorID FROM BUILD_FILE..tbCoDoctor WHERE Specialty = ? ORDER BY DoctorID"), {specialty});
+        for (const auto &row : rows.rows())
+            ids << row.value(0).toString();
+        return ids;
+    }
+
+    QString doctorOf(const QStringList &doctors, const Stay &s) { return doctors.isEmpty() ? s.doctor : m_random.pick(doctors); }
+
+    QString number(const char *department) { return QStringLiteral("%1%2").arg(QLatin1String(department)).arg(++m_requests, 8, 10, QLatin1Char('0')); }
+    // The laboratory's charge slips, one for the examinations requested together.
+    QString chargeSlip() { return QStringLiteral("CL%1").arg(++m_slips, 6, 10, QLatin1Char('0')); }
+
+    // A moment of the stay, between its first and its last hour.
+    QDateTime during(const Stay &s)
+    {
+        const qint64 span = std::max<qint64>(0, s.admitted.secsTo(s.until) - 7200);
+        return s.admitted.addSecs(3600 + m_random.between(0, static_cast<int>(std::min<qint64>(span, 2000000000))));
+    }
+
+    // The department's request, processed and resulted.
+    void request(const Stay &s, const char *department, const QString &requestNum, const QString &itemId,
+                 const QString &description, double amount, const QDateTime &requested, const QDateTime &resulted)
+    {
+        RequestRow r;
+        r.requestNum = requestNum;
+        r.idNum = s.idNum;
+        r.hospNum = s.hospNum;
+        r.department = QLatin1String(department);
+        r.itemId = itemId;
+        r.description = description;
+        r.amount = amount;
+        r.requested = requested;
+        r.doctor = s.doctor;
+        r.user = QStringLiteral("1001");
+        r.station = s.station;
+        r.status = QStringLiteral("X");
+        r.processed = requested.addSecs(1800);
+        r.processedBy = QStringLiteral("2001");
+        r.resulted = resulted;
+        r.resultBy = QStringLiteral("2001");
+        m_chart.request(r);
+    }
+
+    void results(const Stay &s)
+    {
+        m_course.clear();
+        labWorkUp(s);
+        if (s.confined)
+            labFollowUp(s);
+        // A patient still here has been seen by more departments than a past stay shows.
+        const int here = s.confined ? 1 : 0;
+        if (m_random.chance(here ? 40 : 8))
+            heartStation(s);
+        if (m_random.chance(here ? 25 : 3))
+            pulmonary(s);
+        if (m_random.chance(here ? 20 : 2))
+            rehabilitation(s);
+        if (m_random.chance(here ? 10 : 1))
+            readResult(s, ReadResult::Nuclear);
+        if (m_random.chance(here ? 10 : 1))
+            readResult(s, ReadResult::MRI);
+        if (m_random.chance(here ? 10 : 1))
+            neurology(s);
+    }
+
+    // ---- Laboratory ----
+
+    // What the stay's examinations are done for: on admission the work-up, for a patient still here
+    // the tests watched since, every day or every few days.
+    void labWorkUp(const Stay &s)
+    {
+        const QDateTime taken = s.admitted.addSecs(3600);
+        const QString slip = chargeSlip();
+        if (!s.confined) {
+            // A past stay: its blood count, and now and then one chemistry.
+            if (m_random.chance(35))
+                labExamination(s, CBC, taken, slip);
+            if (m_random.chance(20))
+                labExamination(s, m_random.chance(50) ? RandomBloodSugar : Creatinine, taken, slip);
+            return;
+        }
+        for (const LabExam *exam : {&CBC, &RandomBloodSugar, &Creatinine, &BloodUreaNitrogen, &Sodium, &Potassium, &Urinalysis})
+            labExamination(s, *exam, taken, slip);
+        if (m_random.chance(15))
+            labExamination(s, DengueNS1, taken, slip);
+        if (m_random.chance(15))
+            labExamination(s, TroponinI, taken, slip);
+        if (m_random.chance(20))
+            labExamination(s, Sgpt, taken, slip);
+    }
+
+    void labFollowUp(const Stay &s)
+    {
+        const bool electrolytes = m_random.chance(60);
+        const bool glucose = m_random.chance(25);
+        const bool inflammation = m_random.chance(30);
+        const QDate first = std::max(s.admitted.date().addDays(1), s.until.date().addDays(-13));
+        int day = static_cast<int>(s.admitted.date().daysTo(first));
+        for (QDate date = first; date <= s.until.date(); date = date.addDays(1), ++day) {
+            const QString slip = chargeSlip();
+            const QDateTime morning(date, QTime(5, 30 + m_random.between(0, 29)));
+            if (day % 2 == 0)
+                labExamination(s, CBC, morning, slip);
+            if (electrolytes) {
+                labExamination(s, Sodium, morning, slip);
+                labExamination(s, Potassium, morning, slip);
+            }
+            if (day % 3 == 0)
+                labExamination(s, Creatinine, morning, slip);
+            if (inflammation && day % 3 == 1)
+                labExamination(s, CReactiveProtein, morning, slip);
+            if (glucose)
+                for (int hour : {6, 11, 17})
+                    labExamination(s, CapillaryGlucose, QDateTime(date, QTime(hour, 0)), slip);
+        }
+    }
+
+    // One examination: its request, its result row and its values; nothing when its result would come
+    // after the stay.
+    void labExamination(const Stay &s, const LabExam &exam, const QDateTime &taken, const QString &slip)
+    {
+        const QDateTime resulted = taken.addSecs(exam.id == CapillaryGlucose.id ? 600 : 3 * 3600);
+        if (taken < s.admitted || resulted > s.until)
+            return;
+        const QString requestNum = number("LB");
+        const QString examId = QLatin1String(exam.id);
+        request(s, "LB", requestNum, examId, QString(), m_labPrices.value(examId), taken, resulted);
+        std::vector<LabValueRow> values;
+        for (const LabTest &test : exam.tests)
+            values.push_back(labValue(requestNum, static_cast<int>(values.size()) + 1, test));
+        // An examination of one value carries it on its result row as well.
+        const bool single = values.size() == 1;
+        m_chart.labResult({requestNum, s.idNum, examId, resulted, slip,
+                           single ? (values[0].result + u' ' + values[0].unit).trimmed() : QString(),
+                           single ? values[0].normalValue : QString()});
+        for (const LabValueRow &v : values)
+            m_build.labValue(v);
+    }
+
+    // A value of the patient's course: each test keeps a level for the stay (within the normal
+    // values for most patients, above or below them for some) around which the days' values vary.
+    LabValueRow labValue(const QString &requestNum, int line, const LabTest &test)
+    {
+        LabValueRow v;
+        v.requestNum = requestNum;
+        v.line = line;
+        v.test = QLatin1String(test.name);
+        v.unit = QLatin1String(test.unit);
+        v.normalValue = normalValueOf(test);
+        if (test.answers[0]) {
+            const bool abnormal = test.answers[1] && m_random.chance(12);
+            const char *answer = abnormal ? (test.answers[2] && m_random.chance(40) ? test.answers[2] : test.answers[1]) : test.answers[0];
+            v.result = QLatin1String(answer);
+            return v;
+        }
+        const QString key = v.test;
+        if (!m_course.contains(key)) {
+            const double width = test.high - test.low;
+            const int kind = m_random.between(1, 100);
+            double level = test.low + width * m_random.between(20, 80) / 100.0;
+            if (kind <= 12)
+                level = test.high + width * m_random.between(5, 40) / 100.0;
+            else if (kind <= 22 && test.low > 0)
+                level = test.low - std::min(test.low * 0.3, width * m_random.between(5, 30) / 100.0);
+            m_course.insert(key, level);
+        }
+        const double level = m_course.value(key);
+        const double scale = std::pow(10.0, test.decimals);
+        const double value = std::round(level * (1.0 + m_random.between(-6, 6) / 100.0) * scale) / scale;
+        v.result = numberText(value, test.decimals);
+        v.flag = value > test.high ? QStringLiteral("H") : value < test.low ? QStringLiteral("L") : QString();
+        return v;
+    }
+
+    // ---- The other departments ----
+
+    void heartStation(const Stay &s)
+    {
+        struct Kind {
+            const char *item, *name, *form, *letter;
+            bool ecg;
+        };
+        static const std::array kinds = {Kind{"H001", "ECG, 12 LEADS", "ECG", "I", true},
+                                         Kind{"H001", "ECG, 12 LEADS", "ECG", "I", true},
+                                         Kind{"H002", "2D ECHO WITH DOPPLER", "2D ECHO", "A", false},
+                                         Kind{"H003", "TREADMILL STRESS TEST", "STRESS", "T", false}};
+        const Kind &k = m_random.pick(kinds);
+        const QDateTime taken = during(s);
+        if (taken.addSecs(4 * 3600) > s.until)
+            return;
+        const QString requestNum = number("HS");
+        const QString cardiologist = doctorOf(m_cardiologists, s);
+        request(s, "HS", requestNum, QLatin1String(k.item), QLatin1String(k.name), 0, taken, taken.addSecs(4 * 3600));
+        m_build.heartStationResult({requestNum, s.idNum, QLatin1String(k.item), taken, taken.addSecs(4 * 3600),
+                                    QLatin1String(k.form), s.doctor, cardiologist,
+                                    k.ecg ? QStringLiteral("E") : cardiologist, QLatin1String(k.letter),
+                                    *k.letter == 'A' ? (m_random.chance(90) ? QStringLiteral("A") : QStringLiteral("B")) : QString(),
+                                    QLatin1String(k.ecg ? m_random.pick(ecgReadings) : m_random.pick(echoReadings))});
+    }
+
+    void pulmonary(const Stay &s)
+    {
+        const bool gas = m_random.chance(50);
+        const QString item = gas ? QStringLiteral("R003") : QStringLiteral("R002");
+        const QDateTime taken = during(s);
+        if (taken.addSecs(2 * 3600) > s.until)
+            return;
+        const QString requestNum = number("PA");
+        request(s, "PA", requestNum, item, gas ? QStringLiteral("ARTERIAL BLOOD GAS") : QStringLiteral("SPIROMETRY (PULMONARY FUNCTION TEST)"),
+                0, taken, taken.addSecs(2 * 3600));
+        m_build.readResult(ReadResult::Pulmonary, {requestNum, s.idNum, item, taken, taken.addSecs(2 * 3600),
+                                                   doctorOf(m_pulmonologists, s), QLatin1String(m_random.pick(pulmonaryReadings))});
+    }
+
+    void rehabilitation(const Stay &s)
+    {
+        const QDateTime taken = during(s);
+        if (taken.addSecs(3 * 3600) > s.until)
+            return;
+        const QString requestNum = number("PT");
+        request(s, "PT", requestNum, QStringLiteral("P001"), QStringLiteral("PHYSICAL THERAPY EVALUATION"), 0, taken,
+                taken.addSecs(3 * 3600));
+        m_build.rehabilitationResult(
+            {QStringLiteral("RF") + requestNum.mid(2), requestNum, s.idNum, QStringLiteral("P001"), taken.addSecs(3 * 3600),
+             QStringLiteral("Tolerated 20 minutes of ambulation with a walker; no desaturation."),
+             QStringLiteral("Generalized weakness; muscle strength 4/5 on both lower limbs. Fair sitting and standing balance."),
+             QStringLiteral("Continue ambulation twice a day with assistance; home exercise program on discharge.")});
+    }
+
+    void readResult(const Stay &s, ReadResult department)
+    {
+        const bool mri = department == ReadResult::MRI;
+        static const std::array nuclearItems = {std::pair{"N001", "THYROID SCAN"}, std::pair{"N002", "WHOLE BODY BONE SCAN"},
+                                                std::pair{"N003", "RENAL SCAN (DTPA)"}};
+        static const std::array mriItems = {std::pair{"MR001", "MRI BRAIN, PLAIN"}, std::pair{"MR002", "MRI LUMBOSACRAL SPINE"}};
+        const auto &[item, name] = mri ? m_random.pick(mriItems) : m_random.pick(nuclearItems);
+        const QDateTime taken = during(s);
+        if (taken.addSecs(6 * 3600) > s.until)
+            return;
+        const QString requestNum = number(mri ? "MR" : "NU");
+        request(s, mri ? "MR" : "NU", requestNum, QLatin1String(item), QLatin1String(name), 0, taken, taken.addSecs(6 * 3600));
+        m_build.readResult(department, {requestNum, s.idNum, QLatin1String(item), taken, taken.addSecs(6 * 3600), s.doctor,
+                                        QLatin1String(mri ? m_random.pick(mriReadings) : m_random.pick(nuclearReadings))});
+    }
+
+    void neurology(const Stay &s)
+    {
+        const bool eeg = m_random.chance(60);
+        const QDateTime taken = during(s);
+        if (taken.addSecs(24 * 3600) > s.until)
+            return;
+        const QString requestNum = number("NE");
+        const QString code = eeg ? QStringLiteral("NE001") : QStringLiteral("NE002");
+        const QString name = eeg ? QStringLiteral("ELECTROENCEPHALOGRAPHY (EEG)")
+                                 : QStringLiteral("EMG AND NERVE CONDUCTION STUDY");
+        request(s, "NE", requestNum, code, name, 0, taken, taken.addSecs(24 * 3600));
+        m_build.neurologyResult({requestNum, s.idNum, code, name, taken, QStringLiteral("CN") + requestNum.right(6),
+                                 eeg ? QStringLiteral("A") : QStringLiteral("B"),
+                                 (eeg ? QStringLiteral("EEG-") : QStringLiteral("EMG-")) + requestNum.right(6)});
+    }
+
+    ResultsBuilder m_build;
+    ChartBuilder m_chart;
+    DemoRandom m_random;
+    QDateTime m_now;
+    QHash<QString, double> m_labPrices;
+    QStringList m_cardiologists, m_pulmonologists;
+    QMap<QString, double> m_course; // the stay's level of each test
+    int m_requests = 0;
+    int m_slips = 0;
+};
+
+} // namespace
+
+void generateDemoResults(db::Connection &connection, Scale scale)
+{
+    if (scale == Scale::Test)
+        return;
+    ResultsGenerator(connection, scale).run();
+}
+
+} // namespace caretide::hospitaldb

@@ -1,0 +1,2 @@
+-- The scheduling server's clock.
+SELECT GETDATE() AS tdate;

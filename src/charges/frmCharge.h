@@ -1,0 +1,110 @@
+#pragma once
+
+#include "common/EntryGridEditor.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/controls/ListView.h"
+#include "platform/forms/Form.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace caretide {
+
+// "POST CHARGES": the nurse posts charges to the account of the patient open in the main window. Each
+// row of the entry grid is one charge line; the lines are saved under one charge-slip number and the
+// slip is printed. The lower part lists the charges the station has posted for the admission, from
+// which a slip is reprinted or a line cancelled. Modal; its one opener (frmFinal.PostCharges) fills the
+// department list, the hidden station label, the caption and the patient header before showing it.
+//
+// The entry grid's columns: 0 row number, 1 department code, 2 item code, 3 description, 4 quantity,
+// 5 unit price, 6 amount, then working columns the nurse does not see: 7 stock location, 8 AR code,
+// 9 list unit price, 10 package unit price, 11 PSI flag or supervisor, 12 and 13 the oxygen readings,
+// 14 the tank, 15 the package code, 16 unused. The list's: 1 department, 2 item code, 3 description,
+// 4 quantity (negative for a cancellation), 5 amount, 6 charge slip, 7 date and time posted, 8 who
+// posted it, 9 stock location.
+class frmCharge : public forms::FormOf<frmCharge> {
+public:
+    frmCharge();
+
+    // The entry grid's editor (PutTextBox, ExcemptCol, CompleteRow, AddRow, DeleteRow, Check_Code,
+    // QualifiedRow) and its tables; they live as long as the window object.
+    EntryGridEditor Editor;
+    // The list row chosen for a cancellation, kept while its dialogs run.
+    int intListRow = 0;
+
+    // ---- The patient header, copied from the main window's ----
+    controls::Frame *fraHeader = nullptr;
+    controls::TextBox *txtPatient = nullptr;
+    controls::TextBox *txtDoctor1 = nullptr;
+    controls::TextBox *txtDoctor2 = nullptr;
+    controls::TextBox *txtDoctor3 = nullptr;
+    controls::TextBox *txtId = nullptr;
+    controls::TextBox *txtPno = nullptr;
+    controls::TextBox *txtDateAdmitted = nullptr;
+    controls::TextBox *txtDob = nullptr;
+    controls::TextBox *txtRoom = nullptr;
+    controls::TextBox *txtDateDischarged = nullptr;
+    controls::TextBox *txtAge = nullptr;
+    controls::TextBox *txtSex = nullptr;
+    controls::TextBox *txtBloodType = nullptr;
+    controls::TextBox *txtStatus = nullptr;
+    controls::TextBox *txtAdiet = nullptr;
+    controls::TextBox *txtDiagnosis = nullptr;
+    std::vector<controls::Label *> lblHeader; // the boxes' captions, in the order above
+
+    // ---- Departments, entry and commands ----
+    controls::Frame *fraDepartments = nullptr;
+    controls::ListView *lvwDepartments = nullptr;
+    controls::FlexGrid *mshflexEntry = nullptr;
+    controls::TextBox *txtEntry = nullptr;
+    std::vector<controls::CommandButton *> Command1; // 0 Save, 1 packages, 2 Close, 3 list, 4 Delete
+    controls::Frame *fraMessage = nullptr;
+    controls::Label *lblMessage = nullptr;
+    controls::CommandButton *cmdCDF = nullptr;
+    controls::Label *lblDeptCode = nullptr;
+    controls::FlexGrid *mshflexPackageItems = nullptr;
+    controls::FlexGrid *mshflexCancelPackageItems = nullptr;
+
+    // ---- The charges posted ----
+    controls::Frame *fraList = nullptr;
+    controls::FlexGrid *mshflexList = nullptr;
+    controls::TextBox *txtMessage = nullptr;
+    controls::Label *lblNote = nullptr;
+    std::vector<controls::CommandButton *> cmdOption; // 0 Reprint ChargeSlip, 1 Cancel Charges
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_KeyDown(int &KeyCode, int Shift) override;
+    void Form_KeyPress(int &KeyAscii) override;
+
+    // The mouse-wheel members: the hook is never installed, so MouseWheel is never called.
+    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    void MouseWheelSetup();
+    void MousewheelUnload();
+
+    // Rebuilds the list of charges posted for the admission at this station. The line the nurse clicked
+    // stays the current row; when a refresh no longer shows it, Reprint and Cancel are disabled. A list
+    // that can't be read is said so, never shown as empty. The result is ignored by every caller.
+    QVariant Get_Charges();
+
+protected:
+    void build(QWidget *window) override;
+
+private:
+    void buildHeader(QWidget *window);
+    void Init_EntryGrid();
+    void Mark_CancelledRows();
+    void mshflexList_Click();
+    void mshflexList_DblClick();
+    void cmdOption_Click(int Index);
+    void Command1_Click(int Index);
+    void cmdCDF_Click();
+    void Reprint_ChargeSlip();
+
+    // The texts of the list line the nurse clicked last; empty when none is chosen.
+    QStringList m_chosenLine;
+    QStringList listLine(int row) const;
+};
+
+} // namespace caretide

@@ -1,0 +1,32 @@
+#include "mainwindow/admissionentries_data.h"
+
+#include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+std::optional<CurrentDiet> currentDiet(const QString &idNum)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("Select DietID,DietRemarks from PATIENT_DATA..tbPatient2 where idnum = ?"), {idNum});
+    if (rs.eof())
+        return std::nullopt;
+    return CurrentDiet{textOf(rs.value(QStringLiteral("DietID"))), textOf(rs.value(QStringLiteral("DietRemarks")))};
+}
+
+void appendDiet(const DietPosting &posting)
+{
+    sharedConnection().call(QStringLiteral("STATION..Nurse_AppendDiet"),
+                            {posting.idNum, posting.hospNum, posting.dietCode, posting.posted, posting.remarks, posting.user,
+                             posting.extraMeal ? QStringLiteral("Y") : QStringLiteral("")});
+}
+
+void updatePatientHistory(const QString &idNum, const QString &dietCode, const QString &admittingDiagnosis,
+                          const QString &chiefComplaint)
+{
+    sharedConnection().call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
+                            {idNum, dietCode, admittingDiagnosis, chiefComplaint});
+}
+
+} // namespace caretide

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace caretide {
+
+// The statements of the chart menu's two entry windows, diet posting and the missing admission data,
+// on the shared connection with their values bound. Failures reach the caller, which runs the writes
+// inside its own transaction.
+
+struct CurrentDiet {
+    QString dietId;  // "" for a Null
+    QString remarks; // "" for a Null
+};
+// The admission's diet and its remarks; nothing when the admission has no row of further data.
+std::optional<CurrentDiet> currentDiet(const QString &idNum);
+
+// One diet posting, as the dietary department receives it.
+struct DietPosting {
+    QString idNum;     // as the header holds it
+    QString hospNum;
+    QString dietCode;
+    QString posted;    // the server clock, "mm/dd/yyyy hh:mm:ss AM/PM"
+    QString remarks;
+    QString user;      // the validated user's full name
+    bool extraMeal = false;
+};
+void appendDiet(const DietPosting &posting);
+
+// Writes the admission's diet, admitting diagnosis and chief complaint, each as given.
+void updatePatientHistory(const QString &idNum, const QString &dietCode, const QString &admittingDiagnosis,
+                          const QString &chiefComplaint);
+
+} // namespace caretide

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace caretide {
+
+namespace db {
+class Recordset;
+}
+
+// The statements of the station's room board and SOP viewer, on the shared connection with their values
+// bound; failures reach the caller.
+
+// The station's rooms, ten fields each in the board's column order (see STATION..sp_Nurse_LoadRooms).
+db::Recordset stationRooms(const QString &stationId);
+// The room statuses (StatusID, Description), by StatusID.
+db::Recordset roomStatuses();
+// Sets a room's status by its ID.
+void updateRoomStatus(const QString &roomId, int statusId);
+
+// The standard operating procedures whose title or code holds the text; every one for "".
+db::Recordset standardOperatingProcedures(const QString &searchText);
+
+} // namespace caretide
