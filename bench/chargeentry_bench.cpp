@@ -24,27 +24,6 @@ constexpr int Measurements = 9;
 constexpr double GoalMs = 20.0;
 constexpr double GoalRatio = 1.2;
 
-struct Longest {
-    QString idNum;
-    QString station;
-    int lines = 0;
-};
-
-// The admission and station with the most charge lines (posted and cancelled, both kinds of item).
-Longest longestHistory(db::Connection &cn)
-{
-    const db::Recordset rs = cn.execute(QStringLiteral(
-        "SELECT IDNum, StationID, COUNT(*) AS Lines FROM ("
-        "  SELECT B.IDNum, B.StationID FROM BILLING..tbBillDailyBill B WHERE B.StationID IS NOT NULL"
-        "  UNION ALL"
-        "  SELECT K.IDNum, R.StationID FROM INVENTORY..tbInvStockCard K JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = K.RoomID"
-        "  WHERE K.TransType = 1 AND K.RefNum LIKE 'C%N'"
-        ") AS Charged GROUP BY IDNum, StationID ORDER BY Lines DESC, IDNum LIMIT 1"));
-    if (rs.eof())
-        qFatal("no charges posted");
-    return {rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toInt()};
-}
-
 // A central-supply item the admission has had charged before, in stock and priced, but not posted today
 // (which would ask the nurse whether to repeat it).
 QString itemCharged(db::Connection &cn, const QString &idNum)
@@ -71,7 +50,7 @@ int measure(const QStringList &arguments)
     objMedItem->InitConnect(cn);
     objBrandRoll = std::make_unique<MedBrowse::BrandRoll>();
     objBrandRoll->InitConnection(cn);
-    const Longest longest = longestHistory(cn);
+    const bench::ChargeHistory longest = bench::longestChargeHistory(cn);
     const QString item = itemCharged(cn, longest.idNum);
     strStationID = longest.station;
 

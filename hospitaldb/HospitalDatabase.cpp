@@ -1,5 +1,6 @@
 #include "hospitaldb/HospitalDatabase.h"
 
+#include "hospitaldb/demo/ChargeEntryRows.h"
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
@@ -253,6 +254,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
             generateORSchedule(*connection, scale);
+            generateChargeEntry(*connection, scale); // last: it marks admissions the charts have written
             transaction.commit();
             generating(*connection, false);
         }

@@ -28,7 +28,7 @@ const std::array stationServices = {
 
 void stationDepartments(db::Connection &cn)
 {
-    const db::Recordset stations = cn.execute(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbcoStation ORDER BY StationID"));
+    const db::Recordset stations = cn.execute(QStringLiteral("SELECT DISTINCT StationID FROM BUILD_FILE..tbCoRoom ORDER BY StationID"));
     for (int r = 0; r < stations.recordCount(); ++r) {
         const QString station = stations.at(r, 0).toString();
         int order = 0;

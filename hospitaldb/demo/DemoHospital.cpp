@@ -1,6 +1,5 @@
 #include "hospitaldb/demo/DemoHospital.h"
 
-#include "hospitaldb/demo/ChargeEntryRows.h"
 #include "hospitaldb/demo/ChargesRows.h"
 #include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DemoRandom.h"
@@ -437,7 +436,6 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
     generateCharges(connection, plan.scale);
     generateDemoInventory(connection, plan.scale);
     generatePostedCharges(connection, plan.scale);
-    generateChargeEntry(connection, plan.scale);
 }
 
 } // namespace caretide::hospitaldb

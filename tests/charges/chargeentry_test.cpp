@@ -1,4 +1,5 @@
 #include "charges/ChargePricing.h"
+#include "charges/ChargeWindowTesting.h"
 #include "charges/frmCharge.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
@@ -44,16 +45,7 @@ protected:
     void settings(const char *assignments) { sql((QByteArray("UPDATE PATIENT_DATA..tbHospitalInfo SET ") + assignments).constData()); }
 
     // The nurse's work in the window, opened from the main window's charge command and closed after.
-    void postCharges(const std::function<void(Form &)> &nurse)
-    {
-        drivers.once(window.name(), [&](Form &f) {
-            test::activate(f);
-            nurse(f);
-            if (window.isLoaded())
-                test::click(f, QStringLiteral("Command1(2)"));
-        });
-        frmFinal::instance().PostCharges();
-    }
+    void postCharges(const std::function<void(Form &)> &nurse) { test::postCharges(drivers, nurse); }
 
     // Types the text into the entry box and presses Enter.
     void enter(Form &f, const QString &text)
