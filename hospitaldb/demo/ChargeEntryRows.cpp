@@ -22,7 +22,7 @@ struct StationServices {
     std::array<const char *, 2> departments;
 };
 const std::array stationServices = {
-    StationServices{"SURG3", {"OR", ""}},  StationServices{"ORTHO", {"OR", ""}}, StationServices{"OBGYN", {"DR", "OR"}},
+    StationServices{"SURG3", {"OR", ""}},  StationServices{"ORTHO", {"OR", ""}}, StationServices{"OBGYN", {"OR", "WC"}},
     StationServices{"ICU", {"HD", ""}},    StationServices{"ONCO", {"HD", ""}},
 };
 
