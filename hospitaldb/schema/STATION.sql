@@ -394,3 +394,18 @@ CREATE TABLE tbNurseChargePrintTerminal (
     Amount MONEY
 );
 CREATE INDEX ixChargePrintTerminal ON tbNurseChargePrintTerminal (StationID, IDNum);
+
+-- The markup, in percent, that list-cost admissions (admission type 9) pay over an item's average cost;
+-- the first row counts.
+CREATE TABLE tbCoMarkUp (
+    Markup FLOAT
+);
+
+-- The departments each station charges to, in the order the charge window lists them. A station with
+-- no row here charges to every department but room and board.
+CREATE TABLE tbNurseChargingDepartment (
+    StationID VARCHAR(10) NOT NULL,
+    RevenueID VARCHAR(4) NOT NULL,
+    SortOrder INT,
+    PRIMARY KEY (StationID, RevenueID)
+);
