@@ -1,6 +1,6 @@
 -- The station's patients who need discharge instructions and a medication sheet (?1: station code): those
--- still confined whose sheet was started while their discharge order was written, or whose account Billing
--- has closed, first; then those discharged today, earliest first. Columns: admission number, hospital
+-- still confined whose sheet was started while their discharge order was written, first; then those
+-- discharged today, earliest first. Columns: admission number, hospital
 -- number, name, discharge date and time (Null while confined), when the sheet was last saved, admission
 -- date and time, room, station.
 SELECT P.IDNum AS [Admission No.], P.HospNum AS [Hospital No.],
@@ -13,5 +13,5 @@ JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum
 LEFT JOIN STATION..tbNurseDischargeInstructions S ON S.IDNum = P.IDNum
 WHERE R.StationID = ?1
   AND (P.DischargeDate >= LEFT(GETDATE(), 10)
-       OR (P.DischargeDate IS NULL AND (S.IDNum IS NOT NULL OR P.BillingDate IS NOT NULL)))
+       OR (P.DischargeDate IS NULL AND S.IDNum IS NOT NULL))
 ORDER BY P.DischargeDate, M.LastName, M.FirstName;

@@ -491,7 +491,8 @@ void frmDCRInstructionMedicationSheet::cmdRefreshList_Click()
 
 void frmDCRInstructionMedicationSheet::mshFlexDcrList_EnterCell()
 {
-    // The whole row is the choice: the current cell stays in the admission number's column.
+    // The whole row is the choice: the current cell stays in the admission number's column. The chosen
+    // row keeps the standard highlight: a legend colour on it would be hard to read.
     if (mshFlexDcrList->Col() != IDNumCol && mshFlexDcrList->Cols() > IDNumCol)
         mshFlexDcrList->setCol(IDNumCol);
 }
@@ -617,7 +618,8 @@ void frmDCRInstructionMedicationSheet::lblExit_Click(int Index)
 // was saved; the boxes keep what was typed.
 bool frmDCRInstructionMedicationSheet::saveSheet()
 {
-    if (Trim(txtDCRMedications->Text()).isEmpty() || Trim(txtDCRInstructions->Text()).isEmpty()) {
+    // A box holding only blanks, tabs or line breaks says nothing to the patient.
+    if (txtDCRMedications->Text().trimmed().isEmpty() || txtDCRInstructions->Text().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Please Enter discharge instructions and discharge medications!"), vbInformation, Notification);
         return false;
     }

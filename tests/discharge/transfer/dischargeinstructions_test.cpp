@@ -8,6 +8,7 @@
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/ServerClock.h"
+#include "platform/forms/Twips.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportViewer.h"
 #include "start/ReportOutput.h"
@@ -253,8 +254,9 @@ TEST_F(DischargeInstructions, TheChangedFlagDecidesWhetherAStoredSheetIsRewritte
         EXPECT_EQ(tabShown, 1);
         EXPECT_TRUE(backOnList) << "after the printout the list is shown again";
         EXPECT_EQ(sheetRow(idNum).mid(0, 6), c.stored);
-        if (c.row == 1)
+        if (c.row == 1) {
             EXPECT_EQ(sheetRow(idNum).value(6), QString::number(storedTransNum));
+        }
         EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Data successfully saved!")});
         messages.clear();
     }
@@ -300,7 +302,7 @@ TEST_F(DischargeInstructions, RefusesASheetWithoutInstructionsOrMedications)
     const struct {
         const char *instructions;
         const char *medications;
-    } cases[] = {{"", "Paracetamol"}, {"Rest", ""}, {"   ", "Paracetamol"}, {"Rest", " \t"}};
+    } cases[] = {{"", "Paracetamol"}, {"Rest", ""}, {"   ", "Paracetamol"}, {"Rest", " \t\n "}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.instructions) + "/" + c.medications);
         showSheet([&](Form &f) {
@@ -311,7 +313,6 @@ TEST_F(DischargeInstructions, RefusesASheetWithoutInstructionsOrMedications)
             EXPECT_EQ(window.txtDCRInstructions->Text(), QLatin1String(c.instructions)) << "what was typed stays";
             EXPECT_EQ(window.tabDcr->Tab(), 1);
         });
-        // A tab alone is no text either.
         ASSERT_FALSE(messages.shown().empty());
         EXPECT_EQ(messages.last().prompt, Refusal);
         EXPECT_EQ(messages.last().icon(), vbInformation);
@@ -336,6 +337,7 @@ TEST_F(DischargeInstructions, ApostrophesAndNullsLoadAndSaveVerbatimAndBothPrint
     EXPECT_EQ(sheetRow(QStringLiteral("260003")).mid(0, 4),
               (QStringList{QStringLiteral("Don't lift anything heavy.\nRest at home."), medications, QStringLiteral("Dr. Tan's clinic"),
                            QStringLiteral("Jan. 20 at O'Brien Hall")}));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Data successfully saved!")});
     EXPECT_EQ(sheetPrint.caption, QString());
     EXPECT_EQ(sheetPrint.parameters, (QVariantList{QStringLiteral("260003"), QStringLiteral(" Caretide General Hospital "),
                                                    QStringLiteral(" 12 Rizal Avenue, Manila "), QStringLiteral("Bautista, Pedro Garcia")}));
@@ -408,6 +410,12 @@ TEST_F(DischargeInstructions, InDischargeModeBothAreSavedAsDraftsWithoutPrinting
     EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Data successfully saved!")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(UserID, '|', Treatment) FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260002'")),
               QStringLiteral("1001|Check the blood pressure daily"));
+    // The follow-up dates still hold the server's clock of the load, time of day included.
+    const db::Recordset dates = db.connection().execute(
+        QStringLiteral("SELECT DocDate, ReceivedDate, OrderDate FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260002'"));
+    EXPECT_EQ(dates.value(0).toDateTime().toSecsSinceEpoch(), dtServerDate.toSecsSinceEpoch());
+    EXPECT_EQ(dates.value(1).toDateTime().toSecsSinceEpoch(), dtServerDate.toSecsSinceEpoch());
+    EXPECT_EQ(dates.value(2).toDateTime(), QDateTime(dtServerDate.date(), QTime(0, 0)));
 }
 
 TEST_F(DischargeInstructions, ARefusedSignerAnsweredNoSavesNothing)
