@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, TheDischargeInstructionsPollLightsTheButtonAndStopsItself
     drivers.once(QStringLiteral("frmDCRInstructionMedicationSheet"), [&](forms::Form &f) {
         listMode = !blnDCRFromDischarge;
         blinking = main.tmrDCRInsMeds->Enabled();
-        test::click(f, QStringLiteral("lblExit(0)"));
+        test::click(f, QStringLiteral("imgLegend(1)"));
     });
     test::click(main, QStringLiteral("cmdDCRInstructionsMedicationSheet"));
     EXPECT_TRUE(listMode);

@@ -342,6 +342,17 @@ void frmDCRInstructionMedicationSheet::Form_KeyPress(int &KeyAscii)
         KeyAscii = 0;
 }
 
+// Esc on the list leaves the window as its Exit picture does; on the sheet it does nothing, so that no
+// stray key drops what was typed.
+void frmDCRInstructionMedicationSheet::Form_KeyDown(int &KeyCode, int Shift)
+{
+    (void)Shift;
+    if (KeyCode == vbKeyEscape && tabDcr->Tab() == ListTab) {
+        KeyCode = 0;
+        Unload();
+    }
+}
+
 void frmDCRInstructionMedicationSheet::resetStep()
 {
     emptyPatient();

@@ -146,7 +146,7 @@ TEST_F(DischargeInstructions, OpensOnTheListOrOnTheSheetOfTheDischargeOrdersPati
         SCOPED_TRACE(c.fromDischarge ? "discharge mode" : "list mode");
         openChart(QStringLiteral("260002"), QStringLiteral("Reyes, Maria Lopez"));
         blnDCRFromDischarge = c.fromDischarge;
-        showSheet([&](Form &) {
+        showSheet([&](Form &f) {
             for (int t = 0; t < 3; ++t)
                 EXPECT_EQ(window.tabDcr->TabEnabled(t), c.tabsEnabled[t]) << "tab " << t;
             EXPECT_EQ(window.tabDcr->Tab(), c.tab);
@@ -157,6 +157,8 @@ TEST_F(DischargeInstructions, OpensOnTheListOrOnTheSheetOfTheDischargeOrdersPati
             EXPECT_EQ(window.txtIDnum->Text(), c.idNum);
             EXPECT_TRUE(window.lblPatient->isHidden());
             if (c.fromDischarge) {
+                test::pressKey(f, QStringLiteral("txtDCRInstructions"), Qt::Key_Escape); // drops nothing
+                EXPECT_TRUE(window.isLoaded());
                 EXPECT_EQ(window.txtName->Text(), QStringLiteral("Reyes, Maria Lopez"));
                 EXPECT_EQ(window.txtAdmNum->Text(), QStringLiteral("260002"));
                 EXPECT_EQ(window.txtSex->Text(), QStringLiteral("F"));
@@ -175,7 +177,7 @@ TEST_F(DischargeInstructions, ListsPatientsGoingHomeFirstInTheLegendsColours)
 {
     QStringList rows;
     std::vector<std::pair<QColor, QColor>> looks;
-    showSheet([&](Form &) {
+    showSheet([&](Form &f) {
         controls::FlexGrid *grid = window.mshFlexDcrList;
         EXPECT_TRUE(grid->isEnabled());
         EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Admission No."));
@@ -186,6 +188,8 @@ TEST_F(DischargeInstructions, ListsPatientsGoingHomeFirstInTheLegendsColours)
                 EXPECT_EQ(grid->model().cell(r, c).fore, grid->model().cell(r, 1).fore) << r << "," << c;
             looks.emplace_back(grid->model().cell(r, 2).fore, grid->model().cell(r, 2).back);
         }
+        test::pressKey(f, QStringLiteral("mshFlexDcrList"), Qt::Key_Escape); // leaves the list
+        EXPECT_FALSE(window.isLoaded());
     });
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("260003|Bautista, Pedro Garcia||01/08/2026 10:30:00 PM"))) << rows[0].toStdString();
