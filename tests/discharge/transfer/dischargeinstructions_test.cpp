@@ -468,6 +468,28 @@ TEST_F(DischargeInstructions, GoingBackToTheListAsksBeforeDroppingChanges)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Treatment FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260003'")), QStringLiteral("Wound care"));
 }
 
+TEST_F(DischargeInstructions, TheFollowUpDoctorComesFromTheDoctorsList)
+{
+    objTermDialog->SearchMode = true;
+    showSheet([&](Form &f) {
+        choose(1);
+        window.tabDcr->setTab(2);
+        window.SSTab1->setTab(1);
+        drivers.once(QStringLiteral("frmTermSearch"), [](Form &list) { test::pressKey(list, QStringLiteral("txtSearch"), Qt::Key_Escape); });
+        test::click(f, QStringLiteral("cmdShowdoctor"));
+        EXPECT_EQ(window.txtDoc->Text(), QStringLiteral("Dr. Tan's clinic")) << "a cancelled search changes nothing";
+
+        drivers.once(QStringLiteral("frmTermSearch"), [](Form &list) {
+            test::typeInto(list, QStringLiteral("txtSearch"), QStringLiteral("lacson"));
+            test::pressKey(list, QStringLiteral("txtSearch"), Qt::Key_Return);
+        });
+        test::click(f, QStringLiteral("cmdShowdoctor"));
+        EXPECT_EQ(window.txtDoc->Text(), QStringLiteral("Lacson, Teresita"));
+        EXPECT_FALSE(window.txtDoc->isEnabled());
+        EXPECT_NE(test::focusedControl(), static_cast<QWidget *>(window.cmdShowdoctor)) << "the focus moves on";
+    });
+}
+
 TEST_F(DischargeInstructions, TheTemplateSearchFindsTitlesByTheirBeginningAndCopiesTheChosenOne)
 {
     hospitaldb::DischargeInstructionsBuilder templates(db.connection());
