@@ -3,7 +3,7 @@
 -- discharged today, earliest first. Columns: admission number, hospital
 -- number, name, discharge date and time (Null while confined), when the sheet was last saved, admission
 -- date and time, room, station.
-SELECT P.IDNum AS [Admission No.], P.HospNum AS [Hospital No.],
+SELECT P.IDNum AS [Adm. No.], P.HospNum AS [Hospital No.],
        CONCAT(M.LastName, ', ', M.FirstName, ' ', ISNULL(M.MiddleName, '')) AS [Patient Name],
        P.DischargeDate AS [Discharge Date/Time], ISNULL(S.UpdatedDate, S.PreparedDate) AS [Sheet Saved],
        P.AdmDate AS [Admission Date/Time], P.RoomID AS Room, R.StationID AS Station

@@ -180,7 +180,7 @@ TEST_F(DischargeInstructions, ListsPatientsGoingHomeFirstInTheLegendsColours)
     showSheet([&](Form &f) {
         controls::FlexGrid *grid = window.mshFlexDcrList;
         EXPECT_TRUE(grid->isEnabled());
-        EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Admission No."));
+        EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Adm. No."));
         EXPECT_EQ(grid->ColWidth(6), 0);
         for (int r = 1; r < grid->Rows(); ++r) {
             rows << QStringList{grid->TextMatrix(r, 1), grid->TextMatrix(r, 3), grid->TextMatrix(r, 4), grid->TextMatrix(r, 6)}.join(u'|');
