@@ -29,7 +29,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 17;
+constexpr int DemoGeneratorVersion = 18;
 
 const char *InfoTable = "CaretideInfo";
 

@@ -409,3 +409,61 @@ CREATE TABLE tbNurseChargingDepartment (
     SortOrder INT,
     PRIMARY KEY (StationID, RevenueID)
 );
+
+-- The discharge instructions and medication sheet of an admission, one per admission: the instructions,
+-- the medicines to take home and the follow-up check-up, who wrote the sheet first (PreparedBy) and who
+-- changed it last (UpdatedBy), with the server's clock of each.
+CREATE TABLE tbNurseDischargeInstructions (
+    TransNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum VARCHAR(15) NOT NULL UNIQUE,
+    Instructions NVARCHAR(4000),
+    Medications NVARCHAR(4000),
+    CheckUpTo VARCHAR(200),
+    CheckUpInOn VARCHAR(200),
+    PreparedBy VARCHAR(10),
+    PreparedDate DATETIME,
+    UpdatedBy VARCHAR(10),
+    UpdatedDate DATETIME
+);
+
+-- The home care plan of an admission, one per admission: the plan's texts, the template it was started
+-- from (DescriptionID, a Code of tbHCPInterpretation), the follow-up check-up, who received the patient
+-- and when, the guardian, the discharge nurse, and who saved it last.
+CREATE TABLE tbNurseHomeCarePlan (
+    IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    PatientName VARCHAR(160),
+    Age VARCHAR(20),
+    OrderDate DATETIME,
+    ActivityLevel NVARCHAR(4000),
+    DietInstruction NVARCHAR(4000),
+    Treatment NVARCHAR(4000),
+    WhatToObserve NVARCHAR(4000),
+    Consideration NVARCHAR(4000),
+    DescriptionID VARCHAR(10),
+    CheckUpWith VARCHAR(200),
+    DocDate DATETIME,
+    ReceivedBy VARCHAR(100),
+    ReceivedDate DATETIME,
+    GuardianName VARCHAR(100),
+    DischargeNurse VARCHAR(100),
+    UserID VARCHAR(10),
+    EntryDate DATETIME,
+    UpdatedDate DATETIME
+);
+
+-- The stations' home-care-plan templates: a title (Description) with the five texts a plan is started
+-- from. Status 1 marks a template in use; each belongs to one station.
+CREATE TABLE tbHCPInterpretation (
+    Code VARCHAR(10) NOT NULL PRIMARY KEY,
+    Description VARCHAR(200) NOT NULL,
+    Status INT NOT NULL DEFAULT 1,
+    ActivityLevel NVARCHAR(4000),
+    DietInstruction NVARCHAR(4000),
+    Treatment NVARCHAR(4000),
+    WhatToObserve NVARCHAR(4000),
+    Consideration NVARCHAR(4000),
+    StationID VARCHAR(10) NOT NULL,
+    UserID VARCHAR(10),
+    EntryDate DATETIME
+);
+CREATE INDEX ixHCPInterpretationStation ON tbHCPInterpretation (StationID, Description);

@@ -12,8 +12,10 @@
 #include "components/TermFind/frmTermSearch.h"
 #include "components/WardLogon/frmSignOn.h"
 #include "discharge/order/frmHBPS.h"
+#include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 #include "discharge/transfer/frmDischargeComm.h"
 #include "discharge/transfer/frmDischargeMenu.h"
+#include "discharge/transfer/frmSearchHCP.h"
 #include "mainwindow/frmBarcode.h"
 #include "mainwindow/frmCheckData.h"
 #include "mainwindow/frmFinal.h"
@@ -77,8 +79,10 @@ const std::vector<WindowEntry> &allWindows()
         {"components/TermFind/frmTermSearch.h", &windowOf<TermFind::frmTermSearch>},
         {"components/WardLogon/frmSignOn.h", &windowOf<WardLogon::frmSignOn>},
         {"discharge/order/frmHBPS.h", &windowOf<frmHBPS>},
+        {"discharge/transfer/frmDCRInstructionMedicationSheet.h", &windowOf<frmDCRInstructionMedicationSheet>},
         {"discharge/transfer/frmDischargeComm.h", &windowOf<frmDischargeComm>},
         {"discharge/transfer/frmDischargeMenu.h", &windowOf<frmDischargeMenu>},
+        {"discharge/transfer/frmSearchHCP.h", &windowOf<frmSearchHCP>},
         {"mainwindow/frmBarcode.h", &windowOf<frmBarcode>},
         {"mainwindow/frmCheckData.h", &windowOf<frmCheckData>},
         {"mainwindow/frmFinal.h", &windowOf<frmFinal>},
