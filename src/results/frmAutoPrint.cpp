@@ -59,13 +59,20 @@ void markPrinted(const QString &requestNum, const char *department)
     sharedConnection().call(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {requestNum, QLatin1String(department)});
 }
 
-// The list's date and time as the lists show it: its first 19 characters read as a date.
+const QLatin1String ListDateFormat{"mm/dd/yyyy hh:mm:ss AM/PM"};
+
+// The list's date and time as the lists show it: its first 19 characters (the lists give
+// "yyyy-mm-dd hh:mm:ss") read as a date; a text that reads as none is shown as it came.
 QString shownDateTime(const QString &text)
 {
     const QString cut = text.left(19);
     if (cut.trimmed().isEmpty())
         return QString();
-    return Format(CDate(cut), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+    try {
+        return Format(CDate(cut), ListDateFormat);
+    } catch (const Error &) {
+        return text;
+    }
 }
 
 } // namespace
@@ -241,9 +248,14 @@ void frmAutoPrint::Load_List(ListTab tab)
         flag = true;
     }
     Set_ListColumns();
+    // A tab emptied by a print stays the one shown, disabled, as the nurse left it.
+    const int shown = tabViewResults->Tab();
     tabViewResults->setTabEnabled(tab, flag);
-    for (int r = 1; r < grid.Rows(); ++r)
-        grid.setTextMatrix(r, 3, shownDateTime(grid.TextMatrix(r, 3)));
+    if (tabViewResults->Tab() != shown)
+        tabViewResults->setTab(shown);
+    if (flag)
+        for (int r = 1; r < grid.Rows(); ++r)
+            grid.setTextMatrix(r, 3, shownDateTime(grid.TextMatrix(r, 3)));
 }
 
 void frmAutoPrint::Load_LabList()
@@ -347,7 +359,7 @@ bool frmAutoPrint::Print_RadiologyResult(ListTab tab)
     auto field = [&](const char *name) { return textOf(result.value(QLatin1String(name))); };
     const QString user = objSignOn->EmployeeCode;
     const QVariantList entry = {column(1), column(7), column(13), column(2), column(12), column(10), column(9), column(6),
-                                Trim(field("XrayNum")), column(8), shownDateTime(column(3)), field("Interpretation"),
+                                Trim(field("XrayNum")), column(8), Format(CDate(column(3)), ListDateFormat), field("Interpretation"),
                                 column(14), column(11), Trim(field("TelNum")), field("XrayNum"), field("ControlNum"), user,
                                 Trim(field("Radiologist2")), Trim(field("Remarks")), QString(), Trim(field("RadCode")),
                                 Trim(field("Radiologist3")), Trim(field("Radiologist4"))};

@@ -2,7 +2,7 @@
 -- verified (a result row and a result date) and not printed yet, oldest first.
 SELECT CONCAT(M.LastName, ', ', M.FirstName, ' ', ISNULL(M.MiddleName, '')) AS "Patient Name",
        C.Description AS Examination,
-       C.ResultDate AS "Date/Time",
+       FORMAT(C.ResultDate, 'yyyy-MM-dd HH:mm:ss') AS "Date/Time",
        L.Reference AS "Charge Slip",
        C.RequestNum AS "Request No.",
        C.IDNum AS "Admission No."

@@ -3,7 +3,7 @@
 -- number, room, sex, age, address, civil status, attending doctor and the doctor who read the result.
 SELECT CONCAT(M.LastName, ', ', M.FirstName, ' ', ISNULL(M.MiddleName, '')) AS "Patient Name",
        C.Description AS "Examination Name",
-       C.RequestDate AS "Request Date/Time",
+       FORMAT(C.RequestDate, 'yyyy-MM-dd HH:mm:ss') AS "Request Date/Time",
        C.ResultDate AS "Result Date",
        C.RequestNum AS "Request No.",
        C.IDNum AS "Admission No.",
