@@ -266,7 +266,7 @@ TEST_F(LabViewing, TheValidatingClientLogsEveryViewThatHappened)
     struct Case {
         const char *name;
         const char *client;
-        const char *signsIn; // nullptr: the dialog is left with Esc
+        const char *signsIn; // nullptr: a wrong password
         bool viewerFails;
         bool shown;
         int logged;
@@ -291,7 +291,7 @@ TEST_F(LabViewing, TheValidatingClientLogsEveryViewThatHappened)
                 if (c.signsIn)
                     signInAs(f, QLatin1String(c.signsIn));
                 else
-                    test::pressKey(f, QStringLiteral("txtUserID"), Qt::Key_Escape);
+                    signInAs(f, QStringLiteral("1001"), QStringLiteral("wrong"));
             });
         if (c.viewerFails)
             db.connection().execute(QStringLiteral("ALTER TABLE LABORATORY.tbLabResultDetail RENAME TO tbLabResultDetailGone"));

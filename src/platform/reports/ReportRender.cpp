@@ -71,6 +71,7 @@ void paintChart(QPainter &painter, const PageChart &c)
     // A single value or a single day still gets room around it.
     const double margin = high > low ? (high - low) * 0.1 : std::max(1.0, std::abs(high) * 0.1);
     yAxis->setRange(low - margin, high + margin);
+    yAxis->applyNiceNumbers();
     const double day = 24.0 * 3600 * 1000;
     xAxis->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(last > first ? first : first - day / 2)),
                     QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(last > first ? last : first + day / 2)));
