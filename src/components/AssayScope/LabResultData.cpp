@@ -5,6 +5,8 @@
 
 namespace caretide::AssayScope {
 
+namespace {
+
 QString labResultStatement()
 {
     return QStringLiteral(
@@ -21,6 +23,8 @@ QString labResultStatement()
         "WHERE L.IDNum = ? AND L.Reference = ? AND (? = '' OR L.RequestNum = ?) AND L.Resultdate IS NOT NULL "
         "ORDER BY 1, 2, L.RequestNum, D.LineNo");
 }
+
+} // namespace
 
 std::vector<LabResultLine> labResultLines(db::Connection &connection, const QString &idNum, const QString &csNumber,
                                           const QString &requestNum)

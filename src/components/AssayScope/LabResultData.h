@@ -30,8 +30,5 @@ struct LabResultLine {
 std::vector<LabResultLine> labResultLines(db::Connection &connection, const QString &idNum, const QString &csNumber,
                                           const QString &requestNum);
 
-// The statement behind labResultLines, also the data of the printed result (?1 admission, ?2 charge
-// slip, ?3 request or empty).
-QString labResultStatement();
 
 } // namespace caretide::AssayScope
