@@ -2,6 +2,7 @@
 // caption is shown whole in the windows' font, and a screen reader can tell every control apart.
 #include "components/ChartFinder/Finder.h"
 #include "hospitaldb/demo/ChartBuilder.h"
+#include "platform/db/EmbeddedConnection.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/PictureButton.h"
