@@ -4,8 +4,8 @@ SELECT CONCAT(M.LastName, ', ', M.FirstName, ' ', ISNULL(M.MiddleName, '')) AS "
        C.Description AS Examination,
        FORMAT(C.ResultDate, 'yyyy-MM-dd HH:mm:ss') AS "Date/Time",
        L.Reference AS "Charge Slip",
-       C.RequestNum AS "Request No.",
-       C.IDNum AS "Admission No."
+       C.RequestNum AS "Request #",
+       C.IDNum AS "Adm. #"
 FROM BUILD_FILE..tbCoRoom R
 JOIN PATIENT_DATA..tbPatient P ON P.RoomID = R.RoomID AND P.DischargeDate IS NULL
 JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum
