@@ -5,6 +5,7 @@
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
 #include "hospitaldb/demo/ResultsRows.h"
+#include "hospitaldb/demo/VerifiedResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
@@ -29,7 +30,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 18;
+constexpr int DemoGeneratorVersion = 19;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -254,6 +255,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
             generateORSchedule(*connection, scale);
+            generateVerifiedResults(*connection, scale);
             generateChargeEntry(*connection, scale); // last: it marks admissions the charts have written
             transaction.commit();
             generating(*connection, false);

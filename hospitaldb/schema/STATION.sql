@@ -25,7 +25,7 @@ CREATE TABLE tbNurseUserSettings (
 
 -- The stations' requests to the departments, one row per examination or item: RecordStatus is empty
 -- while the request is pending, 'X' once the department has processed it and 'R' once it was revoked; a
--- result stamps ResultDate and ResultBy.
+-- result stamps ResultDate and ResultBy, and PrintedDate stays NULL until the station has printed it.
 CREATE TABLE tbNurseCommunicationFile (
     RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,
@@ -51,7 +51,8 @@ CREATE TABLE tbNurseCommunicationFile (
     DoctorID VARCHAR(10),
     UserID VARCHAR(10),
     ResultDate DATETIME,
-    ResultBy VARCHAR(10)
+    ResultBy VARCHAR(10),
+    PrintedDate DATETIME
 );
 CREATE INDEX ixCommunicationItem ON tbNurseCommunicationFile (IDNum, ItemID, RevenueID);
 
@@ -467,3 +468,17 @@ CREATE TABLE tbHCPInterpretation (
     EntryDate DATETIME
 );
 CREATE INDEX ixHCPInterpretationStation ON tbHCPInterpretation (StationID, Description);
+
+-- Who viewed which laboratory result, and when (by the server's clock), where one client validates every
+-- viewing: the charge slip, the request (empty for a whole charge slip), the kind of view ("Per exam" or
+-- "Per Chargeslip"), the validated user, the time, the workstation and the admission.
+CREATE TABLE TBVIEWRESULTHISTORY (
+    CSNumber VARCHAR(15),
+    RequestNum VARCHAR(15),
+    ViewType VARCHAR(20),
+    UserID VARCHAR(10),
+    ViewDate DATETIME,
+    WorkStation VARCHAR(60),
+    IDNum VARCHAR(15)
+);
+CREATE INDEX ixViewResultHistoryAdmission ON TBVIEWRESULTHISTORY (IDNum, ViewDate);

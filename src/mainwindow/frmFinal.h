@@ -404,6 +404,15 @@ public:
     void cmdNuclear_Click(int Index);
     void cmdPulmo_Click(int Index);
     void cmdNeuro_Click(int Index);
+    // The laboratory sub-tab's viewing: the charge slip of the row last clicked (emptied by every load of
+    // the list, so that a view never takes another load's or another patient's), the views through the
+    // laboratory result viewer, the cumulative table's printout and graph, and the viewing history.
+    QString strLabCSNumber;
+    void mshflexLab_Click();
+    void cmdLabView_Click(int Index);
+    void cmdPrintTab_Click();
+    void mshflexLabTabular_Click();
+    void cmdViewHistory_Click();
 
     // ---- Assessments (src/assessments) ----
     void Post_Assessment();

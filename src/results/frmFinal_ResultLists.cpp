@@ -100,6 +100,7 @@ bool frmFinal::Get_LabResults()
 {
     cmdLabView[0]->setEnabled(false);
     cmdLabView[1]->setEnabled(false);
+    strLabCSNumber.clear(); // a view takes the charge slip of a row of this load only
     // The cumulative table goes with the list: a failure below never leaves another patient's table.
     mshflexLabTabular->Clear();
     cmdTabular->setEnabled(false);

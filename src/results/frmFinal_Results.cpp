@@ -212,6 +212,12 @@ void frmFinal::buildLaboratoryPage(QWidget *page)
     cmdTabular->Click = [this] { cmdTabular_Click(); };
     for (int i = 0; i < 2; ++i)
         cmdExitResultL[static_cast<size_t>(i)]->Click = [this, i] { cmdExitResultL_Click(i); };
+    mshflexLab->Click = [this] { mshflexLab_Click(); };
+    for (int i = 0; i < 2; ++i)
+        cmdLabView[static_cast<size_t>(i)]->Click = [this, i] { cmdLabView_Click(i); };
+    cmdPrintTab->Click = [this] { cmdPrintTab_Click(); };
+    mshflexLabTabular->Click = [this] { mshflexLabTabular_Click(); };
+    cmdViewHistory->Click = [this] { cmdViewHistory_Click(); };
 }
 
 void frmFinal::buildHeartStationPage(QWidget *page)

@@ -9,6 +9,7 @@
 #include "chart/frmAdministeredMeds.h"
 #include "chart/frmHtWt.h"
 #include "chart/frmNurseMonitorProtocol.h"
+#include "components/AssayScope/frmLabResult.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "components/WardLogon/frmSignOn.h"
 #include "discharge/order/frmHBPS.h"
@@ -39,6 +40,7 @@
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "requests/flow/frmOthers.h"
 #include "requests/flow/frmScheduleRequestStatus.h"
+#include "results/frmAutoPrint.h"
 #include "start/frmAccessCode.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmControlPanel.h"
@@ -76,6 +78,7 @@ const std::vector<WindowEntry> &allWindows()
         {"chart/frmAdministeredMeds.h", &windowOf<frmAdministeredMeds>},
         {"chart/frmHtWt.h", &windowOf<frmHtWt>},
         {"chart/frmNurseMonitorProtocol.h", &windowOf<frmNurseMonitorProtocol>},
+        {"components/AssayScope/frmLabResult.h", &windowOf<AssayScope::frmLabResult>},
         {"components/TermFind/frmTermSearch.h", &windowOf<TermFind::frmTermSearch>},
         {"components/WardLogon/frmSignOn.h", &windowOf<WardLogon::frmSignOn>},
         {"discharge/order/frmHBPS.h", &windowOf<frmHBPS>},
@@ -106,6 +109,7 @@ const std::vector<WindowEntry> &allWindows()
         {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
         {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
         {"requests/flow/frmScheduleRequestStatus.h", &windowOf<frmScheduleRequestStatus>},
+        {"results/frmAutoPrint.h", &windowOf<frmAutoPrint>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},
         {"start/frmCMRemarks.h", &windowOf<frmCMRemarks>},
         {"start/frmControlPanel.h", &windowOf<frmControlPanel>},
