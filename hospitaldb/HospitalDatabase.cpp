@@ -28,7 +28,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 16;
+constexpr int DemoGeneratorVersion = 17;
 
 const char *InfoTable = "CaretideInfo";
 

@@ -5,6 +5,7 @@
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "hospitaldb/demo/PostedChargesRows.h"
+#include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/db/Connection.h"
 
@@ -433,6 +434,7 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
 {
     Generator(connection, plan).run();
     generateStationServices(connection, plan.scale);
+    generateRequestDetails(connection, plan.scale);
     generateCharges(connection, plan.scale);
     generateDemoInventory(connection, plan.scale);
     generatePostedCharges(connection, plan.scale);
