@@ -116,7 +116,7 @@ void frmRemarks::build(QWidget *window)
     forms::placeTwips(Command1, 4200, 3180, 1290, 420);
 
     add(Frame2, QStringLiteral("Frame2"), window);
-    forms::placeTwips(Frame2, 120, 3690, 5370, 600);
+    forms::placeTwips(Frame2, 120, 3780, 5370, 600);
     add(Label5, QStringLiteral("Label5"), Frame2);
     Label5->setCaption(QStringLiteral("Reader"));
     forms::placeTwips(Label5, 120, 225, 660, 255);
@@ -137,10 +137,10 @@ void frmRemarks::build(QWidget *window)
 
     addAt(lblRemarks, 2, QStringLiteral("lblRemarks"), window);
     lblRemarks[2]->setCaption(QStringLiteral("On-Call(Remakrs)"));
-    forms::placeTwips(lblRemarks[2], 120, 4350, 5370, 255);
+    forms::placeTwips(lblRemarks[2], 120, 4440, 5370, 255);
     add(txtOnCall, QStringLiteral("txtOnCall"), window);
     txtOnCall->setMaxLength(100);
-    forms::placeTwips(txtOnCall, 120, 4590, 5370, 540);
+    forms::placeTwips(txtOnCall, 120, 4680, 5370, 480);
 
     add(Picture1, QStringLiteral("Picture1"), window);
     Picture1->setFrameShape(QFrame::Box);
