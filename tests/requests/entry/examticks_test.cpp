@@ -272,8 +272,9 @@ TEST_F(ExamTicks, AProfileTakesItsOrderedMembersAndRefusesThemWhileOrdered)
 
 TEST_F(ExamTicks, EachTickWritesTheDetailsOfItsOwnDialogIntoItsOrder)
 {
-    db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateA = 350.5 WHERE LabexamID = 'L002'"));
-    db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoUltraExam SET RateA = NULL WHERE UltraExamID = 'U003'"));
+    const QString rates = QStringLiteral("RateA = ?1, RateB = ?1, RateC = ?1, RateD = ?1, RateE = ?1, RateF = ?1, RateG = ?1, RateH = ?1");
+    db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET %1 WHERE LabexamID = 'L002'").arg(rates), {350.5});
+    db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoUltraExam SET %1 WHERE UltraExamID = 'U003'").arg(rates), {QVariant()});
     strRequestDoctorText = QStringLiteral("D0001");
     const QString hostile = test::hostileTexts().front().text;
 
@@ -326,7 +327,7 @@ TEST_F(ExamTicks, EachTickWritesTheDetailsOfItsOwnDialogIntoItsOrder)
     const OrderRow u = readOrderRow(*main.mshflexOrders, 3);
     EXPECT_EQ(u.list, QStringLiteral("lstListUltra"));
     EXPECT_EQ(u.portable, QStringLiteral("0"));
-    EXPECT_EQ(u.amount, QString()); // no price for the ward's class
+    EXPECT_EQ(u.amount, QString()); // no price for the patient's class
     EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("3"));
 
     // Unticking the x-ray removes only its order; the profile grid is not touched.

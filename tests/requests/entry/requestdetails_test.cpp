@@ -4,6 +4,9 @@
 #include "support/QtPrinting.h"
 #include "mainwindow/MainWindowFixture.h"
 
+#include "components/StrokeGuard/StrokeFilter.h"
+#include "components/TermFind/TermDialog.h"
+#include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/ServerClock.h"
 #include "requests/entry/RequestValues.h"
@@ -24,10 +27,10 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        objTermDialog = std::make_unique<TermFind::TermDialog>();
+        objTermDialog->setConnection(&sharedConnection());
+        objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
         openChart(QStringLiteral("260004"));
-        services().specimen(QStringLiteral("WB"), QStringLiteral("Whole Blood (EDTA)"));
-        services().specimen(QStringLiteral("SER"), QStringLiteral("Serum"));
-        services().specimen(QStringLiteral("CAP"), QStringLiteral("Capillary Blood"));
         services().examSpecimen(QStringLiteral("L001"), QStringLiteral("WB"));
         services().examSpecimen(QStringLiteral("L011"), QStringLiteral("SER"));
         services().examSpecimen(QStringLiteral("L011"), QStringLiteral("CAP"));
@@ -39,6 +42,8 @@ protected:
         db::ServerClock::reset();
         blnCashBasisBypass = false;
         MainWindowTest::TearDown();
+        objTermDialog.reset();
+        objStrokeFilter.reset();
     }
 
     // Opens the dialog for a department's examination; the driver looks and acts, then (unless told not
@@ -217,8 +222,9 @@ TEST_F(RequestDetails, EnterHandsBackTheDetailsAndNothingElseClosesTheDialog)
         });
         EXPECT_FALSE(frmRemarks::instance().isLoaded());
         EXPECT_EQ(strRequestStat, QStringLiteral("Y"));
-        EXPECT_EQ(strRequestRemarks, t.text);
-        EXPECT_EQ(strRequestReason, t.text + QStringLiteral("\nsecond line"));
+        // Each box holds at most 100 characters.
+        EXPECT_EQ(strRequestRemarks, t.text.left(100));
+        EXPECT_EQ(strRequestReason, (t.text + QStringLiteral("\nsecond line")).left(100));
         EXPECT_TRUE(blnPortable);
         EXPECT_FALSE(blnAMPickUp);
         EXPECT_EQ(frmRemarks::instance().ExamID, QString());
@@ -272,7 +278,7 @@ TEST_F(RequestDetails, TheUnlistedReaderKeepsTheNameTypedForHim)
     HospitalInfo.Clientname = QStringLiteral("KDW");
     strRequestDept = QStringLiteral("HS");
     open(QStringLiteral("HS"), QString(), [](frmRemarks &r) {
-        EXPECT_GT(r.window()->height(), r.Frame2->geometry().bottom()); // the tall window shows the reader
+        EXPECT_GT(r.Frame2->parentWidget()->height(), r.Frame2->geometry().bottom()); // the tall window shows the reader
         test::typeInto(r, QStringLiteral("txtRequestingDoctor(2)"), QStringLiteral("0"));
         test::pressKey(r, QStringLiteral("txtRequestingDoctor(2)"), Qt::Key_Return);
         test::typeInto(r, QStringLiteral("txtRequestingDoctor(3)"), QStringLiteral("dr. santos"));
@@ -285,7 +291,7 @@ TEST_F(RequestDetails, TheUnlistedReaderKeepsTheNameTypedForHim)
     EXPECT_EQ(strRequestDept, QString());
 
     // The next examination of the same list gets the short window and no reader.
-    open(QStringLiteral("HS"), QString(), [](frmRemarks &r) { EXPECT_LT(r.window()->height(), r.Frame2->geometry().top()); });
+    open(QStringLiteral("HS"), QString(), [](frmRemarks &r) { EXPECT_LT(r.Frame2->parentWidget()->height(), r.Frame2->geometry().top()); });
     EXPECT_EQ(strRequestDoctorText, QString());
     EXPECT_EQ(strRequestOnCall, QString());
 }
