@@ -5,6 +5,7 @@
 #include "hospitaldb/demo/DemoHospital.h"
 #include "hospitaldb/demo/ResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
+#include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -253,6 +254,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
             generateORSchedule(*connection, scale);
+            generateRequestDetails(*connection, scale);
             transaction.commit();
             generating(*connection, false);
         }

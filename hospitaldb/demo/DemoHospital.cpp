@@ -5,7 +5,6 @@
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "hospitaldb/demo/PostedChargesRows.h"
-#include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/db/Connection.h"
 
@@ -434,7 +433,6 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
 {
     Generator(connection, plan).run();
     generateStationServices(connection, plan.scale);
-    generateRequestDetails(connection, plan.scale);
     generateCharges(connection, plan.scale);
     generateDemoInventory(connection, plan.scale);
     generatePostedCharges(connection, plan.scale);

@@ -56,7 +56,7 @@ private:
                 m_build.examSpecimen(QLatin1String(s.exam), code);
         for (const StatPlan &s : statFlags)
             m_connection.execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET stat = ? WHERE LabexamID = ?"),
-                                 {QLatin1String(s.stat), QLatin1String(s.exam)});
+                                 {QString::fromLatin1(s.stat), QString::fromLatin1(s.exam)});
     }
 
     // The first confined patients of every station, in room order, each meet one message of the ticks.
@@ -134,7 +134,7 @@ private:
                                             "WHERE NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?)"),
                              {idNum, idNum});
         m_connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET transplantID = ?, dialysisID = ? WHERE IDNum = ?"),
-                             {QLatin1String(transplant), QLatin1String(dialysis), idNum});
+                             {QString::fromLatin1(transplant), QString::fromLatin1(dialysis), idNum});
     }
 
     db::Connection &m_connection;
