@@ -2,6 +2,7 @@
 // duplicate checks with the nurse's answers, the laboratory profiles, and the order each tick writes.
 #include "support/QtPrinting.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "requests/entry/ExamListTesting.h"
 
 #include "requests/entry/ExamListLine.h"
 #include "requests/entry/OrderRow.h"
@@ -32,14 +33,7 @@ protected:
         return *(d == Dept::Laboratory ? main.lstListLaboratory : d == Dept::Xray ? main.lstListXray : main.lstListUltra);
     }
 
-    static int lineOf(const controls::ListBox &list, const QString &code)
-    {
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (ExamListLine::read(list.List(i)).code == code)
-                return i;
-        ADD_FAILURE() << "no line " << code.toStdString();
-        return -1;
-    }
+    static int lineOf(const controls::ListBox &list, const QString &code) { return test::lineOfCode(list, code); }
 
     // The nurse clicks the line of that code; when the request details are asked, the driver fills them
     // and presses "Enter".
@@ -69,14 +63,7 @@ protected:
                 codes << main.mshflexOrders->TextMatrix(r, OrderRow::Dept) + u' ' + main.mshflexOrders->TextMatrix(r, OrderRow::Code);
         return codes;
     }
-    static QStringList ticked(const controls::ListBox &list)
-    {
-        QStringList codes;
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (list.Selected(i))
-                codes << ExamListLine::read(list.List(i)).code;
-        return codes;
-    }
+    static QStringList ticked(const controls::ListBox &list) { return test::tickedCodes(list); }
 
     void request(const char *dept, const char *code, const QString &status)
     {
