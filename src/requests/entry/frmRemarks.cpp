@@ -179,12 +179,16 @@ void frmRemarks::build(QWidget *window)
 
     add(lblTransplant, QStringLiteral("lblTransplant"), window);
     lblTransplant->setCaption(QStringLiteral("Transplant"));
+    forms::placeTwips(lblTransplant, 120, 3270, 900, 255);
     add(cboTransplant, QStringLiteral("cboTransplant"), window);
     cboTransplant->setEditable(true);
+    forms::placeTwips(cboTransplant, 1020, 3210, 1500, 315);
     add(lblDialysis, QStringLiteral("lblDialysis"), window);
     lblDialysis->setCaption(QStringLiteral("Dialysis"));
+    forms::placeTwips(lblDialysis, 120, 3600, 900, 255);
     add(cboDialysis, QStringLiteral("cboDialysis"), window);
     cboDialysis->setEditable(true);
+    forms::placeTwips(cboDialysis, 1020, 3540, 1500, 315);
     for (const QString &item : {QStringLiteral("Non-Transplant"), QStringLiteral("Transplant")})
         cboTransplant->AddItem(item);
     for (const QString &item : {QStringLiteral("None"), QStringLiteral("Pre-Dialysis"), QStringLiteral("Post-Dialysis")})
@@ -194,6 +198,7 @@ void frmRemarks::build(QWidget *window)
         hidden->setVisible(false);
     }
     add(lblLBExamID, QStringLiteral("lblLBExamID"), window);
+    forms::placeTwips(lblLBExamID, 2640, 3270, 900, 255);
     lblLBExamID->setVisible(false);
 
     Command1->Click = [this] { Command1_Click(); };
