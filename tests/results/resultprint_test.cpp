@@ -81,14 +81,7 @@ protected:
     // The admission choosing: the nurse goes back to the list and picks another one.
     void choosePatient(const QString &idNum)
     {
-        drivers.once(QStringLiteral("frmPatientList"), [this, idNum](forms::Form &list) {
-            main.tabSSTab1->setTab(0);
-            main.txtId->setText(idNum);
-            raiseChartReloadFlags();
-            list.Unload();
-        });
-        test::click(main, QStringLiteral("cmdMenu(12)"));
-        clock.advance(1);
+        chooseAnotherPatient(idNum);
         main.tabSSTab1->setTab(2);
     }
 
