@@ -4,6 +4,7 @@
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/ResultPrintRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
 #include "hospitaldb/demo/VerifiedResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
@@ -31,7 +32,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 20;
+constexpr int DemoGeneratorVersion = 21;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -255,6 +256,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDemoCharts(*connection, scale);
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
+            generateResultPrintRows(*connection, scale);
             generateORSchedule(*connection, scale);
             generateVerifiedResults(*connection, scale);
             generateRequestDetails(*connection, scale);
