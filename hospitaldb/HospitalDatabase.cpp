@@ -3,6 +3,7 @@
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
@@ -28,7 +29,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 16;
+constexpr int DemoGeneratorVersion = 17;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -253,6 +254,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
             generateORSchedule(*connection, scale);
+            generateDischargeOrderRows(*connection, scale);
             transaction.commit();
             generating(*connection, false);
         }
