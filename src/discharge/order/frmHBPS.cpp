@@ -92,7 +92,7 @@ void frmHBPS::buildOperation(QWidget *window)
     txtOREntry->KeyDown = [this](int &KeyCode, int Shift) { txtOREntry_KeyDown(KeyCode, Shift); };
     const char *edits[] = {"Save", "Edit"};
     for (int i = 0; i < 2; ++i) {
-        addAt(cmdEdit, i, QStringLiteral("cmdEdit(%1)").arg(i), frmNewOR);
+        addAt(cmdEdit, i, QStringLiteral("cmdEdit"), frmNewOR);
         cmdEdit[i]->setCaption(QLatin1String(edits[i]));
         forms::placeTwips(cmdEdit[i], 7200 - i * 1080, 1680, 1000, 315);
     }
@@ -107,7 +107,7 @@ void frmHBPS::buildOperation(QWidget *window)
     forms::placeTwips(Label4, 120, 300, 1300, 255);
     const char *options[] = {"Yes", "No"};
     for (int i = 0; i < 2; ++i) {
-        addAt(optWithOperation, i, QStringLiteral("optWithOperation(%1)").arg(i), Frame2);
+        addAt(optWithOperation, i, QStringLiteral("optWithOperation"), Frame2);
         optWithOperation[i]->setCaption(QLatin1String(options[i]));
         forms::placeTwips(optWithOperation[i], 1500 + i * 780, 270, 700, 285);
         optWithOperation[i]->Click = [this, i] { optWithOperation_Click(i); };
@@ -142,7 +142,7 @@ void frmHBPS::buildDiagnosis(QWidget *window)
     add(txtDiagEntry, QStringLiteral("txtDiagEntry"), Frame6);
     txtDiagEntry->setVisible(false);
     forms::placeTwips(txtDiagEntry, 120, 480, 1000, 285);
-    addAt(cmdICDSearch, 0, QStringLiteral("cmdICDSearch(0)"), Frame6);
+    addAt(cmdICDSearch, 0, QStringLiteral("cmdICDSearch"), Frame6);
     cmdICDSearch[0]->setCaption(QStringLiteral("..."));
     cmdICDSearch[0]->setAccessibleName(QStringLiteral("Search ICD code"));
     cmdICDSearch[0]->setVisible(false);
@@ -241,7 +241,7 @@ void frmHBPS::buildFoot(QWidget *window)
         int width;
     } buttons[] = {{"&Save", 6240, 1260}, {"Send Final Discharge Order to Billing", 9900, 3360}, {"Close", 13380, 1080}};
     for (int i = 0; i < 3; ++i) {
-        addAt(Command1, i, QStringLiteral("Command1(%1)").arg(i), window);
+        addAt(Command1, i, QStringLiteral("Command1"), window);
         Command1[i]->setCaption(QLatin1String(buttons[i].caption));
         forms::placeTwips(Command1[i], buttons[i].left, Top, buttons[i].width, 420);
         Command1[i]->Click = [this, i] { Command1_Click(i); };

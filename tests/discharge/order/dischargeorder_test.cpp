@@ -282,17 +282,17 @@ TEST_F(DischargeOrder, PostedProcedures)
     // With them, for an admission number typed with blanks: in operation order, cancelled ones left out.
     auto build = orders();
     build.package({"T900", "CHOLECYSTECTOMY", 31000, 10800, 35, 15, 50, true});
-    build.procedureCaseRate("47562", "T900", "LAPAROSCOPIC CHOLECYSTECTOMY");
-    build.rvsUnit("47562", "LAPAROSCOPIC CHOLECYSTECTOMY", 20);
-    build.postedProcedure({"260004", "47562", "CHOLECYSTECTOMY (BILLING)", Operated});
-    build.postedProcedure({"260004", "31500", "ENDOTRACHEAL INTUBATION", Operated.addSecs(-3600)});
-    build.postedProcedure({"260004", "44950", "APPENDECTOMY", Operated, "C"});
-    build.postedProcedure({"260003", "44950", "APPENDECTOMY", Operated});
+    build.procedureCaseRate("T4756", "T900", "LAPAROSCOPIC CHOLECYSTECTOMY");
+    build.rvsUnit("T4756", "LAPAROSCOPIC CHOLECYSTECTOMY", 20);
+    build.postedProcedure({"260004", "T4756", "CHOLECYSTECTOMY (BILLING)", Operated, "A"});
+    build.postedProcedure({"260004", "T3150", "ENDOTRACHEAL INTUBATION", Operated.addSecs(-3600), "A"});
+    build.postedProcedure({"260004", "T4495", "APPENDECTOMY", Operated, "C"});
+    build.postedProcedure({"260003", "T4495", "APPENDECTOMY", Operated, "A"});
     main.txtId->setText(QStringLiteral(" 260004 "));
     order.Load();
     const QStringList rows[] = {
-        {"31500", "ENDOTRACHEAL INTUBATION", "", "01/09/2026", "", "", ""},
-        {"47562", "LAPAROSCOPIC CHOLECYSTECTOMY", "20", "01/09/2026", "20200", "10800", "CHOLECYSTECTOMY"},
+        {"T3150", "ENDOTRACHEAL INTUBATION", "", "01/09/2026", "", "", ""},
+        {"T4756", "LAPAROSCOPIC CHOLECYSTECTOMY", "20", "01/09/2026", "20200", "10800", "CHOLECYSTECTOMY"},
     };
     ASSERT_EQ(order.flxRVS->Rows(), 3);
     for (int c = 0; c < 7; ++c)
