@@ -584,6 +584,7 @@ CREATE TABLE tbNeuroEMGData (
     MUAP VARCHAR(60),
     Recruitment VARCHAR(30),
     PRIMARY KEY (FileNumber, Line)
+);
 
 -- The discharge order (processing sheet) a station sends to billing, one per admission. RecordStatus:
 -- 'S' saved by the station, 'F' sent to billing as final, 'P' processed by billing; billing also writes
