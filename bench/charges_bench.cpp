@@ -17,36 +17,12 @@ constexpr int Measurements = 9;
 constexpr double GoalMs = 50.0;
 constexpr double GoalRatio = 1.2;
 
-struct Longest {
-    QString idNum;
-    QString hospNum;
-    QString station;
-    int lines = 0;
-};
-
-// The admission and station with the most charge lines (posted and cancelled, both kinds of item).
-Longest longestHistory(db::Connection &cn)
-{
-    const db::Recordset rs = cn.execute(QStringLiteral(
-        "SELECT IDNum, StationID, COUNT(*) AS Lines FROM ("
-        "  SELECT B.IDNum, B.StationID FROM BILLING..tbBillDailyBill B WHERE B.StationID IS NOT NULL"
-        "  UNION ALL"
-        "  SELECT K.IDNum, R.StationID FROM INVENTORY..tbInvStockCard K JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = K.RoomID"
-        "  WHERE K.TransType = 1 AND K.RefNum LIKE 'C%N'"
-        ") AS Charged GROUP BY IDNum, StationID ORDER BY Lines DESC, IDNum LIMIT 1"));
-    if (rs.eof())
-        qFatal("no charges posted");
-    Longest l{rs.value(0).toString(), QString(), rs.value(1).toString(), rs.value(2).toInt()};
-    l.hospNum = cn.execute(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {l.idNum}).value(0).toString();
-    return l;
-}
-
 // One measurement, in this process: signs on, opens the window on the admission, rebuilds the list.
 int measure(const QStringList &arguments)
 {
     db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
     Load_HospitalInfo();
-    const Longest longest = longestHistory(cn);
+    const bench::ChargeHistory longest = bench::longestChargeHistory(cn);
     strStationID = longest.station;
 
     frmCharge &window = frmCharge::instance();

@@ -1,11 +1,16 @@
 #include "hospitaldb/HospitalDatabase.h"
 
+#include "hospitaldb/demo/ChargeEntryRows.h"
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
 #include "hospitaldb/demo/PatientListRows.h"
+#include "hospitaldb/demo/ResultPrintRows.h"
+#include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
+#include "hospitaldb/demo/VerifiedResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
+#include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -29,7 +34,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 17;
+constexpr int DemoGeneratorVersion = 23;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -254,7 +259,12 @@ void create(const QString &folder, const HospitalPlan &plan)
             generatePatientListRows(*connection, scale);
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
+            generateResultPrintRows(*connection, scale);
             generateORSchedule(*connection, scale);
+            generateVerifiedResults(*connection, scale);
+            generateRequestDetails(*connection, scale);
+            generateDischargeOrderRows(*connection, scale);
+            generateChargeEntry(*connection, scale); // last: it marks admissions the charts have written
             transaction.commit();
             generating(*connection, false);
         }

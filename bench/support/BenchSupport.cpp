@@ -164,6 +164,24 @@ std::vector<std::map<QString, Sample>> freshRunsInTurn(int runs, const std::vect
     return figures;
 }
 
+ChargeHistory longestChargeHistory(db::Connection &connection)
+{
+    const db::Recordset rs = connection.execute(QStringLiteral(
+        "SELECT IDNum, StationID, COUNT(*) AS Lines FROM ("
+        "  SELECT B.IDNum, B.StationID FROM BILLING..tbBillDailyBill B WHERE B.StationID IS NOT NULL"
+        "  UNION ALL"
+        "  SELECT K.IDNum, R.StationID FROM INVENTORY..tbInvStockCard K JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = K.RoomID"
+        "  WHERE K.TransType = 1 AND K.RefNum LIKE 'C%N'"
+        ") AS Charged GROUP BY IDNum, StationID ORDER BY Lines DESC, IDNum LIMIT 1"));
+    if (rs.eof())
+        throw Error(errors::InvalidProcedureCall, QStringLiteral("no charges posted"));
+    ChargeHistory longest{rs.value(0).toString(), QString(), rs.value(1).toString(), rs.value(2).toInt()};
+    longest.hospNum = connection.execute(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {longest.idNum})
+                          .value(0)
+                          .toString();
+    return longest;
+}
+
 std::vector<QString> longestRecords(db::Connection &connection, int count, int apart)
 {
     const db::Recordset rs = connection.execute(

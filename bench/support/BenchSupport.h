@@ -83,6 +83,16 @@ std::vector<QString> longestRecords(db::Connection &connection, int count, int a
 // phase (0 to 1) of the step between two: two phases give two sets with no admission in common.
 std::vector<QString> spreadAdmissions(db::Connection &connection, int count, double phase);
 
+// The admission and station with the most charge lines the station posted (posted and cancelled, stock
+// items and others alike), with the patient's hospital number. Raises when nothing was charged.
+struct ChargeHistory {
+    QString idNum;
+    QString hospNum;
+    QString station;
+    int lines = 0;
+};
+ChargeHistory longestChargeHistory(db::Connection &connection);
+
 // ---- Printing ----
 
 // "title" set apart from what follows.

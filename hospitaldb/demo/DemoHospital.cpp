@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/ChargesRows.h"
 #include "hospitaldb/demo/DemoInventory.h"
+#include "hospitaldb/demo/DischargeInstructionsRows.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "hospitaldb/demo/PostedChargesRows.h"
@@ -436,6 +437,7 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
     generateCharges(connection, plan.scale);
     generateDemoInventory(connection, plan.scale);
     generatePostedCharges(connection, plan.scale);
+    generateDischargeInstructions(connection, plan.scale);
 }
 
 } // namespace caretide::hospitaldb

@@ -82,10 +82,12 @@ CREATE TABLE tbCoHowAdmitted (
 );
 
 -- Companies and health plans that carry patients' accounts; an account number that is not the
--- patient's hospital number is one of these.
+-- patient's hospital number is one of these. Class "P" marks a health maintenance organisation (HMO),
+-- whose members' services some hospitals price at their HMO rate.
 CREATE TABLE tbCoCompany (
     CompanyID VARCHAR(10) NOT NULL PRIMARY KEY,
-    Company VARCHAR(100) NOT NULL
+    Company VARCHAR(100) NOT NULL,
+    Class CHAR(1)
 );
 
 CREATE TABLE tbCoDiet (

@@ -1,6 +1,8 @@
 -- RADIOLOGY: x-ray, ultrasound, CT and MRI requests and results.
 
 -- Results of x-ray, ultrasound and CT examinations: one row per request, read by its request number.
+-- XrayNum is the department's result (film) number, ControlNum its control number, TelNum the
+-- department's telephone line printed on the result, Radiologist2 to 4 the radiologists who co-sign.
 CREATE TABLE tbXRResult (
     Requestnum VARCHAR(15) NOT NULL PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,
@@ -8,7 +10,14 @@ CREATE TABLE tbXRResult (
     TransDate DATETIME,
     ResultDate DATETIME,
     RadiologistID VARCHAR(10),
-    Interpretation TEXT
+    Interpretation TEXT,
+    XrayNum VARCHAR(15),
+    TelNum VARCHAR(30),
+    ControlNum VARCHAR(15),
+    Remarks VARCHAR(255),
+    Radiologist2 VARCHAR(10),
+    Radiologist3 VARCHAR(10),
+    Radiologist4 VARCHAR(10)
 );
 CREATE INDEX ixXRResultAdmission ON tbXRResult (IDNum);
 
@@ -19,7 +28,14 @@ CREATE TABLE tbUlResult (
     TransDate DATETIME,
     ResultDate DATETIME,
     RadiologistID VARCHAR(10),
-    Interpretation TEXT
+    Interpretation TEXT,
+    XrayNum VARCHAR(15),
+    TelNum VARCHAR(30),
+    ControlNum VARCHAR(15),
+    Remarks VARCHAR(255),
+    Radiologist2 VARCHAR(10),
+    Radiologist3 VARCHAR(10),
+    Radiologist4 VARCHAR(10)
 );
 CREATE INDEX ixUlResultAdmission ON tbUlResult (IDNum);
 
@@ -30,11 +46,20 @@ CREATE TABLE tbCTResult (
     TransDate DATETIME,
     ResultDate DATETIME,
     RadiologistID VARCHAR(10),
-    Interpretation TEXT
+    Interpretation TEXT,
+    XrayNum VARCHAR(15),
+    TelNum VARCHAR(30),
+    ControlNum VARCHAR(15),
+    Remarks VARCHAR(255),
+    Radiologist2 VARCHAR(10),
+    Radiologist3 VARCHAR(10),
+    Radiologist4 VARCHAR(10)
 );
 CREATE INDEX ixCTResultAdmission ON tbCTResult (IDNum);
 
--- MRI and nuclear medicine results, kept like the others: one row per request.
+-- MRI and nuclear medicine results, kept like the others: one row per request. An MRI result also
+-- carries its MRI number (XrayNum), control number, telephone line, remarks, its verifying radiologist
+-- (RadCode2) and who encoded it (Encoder, a name).
 CREATE TABLE tbMRIResult (
     Requestnum VARCHAR(15) NOT NULL PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,
@@ -42,7 +67,13 @@ CREATE TABLE tbMRIResult (
     TransDate DATETIME,
     ResultDate DATETIME,
     RadiologistID VARCHAR(10),
-    Interpretation TEXT
+    Interpretation TEXT,
+    XrayNum VARCHAR(15),
+    TelNum VARCHAR(30),
+    ControlNum VARCHAR(15),
+    Remarks VARCHAR(255),
+    RadCode2 VARCHAR(10),
+    Encoder VARCHAR(60)
 );
 CREATE INDEX ixMRIResultAdmission ON tbMRIResult (IDNum);
 
@@ -56,3 +87,58 @@ CREATE TABLE tbNucResult (
     Interpretation TEXT
 );
 CREATE INDEX ixNucResultAdmission ON tbNucResult (IDNum);
+
+-- The print work of an x-ray, ultrasound or CT result: one row per user (UserID) and admission
+-- (AdmNum), replaced at each print; RadioResult.Rpt prints it. The texts are as the station sent them.
+CREATE TABLE tbRadioResult (
+    UserID VARCHAR(10) NOT NULL,
+    AdmNum VARCHAR(15) NOT NULL,
+    PatientName VARCHAR(150),
+    HospNum VARCHAR(10),
+    AttendingDoctor VARCHAR(150),
+    ExamName VARCHAR(100),
+    CivilStatus VARCHAR(20),
+    Age VARCHAR(20),
+    Sex VARCHAR(10),
+    IDNum VARCHAR(15),
+    XrayNum VARCHAR(15),
+    RoomID VARCHAR(10),
+    TransDate VARCHAR(30),
+    Interpretation TEXT,
+    Radiologist VARCHAR(150),
+    Address VARCHAR(255),
+    TelNum VARCHAR(30),
+    FilmNum VARCHAR(15),
+    ControlNum VARCHAR(15),
+    Radiologist2 VARCHAR(150),
+    Remarks VARCHAR(255),
+    Reserved VARCHAR(50),
+    RadCode VARCHAR(10),
+    Radiologist3 VARCHAR(150),
+    Radiologist4 VARCHAR(150)
+);
+CREATE INDEX ixRadioResultUser ON tbRadioResult (UserID, AdmNum);
+
+-- The print work of an MRI result: the user's (UserID) last one; MRIResult.rpt prints it.
+CREATE TABLE tbMRIResultPrint (
+    UserID VARCHAR(10) NOT NULL PRIMARY KEY,
+    PatientName VARCHAR(150),
+    HospNum VARCHAR(10),
+    AttendingDoctor VARCHAR(150),
+    ExamName VARCHAR(100),
+    CivilStatus VARCHAR(20),
+    Age VARCHAR(20),
+    Sex VARCHAR(10),
+    IDNum VARCHAR(15),
+    MRINum VARCHAR(15),
+    RoomID VARCHAR(10),
+    TransDate VARCHAR(30),
+    Interpretation TEXT,
+    Radiologist VARCHAR(150),
+    Address VARCHAR(255),
+    TelNum VARCHAR(30),
+    XrayNum VARCHAR(15),
+    ControlNum VARCHAR(15),
+    RadCode2 VARCHAR(10),
+    Remarks VARCHAR(255)
+);

@@ -60,11 +60,8 @@ frmCharge::frmCharge() : FormOf("frmCharge")
     s.rowNumbers = EntryGridEditor::RowNumbers::Plain;
     s.addRowOnLeaveBelow = 8;
     s.gridClickEntersCell = true;
-    // Every cell entry takes the box off the description and the amount.
-    s.CellEntering = [this](int) {
-        Editor.intExemptCols[1] = 3;
-        Editor.intExemptCols[2] = 6;
-    };
+    s.CellEntering = [this](int Row) { CellEntering(Row); };
+    s.KeyDown = [this](int &KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
 }
 
 void frmCharge::build(QWidget *window)

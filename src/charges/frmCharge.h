@@ -33,6 +33,11 @@ public:
     // The list row chosen for a cancellation, kept while its dialogs run.
     int intListRow = 0;
 
+    // ---- Line entry: they keep their values while the window object lives ----
+    bool blnListCostAdmission = false; // the admission is of type 9: stock items at cost plus the markup
+    QString strListCostMarkup;         // the markup, in percent, read for such an admission
+    bool blnPSIOxygen = false;         // the last oxygen question was answered Yes
+
     // ---- The patient header, copied from the main window's ----
     controls::Frame *fraHeader = nullptr;
     controls::TextBox *txtPatient = nullptr;
@@ -88,6 +93,13 @@ public:
     // that can't be read is said so, never shown as empty. The result is ignored by every caller.
     QVariant Get_Charges();
 
+    // True when the code is one of the station's charging departments as listed (exactly, not trimmed).
+    bool CheckDepartment(const QString &DeptCode) const;
+    // True when the department keeps stock at a location, which becomes strLocationID.
+    bool Check_LocationID(const QString &RevenueID);
+    // True when the admission's account is carried by an HMO.
+    bool Check_IfHMO(const QString &IDNum);
+
 protected:
     void build(QWidget *window) override;
 
@@ -101,6 +113,21 @@ private:
     void Command1_Click(int Index);
     void cmdCDF_Click();
     void Reprint_ChargeSlip();
+
+    // Line entry (the entry box's keys): Enter commits the column the grid stands on and moves on.
+    void txtEntry_KeyDown(int &KeyCode, int Shift);
+    void CellEntering(int Row);
+    bool Commit_Department();
+    bool Commit_Item();
+    bool Lookup_InventoryItem(const QString &department);
+    bool Lookup_Service(const QString &department);
+    bool Lookup_DoctorFee();
+    bool Commit_Quantity();
+    bool Ask_PSIOxygen();
+    bool Zero_PriceTest();
+    void Advance(int Col);
+    void Clear_Row();
+    QString admissionNumber() const;
 
     // The texts of the list line the nurse clicked last; empty when none is chosen.
     QStringList m_chosenLine;

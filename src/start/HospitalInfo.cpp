@@ -1,5 +1,6 @@
 #include "start/HospitalInfo.h"
 
+#include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -36,10 +37,15 @@ void clearLoadedValues(HospitalSettings &s)
 
 } // namespace
 
+namespace {
+
+void copySettings(const db::Recordset &rs);
+
+} // namespace
+
 void Load_HospitalInfo()
 {
-    HospitalSettings &s = HospitalInfo;
-    clearLoadedValues(s);
+    clearLoadedValues(HospitalInfo);
 
     db::Recordset rs;
     try {
@@ -47,8 +53,35 @@ void Load_HospitalInfo()
     } catch (...) {
         return; // the settings stay as cleared; the program goes on with them
     }
+    if (!rs.eof())
+        copySettings(rs);
+}
+
+void Reload_HospitalInfo()
+{
+    const HospitalSettings before = HospitalInfo;
+    db::Recordset rs;
+    try {
+        rs = sharedConnection().execute(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"));
+    } catch (const Error &e) {
+        throw Error(e.number(), QStringLiteral("The hospital settings could not be read.\r\n") + e.description());
+    }
     if (rs.eof())
-        return;
+        throw Error(errors::InvalidProcedureCall, QStringLiteral("The hospital settings could not be read: the settings table is empty."));
+    clearLoadedValues(HospitalInfo);
+    try {
+        copySettings(rs);
+    } catch (...) {
+        HospitalInfo = before;
+        throw;
+    }
+}
+
+namespace {
+
+void copySettings(const db::Recordset &rs)
+{
+    HospitalSettings &s = HospitalInfo;
 
     // Each column on its own: one that is missing, Null or of the wrong kind leaves its value as it stood.
     const auto copy = [&rs](const char *column, const std::function<void(const QVariant &)> &assign) {
@@ -112,6 +145,8 @@ void Load_HospitalInfo()
     flag("RequireNurseMedicalFee", s.RequireNurseMedicalFee);
     flag("TakeHomeMeds", s.TakeHomeMeds);
 }
+
+} // namespace
 
 void Get_ServerDate()
 {

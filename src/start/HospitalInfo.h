@@ -72,6 +72,10 @@ extern QDateTime dtServerDate;
 // for the nine values that a load never clears, the previous one) and goes on.
 void Load_HospitalInfo();
 
+// The same for the entry windows' pricing decisions, which must not be taken on cleared switches: a
+// settings table that can't be read, or has no row, raises the error and leaves the settings as they were.
+void Reload_HospitalInfo();
+
 // Reads the server's clock into dtServerDate. Failures reach the caller.
 void Get_ServerDate();
 

@@ -36,6 +36,18 @@ bool Check_ExamPosted(const QString &IDNum, const QString &ExamCode, const QStri
     return answer == vbNo;
 }
 
+bool Check_ItemPosted(const QString &IDNum, const QString &ItemCode, const QString &DeptCode)
+{
+    const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..Nurse_CheckExam_Posted"),
+                                                     {Trim(IDNum), Trim(ItemCode), Trim(DeptCode)});
+    if (rs.eof())
+        return false;
+    const int answer = MsgBox(QStringLiteral("This Item has been POSTED TODAY AT ") + Trim(textOf(rs.value(QStringLiteral("ProcessDate"))))
+                                  + QStringLiteral("! Do you wish to REPEAT it ?"),
+                              vbYesNo + vbCritical + vbDefaultButton1, QStringLiteral("Message "));
+    return answer == vbNo;
+}
+
 QString Get_LabSpecimen(const QString &LabExamID, QString &SpecimenCode)
 {
     const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {Trim(LabExamID)});

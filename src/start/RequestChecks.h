@@ -22,6 +22,9 @@ extern bool blnMultiSpecimen;
 bool Check_ExamStatus(const QString &IDNum, const QString &ExamCode, const QString &DeptCode);
 // True when the examination was processed today and the nurse chose not to repeat it.
 bool Check_ExamPosted(const QString &IDNum, const QString &ExamCode, const QString &DeptCode);
+// True when the item was already processed or posted for the admission today and the nurse chose not
+// to charge it again.
+bool Check_ItemPosted(const QString &IDNum, const QString &ItemCode, const QString &DeptCode);
 // The description of the examination's specimen, "None" (code "0") when it takes none, "" (code "")
 // when it takes several; the code goes to SpecimenCode and strSpecimenCode.
 QString Get_LabSpecimen(const QString &LabExamID, QString &SpecimenCode);

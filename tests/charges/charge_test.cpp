@@ -1,4 +1,5 @@
 #include "charges/ChargeSlip.h"
+#include "charges/ChargeWindowTesting.h"
 #include "charges/frmCharge.h"
 #include "components/WardLogon/SignOn.h"
 #include "hospitaldb/demo/PostedChargesRows.h"
@@ -84,16 +85,7 @@ protected:
     }
 
     // The main window's charge command opens the window; the nurse works in it, then it is closed.
-    void postCharges(const std::function<void(Form &)> &nurse)
-    {
-        drivers.once(window.name(), [&](Form &f) {
-            test::activate(f);
-            nurse(f);
-            if (window.isLoaded())
-                test::click(f, QStringLiteral("Command1(2)"));
-        });
-        frmFinal::instance().PostCharges();
-    }
+    void postCharges(const std::function<void(Form &)> &nurse) { test::postCharges(drivers, nurse); }
 
     // The report viewer: what it was opened with, and its slip printed to PDF.
     struct Viewed {

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "chart/frmNurseMonitorProtocol.h"
+#include "discharge/transfer/DischargeInstructionsMode.h"
 #include "mainwindow/frmPatientList.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/forms/Twips.h"
@@ -285,7 +286,16 @@ TEST_F(MainWindowTest, TheDischargeInstructionsPollLightsTheButtonAndStopsItself
 
     // Once the patient has his instructions, the button stops the blink and its poll finds nobody.
     db.connection().execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient WHERE IDNum = '260009'"));
+    blnDCRFromDischarge = true; // as a discharge order window left it
+    bool listMode = false, blinking = true;
+    drivers.once(QStringLiteral("frmDCRInstructionMedicationSheet"), [&](forms::Form &f) {
+        listMode = !blnDCRFromDischarge;
+        blinking = main.tmrDCRInsMeds->Enabled();
+        test::click(f, QStringLiteral("imgLegend(1)"));
+    });
     test::click(main, QStringLiteral("cmdDCRInstructionsMedicationSheet"));
+    EXPECT_TRUE(listMode);
+    EXPECT_FALSE(blinking);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(main.tmrDCRInsMeds->Enabled());
     EXPECT_TRUE(main.tmrDCRInstructions->Enabled());

@@ -9,11 +9,14 @@
 #include "chart/frmAdministeredMeds.h"
 #include "chart/frmHtWt.h"
 #include "chart/frmNurseMonitorProtocol.h"
+#include "components/AssayScope/frmLabResult.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "components/WardLogon/frmSignOn.h"
 #include "discharge/order/frmHBPS.h"
+#include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 #include "discharge/transfer/frmDischargeComm.h"
 #include "discharge/transfer/frmDischargeMenu.h"
+#include "discharge/transfer/frmSearchHCP.h"
 #include "mainwindow/frmBarcode.h"
 #include "mainwindow/frmCheckData.h"
 #include "mainwindow/frmFinal.h"
@@ -33,6 +36,7 @@
 #include "requests/entry/frmNuclear.h"
 #include "requests/entry/frmPTFile.h"
 #include "requests/entry/frmRTfile.h"
+#include "requests/entry/frmRemarks.h"
 #include "requests/flow/frmEyeCare.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "requests/flow/frmOthers.h"
@@ -75,11 +79,14 @@ const std::vector<WindowEntry> &allWindows()
         {"chart/frmAdministeredMeds.h", &windowOf<frmAdministeredMeds>},
         {"chart/frmHtWt.h", &windowOf<frmHtWt>},
         {"chart/frmNurseMonitorProtocol.h", &windowOf<frmNurseMonitorProtocol>},
+        {"components/AssayScope/frmLabResult.h", &windowOf<AssayScope::frmLabResult>},
         {"components/TermFind/frmTermSearch.h", &windowOf<TermFind::frmTermSearch>},
         {"components/WardLogon/frmSignOn.h", &windowOf<WardLogon::frmSignOn>},
         {"discharge/order/frmHBPS.h", &windowOf<frmHBPS>},
+        {"discharge/transfer/frmDCRInstructionMedicationSheet.h", &windowOf<frmDCRInstructionMedicationSheet>},
         {"discharge/transfer/frmDischargeComm.h", &windowOf<frmDischargeComm>},
         {"discharge/transfer/frmDischargeMenu.h", &windowOf<frmDischargeMenu>},
+        {"discharge/transfer/frmSearchHCP.h", &windowOf<frmSearchHCP>},
         {"mainwindow/frmBarcode.h", &windowOf<frmBarcode>},
         {"mainwindow/frmCheckData.h", &windowOf<frmCheckData>},
         {"mainwindow/frmFinal.h", &windowOf<frmFinal>},
@@ -99,6 +106,7 @@ const std::vector<WindowEntry> &allWindows()
         {"requests/entry/frmNuclear.h", &windowOf<frmNuclear>},
         {"requests/entry/frmPTFile.h", &windowOf<frmPTFile>},
         {"requests/entry/frmRTfile.h", &windowOf<frmRTfile>},
+        {"requests/entry/frmRemarks.h", &windowOf<frmRemarks>},
         {"requests/flow/frmEyeCare.h", &windowOf<frmEyeCare>},
         {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
         {"requests/flow/frmOthers.h", &windowOf<frmOthers>},

@@ -4,6 +4,7 @@
 #include "platform/db/ServerClock.h"
 
 #include <QString>
+#include <QSysInfo>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -45,6 +46,12 @@ bool anyNull(int argc, sqlite3_value **argv)
 void getdate(sqlite3_context *context, int, sqlite3_value **)
 {
     resultText(context, ServerClock::now().toString(QLatin1String(DateFormat::Stored)));
+}
+
+// The workstation's name, which the server knows of each connection.
+void hostName(sqlite3_context *context, int, sqlite3_value **)
+{
+    resultText(context, QSysInfo::machineHostName());
 }
 
 // LEN counts characters without the trailing blanks, as the server does.
@@ -188,6 +195,7 @@ void registerServerFunctions(sqlite3 *handle)
 
     static const Function functions[] = {
         {"GETDATE", 0, getdate, false},
+        {"HOST_NAME", 0, hostName, false},
         {"LEN", 1, len, true},
         {"TSQL_LEFT", 2, left, true},
         {"TSQL_RIGHT", 2, right, true},

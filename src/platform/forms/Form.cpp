@@ -251,6 +251,9 @@ void Form::showWindow()
 void Form::ShowModal()
 {
     Load();
+    // A window that unloaded itself while loading (nothing to show) is not shown: its opener goes on.
+    if (!isLoaded())
+        return;
     ++m_modalDepth;
     m_window->setWindowModality(Qt::ApplicationModal);
     QPointer<Form> self(this);

@@ -1,7 +1,8 @@
 #include "platform/forms/Look.h"
 
 #include <QApplication>
-#include <QStyle>
+#include <QHash>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace caretide::forms {
@@ -20,6 +21,37 @@ void substituteFamilies()
     QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
                                {QStringLiteral("URW Chancery L"), QStringLiteral("Z003"), QStringLiteral("Liberation Serif")});
 }
+
+// The classic style, with its stock pictures read once. Each stock icon is decoded from several PNG
+// files; the main window alone asks for dozens of them, which took a quarter of the start-up.
+class ClassicStyle final : public QProxyStyle {
+public:
+    explicit ClassicStyle(QStyle *classic) : QProxyStyle(classic) {}
+
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (option) // drawn for one state or size: not the same picture each time
+            return QProxyStyle::standardIcon(picture, option, widget);
+        auto found = icons.constFind(picture);
+        if (found == icons.cend())
+            found = icons.insert(picture, QProxyStyle::standardIcon(picture, nullptr, widget));
+        return *found;
+    }
+
+    QPixmap standardPixmap(StandardPixmap picture, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardPixmap(picture, option, widget);
+        auto found = pixmaps.constFind(picture);
+        if (found == pixmaps.cend())
+            found = pixmaps.insert(picture, QProxyStyle::standardPixmap(picture, nullptr, widget));
+        return *found;
+    }
+
+private:
+    mutable QHash<int, QIcon> icons;
+    mutable QHash<int, QPixmap> pixmaps;
+};
 
 } // namespace
 
@@ -43,7 +75,7 @@ void applyWindowsLook()
     applied = true;
     substituteFamilies();
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
+        QApplication::setStyle(new ClassicStyle(style));
     QApplication::setFont(windowsFont());
 }
 

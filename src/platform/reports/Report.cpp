@@ -180,6 +180,12 @@ FilledData ReportSection::fill(const QString &templatePath) const
     }
     checkFields(m_body->header, out, templatePath);
     checkFields(m_body->summary, out, templatePath);
+    if (const std::optional<Chart> &chart = m_body->chart) {
+        for (const QString &field : {chart->x, chart->y, chart->series})
+            if (!field.isEmpty() && out.fieldIndex(field) < 0)
+                missingField(field, chart->line, templatePath, out);
+        checkFields(chart->title, out, templatePath);
+    }
 
     if (!groupFields.empty()) {
         // Rows of one group are brought together: by the group's value, or in the order in which the

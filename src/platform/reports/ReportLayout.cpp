@@ -3,7 +3,9 @@
 #include "platform/compat/Convert.h"
 #include "platform/reports/Report.h"
 
+#include <QDateTime>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -417,6 +419,39 @@ private:
         }
     }
 
+    // The chart takes its height of one page, after what stands before it.
+    void chart(const Chart &c, const ReportSection &section, const FilledData &data, const QVariantList *firstRow)
+    {
+        static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+        PageChart out;
+        out.title = evaluate(c.title, m_context, section, data, firstRow);
+        out.xTitle = c.xTitle;
+        out.yTitle = c.yTitle;
+        const int x = data.fieldIndex(c.x), y = data.fieldIndex(c.y);
+        const int series = c.series.isEmpty() ? -1 : data.fieldIndex(c.series);
+        for (const QVariantList &row : data.rows) {
+            QDateTime when = row.at(x).toDateTime();
+            if (!when.isValid())
+                when = QDateTime::fromString(valueText(row.at(x)).left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QRegularExpressionMatch number = leadingNumber.match(valueText(row.at(y)));
+            if (!when.isValid() || !number.hasMatch())
+                continue;
+            const QString name = series < 0 ? QString() : valueText(row.at(series));
+            auto line = std::find_if(out.series.begin(), out.series.end(), [&](const PageChart::Series &s) { return s.name == name; });
+            if (line == out.series.end())
+                line = out.series.insert(out.series.end(), PageChart::Series{name, {}});
+            line->points.emplace_back(static_cast<double>(when.toMSecsSinceEpoch()), number.captured(0).trimmed().toDouble());
+        }
+        for (PageChart::Series &s : out.series)
+            std::stable_sort(s.points.begin(), s.points.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+        const double h = std::min(c.height, m_bottom - m_top);
+        if (m_y + h > m_bottom + 0.01)
+            newPage();
+        out.rect = QRectF(m_left, m_y, m_width, h);
+        m_out.pages.back().charts.push_back(std::move(out));
+        m_y += h + BandGap;
+    }
+
     void body(const ReportSection &section, const FilledData &data, bool isMain)
     {
         const Body &b = section.body();
@@ -424,6 +459,8 @@ private:
         if (!isMain && m_y > m_top + 0.01)
             m_y += BandGap;
         place(bandBlock(b.header, m_context, section, data, firstRow, nullptr));
+        if (b.chart)
+            chart(*b.chart, section, data, firstRow);
 
         const Block headingBlock = headings(b);
         std::vector<int> fields;

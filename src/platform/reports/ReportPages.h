@@ -3,6 +3,7 @@
 #include "platform/reports/ReportTemplate.h"
 
 #include <QLineF>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -23,9 +24,23 @@ struct PageRule {
     QLineF line;
 };
 
+// A line chart in its place on the page: the points of each line, in the order of their x values.
+struct PageChart {
+    QRectF rect;
+    QString title;
+    QString xTitle;
+    QString yTitle;
+    struct Series {
+        QString name;
+        std::vector<QPointF> points; // x: milliseconds since the epoch, y: the value
+    };
+    std::vector<Series> series;
+};
+
 struct Page {
     std::vector<PageText> texts;
     std::vector<PageRule> rules;
+    std::vector<PageChart> charts;
 
     // The page's texts in reading order: one line of output per line of the page, texts on one line
     // separated by two blanks.

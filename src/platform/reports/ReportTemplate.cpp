@@ -401,6 +401,23 @@ private:
                     unexpected();
             }
             body.groups.push_back(std::move(g));
+        } else if (name == QLatin1String("chart")) {
+            allowAttributes({"x", "y", "series", "height", "title", "xTitle", "yTitle"});
+            if (body.chart)
+                fail(QStringLiteral("a second <chart>"));
+            Chart c;
+            c.line = line();
+            c.x = required("x");
+            c.y = required("y");
+            c.series = attribute("series").trimmed();
+            if (!hasAttribute("height"))
+                fail(QStringLiteral("<chart> needs the attribute \"height\""));
+            c.height = length("height");
+            c.title = text(attribute("title"), c.line);
+            c.xTitle = attribute("xTitle");
+            c.yTitle = attribute("yTitle");
+            noChildren();
+            body.chart = std::move(c);
         } else if (name == QLatin1String("summary")) {
             body.summary = band(true);
         } else {

@@ -90,6 +90,20 @@ struct Group {
     int line = 0;
 };
 
+// A line chart of the rows, drawn after the header: one line per value of the series field (one line
+// when there is none), the x field's dates along the bottom and the y field's numbers up the side. Rows
+// whose y value does not begin with a number, or whose x value is no date, are left out of it.
+struct Chart {
+    QString x;
+    QString y;
+    QString series;
+    double height = 0; // points
+    TextTemplate title;
+    QString xTitle;
+    QString yTitle;
+    int line = 0;
+};
+
 // Where the rows come from: a statement with {?Parameter} where values go, or a stored procedure with
 // its arguments. Both are run with the values bound, never pasted into the statement.
 struct DataSource {
@@ -112,6 +126,7 @@ struct Body {
     std::vector<ParameterDef> parameters;
     DataSource data;
     Band header;
+    std::optional<Chart> chart;
     std::vector<Column> columns;
     std::vector<Group> groups;
     Band summary;

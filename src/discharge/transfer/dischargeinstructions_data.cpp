@@ -1,0 +1,105 @@
+#include "discharge/transfer/dischargeinstructions_data.h"
+
+#include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+namespace {
+
+QDateTime dateOf(const QVariant &value)
+{
+    return value.isNull() ? QDateTime() : value.toDateTime();
+}
+
+// The text as a pattern of LIKE that matches it literally: its wildcard characters are escaped with "\".
+QString literalPattern(const QString &text)
+{
+    QString pattern;
+    pattern.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
+            pattern += u'\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+} // namespace
+
+db::Recordset dischargeInstructionsList(const QString &stationId)
+{
+    return sharedConnection().call(QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), {stationId});
+}
+
+std::optional<DischargeSheet> storedDischargeSheet(const QString &idNum)
+{
+    const db::Recordset rs = sharedConnection().call(QStringLiteral("Station..sp_Nurse_Get_DischargeInstructions_MedicationsSheet"), {idNum});
+    if (rs.eof())
+        return std::nullopt;
+    const auto text = [&rs](const char *field) { return textOf(rs.value(QLatin1String(field))); };
+    DischargeSheet sheet;
+    sheet.civilStatus = text("CivilStatus");
+    sheet.sex = text("Sex");
+    sheet.age = text("Age");
+    sheet.physician = text("physician");
+    sheet.finalDiagnosis = text("FinalDiagnosis");
+    sheet.instructions = text("Instructions");
+    sheet.medications = text("Medications");
+    sheet.checkUpTo = text("CheckUpTo");
+    sheet.checkUpInOn = text("CheckUpInOn");
+    sheet.transNum = rs.value(QStringLiteral("TransNum")).toInt();
+    return sheet;
+}
+
+void saveDischargeSheet(const DischargeSheetSave &sheet)
+{
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
+                            {sheet.idNum, sheet.instructions, sheet.medications, sheet.userId, sheet.userId, sheet.checkUpTo,
+                             sheet.checkUpInOn, sheet.changed ? 1 : 0, sheet.transNum});
+}
+
+std::optional<HomeCarePlan> storedHomeCarePlan(const QString &idNum)
+{
+    const db::Recordset rs = sharedConnection().call(QStringLiteral("Station..NurseHomeCarePlan_Retrieve"), {idNum});
+    if (rs.eof())
+        return std::nullopt;
+    const auto text = [&rs](const char *field) { return textOf(rs.value(QLatin1String(field))); };
+    HomeCarePlan plan;
+    plan.activityLevel = text("Activitylevel");
+    plan.dietInstruction = text("dietinstruction");
+    plan.consideration = text("consideration");
+    plan.whatToObserve = text("whattoobserve");
+    plan.treatment = text("treatment");
+    plan.receivedBy = text("receivedby");
+    plan.guardianName = text("guardianname");
+    plan.dischargeNurse = text("dischargenurse");
+    plan.docDate = dateOf(rs.value(QStringLiteral("docdate")));
+    plan.receivedDate = dateOf(rs.value(QStringLiteral("receiveddate")));
+    plan.descriptionId = text("descriptionid");
+    plan.description = text("Description");
+    return plan;
+}
+
+void saveHomeCarePlan(const HomeCarePlanSave &plan)
+{
+    const auto date = [](const QDateTime &moment) { return moment.isValid() ? QVariant(moment) : QVariant(); };
+    sharedConnection().call(QStringLiteral("Station..Save_Nurse_HomeCarePlan"),
+                            {plan.idNum, plan.patientName, plan.age,
+                             plan.orderDate.isValid() ? QVariant(QDateTime(plan.orderDate, QTime(0, 0))) : QVariant(),
+                             plan.activityLevel, plan.dietInstruction, plan.treatment, plan.whatToObserve, plan.consideration,
+                             plan.descriptionId, plan.checkUpWith, date(plan.docDate), plan.receivedBy, date(plan.receivedDate),
+                             plan.guardianName, plan.dischargeNurse, plan.userId});
+}
+
+db::Recordset searchHomeCareTemplates(const QString &stationId, const QString &titleStart)
+{
+    return sharedConnection().execute(
+        QStringLiteral("Select Code,Description,Case when Status = 1 then 'ACTIVE' else 'INACTIVE' end as Status,ActivityLevel,"
+                       "DietInstruction,Treatment,WhatToObserve,Consideration From Station..tbHCPInterpretation "
+                       "Where StationID = ? and Description like CONCAT(?, '%') ESCAPE '\\' and Status = 1"),
+        {stationId, literalPattern(titleStart)});
+}
+
+} // namespace caretide

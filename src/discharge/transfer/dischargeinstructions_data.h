@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace caretide::db {
+class Recordset;
+}
+
+namespace caretide {
+
+// The statements of the discharge instructions and medication sheet, the home care plan and the search of
+// the station's home-care-plan templates. Each runs on the shared connection with its values bound;
+// failures reach the caller.
+
+// The station's patients for discharge or discharged today, one row each, in the order to show them:
+// admission number, hospital number, name, discharge date and time (Null while still confined), when the
+// sheet was last saved, admission date and time, room, station.
+db::Recordset dischargeInstructionsList(const QString &stationId);
+
+// The sheet of an admission as stored, with the patient's particulars; a Null column reads as "".
+struct DischargeSheet {
+    QString civilStatus;
+    QString sex;
+    QString age;
+    QString physician;
+    QString finalDiagnosis; // the final diagnosis, else the admitting diagnosis
+    QString instructions;
+    QString medications;
+    QString checkUpTo;
+    QString checkUpInOn;
+    int transNum = 0; // 0 while no sheet is stored
+};
+// Nothing when the admission is unknown.
+std::optional<DischargeSheet> storedDischargeSheet(const QString &idNum);
+
+struct DischargeSheetSave {
+    QString idNum;
+    QString instructions;
+    QString medications;
+    QString userId;
+    QString checkUpTo;
+    QString checkUpInOn;
+    bool changed = false; // whether any of the four texts differs from the stored one
+    int transNum = 0;     // the stored sheet's number; 0 for a first save
+};
+void saveDischargeSheet(const DischargeSheetSave &sheet);
+
+// The stored home care plan of an admission; Null texts read as "" and Null dates as invalid.
+struct HomeCarePlan {
+    QString activityLevel;
+    QString dietInstruction;
+    QString consideration;
+    QString whatToObserve;
+    QString treatment;
+    QString receivedBy;
+    QString guardianName;
+    QString dischargeNurse;
+    QDateTime docDate;
+    QDateTime receivedDate;
+    QString descriptionId;
+    QString description; // the title of the template it was made from
+};
+std::optional<HomeCarePlan> storedHomeCarePlan(const QString &idNum);
+
+struct HomeCarePlanSave {
+    QString idNum;
+    QString patientName;
+    QString age;
+    QDate orderDate;
+    QString activityLevel;
+    QString dietInstruction;
+    QString treatment;
+    QString whatToObserve;
+    QString consideration;
+    QString descriptionId;
+    QString checkUpWith;
+    QDateTime docDate;
+    QString receivedBy;
+    QDateTime receivedDate;
+    QString guardianName;
+    QString dischargeNurse;
+    QString userId;
+};
+void saveHomeCarePlan(const HomeCarePlanSave &plan);
+
+// The station's active templates whose title begins with the text; "%", "_" and "[" in it are plain
+// characters. Columns: Code, Description, Status ("ACTIVE"), ActivityLevel, DietInstruction, Treatment,
+// WhatToObserve, Consideration.
+db::Recordset searchHomeCareTemplates(const QString &stationId, const QString &titleStart);
+
+} // namespace caretide

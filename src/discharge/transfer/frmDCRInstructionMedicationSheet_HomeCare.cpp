@@ -1,0 +1,149 @@
+// The home care plan tab of the discharge instructions window.
+#include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
+
+#include "components/StrokeGuard/StrokeFilter.h"
+#include "components/TermFind/TermDialog.h"
+#include "components/WardLogon/SignOn.h"
+#include "discharge/transfer/DischargeInstructionsMode.h"
+#include "discharge/transfer/dischargeinstructions_data.h"
+#include "discharge/transfer/frmSearchHCP.h"
+#include "platform/Error.h"
+#include "platform/ProgramFolder.h"
+#include "platform/compat/Convert.h"
+#include "platform/forms/Keys.h"
+#include "platform/forms/MsgBox.h"
+#include "start/HospitalInfo.h"
+#include "start/ReportOutput.h"
+#include "start/Validation.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification!");
+
+} // namespace
+
+void frmDCRInstructionMedicationSheet::Load_HomeCarePlan()
+{
+    std::optional<HomeCarePlan> plan;
+    try {
+        plan = storedHomeCarePlan(Trim(txtAdmNum->Text()));
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("The home care plan of this patient could not be read.\r\n") + e.description(), vbCritical, Notification);
+    }
+    if (plan) {
+        txtActivityLevel->setText(plan->activityLevel);
+        txtDietInstructions->setText(plan->dietInstruction);
+        txtConsideration->setText(plan->consideration);
+        txtObserve->setText(plan->whatToObserve);
+        txtTreatments->setText(plan->treatment);
+        txtReceivedBy->setText(plan->receivedBy);
+        txtGuardian->setText(plan->guardianName);
+        txtDiscNurse->setText(plan->dischargeNurse);
+        // Stored as dates: the time of day is not kept.
+        if (plan->docDate.isValid())
+            dtDocDate->setValue(QDateTime(plan->docDate.date(), QTime(0, 0)));
+        if (plan->receivedDate.isValid())
+            dtReceivedDate->setValue(QDateTime(plan->receivedDate.date(), QTime(0, 0)));
+        txtDescID->setText(plan->descriptionId);
+        txtSearch->setText(plan->description);
+    }
+    m_loadedPlan = {txtActivityLevel->Text(), txtDietInstructions->Text(), txtConsideration->Text(), txtObserve->Text(), txtTreatments->Text(),
+                    txtReceivedBy->Text(),    txtGuardian->Text(),         txtDiscNurse->Text(),     txtDescID->Text()};
+}
+
+bool frmDCRInstructionMedicationSheet::planChanged() const
+{
+    const QStringList now = {txtActivityLevel->Text(), txtDietInstructions->Text(), txtConsideration->Text(),
+                             txtObserve->Text(),       txtTreatments->Text(),       txtReceivedBy->Text(),
+                             txtGuardian->Text(),      txtDiscNurse->Text(),        txtDescID->Text()};
+    return now != m_loadedPlan;
+}
+
+void frmDCRInstructionMedicationSheet::txtSearch_KeyPress(int &KeyAscii)
+{
+    KeyAscii = objStrokeFilter->AllUppers(KeyAscii);
+    if (KeyAscii != vbKeyReturn)
+        return;
+    KeyAscii = 0;
+    frmSearchHCP &search = frmSearchHCP::instance();
+    search.loaded().txtSearchStr->setText(txtSearch->Text());
+    search.ShowModal();
+}
+
+void frmDCRInstructionMedicationSheet::cmdShowdoctor_Click()
+{
+    if (!objTermDialog->SearchListing(Trim(txtDoc->Text()), 1))
+        return;
+    const TermFind::DoctorRecordType &doctor = objTermDialog->DoctorRecord();
+    txtDoc->setText(Trim(doctor.Lastname) + QStringLiteral(", ") + Trim(doctor.FirstName));
+    forms::SendTab(cmdShowdoctor);
+}
+
+void frmDCRInstructionMedicationSheet::lblHomeCare_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        Unload();
+        return;
+    case 1:
+        if (blnDCRFromDischarge)
+            return;
+        if (!ValidateWithRetry(QStringLiteral("Selected transaction(s) will not be saved! "),
+                               QStringLiteral("Are you sure you want to save this Discharge Instructions and Medications?")))
+            return;
+        if (!saveHomeCarePlan(Trim(strValidUserID)))
+            return;
+        try {
+            Open_Report(programFolder() + QStringLiteral("\\Reports\\NurseHomeCarePlan.RPT"),
+                        {Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1), txtIDnum->Text()});
+            Show_Report(false, QStringLiteral("Home Care Plan"), false);
+        } catch (const Error &e) {
+            MsgBox(QStringLiteral("The home care plan was saved but could not be printed.\r\n") + e.description(), vbCritical, Notification);
+        }
+        Unload();
+        return;
+    case 2:
+        // A draft asks for no signer: it is the signed-on nurse's.
+        if (!blnDCRFromDischarge || !saveHomeCarePlan(Trim(objSignOn->EmployeeCode)))
+            return;
+        Unload();
+        return;
+    default:
+        return;
+    }
+}
+
+bool frmDCRInstructionMedicationSheet::saveHomeCarePlan(const QString &userId)
+{
+    HomeCarePlanSave plan;
+    plan.idNum = txtAdmNum->Text();
+    plan.patientName = txtName->Text();
+    plan.age = txtAge2->Text();
+    plan.orderDate = dtpOrder->Value().date();
+    plan.activityLevel = txtActivityLevel->Text();
+    plan.dietInstruction = txtDietInstructions->Text();
+    plan.treatment = txtTreatments->Text();
+    plan.whatToObserve = Trim(txtObserve->Text());
+    plan.consideration = txtConsideration->Text();
+    plan.descriptionId = txtDescID->Text();
+    plan.checkUpWith = txtDoc->Text();
+    plan.docDate = dtDocDate->Value();
+    plan.receivedBy = txtReceivedBy->Text();
+    plan.receivedDate = dtReceivedDate->Value();
+    plan.guardianName = txtGuardian->Text();
+    plan.dischargeNurse = txtDiscNurse->Text();
+    plan.userId = userId;
+    try {
+        caretide::saveHomeCarePlan(plan);
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("The home care plan could not be saved.\r\n") + e.description(), vbCritical, Notification);
+        return false;
+    }
+    MsgBox(QStringLiteral("Data successfully saved!"), vbInformation, Notification);
+    return true;
+}
+
+} // namespace caretide

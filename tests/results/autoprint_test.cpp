@@ -1,0 +1,321 @@
+// The list of verified results: which tabs it offers and when it closes itself, tagging and printing one
+// row or a whole tab, the printed mark (only after a print), the radiology work row and printout, and a
+// print that fails midway.
+#include "mainwindow/MainWindowFixture.h"
+
+#include "components/AssayScope/AssayWindow.h"
+#include "components/AssayScope/frmLabResult.h"
+#include "platform/controls/CommonControls.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/reports/ReportPrinting.h"
+#include "results/frmAutoPrint.h"
+#include "start/ReportOutput.h"
+#include "support/ReportTesting.h"
+
+namespace caretide {
+namespace {
+
+using forms::Form;
+using hospitaldb::Radiology;
+
+QDateTime at(int day, int hour)
+{
+    return QDateTime(QDate(2026, 1, day), QTime(hour, 0));
+}
+
+// Prints the first few printouts, then finds no printer.
+class FailingPrinter : public test::PdfPrinter {
+public:
+    int printsBeforeFailing = 1000;
+    Outcome printDirect(const reports::LaidOutReport &report) override
+    {
+        if (printsBeforeFailing-- <= 0)
+            return Outcome::NoPrinter;
+        return PdfPrinter::printDirect(report);
+    }
+};
+
+class VerifiedResults : public test::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        objAssayWindow = std::make_unique<AssayScope::AssayWindow>();
+        reports::setPrintSink(&printer);
+        HospitalInfo.Company = QStringLiteral("Caretide General Hospital");
+        HospitalInfo.Address1 = QStringLiteral("Quezon City");
+    }
+
+    void TearDown() override
+    {
+        reports::setPrintSink(nullptr);
+        objAssayWindow.reset();
+        MainWindowTest::TearDown();
+    }
+
+    // A verified result of the department, waiting to be printed at the patient's station.
+    QString waiting(const char *department, const QString &idNum, const char *exam, int hour,
+                    const QString &interpretation = QStringLiteral("No significant findings."))
+    {
+        hospitaldb::RequestRow r;
+        r.idNum = idNum;
+        r.hospNum = db.connection().execute(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum}).at(0, 0).toString();
+        r.department = QLatin1String(department);
+        r.itemId = QStringLiteral("X%1").arg(hour);
+        r.description = QLatin1String(exam);
+        r.requested = at(8, hour);
+        r.station = QStringLiteral("MED2");
+        r.status = QStringLiteral("X");
+        r.processed = r.resulted = at(8, hour + 1);
+        const QString number = chart().request(r);
+        if (r.department == QLatin1String("LB"))
+            chart().labResult({number, idNum, QStringLiteral("L010"), r.resulted, QStringLiteral("CS") + number, QStringLiteral("5.0 mmol/L"),
+                               QStringLiteral("4.1 - 5.9")});
+        else
+            chart().radiologyResult(r.department == QLatin1String("XR")   ? Radiology::Xray
+                                    : r.department == QLatin1String("CT") ? Radiology::CT
+                                                                           : Radiology::Ultrasound,
+                                    {number, idNum, r.itemId, r.requested, r.resulted, QStringLiteral("D0001"), interpretation});
+        return number;
+    }
+
+    bool printed(const QString &requestNum)
+    {
+        return !db.connection()
+                    .execute(QStringLiteral("SELECT PrintedDate FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"), {requestNum})
+                    .at(0, 0)
+                    .isNull();
+    }
+
+    // Opens the window; the driver works in it while it is shown (it stays open unless the driver or
+    // the window closes it).
+    void open(const std::function<void(frmAutoPrint &)> &work)
+    {
+        bool shown = false;
+        drivers.once(QStringLiteral("frmAutoPrint"), [&](Form &f) {
+            shown = true;
+            work(static_cast<frmAutoPrint &>(f));
+            if (f.isLoaded())
+                f.Unload();
+        });
+        frmAutoPrint::instance().ShowModal();
+        EXPECT_TRUE(shown);
+    }
+
+    static QList<bool> enabledTabs(frmAutoPrint &w)
+    {
+        QList<bool> tabs;
+        for (int t = 0; t < 4; ++t)
+            tabs << w.tabViewResults->TabEnabled(t);
+        return tabs;
+    }
+
+    FailingPrinter printer;
+};
+
+// ---- The tabs ----
+
+TEST_F(VerifiedResults, TheTabsWithRowsAreOfferedAndTheFirstShown)
+{
+    struct Case {
+        const char *name;
+        std::vector<const char *> departments;
+        const char *station; // as the program holds it
+        QList<bool> enabled;
+        int shown;
+    };
+    const Case cases[] = {
+        {"CT only", {"CT"}, "MED2", {false, false, true, false}, 2},
+        {"laboratory and ultrasound", {"US", "LB"}, "MED2", {true, false, false, true}, 0},
+        {"every list, station held with blanks", {"LB", "XR", "CT", "US"}, "MED2  ", {true, true, true, true}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET PrintedDate = GETDATE()"));
+        int hour = 6;
+        for (const char *department : c.departments)
+            waiting(department, QStringLiteral("260002"), "EXAMINATION", hour++);
+        strStationID = QLatin1String(c.station);
+        open([&](frmAutoPrint &w) {
+            EXPECT_EQ(w.Caption(), QStringLiteral("LIST Of VERIFIED RESULTS"));
+            EXPECT_EQ(enabledTabs(w), c.enabled);
+            EXPECT_EQ(w.tabViewResults->Tab(), c.shown);
+            for (controls::CommandButton *tagged : {static_cast<controls::CommandButton *>(w.cmdPrint), w.cmdPrintTag, w.cmdPrintCT, w.cmdPrintUltra})
+                EXPECT_FALSE(tagged->isEnabled()) << "nothing tagged yet";
+        });
+        EXPECT_TRUE(messages.shown().empty());
+    }
+}
+
+TEST_F(VerifiedResults, NothingToPrintSaysSoAndTheWindowDoesNotStay)
+{
+    // Another station's result, a result printed already, a revoked request and one without its result
+    // date wait nowhere here.
+    waiting("LB", QStringLiteral("260001"), "ICU PATIENT'S BLOOD SUGAR", 6);
+    const QString done = waiting("XR", QStringLiteral("260002"), "CHEST PA", 7);
+    db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET PrintedDate = GETDATE() WHERE RequestNum = ?"), {done});
+    frmAutoPrint::instance().ShowModal();
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("No result is available for printing.")});
+    EXPECT_EQ(messages.last().title, QStringLiteral("Notification"));
+    EXPECT_FALSE(frmAutoPrint::instance().isLoaded());
+}
+
+// ---- Printing one row ----
+
+TEST_F(VerifiedResults, ATaggedPrintIsMarkedOnlyWhenItPrinted)
+{
+    const QString first = waiting("LB", QStringLiteral("260002"), "FASTING BLOOD SUGAR", 6);
+    const QString second = waiting("LB", QStringLiteral("260003"), "FASTING BLOOD SUGAR", 7);
+    const QString noResult = waiting("LB", QStringLiteral("260004"), "FASTING BLOOD SUGAR", 8);
+    open([&](frmAutoPrint &w) {
+        ASSERT_EQ(w.grdResults->Rows(), 4);
+        EXPECT_EQ(w.grdResults->TextMatrix(1, 3), QStringLiteral("01/08/2026 07:00:00 AM")) << "the result's date, reformatted";
+
+        // No printer: nothing marked, the row stays.
+        printer.noPrinter = true;
+        test::clickCell(*w.grdResults, 1, 1);
+        EXPECT_TRUE(w.cmdPrint->isEnabled());
+        test::click(w, QStringLiteral("cmdPrint"));
+        EXPECT_FALSE(printed(first));
+        EXPECT_FALSE(w.cmdPrint->isEnabled());
+        EXPECT_FALSE(messages.shown().empty()) << "the failure is told";
+
+        // Printed: marked, and gone from the list at the reload.
+        printer.noPrinter = false;
+        messages.clear();
+        test::clickCell(*w.grdResults, 1, 1);
+        test::click(w, QStringLiteral("cmdPrint"));
+        EXPECT_TRUE(printed(first));
+        EXPECT_EQ(printer.printouts().size(), 1u);
+        EXPECT_EQ(w.grdResults->Rows(), 3);
+
+        // A result taken back by the laboratory after the list was read prints nothing and is not marked.
+        db.connection().execute(QStringLiteral("DELETE FROM LABORATORY..tbLabResult WHERE RequestNum = ?"), {noResult});
+        test::clickCell(*w.grdResults, 2, 1);
+        ASSERT_EQ(w.grdResults->TextMatrix(2, 5).trimmed(), noResult);
+        test::click(w, QStringLiteral("cmdPrint"));
+        EXPECT_FALSE(printed(noResult));
+        EXPECT_EQ(printer.printouts().size(), 1u);
+        EXPECT_TRUE(messages.prompts().last().contains(noResult));
+    });
+    EXPECT_FALSE(printed(second));
+}
+
+TEST_F(VerifiedResults, TheValidatingClientLooksAtATaggedLaboratoryResultFirst)
+{
+    db.build().setHospitalInfo(QStringLiteral("Clientname"), QStringLiteral("BVN"));
+    Load_HospitalInfo();
+    const QString looked = waiting("LB", QStringLiteral("260002"), "FASTING BLOOD SUGAR", 6);
+    const QString printedThere = waiting("LB", QStringLiteral("260003"), "FASTING BLOOD SUGAR", 7);
+    open([&](frmAutoPrint &w) {
+        // Looked at and closed: not on paper, so not marked.
+        drivers.once(QStringLiteral("frmLabResult"), [](Form &f) { f.Unload(); });
+        test::clickCell(*w.grdResults, 1, 1);
+        test::click(w, QStringLiteral("cmdPrint"));
+        EXPECT_TRUE(printer.printouts().empty());
+        EXPECT_FALSE(printed(looked));
+
+        // Printed from the viewer: marked.
+        drivers.once(QStringLiteral("frmLabResult"), [](Form &f) {
+            test::click(f, QStringLiteral("cmdPrint"));
+            f.Unload();
+        });
+        test::clickCell(*w.grdResults, 2, 1);
+        test::click(w, QStringLiteral("cmdPrint"));
+        EXPECT_EQ(printer.printouts().size(), 1u);
+        EXPECT_TRUE(printed(printedThere));
+
+        // "Print &All" prints without showing.
+        test::click(w, QStringLiteral("cmdAll"));
+    });
+    EXPECT_TRUE(printed(looked));
+    EXPECT_EQ(printer.printouts().size(), 2u);
+}
+
+TEST_F(VerifiedResults, ARadiologyPrintWritesItsWorkRowAndPrintsTheReport)
+{
+    const QString interpretation = QStringLiteral("Heart's border is normal; '; DROP TABLE x; --");
+    const QString xray = waiting("XR", QStringLiteral("260002"), "CHEST PA", 6, interpretation);
+    const QString ultrasound = waiting("US", QStringLiteral("260002"), "WHOLE ABDOMEN", 7);
+    // An earlier work row of the user for this admission is replaced.
+    db.connection().execute(QStringLiteral("INSERT INTO RADIOLOGY..tbRadioResult (UserID, AdmNum, PatientName) VALUES ('1001', '260002', 'OLD')"));
+    open([&](frmAutoPrint &w) {
+        w.tabViewResults->setTab(frmAutoPrint::Xray);
+        controls::FlexGrid &grid = *w.mshflexRadiology[0];
+        test::clickCell(grid, 1, 1);
+        test::click(w, QStringLiteral("cmdPrintTag"));
+        EXPECT_FALSE(w.cmdPrintTag->isEnabled());
+        EXPECT_FALSE(w.tabViewResults->TabEnabled(frmAutoPrint::Xray)) << "its list is empty now";
+        EXPECT_EQ(w.tabViewResults->Tab(), static_cast<int>(frmAutoPrint::Xray)) << "only its own list is read again";
+        EXPECT_TRUE(w.isLoaded());
+    });
+    EXPECT_TRUE(printed(xray));
+    EXPECT_FALSE(printed(ultrasound));
+
+    const db::Recordset work = db.connection().execute(QStringLiteral("SELECT * FROM RADIOLOGY..tbRadioResult"));
+    ASSERT_EQ(work.recordCount(), 1);
+    EXPECT_EQ(work.value(QStringLiteral("PatientName")).toString(), QStringLiteral("Reyes, Maria Lopez"));
+    EXPECT_EQ(work.value(QStringLiteral("HospNum")).toString(), QStringLiteral("1000002"));
+    EXPECT_EQ(work.value(QStringLiteral("ExamName")).toString(), QStringLiteral("CHEST PA"));
+    EXPECT_EQ(work.value(QStringLiteral("AdmNum")).toString(), QStringLiteral("260002"));
+    EXPECT_EQ(work.value(QStringLiteral("UserID")).toString(), QStringLiteral("1001"));
+    EXPECT_EQ(work.value(QStringLiteral("Interpretation")).toString(), interpretation) << "stored as written";
+    EXPECT_EQ(work.value(QStringLiteral("TransDate")).toString(), QStringLiteral("01/08/2026 06:00:00 AM"));
+    EXPECT_EQ(work.value(QStringLiteral("Reserved")).toString(), QString());
+    ASSERT_EQ(printer.printouts().size(), 1u);
+    EXPECT_TRUE(printer.printouts()[0].direct);
+    const QString text = printer.lastText();
+    for (const char *shown : {"X-RAY SECTION", "Caretide General Hospital", "CHEST PA"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
+}
+
+// ---- Printing a whole tab ----
+
+TEST_F(VerifiedResults, AWalkPrintsInOrderAndStopsAtAFailureLeavingTheRestUnmarked)
+{
+    QStringList requests;
+    for (int i = 0; i < 5; ++i)
+        requests << waiting("CT", i % 2 ? QStringLiteral("260003") : QStringLiteral("260002"), "CT BRAIN PLAIN", 6 + i);
+    printer.printsBeforeFailing = 3;
+    open([&](frmAutoPrint &w) {
+        QStringList labels;
+        int maximum = -1;
+        QObject::connect(w.pbarCT, &QProgressBar::valueChanged, [&](int) {
+            labels << w.lblCT->Caption();
+            maximum = w.pbarCT->maximum();
+        });
+        test::click(w, QStringLiteral("cmdPrintAllCT"));
+        EXPECT_EQ(maximum, 5);
+        ASSERT_EQ(labels.size(), 4) << "the fourth row fails";
+        EXPECT_EQ(labels[0], QStringLiteral("Printing :  Reyes, Maria Lopez's CT BRAIN PLAIN result."));
+        EXPECT_TRUE(w.lblCT->isHidden() && w.pbarCT->isHidden());
+        EXPECT_TRUE(messages.prompts().last().startsWith(QStringLiteral("Printing stopped: ")));
+        // The rest stays listed, and a second walk starts its bar again.
+        EXPECT_EQ(w.mshflexRadiology[1]->Rows(), 3);
+        printer.printsBeforeFailing = 1000;
+        labels.clear();
+        test::click(w, QStringLiteral("cmdPrintAllCT"));
+    });
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(printed(requests[i])) << i;
+    EXPECT_EQ(printer.printouts().size(), 5u);
+    EXPECT_EQ(messages.prompts().last(), QStringLiteral("No result is available for printing."));
+    EXPECT_FALSE(frmAutoPrint::instance().isLoaded()) << "the last walk left nothing: the window closed";
+}
+
+TEST_F(VerifiedResults, EscClosesTheWindowFromEveryTab)
+{
+    waiting("LB", QStringLiteral("260002"), "FASTING BLOOD SUGAR", 6);
+    waiting("XR", QStringLiteral("260002"), "CHEST PA", 7);
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        open([&](frmAutoPrint &w) {
+            w.tabViewResults->setTab(tab);
+            test::pressKey(w, tab == 0 ? QStringLiteral("grdResults") : QStringLiteral("mshflexRadiology(0)"), Qt::Key_Escape);
+            EXPECT_FALSE(w.isLoaded());
+        });
+    }
+}
+
+} // namespace
+} // namespace caretide
