@@ -55,6 +55,9 @@ protected:
         r.status = QStringLiteral("X");
         r.processed = r.resulted = QDateTime(QDate(2026, 1, 10), QTime(8, 0));
         chart().request(r);
+        // The verified-results window lists a laboratory request only with its result.
+        chart().labResult({r.requestNum, r.idNum, r.itemId, r.resulted, QStringLiteral("CS9001"), QStringLiteral("5.0 mmol/L"),
+                           QStringLiteral("4.1 - 5.9")});
     }
     void resultPrinted()
     {
