@@ -482,3 +482,25 @@ CREATE TABLE TBVIEWRESULTHISTORY (
     IDNum VARCHAR(15)
 );
 CREATE INDEX ixViewResultHistoryAdmission ON TBVIEWRESULTHISTORY (IDNum, ViewDate);
+
+-- The discharge order (processing sheet) a station sends to billing, one per admission. RecordStatus:
+-- 'S' saved by the station, 'F' sent to billing as final, 'P' processed by billing; billing also writes
+-- 'R' and 'Y'. NoticeType is the fixed 'I' of the station's orders; AutoOrderTime 1 when the order's
+-- date and time were taken from the server.
+CREATE TABLE TBNURSEDISCHARGENOTICE (
+    IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    UserID VARCHAR(10),
+    NoticeDate DATETIME,
+    OrderedDate DATETIME,
+    BillUpTo DATETIME,
+    OperationDate DATETIME,
+    FinalDiagnosis VARCHAR(4000),
+    Procedures VARCHAR(2000),
+    MedicalFees VARCHAR(2000),
+    Remarks VARCHAR(2000),
+    RecordStatus VARCHAR(2),
+    PatientName VARCHAR(120),
+    NoticeType CHAR(1),
+    ProcessedBy VARCHAR(10),
+    AutoOrderTime BIT DEFAULT 0
+);
