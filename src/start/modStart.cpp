@@ -35,7 +35,6 @@ bool blnConnected = false;
 QString strStationID;
 QString strStationName;
 bool blnAgentLoaded = false;
-bool blnDCRFromDischarge = false;
 
 std::unique_ptr<ChartFinder::Finder> objChartFinder;
 std::unique_ptr<MedData::MedItem> objMedItem;

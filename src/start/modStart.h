@@ -83,10 +83,6 @@ extern std::unique_ptr<PersonData::PersonInfo> objPersonInfo;
 // False until the patient list loads its desktop character.
 extern bool blnAgentLoaded;
 
-// True when the discharge-instructions sheet is opened while the discharge order is written (the order
-// window sets it when it loads), false when the main window's button opens it.
-extern bool blnDCRFromDischarge;
-
 // The department code this program writes into the sign-on component before sign-on.
 inline constexpr const char *NurseModuleDepartmentCode = "23";
 

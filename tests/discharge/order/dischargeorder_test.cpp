@@ -4,6 +4,7 @@
 #include "../../mainwindow/MainWindowFixture.h"
 
 #include "discharge/order/frmHBPS.h"
+#include "discharge/transfer/DischargeInstructionsMode.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "platform/db/ServerClock.h"
 #include "platform/forms/Twips.h"
