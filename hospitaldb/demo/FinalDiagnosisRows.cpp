@@ -109,13 +109,16 @@ void demoRows(db::Connection &connection, FinalDiagnosisBuilder &build)
     build.tag(surg3[0], QString(), QString(), QStringLiteral("K35.8"));
 }
 
-// One admission in twenty gets a coded diagnosis of up to twelve codes, the first tagged first case rate.
-void benchRows(db::Connection &connection, FinalDiagnosisBuilder &build)
+// One admission in twenty gets a coded diagnosis of up to twelve codes, the first tagged first case rate
+// and, from four codes on, the fourth second.
+void spreadRows(db::Connection &connection, FinalDiagnosisBuilder &build)
 {
     static const std::array codes = {"A91", "J18.9", "I10", "E11.9", "N39.0", "A09", "I21.9", "K80.2", "I63.9", "N18.5", "R50.9", "K35.8"};
     const db::Recordset rs = connection.execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient ORDER BY IDNum"));
     for (int row = 0; row < rs.recordCount(); row += 20) {
         const QString idNum = rs.at(row, 0).toString();
+        if (!connection.execute(QStringLiteral("SELECT 1 FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?"), {idNum}).eof())
+            continue; // written above, with its own tags
         QStringList list;
         const int count = 1 + (row / 20) % static_cast<int>(codes.size());
         for (int i = 0; i < count; ++i)
@@ -132,10 +135,11 @@ void benchRows(db::Connection &connection, FinalDiagnosisBuilder &build)
 void generateFinalDiagnosisRows(db::Connection &connection, Scale scale)
 {
     FinalDiagnosisBuilder build(connection);
+    if (scale == Scale::Test)
+        return;
     if (scale == Scale::Demo)
         demoRows(connection, build);
-    else if (scale == Scale::Bench)
-        benchRows(connection, build);
+    spreadRows(connection, build);
 }
 
 } // namespace caretide::hospitaldb

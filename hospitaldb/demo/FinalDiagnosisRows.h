@@ -30,9 +30,9 @@ private:
 };
 
 // At demo scale: coded diagnoses with first and second case rates (one tag's procedure no longer
-// posted), saved fees and further doctors for the medical ward's patients with orders and a few of the
-// surgical ward's; at bench scale coded diagnoses and tags for one admission in twenty. Runs after the
-// discharge orders and posted procedures are written.
+// posted), saved fees and further doctors for the medical ward's patients with orders and one of the
+// surgical ward's; at demo and bench scale coded diagnoses and tags for one admission in twenty. Runs
+// after the discharge orders and posted procedures are written.
 void generateFinalDiagnosisRows(db::Connection &connection, Scale scale);
 
 } // namespace caretide::hospitaldb

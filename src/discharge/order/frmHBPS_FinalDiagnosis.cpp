@@ -204,7 +204,10 @@ void frmHBPS::Place_ICDSearchButtons()
         controls::CommandButton *button = cmdICDSearch[i - 1];
         const int top = forms::pixelsToTwips(mshflxICD->y()) + mshflxICD->RowPos(i) + 25;
         forms::placeTwips(button, forms::pixelsToTwips(mshflxICD->x()) - 300, top, 285, mshflxICD->RowHeight(i));
-        button->setVisible(true);
+        // A button stands for the i-th row shown; one whose row lies below the grid's visible part would
+        // hang over the captions under the grid.
+        const QRect shown = mshflxICD->viewport()->geometry().translated(mshflxICD->pos());
+        button->setVisible(button->geometry().bottom() <= shown.bottom());
         button->raise();
         button->setEnabled(true);
     }

@@ -55,9 +55,20 @@ TEST_F(FinalDiagnosis, WithoutStoredDiagnosesNineEmptyRowsWithTheirSearchButtons
     EXPECT_EQ(order.mshflxICD->TextMatrix(0, 3), QStringLiteral("Description/Diagnosis"));
     for (int row = 1; row < 10; ++row)
         EXPECT_EQ(rowText(order, row), QStringLiteral("||||||none")) << row;
-    for (int i = 0; i < 9; ++i)
-        EXPECT_TRUE(order.cmdICDSearch[i]->isVisibleTo(order.window())) << i;
+    // Beside each row shown, and over nothing under the grid.
     ASSERT_EQ(order.cmdICDSearch.size(), 10u);
+    EXPECT_TRUE(order.cmdICDSearch[0]->isVisibleTo(order.window()));
+    for (int i = 0; i < 9; ++i) {
+        if (!order.cmdICDSearch[i]->isVisibleTo(order.window()))
+            continue;
+        EXPECT_TRUE(order.cmdICDSearch[i]->isEnabled()) << i;
+        EXPECT_LE(order.cmdICDSearch[i]->geometry().bottom(), order.mshflxICD->geometry().bottom()) << i;
+        EXPECT_NEAR(order.cmdICDSearch[i]->geometry().center().y(),
+                    order.mshflxICD->y() + order.mshflxICD->viewport()->y() +
+                        order.mshflxICD->visualRect(order.mshflxICD->model().index(i + 1, 1)).center().y(),
+                    2)
+            << i;
+    }
     EXPECT_FALSE(order.cmdICDSearch[9]->isVisibleTo(order.window()));
     EXPECT_EQ(order.lblHF->Caption(), QString());
     EXPECT_EQ(order.lblPF->Caption(), QString());
