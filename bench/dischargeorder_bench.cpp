@@ -38,7 +38,6 @@ int measure(const QStringList &arguments)
 {
     db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
     Load_HospitalInfo();
-    HospitalInfo.UseICDNurseDischarge = true;
     Get_ServerDate();
     objChartFinder = std::make_unique<ChartFinder::Finder>();
     QString server;

@@ -137,6 +137,8 @@ void generateFinalDiagnosisRows(db::Connection &connection, Scale scale)
     FinalDiagnosisBuilder build(connection);
     if (scale == Scale::Test)
         return;
+    // The demo hospitals code their final diagnoses on the discharge order.
+    connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET UseICDNurseDischarge = 1"));
     if (scale == Scale::Demo)
         demoRows(connection, build);
     spreadRows(connection, build);

@@ -32,7 +32,8 @@ private:
 // At demo scale: coded diagnoses with first and second case rates (one tag's procedure no longer
 // posted), saved fees and further doctors for the medical ward's patients with orders and one of the
 // surgical ward's; at demo and bench scale coded diagnoses and tags for one admission in twenty. Runs
-// after the discharge orders and posted procedures are written.
+// after the discharge orders and posted procedures are written; turns the coded final diagnosis on
+// at both scales.
 void generateFinalDiagnosisRows(db::Connection &connection, Scale scale);
 
 } // namespace caretide::hospitaldb
