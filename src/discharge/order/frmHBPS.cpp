@@ -539,8 +539,7 @@ void frmHBPS::optWithOperation_Click(int Index)
 
 void frmHBPS::btnDischargeMedication_Click()
 {
-    blnDCRFromDischarge = true;
-    // For now: frmDCRInstructionMedicationSheet opens here, modally, once it exists.
+    showDischargeInstructionsForDischargeOrder();
 }
 
 } // namespace caretide
