@@ -54,6 +54,12 @@ QString doctorOf(db::Connection &connection, const QString &idNum)
     return rs.eof() ? QString() : rs.at(0, 0).toString();
 }
 
+// A saved fee keeps the doctor's name as the order's grid showed it.
+QString nameOf(db::Connection &connection, const QString &doctorId)
+{
+    return connection.execute(QStringLiteral("SELECT BUILD_FILE.dbo.fn_GetDoctorsName(?)"), {doctorId}).value(0).toString();
+}
+
 void demoRows(db::Connection &connection, FinalDiagnosisBuilder &build)
 {
     const QStringList med2 = confinedAt(connection, QStringLiteral("MED2"));
@@ -67,7 +73,7 @@ void demoRows(db::Connection &connection, FinalDiagnosisBuilder &build)
     build.tag(med2[0], QStringLiteral("1"), QString(), QStringLiteral("A91"));
     build.tag(med2[0], QStringLiteral("2"), QString(), QStringLiteral("N39.0"));
     build.tag(med2[0], QString(), QString(), QStringLiteral("R50.9"));
-    build.fee(med2[0], doctorOf(connection, med2[0]), QString(), QStringLiteral("5000"), 1);
+    build.fee(med2[0], doctorOf(connection, med2[0]), nameOf(connection, doctorOf(connection, med2[0])), QStringLiteral("5000"), 1);
     build.fee(med2[0], QStringLiteral("0"), QStringLiteral("O'Brien, Sean"), QStringLiteral("0"), 2);
 
     // The sent order: gallstones paired with the posted cholecystectomy as first case rate; the posted
@@ -76,8 +82,8 @@ void demoRows(db::Connection &connection, FinalDiagnosisBuilder &build)
     build.tag(med2[1], QStringLiteral("1"), QStringLiteral("47562"), QStringLiteral("K80.2"));
     build.tag(med2[1], QString(), QString(), QStringLiteral("I10"));
     build.tag(med2[1], QString(), QStringLiteral("31500"), QString());
-    build.fee(med2[1], doctorOf(connection, med2[1]), QString(), QStringLiteral("35,000"), 1);
-    build.fee(med2[1], doctors[3], QString(), QStringLiteral("12,000"), 2);
+    build.fee(med2[1], doctorOf(connection, med2[1]), nameOf(connection, doctorOf(connection, med2[1])), QStringLiteral("35,000"), 1);
+    build.fee(med2[1], doctors[3], nameOf(connection, doctors[3]), QStringLiteral("12,000"), 2);
 
     // Pneumonia first, diabetes second, no fees saved yet: the grid lists the admission's doctors and
     // its further ones, one of whom is also its attending doctor.
