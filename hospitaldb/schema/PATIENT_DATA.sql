@@ -221,3 +221,13 @@ CREATE TABLE tbMasterAllergies (
     AllergyID12 VARCHAR(5),
     Others VARCHAR(500)
 );
+
+-- The coded final diagnosis of an admission, as the discharge order stores it: its ICD codes
+-- (DIAGNOSISID) in order, the first one the primary diagnosis (PRIMARYDIAGNOSIS 'Y', the others 'N').
+CREATE TABLE TBPATIENTDIAGNOSIS (
+    IDNUM VARCHAR(15) NOT NULL,
+    DIAGNOSISID VARCHAR(10) NOT NULL,
+    ORDERNUMBER INT,
+    PRIMARYDIAGNOSIS CHAR(1)
+);
+CREATE INDEX ixPatientDiagnosis ON TBPATIENTDIAGNOSIS (IDNUM, ORDERNUMBER);

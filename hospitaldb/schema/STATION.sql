@@ -628,3 +628,27 @@ CREATE TABLE TBNURSEDISCHARGENOTICE (
     ProcessedBy VARCHAR(10),
     AutoOrderTime BIT DEFAULT 0
 );
+
+-- The PhilHealth case-rate tags of an admission's coded final diagnosis, one row per diagnosis or
+-- procedure row of the discharge order: CASETYPE '1' first case rate, '2' second, '' untagged; the
+-- procedure's RVS code and the diagnosis' ICD code, either of which may be empty.
+CREATE TABLE tbPxICDRVS (
+    IDNUM VARCHAR(15) NOT NULL,
+    CASETYPE VARCHAR(1),
+    RVS VARCHAR(10),
+    ICD VARCHAR(10)
+);
+CREATE INDEX ixPxICDRVSDiagnosis ON tbPxICDRVS (IDNUM, ICD);
+CREATE INDEX ixPxICDRVSProcedure ON tbPxICDRVS (IDNUM, RVS);
+
+-- The doctors' professional fees of an admission's discharge order, in the order the order lists them
+-- (ORDERNUMBER 1 is the attending doctor). DoctorID "0" marks a doctor typed by name. PF is the amount as
+-- the order wrote it, with or without thousands separators.
+CREATE TABLE TBNURSEPROFFEES (
+    IDNUM VARCHAR(15) NOT NULL,
+    DoctorID VARCHAR(10),
+    DoctorName VARCHAR(160),
+    PF VARCHAR(20),
+    ORDERNUMBER INT
+);
+CREATE INDEX ixNurseProfFees ON TBNURSEPROFFEES (IDNUM, ORDERNUMBER);

@@ -17,3 +17,26 @@ db::Recordset dischargeNotice(const QString &IDNum);
 db::Recordset postedProcedures(const QString &IDNum);
 
 } // namespace caretide
+
+namespace caretide {
+
+// The admission's stored coded final diagnosis in the diagnosis grid's nine columns (order number, ICD
+// code, ...); the admission number as given. No row when none was stored.
+db::Recordset storedDiagnoses(const QString &IDNum);
+
+// The stored case-rate tags (IDNUM, CASETYPE, RVS, ICD) of the admission's diagnosis with that ICD code,
+// or of its procedure with that RVS code; the admission number and code as given.
+db::Recordset storedTagOfDiagnosis(const QString &IDNum, const QString &ICDCode);
+db::Recordset storedTagOfProcedure(const QString &IDNum, const QString &RVSCode);
+
+// The admission's saved professional fees ([Doctor's ID], [Doctor's Name], Amount) in their order;
+// whether there are any. The admission number trimmed.
+bool hasSavedFees(const QString &IDNum);
+db::Recordset savedFees(const QString &IDNum);
+
+// The admission's seven doctor codes with their names (AttendingDr1, ..., AtDr1Name, ...); its further
+// doctors (ID, Name). The admission number trimmed.
+db::Recordset admissionDoctors(const QString &IDNum);
+db::Recordset additionalDoctors(const QString &IDNum);
+
+} // namespace caretide

@@ -139,23 +139,62 @@ void frmHBPS::buildDiagnosis(QWidget *window)
     Frame6->setVisible(false);
     forms::placeTwips(Frame6, 90, 2550, 14400, 3030);
     add(mshflxICD, QStringLiteral("mshflxICD"), Frame6);
-    forms::placeTwips(mshflxICD, 120, 240, 14160, 2340);
+    forms::placeTwips(mshflxICD, 420, 240, 13860, 2040);
+    mshflxICD->Click = [this] { mshflxICD_Click(); };
+    mshflxICD->MouseDown = [this](int Button, int Shift, int X, int Y) { mshflxICD_MouseDown(Button, Shift, X, Y); };
+    mshflxICD->Scroll = [this] { mshflxICD_Scroll(); };
     add(txtDiagEntry, QStringLiteral("txtDiagEntry"), Frame6);
+    txtDiagEntry->setFrame(false);
+    QFont entryFont(QStringLiteral("Arial"));
+    entryFont.setPointSize(9);
+    entryFont.setBold(true);
+    txtDiagEntry->setFont(entryFont);
+    setBackColor(txtDiagEntry, 0xC0C0FF);
     txtDiagEntry->setVisible(false);
-    forms::placeTwips(txtDiagEntry, 120, 480, 1000, 285);
+    forms::placeTwips(txtDiagEntry, 420, 480, 1000, 285);
+    txtDiagEntry->KeyDown = [this](int &KeyCode, int Shift) { txtDiagEntry_KeyDown(KeyCode, Shift); };
+    txtDiagEntry->KeyPress = [this](int &KeyAscii) { txtDiagEntry_KeyPress(KeyAscii); };
+    txtDiagEntry->KeyUp = [this](int &KeyCode, int Shift) { txtDiagEntry_KeyUp(KeyCode, Shift); };
     addAt(cmdICDSearch, 0, QStringLiteral("cmdICDSearch"), Frame6);
     cmdICDSearch[0]->setCaption(QStringLiteral("..."));
-    cmdICDSearch[0]->setAccessibleName(QStringLiteral("Search ICD code"));
+    cmdICDSearch[0]->setAccessibleName(QStringLiteral("Search ICD code of row 1"));
+    cmdICDSearch[0]->setEnabled(false);
     cmdICDSearch[0]->setVisible(false);
-    forms::placeTwips(cmdICDSearch[0], 1120, 480, 300, 285);
+    cmdICDSearch[0]->Click = [this] { cmdICDSearch_Click(0); };
+    forms::placeTwips(cmdICDSearch[0], 120, 480, 285, 240);
+
+    add(Label6, QStringLiteral("Label6"), Frame6);
+    Label6->setCaption(QStringLiteral("NOTE: Right-click on diagnosis to tag as PHIC First Case Rate or Second Case Rate."));
+    Label6->setForeColor(RequiredRed);
+    forms::placeTwips(Label6, 120, 2340, 7500, 255);
+    const struct {
+        const char *caption;
+        unsigned int color;
+        int left;
+        int width;
+    } legend[] = {{"LEGEND:", 0, 120, 800}, {"           PHIC First Case Rate", 0xC0FFC0, 960, 2900}, {"           PHIC Second Case Rate", 0xFFFFC0, 3900, 3100}};
+    for (int i = 0; i < 3; ++i) {
+        addAt(Label7, i, QStringLiteral("Label7"), Frame6);
+        Label7[i]->setCaption(QLatin1String(legend[i].caption));
+        if (legend[i].color)
+            Label7[i]->setBackColor(forms::vbColor(legend[i].color));
+        forms::placeTwips(Label7[i], legend[i].left, 2640, legend[i].width, 255);
+    }
+    add(Label11, QStringLiteral("Label11"), Frame6);
+    Label11->setCaption(QStringLiteral("Total PhilHealth Benefit"));
+    forms::placeTwips(Label11, 7800, 2340, 2600, 255);
+    caption(Frame6, QStringLiteral("Total Hospital Fee      :"), 7800, 2640, 1800);
     add(lblHF, QStringLiteral("lblHF"), Frame6);
     lblHF->setAccessibleName(QStringLiteral("Total hospital fee"));
     lblHF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    forms::placeTwips(lblHF, 10620, 2640, 1200, 285);
+    lblHF->setBorder(true);
+    forms::placeTwips(lblHF, 9600, 2625, 1200, 285);
+    caption(Frame6, QStringLiteral("Total Professional Fee :"), 11000, 2640, 1850);
     add(lblPF, QStringLiteral("lblPF"), Frame6);
     lblPF->setAccessibleName(QStringLiteral("Total professional fee"));
     lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    forms::placeTwips(lblPF, 11820, 2640, 1200, 285);
+    lblPF->setBorder(true);
+    forms::placeTwips(lblPF, 12900, 2625, 1200, 285);
 
     add(Frame3, QStringLiteral("Frame3"), window);
     Frame3->setCaption(QStringLiteral("Final Diagnosis"));
@@ -212,9 +251,20 @@ void frmHBPS::buildLowerBand(QWidget *window)
     forms::placeTwips(frmGridPF, 7800, Top, 6660, 3285);
     add(mshflxPF, QStringLiteral("mshflxPF"), frmGridPF);
     forms::placeTwips(mshflxPF, 120, 240, 6420, 2490);
+    mshflxPF->Click = [this] { mshflxPF_Click(); };
+    mshflxPF->Scroll = [this] { mshflxPF_Scroll(); };
     add(txtEntry, QStringLiteral("txtEntry"), frmGridPF);
     txtEntry->setFrame(false);
+    QFont feeFont(QStringLiteral("Arial"));
+    feeFont.setPointSize(9);
+    feeFont.setBold(true);
+    txtEntry->setFont(feeFont);
+    setBackColor(txtEntry, 0xFFFFC0);
     txtEntry->setVisible(false);
+    txtEntry->KeyDown = [this](int &KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
+    txtEntry->KeyPress = [this](int &KeyAscii) { txtEntry_KeyPress(KeyAscii); };
+    txtEntry->KeyUp = [this](int &KeyCode, int Shift) { txtEntry_KeyUp(KeyCode, Shift); };
+    txtEntry->LostFocus = [this] { txtEntry_LostFocus(); };
     caption(frmGridPF, QStringLiteral("* First row above is the Attending Doctor. Amount must be VAT-inclusive."), 120, 2850, 6420);
 
     add(Frame4, QStringLiteral("Frame4"), window);

@@ -3,10 +3,18 @@
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
+#include "platform/compat/Money.h"
+
+#include <QHash>
+#include <QPair>
 #include <QVariant>
 #include <vector>
 
 namespace caretide {
+
+namespace db {
+class Recordset;
+}
 
 namespace controls {
 class FlexGrid;
@@ -71,11 +79,32 @@ public:
     std::vector<controls::CommandButton *> cmdICDSearch;
     controls::Label *lblHF = nullptr;
     controls::Label *lblPF = nullptr;
+    std::vector<controls::Label *> Label7; // the legend: "LEGEND:", first and second case rate
+    controls::Label *Label6 = nullptr;     // how to tag
+    controls::Label *Label11 = nullptr;    // "Total PhilHealth Benefit"
+    // The popup menu's last choice: 0 first case rate, 1 second, 2 untag, 3 none.
+    int intCaseRateChoice = 3;
 
     void Load_FinalDiagnosis();
     void Place_ICDSearchButtons();
     void Add_ProcedureRows();
     void Total_CaseRateFees();
+    void Restore_DiagnosisTag(const QString &ICDCode, int Row);
+    void Restore_ProcedureTag(const QString &ICDCode, const QString &RVSCode, int Row);
+    bool Is_PostedProcedure(const QString &RVSCode);
+    void Clear_DiagnosisRow();
+    bool Is_DuplicateICD(const QString &ICDCode, int Row);
+    void Show_DiagnosisEditor(int Col, int Row);
+    void mshflxICD_Click();
+    void mshflxICD_MouseDown(int Button, int Shift, int X, int Y);
+    void mshflxICD_Scroll();
+    void txtDiagEntry_KeyDown(int &KeyCode, int Shift);
+    void txtDiagEntry_KeyPress(int &KeyAscii);
+    void txtDiagEntry_KeyUp(int &KeyCode, int Shift);
+    void cmdICDSearch_Click(int Index);
+    void mnuCase1_Click();
+    void mnuCase2_Click();
+    void mnuUntag_Click();
 
     // ---- Operation procedures grid ----
     controls::Frame *frmNewOR = nullptr; // "Operation Information" as posted procedures
@@ -94,6 +123,16 @@ public:
 
     void Show_FeeEditor(int Col, int Row);
     void Load_ProfessionalFees();
+    void Add_DoctorRow(const QString &DoctorCode, const QString &DoctorName);
+    void Load_AdditionalDoctors();
+    void Append_DoctorRow(const QString &DoctorCode, const QString &DoctorName);
+    bool Is_DuplicateDoctor(const QString &DoctorCode, int SkipRow);
+    void mshflxPF_Click();
+    void mshflxPF_Scroll();
+    void txtEntry_KeyDown(int &KeyCode, int Shift);
+    void txtEntry_KeyPress(int &KeyAscii);
+    void txtEntry_KeyUp(int &KeyCode, int Shift);
+    void txtEntry_LostFocus();
 
     // ---- Billing checklist ----
     controls::Frame *fraCheckList = nullptr; // "Billing Checklist"
@@ -109,6 +148,21 @@ private:
     void buildDiagnosis(QWidget *window);
     void buildLowerBand(QWidget *window);
     void buildFoot(QWidget *window);
+    // The diagnosis grid's row kinds and tags.
+    void paintDiagnosisRow(int Row, unsigned int color);
+    unsigned int diagnosisRowColor(int Row) const;
+    void showCaseRateName(int Row, const QString &name);
+    void showPackageAmounts(int Row, const QString &PackageID, short CaseRateOrder);
+    void setFeeCell(int Row, int Col, Money amount);
+    Money feeCell(int Row, int Col) const;
+    QHash<QPair<int, int>, Money> m_exactFees; // the diagnosis grid's fees as amounts, by cell
+    // The attending doctor's fee against the PHIC professional fee.
+    bool attendingFeeBelowPHIC(const QString &amount) const;
+    void refuseAttendingFee();
+    bool m_refusingFee = false;
+    QString rowPackageID(int Row) const;
+    void applyStoredTag(const db::Recordset &tag, int Row);
+    void applyCaseRateChoice(int ClickedRow);
     // Today's order date and time for an order not yet saved, from dtServerDate as last read.
     void applyOrderDateDefaults();
     // What a stored order's row puts into the dates and the operation.

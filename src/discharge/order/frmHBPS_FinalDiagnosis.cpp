@@ -1,26 +1,433 @@
 // The discharge order's coded final diagnosis with its PhilHealth case-rate tags.
 #include "discharge/order/frmHBPS.h"
 
+#include "components/DiagnosisLookup/DiagnosisFinder.h"
+#include "components/StrokeGuard/StrokeFilter.h"
+#include "discharge/order/CaseRateLookups.h"
+#include "discharge/order/OrderAmounts.h"
+#include "discharge/order/dischargeorder_data.h"
+#include "mainwindow/frmFinal.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PopupMenu.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/VbConstants.h"
+#include "start/modStart.h"
+
 namespace caretide {
+
+namespace {
+
+// The tags, held as the rows' background colours.
+constexpr unsigned int FirstCaseRate = 0xC0FFC0;
+constexpr unsigned int SecondCaseRate = 0xFFFFC0;
+constexpr unsigned int Untagged = 0xFFFFFF;
+
+constexpr int IcdCol = 1;
+constexpr int RvsCol = 2;
+constexpr int DescriptionCol = 3;
+constexpr int UnitCol = 4;
+constexpr int CaseRateCol = 5;
+constexpr int HospitalFeeCol = 6;
+constexpr int ProfessionalFeeCol = 7;
+constexpr int LastCol = 8;
+
+constexpr unsigned int CaseRateBlue = 0xFF0000;
+constexpr unsigned int NoCaseRateRed = 0x0000FF;
+
+QString admissionNumber() { return frmFinal::instance().loaded().txtId->Text(); }
+
+} // namespace
+
+void frmHBPS::paintDiagnosisRow(int Row, unsigned int color)
+{
+    for (int col = 0; col < mshflxICD->Cols(); ++col)
+        mshflxICD->setCellBackColor(Row, col, forms::vbColor(color));
+}
+
+unsigned int frmHBPS::diagnosisRowColor(int Row) const
+{
+    const QColor back = mshflxICD->model().cell(Row, DescriptionCol).back;
+    if (back == forms::vbColor(FirstCaseRate))
+        return FirstCaseRate;
+    if (back == forms::vbColor(SecondCaseRate))
+        return SecondCaseRate;
+    return Untagged; // white, or never painted
+}
+
+void frmHBPS::showCaseRateName(int Row, const QString &name)
+{
+    mshflxICD->setTextMatrix(Row, CaseRateCol, name);
+    const bool package = !name.isEmpty() && name != QLatin1String("No case rate.");
+    mshflxICD->setCellForeColor(Row, CaseRateCol, forms::vbColor(package ? CaseRateBlue : NoCaseRateRed));
+}
+
+void frmHBPS::showPackageAmounts(int Row, const QString &PackageID, short CaseRateOrder)
+{
+    const auto order = static_cast<caretide::CaseRateOrder>(CaseRateOrder);
+    setFeeCell(Row, HospitalFeeCol, packageHCIShare(PackageID, order).value_or(Money()));
+    setFeeCell(Row, ProfessionalFeeCol, packagePFShare(PackageID, order).value_or(Money()));
+}
+
+void frmHBPS::setFeeCell(int Row, int Col, Money amount)
+{
+    mshflxICD->setTextMatrix(Row, Col, wholeAmountText(amount));
+    m_exactFees.insert({Row, Col}, amount);
+}
+
+Money frmHBPS::feeCell(int Row, int Col) const
+{
+    // The cell shows whole units; the amount it stands for keeps its centavos while the text is ours.
+    const QString text = mshflxICD->TextMatrix(Row, Col);
+    const auto exact = m_exactFees.constFind({Row, Col});
+    if (exact != m_exactFees.constEnd() && wholeAmountText(*exact) == text)
+        return *exact;
+    return amountOf(text);
+}
+
+QString frmHBPS::rowPackageID(int Row) const
+{
+    const QString rvs = mshflxICD->TextMatrix(Row, RvsCol);
+    return rvs.isEmpty() ? Get_CaseRatePackageID(mshflxICD->TextMatrix(Row, IcdCol)) : Get_ProcedurePackageID(rvs);
+}
 
 void frmHBPS::Load_FinalDiagnosis()
 {
-    // For now: the stored diagnosis rows are loaded here with the coded final diagnosis.
+    const db::Recordset stored = storedDiagnoses(admissionNumber());
+    const bool any = !stored.eof();
+    if (any)
+        mshflxICD->setDataSource(stored);
+    if (mshflxICD->Rows() < 11)
+        mshflxICD->setRows(10);
+    if (!any)
+        return;
+    for (int row = 1; row < mshflxICD->Rows(); ++row) {
+        const QString icd = mshflxICD->TextMatrix(row, IcdCol);
+        if (icd.isEmpty())
+            continue;
+        const QString package = Get_CaseRatePackageID(icd);
+        const QString name = Get_PackageName(package);
+        showPackageAmounts(row, package, 1);
+        if (!package.isEmpty())
+            mshflxICD->setTextMatrix(row, DescriptionCol, Get_CaseRateDescription(icd));
+        showCaseRateName(row, name.isEmpty() ? QStringLiteral("No case rate.") : name);
+        Restore_DiagnosisTag(icd, row);
+    }
 }
 
-void frmHBPS::Place_ICDSearchButtons()
+void frmHBPS::Restore_DiagnosisTag(const QString &ICDCode, int Row)
 {
-    // For now: a search button is laid beside each code cell with the coded final diagnosis.
+    const db::Recordset tag = storedTagOfDiagnosis(admissionNumber(), ICDCode);
+    if (tag.eof())
+        return;
+    const QString rvs = textOf(tag.value(QStringLiteral("RVS")));
+    if (!rvs.isEmpty()) {
+        // A tag that paired the diagnosis with a procedure no longer posted is not restored.
+        if (!Is_PostedProcedure(rvs))
+            return;
+        mshflxICD->setTextMatrix(Row, RvsCol, rvs);
+        mshflxICD->setTextMatrix(Row, DescriptionCol, Get_ProcedureDescription(rvs));
+        mshflxICD->setTextMatrix(Row, UnitCol, Get_RVSUnit(rvs));
+        showCaseRateName(Row, Get_ProcedurePackageName(rvs));
+        showPackageAmounts(Row, Get_ProcedurePackageID(rvs), 1);
+    }
+    applyStoredTag(tag, Row);
+    mshflxICD->setCol(IcdCol);
+}
+
+void frmHBPS::applyStoredTag(const db::Recordset &tag, int Row)
+{
+    const QString caseType = textOf(tag.value(QStringLiteral("CASETYPE")));
+    if (caseType == QLatin1String("1")) {
+        paintDiagnosisRow(Row, FirstCaseRate);
+    } else if (caseType == QLatin1String("2")) {
+        paintDiagnosisRow(Row, SecondCaseRate);
+        const QString rvs = textOf(tag.value(QStringLiteral("RVS")));
+        showPackageAmounts(Row, rvs.isEmpty() ? Get_CaseRatePackageID(mshflxICD->TextMatrix(Row, IcdCol)) : Get_ProcedurePackageID(rvs), 2);
+    }
+}
+
+bool frmHBPS::Is_PostedProcedure(const QString &RVSCode)
+{
+    for (int row = 1; row < flxRVS->Rows(); ++row)
+        if (flxRVS->TextMatrix(row, 0) == RVSCode)
+            return true;
+    return false;
 }
 
 void frmHBPS::Add_ProcedureRows()
 {
-    // For now: the posted procedures are carried into the diagnosis grid with the coded final diagnosis.
+    int target = 1;
+    while (target < mshflxICD->Rows() && !mshflxICD->TextMatrix(target, IcdCol).isEmpty())
+        ++target;
+    for (int posted = 1; posted < flxRVS->Rows(); ++posted) {
+        const QString rvs = flxRVS->TextMatrix(posted, 0);
+        bool listed = false;
+        for (int row = 1; row < mshflxICD->Rows() && !listed; ++row)
+            listed = mshflxICD->TextMatrix(row, RvsCol) == rvs;
+        if (listed)
+            continue;
+        while (target >= mshflxICD->Rows() - 1)
+            mshflxICD->setRows(mshflxICD->Rows() + 1);
+        mshflxICD->setTextMatrix(target, RvsCol, rvs);
+        mshflxICD->setTextMatrix(target, DescriptionCol, flxRVS->TextMatrix(posted, 1));
+        mshflxICD->setTextMatrix(target, UnitCol, flxRVS->TextMatrix(posted, 2));
+        showCaseRateName(target, Get_ProcedurePackageName(rvs));
+        setFeeCell(target, HospitalFeeCol, amountOf(flxRVS->TextMatrix(posted, 4)));
+        setFeeCell(target, ProfessionalFeeCol, amountOf(flxRVS->TextMatrix(posted, 5)));
+        Restore_ProcedureTag(QString(), rvs, target);
+        ++target;
+    }
+}
+
+void frmHBPS::Restore_ProcedureTag(const QString &ICDCode, const QString &RVSCode, int Row)
+{
+    if (ICDCode.isEmpty() && RVSCode.isEmpty())
+        return;
+    const db::Recordset tag = ICDCode.isEmpty() ? storedTagOfProcedure(admissionNumber(), RVSCode)
+                                                : storedTagOfDiagnosis(admissionNumber(), ICDCode);
+    if (!tag.eof())
+        applyStoredTag(tag, Row);
+}
+
+void frmHBPS::Place_ICDSearchButtons()
+{
+    for (int i = 1; i < mshflxICD->Rows() && i <= 9; ++i) {
+        if (static_cast<int>(cmdICDSearch.size()) <= i || !cmdICDSearch[i]) {
+            addAt(cmdICDSearch, i, QStringLiteral("cmdICDSearch"), Frame6);
+            cmdICDSearch[i]->setCaption(cmdICDSearch[0]->Caption());
+            cmdICDSearch[i]->setAccessibleName(QStringLiteral("Search ICD code of row %1").arg(i + 1));
+            cmdICDSearch[i]->setVisible(false);
+            cmdICDSearch[i]->Click = [this, i] { cmdICDSearch_Click(i); };
+        }
+        controls::CommandButton *button = cmdICDSearch[i - 1];
+        const int top = forms::pixelsToTwips(mshflxICD->y()) + mshflxICD->RowPos(i) + 25;
+        forms::placeTwips(button, forms::pixelsToTwips(mshflxICD->x()) - 300, top, 285, mshflxICD->RowHeight(i));
+        // A button stands for the i-th row shown; one whose row lies below the grid's visible part would
+        // hang over the captions under the grid.
+        const QRect shown = mshflxICD->viewport()->geometry().translated(mshflxICD->pos());
+        button->setVisible(button->geometry().bottom() <= shown.bottom());
+        button->raise();
+        button->setEnabled(true);
+    }
+}
+
+void frmHBPS::cmdICDSearch_Click(int Index)
+{
+    mshflxICD->setCell(mshflxICD->TopRow() + Index, IcdCol);
+    txtDiagEntry->setText(QString());
+    int enter = vbKeyReturn;
+    txtDiagEntry_KeyDown(enter, 0);
+    mshflxICD->setCol(DescriptionCol);
+}
+
+void frmHBPS::Show_DiagnosisEditor(int Col, int Row)
+{
+    const int left = forms::pixelsToTwips(mshflxICD->x()) + mshflxICD->ColPos(Col) + 30;
+    const int top = forms::pixelsToTwips(mshflxICD->y()) + mshflxICD->RowPos(Row) + 25;
+    forms::placeTwips(txtDiagEntry, left, top, mshflxICD->ColWidth(Col) - 20, mshflxICD->RowHeight(Row));
+    txtDiagEntry->setText(mshflxICD->TextMatrix(Row, Col));
+    txtDiagEntry->setVisible(true);
+    txtDiagEntry->raise();
+    txtDiagEntry->SetFocus();
+    txtDiagEntry->setCursorPosition(static_cast<int>(txtDiagEntry->Text().size()));
+}
+
+void frmHBPS::mshflxICD_Click()
+{
+    if (mshflxICD->Col() == IcdCol && mshflxICD->Row() >= 1)
+        Show_DiagnosisEditor(IcdCol, mshflxICD->Row());
+    else
+        txtDiagEntry->setVisible(false);
+}
+
+void frmHBPS::mshflxICD_Scroll() { txtDiagEntry->setVisible(false); }
+
+void frmHBPS::txtDiagEntry_KeyPress(int &KeyAscii) { KeyAscii = objStrokeFilter->AllUppers(KeyAscii); }
+
+void frmHBPS::txtDiagEntry_KeyUp(int &KeyCode, int Shift)
+{
+    (void)KeyCode;
+    (void)Shift;
+    if (txtDiagEntry->Text() != mshflxICD->TextMatrix(mshflxICD->Row(), IcdCol))
+        Clear_DiagnosisRow();
+}
+
+void frmHBPS::Clear_DiagnosisRow()
+{
+    const int row = mshflxICD->Row();
+    mshflxICD->setTextMatrix(row, IcdCol, QString());
+    if (mshflxICD->TextMatrix(row, RvsCol).isEmpty()) {
+        for (int col = DescriptionCol; col <= LastCol; ++col)
+            mshflxICD->setTextMatrix(row, col, QString());
+        paintDiagnosisRow(row, Untagged);
+    }
+    mshflxICD->setCol(IcdCol);
+    Total_CaseRateFees();
+    mshflxICD->setRow(row);
+}
+
+bool frmHBPS::Is_DuplicateICD(const QString &ICDCode, int Row)
+{
+    for (int row = 1; row < mshflxICD->Rows(); ++row) {
+        const QString code = mshflxICD->TextMatrix(row, IcdCol);
+        if (row != Row && !code.isEmpty() && code.compare(ICDCode, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void frmHBPS::txtDiagEntry_KeyDown(int &KeyCode, int Shift)
+{
+    (void)Shift;
+    if (KeyCode != vbKeyReturn)
+        return;
+    mshflxICD->setEnabled(false);
+    struct Reenable {
+        controls::FlexGrid *grid;
+        ~Reenable() { grid->setEnabled(true); }
+    } reenable{mshflxICD};
+
+    const QString text = txtDiagEntry->Text();
+    if (text.size() == 1 || text.size() == 2) {
+        MsgBox(QStringLiteral("Please enter at least three characters for the keyword."), vbInformation, QStringLiteral("Notification"));
+        return;
+    }
+    if (mshflxICD->Col() == IcdCol) {
+        objDiagnosisFinder->clsICD.isphilhealth = true;
+        if (!objDiagnosisFinder->ValidateICDCode(text, QStringLiteral("Diagnosis")))
+            return;
+    }
+    const QString code = objDiagnosisFinder->clsICD.ICDCode;
+    const int row = mshflxICD->Row();
+    if (Is_DuplicateICD(code, row)) {
+        MsgBox(Get_ICDDescription(code).toUpper() + QStringLiteral(" diagnosis is already selected. Please double-check the code."), vbInformation,
+               QStringLiteral("Notification"));
+        return;
+    }
+    if (mshflxICD->TextMatrix(row, RvsCol).isEmpty()) {
+        paintDiagnosisRow(row, Untagged);
+        const QString package = Get_CaseRatePackageID(code);
+        if (!package.isEmpty()) {
+            mshflxICD->setTextMatrix(row, DescriptionCol, Get_CaseRateDescription(code).trimmed());
+            showCaseRateName(row, Get_PackageName(package));
+            showPackageAmounts(row, package, 1);
+        } else {
+            showCaseRateName(row, QStringLiteral("No case rate."));
+            mshflxICD->setTextMatrix(row, DescriptionCol, Get_ICDDescription(code).trimmed());
+            mshflxICD->setTextMatrix(row, HospitalFeeCol, QString());
+            mshflxICD->setTextMatrix(row, ProfessionalFeeCol, QString());
+        }
+    }
+    mshflxICD->setTextMatrix(row, IcdCol, code.trimmed());
+    if (row == mshflxICD->Rows() - 1) {
+        mshflxICD->setRows(mshflxICD->Rows() + 1);
+        if (mshflxICD->Rows() > 10)
+            mshflxICD->setTopRow(mshflxICD->Rows() - 8);
+    }
+    txtDiagEntry->setVisible(false);
+    mshflxICD->setCol(DescriptionCol);
+    Total_CaseRateFees();
+}
+
+void frmHBPS::mshflxICD_MouseDown(int Button, int Shift, int X, int Y)
+{
+    (void)Shift;
+    (void)X;
+    (void)Y;
+    if (Button != 2)
+        return;
+    txtDiagEntry->setVisible(false);
+    mshflxICD->SetFocus();
+    const int clicked = mshflxICD->MouseRow();
+    intCaseRateChoice = 3;
+    // The heading row, or below the last row, is no diagnosis.
+    if (clicked < 1 || clicked >= mshflxICD->Rows())
+        return;
+    mshflxICD->setRow(clicked);
+    if (mshflxICD->TextMatrix(clicked, DescriptionCol).isEmpty()) {
+        MsgBox(QStringLiteral("Invalid selection. Please select final diagnosis."), vbInformation, QStringLiteral("Notification"));
+        return;
+    }
+    const QString caseRate = mshflxICD->TextMatrix(clicked, CaseRateCol);
+    if (caseRate.isEmpty() || caseRate.compare(QLatin1String("No Case Rate."), Qt::CaseInsensitive) == 0) {
+        MsgBox(QStringLiteral("Selected final diagnosis has no corresponding case rate."), vbInformation, QStringLiteral("Notification"));
+        return;
+    }
+    const int chosen = forms::PopupMenu(mshflxICD, {{QStringLiteral("PHIC First Case Rate")},
+                                                    {QStringLiteral("PHIC Second Case Rate")},
+                                                    {QStringLiteral("Untag"), diagnosisRowColor(clicked) != Untagged}});
+    if (chosen == 0)
+        mnuCase1_Click();
+    else if (chosen == 1)
+        mnuCase2_Click();
+    else if (chosen == 2)
+        mnuUntag_Click();
+    txtEntry->setVisible(false);
+    applyCaseRateChoice(clicked);
+}
+
+void frmHBPS::mnuCase1_Click() { intCaseRateChoice = 0; }
+void frmHBPS::mnuCase2_Click() { intCaseRateChoice = 1; }
+void frmHBPS::mnuUntag_Click() { intCaseRateChoice = 2; }
+
+// A second case rate the package refuses leaves every row as it was (not half of them retagged) and
+// the totals recomputed.
+void frmHBPS::applyCaseRateChoice(int ClickedRow)
+{
+    if (intCaseRateChoice == 1 && !Check_AllowSecondCR(rowPackageID(ClickedRow))) {
+        MsgBox(QStringLiteral("Case rate") + QStringLiteral(" ") + mshflxICD->TextMatrix(ClickedRow, CaseRateCol).toUpper() +
+                   QStringLiteral(" is not allowed for PHIC Case 2.") + QStringLiteral("\r\n") +
+                   QStringLiteral("This won't be included in PHIC computation."),
+               vbCritical + vbOKOnly + vbDefaultButton2, QStringLiteral("Confirmation"));
+        mshflxICD->setCol(IcdCol);
+        Total_CaseRateFees();
+        return;
+    }
+    for (int row = 1; row < mshflxICD->Rows(); ++row) {
+        const unsigned int color = diagnosisRowColor(row);
+        if (intCaseRateChoice == 0) {
+            if (row == ClickedRow) {
+                if (color != FirstCaseRate)
+                    mshflxPF->setTextMatrix(1, 2, QString());
+                paintDiagnosisRow(row, FirstCaseRate);
+                showPackageAmounts(row, rowPackageID(row), 1);
+            } else if (color != SecondCaseRate) {
+                paintDiagnosisRow(row, Untagged);
+                showPackageAmounts(row, rowPackageID(row), 1);
+            }
+        } else if (intCaseRateChoice == 1) {
+            if (row == ClickedRow) {
+                paintDiagnosisRow(row, SecondCaseRate);
+                showPackageAmounts(row, rowPackageID(row), 2);
+            } else if (color != FirstCaseRate) {
+                paintDiagnosisRow(row, Untagged);
+                showPackageAmounts(row, rowPackageID(row), 1);
+            }
+        } else if (intCaseRateChoice == 2 && row == ClickedRow) {
+            paintDiagnosisRow(row, Untagged);
+            showPackageAmounts(row, rowPackageID(row), 1);
+        }
+    }
+    mshflxICD->setCol(IcdCol);
+    Total_CaseRateFees();
+    mshflxICD->setVisible(true);
 }
 
 void frmHBPS::Total_CaseRateFees()
 {
-    // For now: the case-rate totals are added up here with the coded final diagnosis.
+    // Summed from the amounts the cells hold, not from a rounded text of the totals.
+    Money hospital;
+    Money professional;
+    for (int row = 1; row < mshflxICD->Rows(); ++row) {
+        if (diagnosisRowColor(row) == Untagged)
+            continue;
+        hospital += feeCell(row, HospitalFeeCol);
+        professional += feeCell(row, ProfessionalFeeCol);
+    }
+    lblHF->setCaption(wholeAmountText(hospital));
+    lblPF->setCaption(wholeAmountText(professional));
 }
 
 } // namespace caretide

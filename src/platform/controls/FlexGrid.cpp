@@ -622,6 +622,7 @@ void FlexGrid::fixedCellMouse(QMouseEvent *event, int row, int col)
         m_mouseRow = row;
         m_mouseCol = col;
         setFocus(Qt::MouseFocusReason);
+        fireMouseDown(event);
         break;
     case QEvent::MouseButtonRelease:
         fire(Click);
@@ -861,9 +862,28 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
     // The fixed cells are headings: clicking one does not move the current cell.
     if (at.isValid() && (at.row() < m_model.fixedRows || at.column() < m_model.fixedCols)) {
         setFocus(Qt::MouseFocusReason);
+        fireMouseDown(event);
         return;
     }
     QTableView::mousePressEvent(event);
+    fireMouseDown(event);
+}
+
+void FlexGrid::fireMouseDown(QMouseEvent *event)
+{
+    if (!MouseDown)
+        return;
+    int button = 0;
+    if (event->button() == Qt::LeftButton)
+        button = 1;
+    else if (event->button() == Qt::RightButton)
+        button = 2;
+    else if (event->button() == Qt::MiddleButton)
+        button = 4;
+    const int shift = (event->modifiers() & Qt::ShiftModifier ? 1 : 0) | (event->modifiers() & Qt::ControlModifier ? 2 : 0) |
+                      (event->modifiers() & Qt::AltModifier ? 4 : 0);
+    const QPoint at = mapFromGlobal(event->globalPosition().toPoint());
+    fire(MouseDown, button, shift, forms::pixelsToTwips(at.x()), forms::pixelsToTwips(at.y()));
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent *event)

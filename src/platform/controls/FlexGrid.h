@@ -169,6 +169,9 @@ public:
     std::function<void()> RowColChange;
     std::function<void()> SelChange;
     std::function<void()> Scroll; // the visible rows or columns moved (scroll bars, wheel, keys or code)
+    // A mouse button went down over the grid (vbLeftButton, vbRightButton, ...), MouseRow and MouseCol
+    // already set; X and Y in twips from the grid's corner.
+    std::function<void(int Button, int Shift, int X, int Y)> MouseDown;
 
     // Where a cell is drawn, in viewport coordinates: the fixed cells lie left of and above the viewport.
     QRect visualRect(const QModelIndex &index) const override;
@@ -207,6 +210,7 @@ private:
     void paintCells(QPainter &painter, int firstRow, int rowCount, int top, int firstCol, int colCount, int left) const;
     void fixedCellMouse(QMouseEvent *event, int row, int col);
     void updateFixedCells();
+    void fireMouseDown(QMouseEvent *event);
 
     FlexGridModel m_model;
     FixedCorner *m_corner = nullptr;

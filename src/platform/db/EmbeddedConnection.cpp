@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/EmbeddedProcedures.h"
 #include "platform/db/SqlNames.h"
+#include "platform/db/EmbeddedFunctions.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QDate>
@@ -416,6 +417,7 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
     }
     std::unique_ptr<EmbeddedConnection> connection(new EmbeddedConnection(folder, handle));
     registerServerFunctions(handle);
+    registerEmbeddedFunctions(handle);
     sqlite3_extended_result_codes(handle, 1);
     connection->setCommandTimeout(30);
 

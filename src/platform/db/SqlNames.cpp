@@ -82,6 +82,15 @@ QString toSchemaQualified(const QString &sql)
                 ++j;
             const QString word = sql.mid(i, end - i);
             if (j < n && sql[j] == u'(') {
+                // A function named with its database ("Build_File.fn_X(", from "Build_File.dbo.fn_X(")
+                // is known to the embedded database by its bare name.
+                if (out.endsWith(u'.')) {
+                    qsizetype start = out.size() - 1;
+                    while (start > 0 && isIdentifierChar(out[start - 1]))
+                        --start;
+                    if (start < out.size() - 1 && out[start].isLetter())
+                        out.truncate(start);
+                }
                 if (const QString renamed = embeddedFunctionName(word); !renamed.isEmpty()) {
                     out += renamed;
                     i = end;

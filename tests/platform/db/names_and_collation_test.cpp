@@ -34,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"isnullFunction", "select isnull(A.b,'0'), IsNull (c, 0), x ISNULL, myisnull(d) from t",
                  "select IFNULL(A.b,'0'), IFNULL (c, 0), x ISNULL, myisnull(d) from t"},
         NameCase{"leftRightFunctions", "select left(a, 2), Right (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1",
-                 "select TSQL_LEFT(a, 2), TSQL_RIGHT (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1"}),
+                 "select TSQL_LEFT(a, 2), TSQL_RIGHT (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1"},
+        NameCase{"qualifiedFunction", "select Build_File.dbo.fn_X (P.a), B..fn_Y(1.5), P.c from t P",
+                 "select fn_X (P.a), fn_Y(1.5), P.c from t P"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ObjectNames, SplitAndSqlServerCallText)
