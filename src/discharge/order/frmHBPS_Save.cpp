@@ -74,7 +74,8 @@ void frmHBPS::Save_Order()
                    vbCritical, QStringLiteral("Warning"));
             return;
         }
-        if (!cmdRevoke->isEnabled()) {
+        // A revoked order is the station's again: it is saved, then sent anew.
+        if (!cmdRevoke->isEnabled() && Trim(strNoticeStatus) != QLatin1String("R")) {
             MsgBox(QStringLiteral("Sorry, transaction will not proceed. Discharge notice was already processed. Please contact the Billing department."),
                    vbCritical, QStringLiteral("Warning"));
             return;
