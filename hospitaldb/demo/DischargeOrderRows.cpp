@@ -1,5 +1,6 @@
 #include "hospitaldb/demo/DischargeOrderRows.h"
 
+#include "hospitaldb/demo/ConfinedPatients.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -141,19 +142,6 @@ void caseRateCatalogue(DischargeOrderBuilder &build)
             build.procedureCaseRate(QLatin1String(p.rvs), QLatin1String(p.packageId), QLatin1String(p.description));
         build.rvsUnit(QLatin1String(p.rvs), QLatin1String(p.description), p.unit);
     }
-}
-
-// The confined patients of a station, by admission number.
-QStringList confinedAt(db::Connection &connection, const QString &station)
-{
-    const db::Recordset rs = connection.execute(
-        QStringLiteral("SELECT P.IDNum FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
-                       "WHERE R.StationID = ? AND P.DischargeDate IS NULL ORDER BY P.IDNum"),
-        {station});
-    QStringList ids;
-    for (int row = 0; row < rs.recordCount(); ++row)
-        ids << rs.at(row, 0).toString();
-    return ids;
 }
 
 QString patientName(db::Connection &connection, const QString &idNum)

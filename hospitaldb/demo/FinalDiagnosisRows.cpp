@@ -1,5 +1,6 @@
 #include "hospitaldb/demo/FinalDiagnosisRows.h"
 
+#include "hospitaldb/demo/ConfinedPatients.h"
 #include "platform/db/Connection.h"
 
 #include <QStringList>
@@ -36,18 +37,6 @@ void FinalDiagnosisBuilder::additionalDoctors(const QString &idNum, const QStrin
 }
 
 namespace {
-
-QStringList confinedAt(db::Connection &connection, const QString &station)
-{
-    const db::Recordset rs = connection.execute(
-        QStringLiteral("SELECT P.IDNum FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
-                       "WHERE R.StationID = ? AND P.DischargeDate IS NULL ORDER BY P.IDNum"),
-        {station});
-    QStringList ids;
-    for (int row = 0; row < rs.recordCount(); ++row)
-        ids << rs.at(row, 0).toString();
-    return ids;
-}
 
 // The doctors of the master, a few to name as further doctors and on saved fees.
 QStringList someDoctors(db::Connection &connection)
