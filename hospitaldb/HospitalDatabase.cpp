@@ -35,7 +35,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 25;
+constexpr int DemoGeneratorVersion = 26;
 
 const char *InfoTable = "CaretideInfo";
 

@@ -1,5 +1,6 @@
 #include "hospitaldb/demo/BillingCheckListRows.h"
 
+#include "hospitaldb/demo/ConfinedPatients.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "platform/db/Connection.h"
 
@@ -39,27 +40,6 @@ const std::array<Item, 8> Items = {{
     {7, "DISCHARGE SUMMARY"},
     {8, "TAKE-HOME MEDICINES ORDERED"},
 }};
-
-QStringList confinedAt(db::Connection &connection, const QString &station)
-{
-    const db::Recordset rs = connection.execute(
-        QStringLiteral("SELECT P.IDNum FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
-                       "WHERE R.StationID = ? AND P.DischargeDate IS NULL ORDER BY P.IDNum"),
-        {station});
-    QStringList ids;
-    for (int row = 0; row < rs.recordCount(); ++row)
-        ids << rs.at(row, 0).toString();
-    return ids;
-}
-
-QString patientName(db::Connection &connection, const QString &idNum)
-{
-    const db::Recordset rs = connection.execute(
-        QStringLiteral("SELECT CONCAT(M.LastName, ', ', M.FirstName, ' ', ISNULL(M.MiddleName, '')) FROM PATIENT_DATA..tbPatient P "
-                       "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE P.IDNum = ?"),
-        {idNum});
-    return rs.eof() ? QString() : rs.at(0, 0).toString().trimmed();
-}
 
 void demoRows(db::Connection &connection, BillingCheckListBuilder &build)
 {
