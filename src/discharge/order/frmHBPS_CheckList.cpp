@@ -11,6 +11,7 @@
 #include "start/modStart.h"
 
 #include <QPainter>
+#include <QPolygonF>
 
 namespace caretide {
 

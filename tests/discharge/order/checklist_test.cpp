@@ -5,6 +5,8 @@
 #include "hospitaldb/demo/BillingCheckListRows.h"
 #include "platform/controls/CommonControls.h"
 
+#include <tuple>
+
 namespace caretide {
 namespace {
 

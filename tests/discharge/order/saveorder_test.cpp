@@ -152,7 +152,7 @@ TEST_F(SaveOrder, WritesTheNoticeAsTheWindowHoldsIt)
         EXPECT_EQ(rows("SELECT DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ? ORDER BY ORDERNUMBER"),
                   (QStringList{QStringLiteral("A91|1|Y"), QStringLiteral("I10|2|N")}));
         EXPECT_EQ(rows("SELECT CASETYPE, RVS, ICD FROM STATION..tbPxICDRVS WHERE IDNUM = ? ORDER BY ICD"),
-                  (QStringList{QStringLiteral("2||A91"), QStringLiteral("||I10")}));
+                  (QStringList{QStringLiteral("|44950|"), QStringLiteral("2||A91"), QStringLiteral("||I10")}));
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(SaveOrder, MessagesOnEveryPath)
     struct Case {
         const char *name;
         const char *status;
-        std::function<void(SaveOrder &, frmHBPS &)> prepare;
+        std::function<void(frmHBPS &)> prepare;
         int button; // 0 Save, 1 Send, 3 Revoke
         std::vector<int> answers;
         int refusals; // validation dialogs left without a user
@@ -182,15 +182,15 @@ TEST_F(SaveOrder, MessagesOnEveryPath)
     const QString M11 = QStringLiteral("Are you sure you want to REVOKE the Discharge Order?");
     const QString M12 = QStringLiteral("You have entered invalid user information! \r\n") + M11;
     const QString M13 = QStringLiteral("Discharge order was successfully revoked!");
-    const auto none = [](SaveOrder &, frmHBPS &) {};
-    const auto badLaterCode = [](SaveOrder &, frmHBPS &o) { o.mshflxICD->setTextMatrix(4, 1, QStringLiteral("ZZ9")); };
-    const auto requireDiagnosis = [](SaveOrder &t, frmHBPS &o) {
-        t.setting("isClearFinalDiag", true);
+    const auto none = [](frmHBPS &) {};
+    const auto badLaterCode = [](frmHBPS &o) { o.mshflxICD->setTextMatrix(4, 1, QStringLiteral("ZZ9")); };
+    const auto requireDiagnosis = [this](frmHBPS &o) {
+        setting("isClearFinalDiag", true);
         o.mshflxICD->setTextMatrix(2, 1, QString());
         o.mshflxICD->setTextMatrix(3, 1, QString());
     };
-    const auto requireFees = [](SaveOrder &t, frmHBPS &o, const char *pf, const char *row1, const char *row2) {
-        t.setting("RequireNurseMedicalFee", true);
+    const auto requireFees = [this](frmHBPS &o, const char *pf, const char *row1, const char *row2) {
+        setting("RequireNurseMedicalFee", true);
         o.lblPF->setCaption(QLatin1String(pf));
         o.mshflxPF->setRows(3);
         o.mshflxPF->setTextMatrix(1, 2, QLatin1String(row1));
@@ -203,7 +203,7 @@ TEST_F(SaveOrder, MessagesOnEveryPath)
         {"saveRefusedThenNo", "", none, 0, {vbNo}, 1, false, {M7}, false},
         {"saveProcessedOrder", "P", none, 0, {}, 0, false, {QStringLiteral("Sorry, transaction will not proceed. Discharge notice was already processed. Please contact the Billing department.")}, false},
         {"saveComputedBenefitsFirst", "F",
-         [](SaveOrder &t, frmHBPS &) { t.orders().medActual(Admission, QStringLiteral("P001")); }, 0, {}, 0, false,
+         [this](frmHBPS &) { orders().medActual(Admission, QStringLiteral("P001")); }, 0, {}, 0, false,
          {QStringLiteral("Sorry, transaction will not proceed. PhilHealth benefits of %PATIENT% was already computed. Please contact the Billing department.")},
          false},
         {"saveRefusesALaterBadCode", "", badLaterCode, 0, {}, 0, false, {M3}, false},
@@ -212,10 +212,10 @@ TEST_F(SaveOrder, MessagesOnEveryPath)
         {"sendNeedsADiagnosis", "", requireDiagnosis, 1, {}, 0, false, {M4}, false},
         {"sentOrderSavedNeedsADiagnosis", "F", requireDiagnosis, 0, {}, 0, false, {M4}, false},
         {"attendingFeeEqualToPHICPasses", "",
-         [&](SaveOrder &t, frmHBPS &o) { requireFees(t, o, "12,000", "12,000", ""); }, 1, {vbYes}, 0, true, {M9}, true},
-        {"attendingFeeBelowPHIC", "", [&](SaveOrder &t, frmHBPS &o) { requireFees(t, o, "12,000", "11,999", "20,000"); }, 1, {}, 0, false, {M5}, false},
-        {"emptyPHICSkipsTheComparison", "", [&](SaveOrder &t, frmHBPS &o) { requireFees(t, o, "", "", "500"); }, 1, {vbYes}, 0, true, {M9}, true},
-        {"noFeeAtAll", "", [&](SaveOrder &t, frmHBPS &o) { requireFees(t, o, "", "", ""); }, 1, {}, 0, false, {M6}, false},
+         [&](frmHBPS &o) { requireFees(o, "12,000", "12,000", ""); }, 1, {vbYes}, 0, true, {M9}, true},
+        {"attendingFeeBelowPHIC", "", [&](frmHBPS &o) { requireFees(o, "12,000", "11,999", "20,000"); }, 1, {}, 0, false, {M5}, false},
+        {"emptyPHICSkipsTheComparison", "", [&](frmHBPS &o) { requireFees(o, "", "", "500"); }, 1, {vbYes}, 0, true, {M9}, true},
+        {"noFeeAtAll", "", [&](frmHBPS &o) { requireFees(o, "", "", ""); }, 1, {}, 0, false, {M6}, false},
         {"sendAnsweredNo", "", none, 1, {vbNo}, 0, false, {M9}, false},
         {"sendRefusedThenYesThenAccepted", "", none, 1, {vbYes, vbYes, vbYes}, 1, true, {M9, M10, M9}, true},
         {"sendRefusedThenNo", "", none, 1, {vbYes, vbNo}, 1, false, {M9, M10}, false},
@@ -233,7 +233,7 @@ TEST_F(SaveOrder, MessagesOnEveryPath)
             stored(c.status);
         frmHBPS &order = openOrder();
         fill(order);
-        c.prepare(*this, order);
+        c.prepare(order);
         const QStringList before = everything();
         for (int answer : c.answers)
             messages.answer(answer);
