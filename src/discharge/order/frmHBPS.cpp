@@ -543,6 +543,40 @@ void frmHBPS::tmrServerDateTime_Timer()
     lblServerDateTime->setCaption(QStringLiteral(" SERVER DATE/TIME: ") + Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
 }
 
+void frmHBPS::optWithOperation_Click(int Index)
+{
+    if (m_loadingOrder)
+        return;
+    Set_DateLimits(dtpOperation);
+    const bool withOperation = Index == 0;
+    dtpOperation->setEnabled(withOperation);
+    dtpOperTime->setEnabled(withOperation);
+    txtOperation->setEnabled(withOperation);
+    setBackColor(txtOperation, withOperation ? 0xFFFFFF : 0xE0E0E0);
+}
+
+// Orders and operations fall between the admission day and the server's day; billing runs from the
+// admission day on.
+void frmHBPS::Set_DateLimits(controls::DTPicker *picker)
+{
+    if (m_loadingOrder)
+        return;
+    picker->setMinDate(objChartFinder->Admission().AdmissionDate().date());
+    if (picker != dtpBill)
+        picker->setMaxDate(dtServerDate.date());
+}
+
+void frmHBPS::dtpOrder_Change() { Set_DateLimits(dtpOrder); }
+void frmHBPS::dtpOperation_Change() { Set_DateLimits(dtpOperation); }
+void frmHBPS::dtpBill_Change() { Set_DateLimits(dtpBill); }
+
+// No apostrophe can be typed anywhere in the window.
+void frmHBPS::Form_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == 39)
+        KeyAscii = 0;
+}
+
 void frmHBPS::btnDischargeMedication_Click()
 {
     showDischargeInstructionsForDischargeOrder();
