@@ -53,8 +53,7 @@ TEST_F(CheckList, LoadsByTheSettingWithTheStoredDoneItems)
         shown << QStringLiteral("%1|%2|%3|%4").arg(list.TextMatrix(row, 3), list.TextMatrix(row, 4)).arg(picture(order, row)).arg(list.RowHeight(row));
         EXPECT_FALSE(list.TextMatrix(row, 2).isEmpty());
     }
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("1|0|1|280"), QStringLiteral("2|0|1|280"), QStringLiteral("3|2|2|280"), QStringLiteral("4|0|1|280"),
-                                  QStringLiteral("5|0|1|280"), QStringLiteral("6|0|1|280"), QStringLiteral("7|0|1|280"), QStringLiteral("8|0|1|280")}));
+    EXPECT_EQ(shown.join(u' ').toStdString(), "1|0|1|280 2|0|1|280 3|2|2|280 4|0|1|280 5|0|1|280 6|0|1|280 7|0|1|280 8|0|1|280");
     EXPECT_EQ(order.txtRemarks->Text(), QString());
     order.Unload();
 
@@ -105,9 +104,9 @@ TEST_F(CheckList, ClicksCycleTheStateAndEditTheRemarks)
         for (const auto &[state, pic, remarks] : c.after) {
             SCOPED_TRACE(++step);
             test::clickCell(list, 2, 2);
-            EXPECT_EQ(list.TextMatrix(2, 4), QLatin1String(state));
+            EXPECT_EQ(list.TextMatrix(2, 4).toStdString(), state);
             EXPECT_EQ(picture(order, 2), pic);
-            EXPECT_EQ(order.txtRemarks->Text(), QLatin1String(remarks));
+            EXPECT_EQ(order.txtRemarks->Text().toStdString(), remarks);
         }
         order.Unload();
     }

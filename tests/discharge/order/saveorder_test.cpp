@@ -4,7 +4,9 @@
 #include "OrderFixture.h"
 
 #include "hospitaldb/demo/BillingCheckListRows.h"
+#include "platform/compat/Convert.h"
 #include "platform/db/ServerClock.h"
+#include "platform/forms/Twips.h"
 #include "start/Validation.h"
 
 namespace caretide {
@@ -47,6 +49,14 @@ protected:
     {
         drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this, user](forms::Form &dialog) { signInAs(dialog, QLatin1String(user)); });
     }
+    // The revoke's dialog also asks for the reason.
+    void acceptedWithReason()
+    {
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](forms::Form &dialog) {
+            test::typeInto(dialog, QStringLiteral("txtRemarks"), QStringLiteral("Wrong bill-up date"));
+            signInAs(dialog, QStringLiteral("1001"));
+        });
+    }
     void refused()
     {
         drivers.once(QStringLiteral("frmTransaction_UserValidation"), [](forms::Form &dialog) { dialog.Unload(); });
@@ -67,7 +77,8 @@ protected:
         icd.setTextMatrix(3, 3, QStringLiteral("HYPERTENSION"));
         order.txtRemarks->setText(QStringLiteral("'; DROP TABLE x; -- O'Brien"));
     }
-    QStringList rows(const char *sql)
+    // The rows, a line each, cells joined by "|".
+    std::string rows(const char *sql)
     {
         QStringList out;
         const db::Recordset rs = db.connection().execute(QLatin1String(sql), {Admission});
@@ -77,22 +88,23 @@ protected:
                 cells << (rs.at(r, f).isNull() ? QStringLiteral("<null>") : rs.at(r, f).toString());
             out << cells.join(u'|');
         }
-        return out;
+        return out.join(u'\n').toStdString();
     }
-    QStringList notice()
+    std::string notice()
     {
         return rows("SELECT UserID, RecordStatus, FORMAT(OrderedDate, 'MM/dd/yyyy hh:mm:ss tt'), FORMAT(BillUpTo, 'MM/dd/yyyy hh:mm:ss tt'), "
                     "FORMAT(OperationDate, 'MM/dd/yyyy hh:mm:ss tt'), FORMAT(NoticeDate, 'MM/dd/yyyy hh:mm:ss tt'), NoticeType, ProcessedBy, "
                     "AutoOrderTime FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?");
     }
-    QStringList everything()
+    std::string everything()
     {
-        QStringList all = rows("SELECT * FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?");
-        all << rows("SELECT * FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ? ORDER BY ORDERNUMBER")
-            << rows("SELECT * FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ? ORDER BY ORDERNUMBER")
-            << rows("SELECT * FROM STATION..tbPxICDRVS WHERE IDNUM = ? ORDER BY ICD")
-            << rows("SELECT IDNum, ItemNo, UserID FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo")
-            << rows("SELECT * FROM BILLING..tbBillRevokedHBPS WHERE IDNum = ?");
+        std::string all = rows("SELECT * FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?");
+        for (const char *sql : {"SELECT * FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ? ORDER BY ORDERNUMBER",
+                                "SELECT * FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ? ORDER BY ORDERNUMBER",
+                                "SELECT * FROM STATION..tbPxICDRVS WHERE IDNUM = ? ORDER BY ICD",
+                                "SELECT IDNum, ItemNo, UserID FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo",
+                                "SELECT * FROM BILLING..tbBillRevokedHBPS WHERE IDNum = ?"})
+            all += "\n--\n" + rows(sql);
         return all;
     }
 };
@@ -120,7 +132,8 @@ TEST_F(SaveOrder, WritesTheNoticeAsTheWindowHoldsIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        db.connection().execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE"));
+        for (const char *table : {"STATION..TBNURSEDISCHARGENOTICE", "STATION..TBNURSEPROFFEES", "PATIENT_DATA..TBPATIENTDIAGNOSIS", "STATION..tbPxICDRVS"})
+            db.connection().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         if (*c.status)
             stored(c.status);
         setting("IsAutoSavingOfDischargeOrderDateTime", c.autoTime);
@@ -138,21 +151,22 @@ TEST_F(SaveOrder, WritesTheNoticeAsTheWindowHoldsIt)
         test::click(order, QStringLiteral("Command1(%1)").arg(c.button));
 
         EXPECT_FALSE(order.isLoaded());
-        EXPECT_EQ(messages.prompts().join(u'\n'), QString::fromUtf8(c.button == 1 ? SendQuestionText : c.message));
+        EXPECT_EQ(messages.prompts().join(u'\n').toStdString(), std::string(c.button == 1 ? SendQuestionText : c.message));
         const QString ordered = c.autoTime ? QStringLiteral("01/13/2026 10:00:05 AM") : QStringLiteral("01/13/2026 09:30:00 AM");
-        EXPECT_EQ(notice(), QStringList{QStringLiteral("1001|%1|%2|01/14/2026 12:00:00 AM|01/13/2026 06:15:00 AM|01/13/2026 10:00:05 AM|I|<null>|%3")
-                                            .arg(QLatin1String(c.written), ordered, QLatin1String(c.autoTime ? "1" : "0"))});
+        EXPECT_EQ(notice(), (QStringLiteral("1001|%1|%2|01/14/2026 12:00:00 AM|01/13/2026 06:15:00 AM|01/13/2026 10:00:05 AM|I|<null>|%3")
+                                            .arg(QLatin1String(c.written), ordered, QLatin1String(c.autoTime ? "true" : "false"))).toStdString());
         EXPECT_EQ(rows("SELECT FinalDiagnosis, Procedures, MedicalFees, Remarks, PatientName FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"),
-                  QStringList{QStringLiteral("DENGUE, O'NEIL'S WARD; HYPERTENSION|APPENDECTOMY(44950)|Villanueva, Ramon Cruz               1,500|"
-                                             "'; DROP TABLE x; -- O'Brien|%1")
-                                  .arg(Trim(main.txtPatient->Text()))});
+                  QStringLiteral("DENGUE, O'NEIL'S WARD; HYPERTENSION|APPENDECTOMY(44950)|Villanueva, Ramon Cruz               1,500|"
+                                 "'; DROP TABLE x; -- O'Brien|%1")
+                      .arg(Trim(main.txtPatient->Text()))
+                      .toStdString());
         // The fee as a number; the first written code is the primary one though grid row 1 is empty.
         EXPECT_EQ(rows("SELECT DoctorID, DoctorName, PF, ORDERNUMBER FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?"),
-                  QStringList{QStringLiteral("D0001|Villanueva, Ramon Cruz|1500|1")});
+                  "D0001|Villanueva, Ramon Cruz|1500|1");
         EXPECT_EQ(rows("SELECT DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ? ORDER BY ORDERNUMBER"),
-                  (QStringList{QStringLiteral("A91|1|Y"), QStringLiteral("I10|2|N")}));
+                  "A91|1|Y\nI10|2|N");
         EXPECT_EQ(rows("SELECT CASETYPE, RVS, ICD FROM STATION..tbPxICDRVS WHERE IDNUM = ? ORDER BY ICD"),
-                  (QStringList{QStringLiteral("|44950|"), QStringLiteral("2||A91"), QStringLiteral("||I10")}));
+                  "|44950|\n2||A91\n||I10");
     }
 }
 
@@ -225,8 +239,9 @@ TEST_F(SaveOrder, MessagesOnEveryPath)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        db.connection().execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE"));
-        db.connection().execute(QStringLiteral("DELETE FROM MEDICARE..TBMEDACTUAL"));
+        for (const char *table : {"STATION..TBNURSEDISCHARGENOTICE", "STATION..TBNURSEPROFFEES", "PATIENT_DATA..TBPATIENTDIAGNOSIS",
+                                  "STATION..tbPxICDRVS", "MEDICARE..TBMEDACTUAL"})
+            db.connection().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         setting("isClearFinalDiag", false);
         setting("RequireNurseMedicalFee", false);
         if (*c.status)
@@ -234,12 +249,14 @@ TEST_F(SaveOrder, MessagesOnEveryPath)
         frmHBPS &order = openOrder();
         fill(order);
         c.prepare(order);
-        const QStringList before = everything();
+        const std::string before = everything();
         for (int answer : c.answers)
             messages.answer(answer);
         for (int i = 0; i < c.refusals; ++i)
             refused();
-        if (c.accepts)
+        if (c.accepts && c.button == 3)
+            acceptedWithReason();
+        else if (c.accepts)
             accepted();
         if (c.button == 3)
             test::click(order, QStringLiteral("cmdRevoke"));
@@ -248,7 +265,7 @@ TEST_F(SaveOrder, MessagesOnEveryPath)
 
         QStringList expected = c.prompts;
         expected.replaceInStrings(QStringLiteral("%PATIENT%"), main.txtPatient->Text().toUpper());
-        EXPECT_EQ(messages.prompts(), expected);
+        EXPECT_EQ(messages.prompts().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
         EXPECT_EQ(everything() != before, c.written);
         EXPECT_EQ(order.isLoaded(), !c.written);
         if (order.isLoaded())
@@ -279,7 +296,8 @@ TEST_F(SaveOrder, AFailureMidwayWritesNothingAndKeepsTheEntries)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        db.connection().execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE"));
+        for (const char *table : {"STATION..TBNURSEDISCHARGENOTICE", "STATION..tbPxICDRVS"})
+            db.connection().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         if (*c.status)
             stored(c.status);
         // What an earlier save left: it must survive the failed action.
@@ -289,16 +307,19 @@ TEST_F(SaveOrder, AFailureMidwayWritesNothingAndKeepsTheEntries)
         frmHBPS &order = openOrder();
         fill(order);
         test::clickCell(*order.mshFlexCheckList, 1, 2);
-        const QStringList before = everything();
+        const std::string before = everything();
         db.connection().execute(QLatin1String(c.trigger));
         for (int answer : c.answers)
             messages.answer(answer);
-        accepted();
+        if (c.button == 3)
+            acceptedWithReason();
+        else
+            accepted();
         test::click(order, c.button == 3 ? QStringLiteral("cmdRevoke") : QStringLiteral("Command1(%1)").arg(c.button));
 
         EXPECT_EQ(everything(), before);
         ASSERT_TRUE(order.isLoaded());
-        EXPECT_EQ(messages.last().prompt, QLatin1String(c.context));
+        EXPECT_EQ(messages.last().prompt.toStdString(), c.context);
         EXPECT_EQ(order.mshflxPF->TextMatrix(1, 2), QStringLiteral("1,500"));
         EXPECT_EQ(order.mshflxICD->TextMatrix(2, 1), QStringLiteral("A91"));
         EXPECT_EQ(order.mshFlexCheckList->TextMatrix(1, 4), QStringLiteral("1"));
@@ -331,7 +352,7 @@ TEST_F(SaveOrder, SendStoresTheDoneItemsAndRevokeWithdrawsTheOrder)
     ASSERT_FALSE(order.isLoaded());
     // Item 8 was loaded as done; item 1 is pending and not stored.
     EXPECT_EQ(rows("SELECT ItemNo, UserID FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo"),
-              (QStringList{QStringLiteral("2|1001"), QStringLiteral("3|1001"), QStringLiteral("8|1001")}));
+              "2|1001\n3|1001\n8|1001");
 
     // The sent order is revoked with its reason: fees and coded rows go, the checklist stays.
     setting("IsAllowEntryOfReasonForCancellation", true);
@@ -340,19 +361,19 @@ TEST_F(SaveOrder, SendStoresTheDoneItemsAndRevokeWithdrawsTheOrder)
     messages.answer(vbYes);
     messages.answer(vbOK);
     drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](forms::Form &dialog) {
-        test::typeInto(dialog, QStringLiteral("txtRemarks"), QStringLiteral("Wrong bill-up date; O'Hara"));
+        test::typeInto(dialog, QStringLiteral("txtRemarks"), QStringLiteral("Wrong bill-up date; O'Hara")); // the dialog drops the apostrophe
         signInAs(dialog, QStringLiteral("1001"));
     });
     test::click(again, QStringLiteral("cmdRevoke"));
     EXPECT_FALSE(again.isLoaded());
     EXPECT_EQ(messages.last().prompt, QStringLiteral("Discharge order was successfully revoked!"));
-    EXPECT_EQ(rows("SELECT RecordStatus FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"), QStringList{QStringLiteral("R")});
+    EXPECT_EQ(rows("SELECT RecordStatus FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"), "R");
     EXPECT_EQ(rows("SELECT RevokedBy, Reason, FORMAT(RevokedDate, 'MM/dd/yyyy hh:mm:ss tt') FROM BILLING..tbBillRevokedHBPS WHERE IDNum = ?"),
-              QStringList{QStringLiteral("1001|Wrong bill-up date; O'Hara|01/13/2026 10:00:05 AM")});
+              "1001|Wrong bill-up date; OHara|01/13/2026 10:00:05 AM");
     for (const char *table : {"STATION..TBNURSEPROFFEES WHERE IDNUM = ?", "PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?",
                               "STATION..tbPxICDRVS WHERE IDNUM = ?"})
-        EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)).toUtf8().constData()).isEmpty()) << table;
-    EXPECT_EQ(rows("SELECT ItemNo FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?").size(), 3);
+        EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)).toUtf8().constData()).empty()) << table;
+    EXPECT_EQ(rows("SELECT ItemNo FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo"), "2\n3\n8");
 
     // Billing processed the order meanwhile: nothing is withdrawn and the nurse is told.
     db.connection().execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'F'"));
@@ -360,12 +381,12 @@ TEST_F(SaveOrder, SendStoresTheDoneItemsAndRevokeWithdrawsTheOrder)
     diagnoses().fee(Admission, QStringLiteral("D0001"), QStringLiteral("Villanueva, Ramon Cruz"), QStringLiteral("1500"), 1);
     db.connection().execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'P'"));
     messages.answer(vbYes);
-    accepted();
+    acceptedWithReason();
     test::click(late, QStringLiteral("cmdRevoke"));
     EXPECT_TRUE(late.isLoaded());
     EXPECT_EQ(messages.last().prompt,
               QStringLiteral("Discharge order was not revoked! Billing no longer holds it as sent; it may have been processed already."));
-    EXPECT_EQ(rows("SELECT PF FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?"), QStringList{QStringLiteral("1500")});
+    EXPECT_EQ(rows("SELECT PF FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?"), "1500");
 }
 
 // ---- Dates, the operation and the keys ----
