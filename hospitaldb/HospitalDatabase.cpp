@@ -6,6 +6,7 @@
 #include "hospitaldb/demo/DemoHospital.h"
 #include "hospitaldb/demo/PatientListRows.h"
 #include "hospitaldb/demo/ResultPrintRows.h"
+#include "hospitaldb/demo/BillingCheckListRows.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/FinalDiagnosisRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
@@ -35,7 +36,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 26;
+constexpr int DemoGeneratorVersion = 28;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -266,6 +267,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateRequestDetails(*connection, scale);
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
+            generateBillingCheckListRows(*connection, scale);
             generateChargeEntry(*connection, scale); // last: it marks admissions the charts have written
             transaction.commit();
             generating(*connection, false);

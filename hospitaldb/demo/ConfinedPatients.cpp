@@ -16,4 +16,13 @@ QStringList confinedAt(db::Connection &connection, const QString &station)
     return ids;
 }
 
+QString patientName(db::Connection &connection, const QString &idNum)
+{
+    const db::Recordset rs = connection.execute(
+        QStringLiteral("SELECT CONCAT(M.LastName, ', ', M.FirstName, ' ', ISNULL(M.MiddleName, '')) FROM PATIENT_DATA..tbPatient P "
+                       "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE P.IDNum = ?"),
+        {idNum});
+    return rs.eof() ? QString() : rs.at(0, 0).toString().trimmed();
+}
+
 } // namespace caretide::hospitaldb

@@ -53,3 +53,12 @@ CREATE TABLE tbBillPostedProcedure (
     Status CHAR(1) DEFAULT 'A'
 );
 CREATE INDEX ixBillPostedProcedure ON tbBillPostedProcedure (IDNum);
+
+-- Discharge orders a station withdrew from billing after sending them: who, why and when.
+CREATE TABLE tbBillRevokedHBPS (
+    IDNum VARCHAR(15) NOT NULL,
+    RevokedBy VARCHAR(10),
+    Reason VARCHAR(500),
+    RevokedDate DATETIME
+);
+CREATE INDEX ixBillRevokedHBPS ON tbBillRevokedHBPS (IDNum);

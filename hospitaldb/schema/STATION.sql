@@ -652,3 +652,21 @@ CREATE TABLE TBNURSEPROFFEES (
     ORDERNUMBER INT
 );
 CREATE INDEX ixNurseProfFees ON TBNURSEPROFFEES (IDNUM, ORDERNUMBER);
+
+-- The items of the discharge order's billing checklist, in the order the station lists them. Items 1 to
+-- 5 are the ones whose description the order's remarks carry while they are pending.
+CREATE TABLE tbNurse_BillingCheckListItem (
+    ItemNo INT NOT NULL PRIMARY KEY,
+    Description VARCHAR(100) NOT NULL,
+    SortOrder INT DEFAULT 0,
+    Active BIT DEFAULT 1
+);
+
+-- The checklist items marked done on an admission's sent discharge order, with who sent them and when.
+CREATE TABLE tbNurse_BillingCheckList (
+    IDNum VARCHAR(15) NOT NULL,
+    ItemNo INT NOT NULL,
+    UserID VARCHAR(10),
+    DateSaved DATETIME
+);
+CREATE INDEX ixNurseBillingCheckList ON tbNurse_BillingCheckList (IDNum, ItemNo);

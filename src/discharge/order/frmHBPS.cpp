@@ -1,6 +1,7 @@
 #include "discharge/order/frmHBPS.h"
 
 #include "components/ChartFinder/Finder.h"
+#include "components/StrokeGuard/StrokeFilter.h"
 #include "components/WardLogon/SignOn.h"
 #include "discharge/order/dischargeorder_data.h"
 #include "discharge/transfer/DischargeInstructionsMode.h"
@@ -64,6 +65,9 @@ void frmHBPS::build(QWidget *window)
     buildDiagnosis(window);
     buildLowerBand(window);
     buildFoot(window);
+    // Free text is entered in capitals.
+    for (controls::TextArea *box : {txtMedDiagnosis, txtMedicalFees, txtOperation, txtRemarks})
+        box->KeyPress = [](int &KeyAscii) { KeyAscii = objStrokeFilter->AllUppers(KeyAscii); };
 
     add(Timer1, QStringLiteral("Timer1"), window);
     Timer1->Tick = [this] { Timer1_Timer(); };
@@ -213,7 +217,9 @@ void frmHBPS::buildLowerBand(QWidget *window)
     fraCheckList->setCaptionColor(forms::vbColor(0x0000C0));
     forms::placeTwips(fraCheckList, 60, Top, 4095, 3285);
     add(mshFlexCheckList, QStringLiteral("mshFlexCheckList"), fraCheckList);
-    forms::placeTwips(mshFlexCheckList, 120, 240, 3855, 2925);
+    forms::placeTwips(mshFlexCheckList, 120, 240, 3855, 2115);
+    mshFlexCheckList->Click = [this] { mshFlexCheckList_Click(); };
+    buildCheckListLegend();
 
     add(Frame1, QStringLiteral("Frame1"), window);
     Frame1->setCaption(QStringLiteral("Discharge Information"));
@@ -235,6 +241,12 @@ void frmHBPS::buildLowerBand(QWidget *window)
     caption(Frame1, QStringLiteral("Bill Up To"), 120, 1185, 1300);
     add(dtpBill, QStringLiteral("dtpBill"), Frame1);
     forms::placeTwips(dtpBill, 1500, 1140, 1935, 315);
+    dtpOrder->Change = [this] { dtpOrder_Change(); };
+    dtpOrder->Validate = [this](bool &) { dtpOrder_Change(); };
+    dtpOperation->Change = [this] { dtpOperation_Change(); };
+    dtpOperation->Validate = [this](bool &) { dtpOperation_Change(); };
+    dtpBill->Change = [this] { dtpBill_Change(); };
+    dtpBill->Validate = [this](bool &) { dtpBill_Change(); };
 
     add(Frame5, QStringLiteral("Frame5"), window);
     Frame5->setCaption(QStringLiteral("Remarks"));
@@ -301,6 +313,7 @@ void frmHBPS::buildFoot(QWidget *window)
     cmdRevoke->setCaption(QStringLiteral("Revoke Discharge Order"));
     cmdRevoke->setEnabled(false);
     forms::placeTwips(cmdRevoke, 7620, Top, 2160, 420);
+    cmdRevoke->Click = [this] { cmdRevoke_Click(); };
 
     add(StatusBar1, QStringLiteral("StatusBar1"), window);
     StatusBar1->addPanel(QStringLiteral("USERID"));
@@ -313,6 +326,12 @@ void frmHBPS::buildFoot(QWidget *window)
 
 void frmHBPS::Form_Load()
 {
+    m_loadingOrder = true;
+    const struct Loaded {
+        bool &loading;
+        ~Loaded() { loading = false; }
+    } loaded{m_loadingOrder};
+
     StatusBar1->setPanelText(4, QString());
     StatusBar1->setPanelText(6, QString());
     dtpOperation->setEnabled(false);
@@ -524,17 +543,38 @@ void frmHBPS::tmrServerDateTime_Timer()
     lblServerDateTime->setCaption(QStringLiteral(" SERVER DATE/TIME: ") + Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
 }
 
-void frmHBPS::Command1_Click(int Index)
-{
-    // For now: saving and sending the order come with their own work; Close closes.
-    if (Index == 2)
-        Unload();
-}
-
 void frmHBPS::optWithOperation_Click(int Index)
 {
-    // For now: the operation's pickers follow the choice once the order is saved here.
-    (void)Index;
+    if (m_loadingOrder)
+        return;
+    Set_DateLimits(dtpOperation);
+    const bool withOperation = Index == 0;
+    dtpOperation->setEnabled(withOperation);
+    dtpOperTime->setEnabled(withOperation);
+    txtOperation->setEnabled(withOperation);
+    setBackColor(txtOperation, withOperation ? 0xFFFFFF : 0xE0E0E0);
+}
+
+// Orders and operations fall between the admission day and the server's day; billing runs from the
+// admission day on.
+void frmHBPS::Set_DateLimits(controls::DTPicker *picker)
+{
+    if (m_loadingOrder)
+        return;
+    picker->setMinDate(objChartFinder->Admission().AdmissionDate().date());
+    if (picker != dtpBill)
+        picker->setMaxDate(dtServerDate.date());
+}
+
+void frmHBPS::dtpOrder_Change() { Set_DateLimits(dtpOrder); }
+void frmHBPS::dtpOperation_Change() { Set_DateLimits(dtpOperation); }
+void frmHBPS::dtpBill_Change() { Set_DateLimits(dtpBill); }
+
+// No apostrophe can be typed anywhere in the window.
+void frmHBPS::Form_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == 39)
+        KeyAscii = 0;
 }
 
 void frmHBPS::btnDischargeMedication_Click()

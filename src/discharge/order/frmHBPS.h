@@ -18,6 +18,7 @@ class Recordset;
 
 namespace controls {
 class FlexGrid;
+class ImageList;
 class StatusBar;
 class Timer;
 } // namespace controls
@@ -137,8 +138,19 @@ public:
     // ---- Billing checklist ----
     controls::Frame *fraCheckList = nullptr; // "Billing Checklist"
     controls::FlexGrid *mshFlexCheckList = nullptr;
+    controls::ImageList *ImageList1 = nullptr; // 1 "Unchecked", 2 "Checked", 3 "Crossed"
+    std::vector<controls::Label *> lblMessage; // 0 the guideline, 1 "Checked/Done", 2 "Pending", 3 "LEGEND:"
+    std::vector<controls::Picture *> imgLegend; // 0 the tick, 1 the cross
 
     void Load_BillingCheckList();
+    void mshFlexCheckList_Click();
+
+    // ---- Save, send and revoke ----
+    void Form_KeyPress(int &KeyAscii) override;
+    void cmdRevoke_Click();
+    void dtpOrder_Change();
+    void dtpOperation_Change();
+    void dtpBill_Change();
 
 protected:
     void build(QWidget *window) override;
@@ -168,6 +180,17 @@ private:
     // What a stored order's row puts into the dates and the operation.
     void showStoredDatesAndOperation(const QVariant &billUpTo, const QVariant &operationDate, const QVariant &procedures,
                                      const QVariant &orderedDate);
+    // The checklist's legend and pictures.
+    void buildCheckListLegend();
+    // Save, send and revoke.
+    void Save_Order();
+    void Send_Order();
+    bool Check_ICDRows(bool &anyCode);
+    bool Check_SendRequirements(bool anyCode);
+    bool Write_Order(const QString &status);
+    void Set_DateLimits(controls::DTPicker *picker);
+    // The pickers' limits and the operation's choice follow the nurse, not the loading of the order.
+    bool m_loadingOrder = false;
 };
 
 } // namespace caretide

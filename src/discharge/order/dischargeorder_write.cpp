@@ -1,0 +1,76 @@
+#include "discharge/order/dischargeorder_write.h"
+
+#include "platform/db/Connection.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+namespace {
+
+void deleteFees(db::Connection &cn, const QString &idNum)
+{
+    cn.execute(QStringLiteral("DELETE FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?"), {idNum});
+}
+
+void deleteCodes(db::Connection &cn, const QString &idNum)
+{
+    cn.execute(QStringLiteral("DELETE FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?"), {idNum});
+    cn.execute(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"), {idNum});
+}
+
+} // namespace
+
+void writeDischargeOrder(const DischargeOrder &order)
+{
+    db::Connection &cn = sharedConnection();
+    db::Transaction transaction(cn);
+
+    deleteFees(cn, order.idNum);
+    for (const DischargeOrderFee &fee : order.fees)
+        cn.execute(QStringLiteral("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER) VALUES (?, ?, ?, ?, ?)"),
+                   {order.idNum, fee.doctorId, fee.doctorName, fee.amount, fee.orderNumber});
+
+    if (order.coded) {
+        deleteCodes(cn, order.idNum);
+        int written = 0;
+        for (const DischargeOrderCode &code : order.codes) {
+            if (code.icd.isEmpty())
+                continue;
+            ++written;
+            cn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) "
+                                      "VALUES (?, ?, ?, ?)"),
+                       {order.idNum, code.icd, written, written == 1 ? QStringLiteral("Y") : QStringLiteral("N")});
+        }
+        for (const DischargeOrderCode &code : order.codes)
+            cn.execute(QStringLiteral("INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD) VALUES (?, ?, ?, ?)"),
+                       {order.idNum, code.caseType, code.rvs, code.icd});
+    }
+
+    cn.call(QStringLiteral("STATION..Nurse_SendDcrNotice"),
+            {order.idNum, order.user, order.noticeDate, order.ordered, order.billUpTo, order.operation, order.finalDiagnosis, order.procedures,
+             order.feesText, order.remarks, order.status, order.patientName, QStringLiteral("I"), QVariant(), order.autoOrderTime ? 1 : 0});
+
+    if (order.doneItems) {
+        cn.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {order.idNum});
+        for (int item : *order.doneItems)
+            cn.call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {order.idNum, item, order.user});
+    }
+
+    transaction.commit();
+}
+
+bool revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded)
+{
+    db::Connection &cn = sharedConnection();
+    db::Transaction transaction(cn);
+    deleteFees(cn, IDNum);
+    if (coded)
+        deleteCodes(cn, IDNum);
+    const db::Recordset answer = cn.call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {IDNum, user, reason});
+    if (answer.eof() || answer.value(0).toInt() == 0)
+        return false; // the guard rolls the deletions back
+    transaction.commit();
+    return true;
+}
+
+} // namespace caretide

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace caretide {
+
+// The discharge order as the order window writes it: the notice with its status letter, the doctors'
+// fees, the coded final diagnosis with its case-rate tags and, on sending, the billing checklist.
+
+struct DischargeOrderFee {
+    QString doctorId;
+    QString doctorName;
+    QString amount;  // the fee as a plain number ("1500"), "" when none was entered
+    int orderNumber; // the fee grid's row: 1 is the attending doctor
+};
+
+// A row of the coded final diagnosis with an ICD code, a procedure's RVS code or both.
+struct DischargeOrderCode {
+    QString icd;
+    QString rvs;
+    QString caseType; // "1" first case rate, "2" second, "" untagged
+};
+
+struct DischargeOrder {
+    QString idNum; // trimmed
+    QString user;  // the user accepted for this action
+    QDateTime noticeDate;
+    QDateTime ordered;
+    QDateTime billUpTo;
+    QDateTime operation;
+    QString finalDiagnosis;
+    QString procedures;
+    QString feesText;
+    QString remarks;
+    QString status; // "S" saved at the station, "F" sent to billing
+    QString patientName;
+    bool autoOrderTime = false;
+    std::vector<DischargeOrderFee> fees;
+    // The coded rows replace the admission's stored diagnoses and tags; without coding they are left.
+    bool coded = false;
+    std::vector<DischargeOrderCode> codes;
+    // The item numbers marked done, when the checklist is in use: they replace the admission's stored
+    // ones (none clears them). Without a value the stored checklist is left.
+    std::optional<std::vector<int>> doneItems;
+};
+
+// Writes the whole order in one transaction: the fees, the diagnoses (the first one written is the
+// primary diagnosis) and tags, the notice and the checklist. A failure writes nothing and reaches the
+// caller.
+void writeDischargeOrder(const DischargeOrder &order);
+
+// Withdraws the admission's sent order through billing in one transaction with the deletion of its fees
+// and, when coded, of its diagnoses and tags; the checklist stays. False, with nothing changed, when
+// billing no longer holds the order as sent. Failures reach the caller.
+bool revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded);
+
+} // namespace caretide

@@ -1,0 +1,285 @@
+// The discharge order's Save, Send and Revoke: the order gathered from the window and written for billing.
+#include "discharge/order/frmHBPS.h"
+
+#include "discharge/order/CaseRateLookups.h"
+#include "discharge/order/OrderAmounts.h"
+#include "discharge/order/dischargeorder_write.h"
+#include "mainwindow/frmFinal.h"
+#include "platform/Error.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/VbConstants.h"
+#include "start/HospitalInfo.h"
+#include "start/Validation.h"
+#include "start/frmTransaction_UserValidation.h"
+
+namespace caretide {
+
+namespace {
+
+// The diagnosis grid's columns, the fee grid's and the procedures grid's.
+constexpr int IcdCol = 1;
+constexpr int RvsCol = 2;
+constexpr int DiagnosisCol = 3;
+constexpr int DoctorIdCol = 0;
+constexpr int DoctorNameCol = 1;
+constexpr int AmountCol = 2;
+constexpr int RvsCodeCol = 0;
+constexpr int ProcedureCol = 1;
+// The checklist's columns.
+constexpr int ItemCol = 3;
+constexpr int StateCol = 4;
+
+constexpr unsigned int FirstCaseRate = 0xC0FFC0;
+constexpr unsigned int SecondCaseRate = 0xFFFFC0;
+
+const QString SendQuestion = QStringLiteral("Are you sure you want to Send Final Discharge Order to the Billing department?");
+const QString RevokeQuestion = QStringLiteral("Are you sure you want to REVOKE the Discharge Order?");
+
+QString admissionNumber() { return Trim(frmFinal::instance().loaded().txtId->Text()); }
+
+void notify(const QString &text, int icon) { MsgBox(text, vbOKOnly + icon, QStringLiteral("Notification!")); }
+
+// A trapped failure: what was being done, then the database's own words.
+void showFailure(const QString &context, const Error &e) { MsgBox(context + e.description(), vbCritical, QStringLiteral("Error")); }
+
+} // namespace
+
+void frmHBPS::Command1_Click(int Index)
+{
+    Get_ServerDate();
+    txtEntry->setVisible(false);
+    txtDiagEntry->setVisible(false);
+    switch (Index) {
+    case 0:
+        Save_Order();
+        break;
+    case 1:
+        Send_Order();
+        break;
+    default:
+        Unload();
+    }
+}
+
+void frmHBPS::Save_Order()
+{
+    const bool sendEnabled = Command1[1]->isEnabled();
+    if (!sendEnabled) {
+        if (Check_MedActual(admissionNumber())) {
+            MsgBox(QStringLiteral("Sorry, transaction will not proceed. PhilHealth benefits of ") +
+                       frmFinal::instance().loaded().txtPatient->Text().toUpper() +
+                       QStringLiteral(" was already computed. Please contact the Billing department."),
+                   vbCritical, QStringLiteral("Warning"));
+            return;
+        }
+        // A revoked order is the station's again: it is saved, then sent anew.
+        if (!cmdRevoke->isEnabled() && Trim(strNoticeStatus) != QLatin1String("R")) {
+            MsgBox(QStringLiteral("Sorry, transaction will not proceed. Discharge notice was already processed. Please contact the Billing department."),
+                   vbCritical, QStringLiteral("Warning"));
+            return;
+        }
+    }
+    bool anyCode = false;
+    if (HospitalInfo.UseICDNurseDischarge && !Check_ICDRows(anyCode))
+        return;
+    if (!sendEnabled && !Check_SendRequirements(anyCode))
+        return;
+    if (!ValidateWithRetry(QStringLiteral("Are you sure you want to save Discharge Order?"),
+                           QStringLiteral("You have entered invalid user information!")))
+        return;
+    if (!Write_Order(QStringLiteral("S")))
+        return;
+    if (sendEnabled)
+        notify(QStringLiteral("Discharge order successfully saved! Please click 'Send Final Discharge Order to Billing' when ready."),
+               vbInformation);
+    Unload();
+}
+
+void frmHBPS::Send_Order()
+{
+    bool anyCode = false;
+    if (HospitalInfo.UseICDNurseDischarge && !Check_ICDRows(anyCode))
+        return;
+    if (!Check_SendRequirements(anyCode))
+        return;
+    for (;;) {
+        if (MsgBox(SendQuestion, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Notification!")) != vbYes)
+            return;
+        frmTransaction_UserValidation::instance().ShowModal();
+        if (!strValidUserID.isEmpty())
+            break;
+        if (MsgBox(QStringLiteral("You have entered invalid user information! Selected transaction(s) will not be saved! \r\n") + SendQuestion,
+                   vbYesNo + vbInformation, QStringLiteral("Notification!")) != vbYes)
+            return;
+    }
+    Get_ServerDate();
+    if (Write_Order(QStringLiteral("F")))
+        Unload();
+}
+
+// Every coded row's ICD code must be in the catalogue: a code left unchecked would reach billing.
+bool frmHBPS::Check_ICDRows(bool &anyCode)
+{
+    anyCode = false;
+    for (int row = 1; row < mshflxICD->Rows(); ++row) {
+        const QString code = mshflxICD->TextMatrix(row, IcdCol);
+        if (code.isEmpty())
+            continue;
+        anyCode = true;
+        if (!Check_ICDCode(code)) {
+            MsgBox(code + QStringLiteral(" is an invalid ICD. Please double-check the code."), vbInformation, QStringLiteral("Notification"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmHBPS::Check_SendRequirements(bool anyCode)
+{
+    if (HospitalInfo.isClearFinalDiag) {
+        const bool missing = HospitalInfo.UseICDNurseDischarge ? !anyCode : Trim(txtMedDiagnosis->Text()).isEmpty();
+        if (missing) {
+            MsgBox(QStringLiteral("Patient's final diagnosis must be entered before sending discharge order!"), vbCritical,
+                   QStringLiteral("Notification!"));
+            if (!HospitalInfo.UseICDNurseDischarge)
+                txtMedDiagnosis->SetFocus();
+            return false;
+        }
+    }
+    if (HospitalInfo.RequireNurseMedicalFee) {
+        bool anyAmount = false;
+        for (int row = 1; row < mshflxPF->Rows(); ++row)
+            anyAmount = anyAmount || !mshflxPF->TextMatrix(row, AmountCol).isEmpty();
+        if (!lblPF->Caption().isEmpty() && amountOf(lblPF->Caption()) > amountOf(mshflxPF->TextMatrix(1, AmountCol))) {
+            MsgBox(QStringLiteral("The professional fee of the attending doctor must not be less than the corresponding PHIC prof. rate."),
+                   vbInformation, QStringLiteral("Notification"));
+            txtEntry->setText(QString());
+            return false;
+        }
+        if (!anyAmount) {
+            MsgBox(QStringLiteral("Professional fees must be entered before sending discharge order!"), vbCritical,
+                   QStringLiteral("Notification!"));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Gathers the order from the window and writes it; a failure is shown and the window keeps every entry.
+bool frmHBPS::Write_Order(const QString &status)
+{
+    const bool sending = status == QLatin1String("F");
+    try {
+        DischargeOrder order;
+        order.idNum = admissionNumber();
+        order.user = strValidUserID;
+        order.status = status;
+        order.noticeDate = dtServerDate;
+        order.ordered = QDateTime(dtpOrder->Value().date(), dtpOrderTime->Value().time());
+        order.billUpTo = QDateTime(dtpBill->Value().date(), QTime(0, 0));
+        order.operation = QDateTime(dtpOperation->Value().date(), dtpOperTime->Value().time());
+        order.remarks = txtRemarks->Text();
+        order.patientName = Trim(frmFinal::instance().loaded().txtPatient->Text());
+        order.autoOrderTime = HospitalInfo.IsAutoSavingOfDischargeOrderDateTime;
+
+        QStringList lines;
+        for (int row = 1; row < mshflxPF->Rows(); ++row) {
+            const QString doctor = mshflxPF->TextMatrix(row, DoctorIdCol);
+            if (doctor.isEmpty())
+                continue;
+            const QString name = mshflxPF->TextMatrix(row, DoctorNameCol);
+            const QString shown = mshflxPF->TextMatrix(row, AmountCol);
+            lines << name + QString(15, u' ') + shown;
+            // Stored as a number, whatever separators the grid shows.
+            order.fees.push_back({doctor, name, shown.isEmpty() ? QString() : plainAmount(amountOf(shown)), row});
+        }
+        order.feesText = lines.join(QStringLiteral("\r\n"));
+
+        QStringList procedures;
+        for (int row = 1; row < flxRVS->Rows(); ++row) {
+            const QString description = flxRVS->TextMatrix(row, ProcedureCol);
+            if (!description.isEmpty())
+                procedures << description + u'(' + flxRVS->TextMatrix(row, RvsCodeCol) + u')';
+        }
+        order.procedures = procedures.join(QStringLiteral("; "));
+
+        order.coded = HospitalInfo.UseICDNurseDischarge;
+        if (order.coded) {
+            QStringList pieces;
+            for (int row = 1; row < mshflxICD->Rows(); ++row) {
+                const QString icd = mshflxICD->TextMatrix(row, IcdCol);
+                const QString rvs = mshflxICD->TextMatrix(row, RvsCol);
+                if (icd.isEmpty() && rvs.isEmpty())
+                    continue;
+                if (!icd.isEmpty()) {
+                    if (rvs.isEmpty())
+                        pieces << mshflxICD->TextMatrix(row, DiagnosisCol);
+                    else if (!Get_CaseRatePackageID(icd).isEmpty())
+                        pieces << Get_CaseRateDescription(icd);
+                    else
+                        pieces << Get_ICDDescription(icd);
+                }
+                const unsigned int tag = diagnosisRowColor(row);
+                order.codes.push_back({icd, rvs, tag == FirstCaseRate    ? QStringLiteral("1")
+                                                 : tag == SecondCaseRate ? QStringLiteral("2")
+                                                                         : QString()});
+            }
+            order.finalDiagnosis = pieces.join(QStringLiteral("; "));
+        } else {
+            order.finalDiagnosis = txtMedDiagnosis->Text();
+        }
+
+        if (sending && fraCheckList->isEnabled() && mshFlexCheckList->isEnabled()) {
+            // Every item the list shows as done: a state other than not marked ("0") and pending ("1").
+            std::vector<int> done;
+            for (int row = 1; row < mshFlexCheckList->Rows(); ++row) {
+                const QString item = mshFlexCheckList->TextMatrix(row, ItemCol);
+                const QString state = Trim(mshFlexCheckList->TextMatrix(row, StateCol));
+                if (Trim(item).isEmpty() || state == QLatin1String("0") || state == QLatin1String("1"))
+                    continue;
+                done.push_back(static_cast<int>(Val(Trim(item))));
+            }
+            order.doneItems = std::move(done);
+        }
+
+        writeDischargeOrder(order);
+    } catch (const Error &e) {
+        showFailure(sending ? QStringLiteral("Error While Sending Discharge Order  ") : QStringLiteral("Error While Saving Discharge Order  "), e);
+        return false;
+    }
+    return true;
+}
+
+void frmHBPS::cmdRevoke_Click()
+{
+    if (MsgBox(RevokeQuestion, vbYesNo + vbQuestion, QStringLiteral("Notification!")) != vbYes)
+        return;
+    for (;;) {
+        frmTransaction_UserValidation &dialog = frmTransaction_UserValidation::instance();
+        dialog.setPostOrCancel(1);
+        dialog.ShowModal();
+        if (!strValidUserID.isEmpty())
+            break;
+        if (MsgBox(QStringLiteral("You have entered invalid user information! \r\n") + RevokeQuestion, vbYesNo + vbInformation,
+                   QStringLiteral("Notification!")) != vbYes)
+            return;
+    }
+    bool revoked = false;
+    try {
+        revoked = revokeDischargeOrder(admissionNumber(), strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge);
+    } catch (const Error &e) {
+        showFailure(QStringLiteral("Error While Revoking Discharge Order  "), e);
+        return;
+    }
+    if (!revoked) {
+        notify(QStringLiteral("Discharge order was not revoked! Billing no longer holds it as sent; it may have been processed already."),
+               vbExclamation);
+        return;
+    }
+    MsgBox(QStringLiteral("Discharge order was successfully revoked!"), vbExclamation);
+    Unload();
+}
+
+} // namespace caretide
