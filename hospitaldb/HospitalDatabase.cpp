@@ -1,6 +1,7 @@
 #include "hospitaldb/HospitalDatabase.h"
 
 #include "hospitaldb/demo/ChargeEntryRows.h"
+#include "hospitaldb/demo/ChargeSlipRows.h"
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
@@ -30,7 +31,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 19;
+constexpr int DemoGeneratorVersion = 20;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -256,7 +257,8 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDemoResults(*connection, scale);
             generateORSchedule(*connection, scale);
             generateVerifiedResults(*connection, scale);
-            generateChargeEntry(*connection, scale); // last: it marks admissions the charts have written
+            generateChargeEntry(*connection, scale); // it marks admissions the charts have written
+            generateChargeSlipCounters(*connection); // last: the counters stand past what was posted
             transaction.commit();
             generating(*connection, false);
         }
