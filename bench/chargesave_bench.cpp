@@ -6,6 +6,7 @@
 #include "charges/frmCharge.h"
 #include "charges/postedcharges_data.h"
 #include "components/MedData/MedItem.h"
+#include "mainwindow/frmFinal.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/ModalSeam.h"
@@ -28,12 +29,13 @@ constexpr int Measurements = 9;
 constexpr double GoalMs = 150.0;
 constexpr double GoalRatio = 1.2;
 
-// Every question is answered Yes; the nurse saves without printing.
+// Every question is answered Yes but a refused signer's "try again" (the run then fails instead of asking
+// for ever); the slip is not printed, the hospital's setting being turned off.
 class Nurse : public forms::MessageBoxHandler {
 public:
     int messageBox(const QString &prompt, int, const QString &) override
     {
-        return prompt.startsWith(QLatin1String("Print Charge Slip")) ? vbNo : vbYes;
+        return prompt.startsWith(QLatin1String("Selected charge(s) will not be saved")) ? vbNo : vbYes;
     }
     QString inputBox(const QString &, const QString &, const QString &defaultText) override { return defaultText; }
 };
@@ -81,19 +83,24 @@ std::vector<QStringList> mixedLines(db::Connection &cn)
 int measure(const QStringList &arguments)
 {
     db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
-    cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsListCost = 1, IsAllowEditAmount = 1"));
+    cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsListCost = 1, IsAllowEditAmount = 1, IsPrintChargeSlip = 0"));
     Load_HospitalInfo();
     objMedItem = std::make_unique<MedData::MedItem>();
     objMedItem->InitConnect(cn);
     const bench::ChargeHistory longest = bench::longestChargeHistory(cn);
     strStationID = longest.station;
     const std::vector<QStringList> lines = mixedLines(cn);
+    // The charge window is opened from the chart: the main window holds the admission.
+    blnSkipPatientList = true;
+    frmFinal &main = frmFinal::instance();
+    main.Load();
+    main.txtId->setText(longest.idNum);
 
     Nurse nurse;
     forms::setMessageBoxHandler(&nurse);
     forms::ModalSeam::setDriver(QStringLiteral("frmTransaction_UserValidation"), [](forms::Form &) {
         frmTransaction_UserValidation &v = frmTransaction_UserValidation::instance();
-        v.txtUserID->setText(QStringLiteral("1001"));
+        v.txtUserID->setText(QStringLiteral("9001")); // signs for any station, the one chosen included
         v.txtAccessCode->setText(QStringLiteral("caretide"));
         QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
     });
