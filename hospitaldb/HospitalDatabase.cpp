@@ -1,6 +1,7 @@
 #include "hospitaldb/HospitalDatabase.h"
 
 #include "hospitaldb/demo/ChargeEntryRows.h"
+#include "hospitaldb/demo/ChargeSlipRows.h"
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
@@ -36,7 +37,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 28;
+constexpr int DemoGeneratorVersion = 29;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -268,7 +269,8 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);
-            generateChargeEntry(*connection, scale); // last: it marks admissions the charts have written
+            generateChargeEntry(*connection, scale); // it marks admissions the charts have written
+            generateChargeSlipCounters(*connection); // last: the counters stand past what was posted
             transaction.commit();
             generating(*connection, false);
         }

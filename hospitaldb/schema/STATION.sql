@@ -418,6 +418,67 @@ CREATE TABLE tbNurseChargePrintTerminal (
 );
 CREATE INDEX ixChargePrintTerminal ON tbNurseChargePrintTerminal (StationID, IDNum);
 
+-- Each station's charge-slip counter: the next number to try. A slip is "C" + the number + "N"; every
+-- number taken or skipped (already used as a reference) raises it by one. A station without a row cannot
+-- post charges.
+CREATE TABLE tbNurseChargeSlipTerminal (
+    StationID VARCHAR(10) NOT NULL PRIMARY KEY,
+    ChargeSlip NUMERIC(18,0) NOT NULL DEFAULT 1
+);
+
+-- The tank readings of a charged oxygen line: admission, charge slip (or assessment number), item, the
+-- gauge's first and last reading, quantity and amount charged, the tank, who charged it, where and when.
+CREATE TABLE tbNurseOxygenMonitoring (
+    TransNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum VARCHAR(15) NOT NULL,
+    RefNum VARCHAR(15),
+    ItemID VARCHAR(15),
+    InitialReading FLOAT,
+    LastReading FLOAT,
+    Quantity FLOAT,
+    Amount MONEY,
+    TankNo VARCHAR(20),
+    UserID VARCHAR(10),
+    StationID VARCHAR(10),
+    TransDate DATETIME
+);
+CREATE INDEX ixNurseOxygenMonitoring ON tbNurseOxygenMonitoring (IDNum, RefNum);
+
+-- The heart station's work list of procedures charged by the wards (hospitals that bill at list cost):
+-- the patient, the procedure, its amount and quantity, the requesting doctor, who charged it, the charge
+-- slip and whether the patient is an in- or out-patient ('I' or 'O').
+CREATE TABLE tbERCardioMasterfile (
+    TransNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum VARCHAR(10),
+    IDNum VARCHAR(15) NOT NULL,
+    ItemID VARCHAR(15),
+    Amount MONEY,
+    TransDate DATETIME,
+    DoctorID VARCHAR(10),
+    UserID VARCHAR(10),
+    RefNum VARCHAR(15),
+    Quantity FLOAT,
+    InOut CHAR(1)
+);
+CREATE INDEX ixERCardioMasterfile ON tbERCardioMasterfile (IDNum, RefNum);
+
+-- Charges whose unit price a supervisor allowed to be changed: the admission, department, item, the
+-- supervisor, the charge slip, what was done, the list price and the price charged, the nurse, and when.
+CREATE TABLE tbNurseSupervisorTransaction (
+    TransNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum VARCHAR(15) NOT NULL,
+    RevenueID VARCHAR(4),
+    ItemID VARCHAR(15),
+    SupervisorID VARCHAR(10),
+    RefNum VARCHAR(15),
+    Remarks VARCHAR(60),
+    ListPrice MONEY,
+    UnitPrice MONEY,
+    UserID VARCHAR(10),
+    TransDate DATETIME
+);
+CREATE INDEX ixNurseSupervisorTransaction ON tbNurseSupervisorTransaction (IDNum, RefNum);
+
 -- The markup, in percent, that list-cost admissions (admission type 9) pay over an item's average cost;
 -- the first row counts.
 CREATE TABLE tbCoMarkUp (

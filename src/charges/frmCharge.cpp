@@ -424,7 +424,7 @@ void frmCharge::Command1_Click(int Index)
 {
     switch (Index) {
     case 0:
-        // For now: the save comes with the saving of charges.
+        Save_Charges();
         break;
     case 1:
         // For now: the package list comes with the nurse-station packages.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charges/ChargePricing.h"
 #include "common/EntryGridEditor.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FlexGrid.h"
@@ -10,6 +11,11 @@
 #include <QVariant>
 
 namespace caretide {
+
+struct ChargePosting;
+
+// The texts of an entry-grid row, columns 0 to 16.
+pricing::Line readLine(const controls::FlexGrid &grid, int row);
 
 // "POST CHARGES": the nurse posts charges to the account of the patient open in the main window. Each
 // row of the entry grid is one charge line; the lines are saved under one charge-slip number and the
@@ -100,6 +106,11 @@ public:
     // True when the admission's account is carried by an HMO.
     bool Check_IfHMO(const QString &IDNum);
 
+    // ---- Saving ----
+    int intSaveRow = 0; // the row being saved
+    // True when row intSaveRow is a heart-station procedure; meaningful only while a save runs.
+    bool IsProcedure();
+
 protected:
     void build(QWidget *window) override;
 
@@ -128,6 +139,13 @@ private:
     void Advance(int Col);
     void Clear_Row();
     QString admissionNumber() const;
+
+    // The save ("&Save"): every complete line posted under one charge-slip number in one transaction,
+    // then the slip printed and the grid set up again.
+    void Save_Charges();
+    bool Check_BeforeSaving();
+    void Post_ChargeLines(ChargePosting &posting);
+    void Post_ChargeLine(const ChargePosting &posting, const pricing::Line &line);
 
     // The texts of the list line the nurse clicked last; empty when none is chosen.
     QStringList m_chosenLine;

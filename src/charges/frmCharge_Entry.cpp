@@ -28,14 +28,6 @@ namespace {
 const QString Notification = QStringLiteral("Notification");
 const QString NotificationBang = QStringLiteral("Notification!");
 
-Line readLine(const controls::FlexGrid &grid, int row)
-{
-    Line line;
-    for (int c = 0; c < LineCols && c < grid.Cols(); ++c)
-        line[static_cast<size_t>(c)] = grid.TextMatrix(row, c);
-    return line;
-}
-
 void writeLine(controls::FlexGrid &grid, int row, const Line &line)
 {
     for (int c = 1; c < LineCols && c < grid.Cols(); ++c)
@@ -49,6 +41,14 @@ bool isDoctorDepartment(const QString &code)
 }
 
 } // namespace
+
+Line readLine(const controls::FlexGrid &grid, int row)
+{
+    Line line;
+    for (int c = 0; c < LineCols && c < grid.Cols(); ++c)
+        line[static_cast<size_t>(c)] = grid.TextMatrix(row, c);
+    return line;
+}
 
 QString frmCharge::admissionNumber() const
 {

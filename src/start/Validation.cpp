@@ -16,6 +16,7 @@ QString strValidUserName;
 QString strSupervisorID;
 QString strCancelReason;
 QString strReqDoctorCode;
+QString strReqDoctorIDNum;
 QString strReqDoctorName;
 
 bool acceptsStationUser(const QString &userID, const QString &password)

@@ -12,6 +12,7 @@ extern QString strSupervisorID;  // the supervisor the supervisor dialog accepte
 extern QString strCancelReason;  // the reason of a cancellation or return, or "Allowed " after a supervisor
 extern QString strReqDoctorCode; // the requesting doctor's code, "0" for one typed by name
 extern QString strReqDoctorName;
+extern QString strReqDoctorIDNum; // the admission the requesting doctor was entered for
 
 // Whether the user may work at the current station: the password is scrambled as the hospital stores
 // it and the database decides. Sets strValidUserName to the user's full name, or "" when refused. The

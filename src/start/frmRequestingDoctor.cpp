@@ -71,6 +71,7 @@ void frmRequestingDoctor::Form_Load()
     txtRequestingDoctor[CodeBox]->setText(strAttendingDoctor1);
     strReqDoctorCode.clear();
     strReqDoctorName.clear();
+    strReqDoctorIDNum.clear();
     if (!Trim(txtRequestingDoctor[CodeBox]->Text()).isEmpty())
         Check_DoctorCode(); // shows the attending doctor's name
 }
@@ -163,6 +164,7 @@ void frmRequestingDoctor::cmdOption_Click()
         return;
     strReqDoctorCode = code;
     strReqDoctorName = name;
+    strReqDoctorIDNum = frmFinal::instance().isLoaded() ? Trim(frmFinal::instance().txtId->Text()) : QString();
     Unload();
 }
 

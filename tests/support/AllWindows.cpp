@@ -3,6 +3,7 @@
 #include "assessments/frmAssessmentClinical.h"
 #include "charges/frmCdfViewing.h"
 #include "charges/frmCharge.h"
+#include "charges/frmChargeSlipVerification.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
@@ -73,6 +74,7 @@ const std::vector<WindowEntry> &allWindows()
         {"assessments/frmAssessmentClinical.h", &windowOf<frmAssessmentClinical>},
         {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
         {"charges/frmCharge.h", &windowOf<frmCharge>},
+        {"charges/frmChargeSlipVerification.h", &windowOf<frmChargeSlipVerification>},
         {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
         {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
