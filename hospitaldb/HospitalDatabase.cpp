@@ -31,7 +31,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 20;
+constexpr int DemoGeneratorVersion = 21;
 
 const char *InfoTable = "CaretideInfo";
 
