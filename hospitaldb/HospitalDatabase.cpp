@@ -5,9 +5,12 @@
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/ResultPrintRows.h"
+#include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
 #include "hospitaldb/demo/VerifiedResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
+#include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -31,7 +34,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 21;
+constexpr int DemoGeneratorVersion = 25;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -255,8 +258,11 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDemoCharts(*connection, scale);
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
+            generateResultPrintRows(*connection, scale);
             generateORSchedule(*connection, scale);
             generateVerifiedResults(*connection, scale);
+            generateRequestDetails(*connection, scale);
+            generateDischargeOrderRows(*connection, scale);
             generateChargeEntry(*connection, scale); // it marks admissions the charts have written
             generateChargeSlipCounters(*connection); // last: the counters stand past what was posted
             transaction.commit();

@@ -58,3 +58,16 @@ CREATE TABLE tbBillAdjustInfo (
     TransDate DATETIME
 );
 CREATE INDEX ixBillAdjustInfoRefnum ON tbBillAdjustInfo (Refnum);
+
+-- The operation procedures billing has posted to an admission's account, by RVS code; Status 'C' when
+-- the posting was cancelled.
+CREATE TABLE tbBillPostedProcedure (
+    IDNum VARCHAR(15) NOT NULL,
+    RVSCode VARCHAR(10) NOT NULL,
+    Description VARCHAR(255),
+    OperationDate DATETIME,
+    PostedDate DATETIME,
+    UserID VARCHAR(10),
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixBillPostedProcedure ON tbBillPostedProcedure (IDNum);

@@ -353,6 +353,14 @@ public:
     // Takes the first orders row of strExamDept's examination strExamCode out of the orders list.
     void Remove_OrderByCode();
     void Send_TabOnEnter(int &KeyAscii);
+    // The ticks of the three lists: a ticked line becomes an order, an unticked one loses its order.
+    void lstListLaboratory_Click();
+    void lstListXray_Click();
+    void lstListUltra_Click();
+    struct ExamTick;
+    void Tick_ExamLine(const ExamTick &department);
+    // Takes the check mark off the list's current line again (its text is in strListLine).
+    void Undo_ListTick(controls::ListBox &list);
 
     // ---- Request sending, tracking and other requests (src/requests/flow) ----
     void Get_CanPenProc();
@@ -413,6 +421,20 @@ public:
     void cmdPrintTab_Click();
     void mshflexLabTabular_Click();
     void cmdViewHistory_Click();
+    // A click on a result shows it beside its list; a radiology, heart-station or neurology click also
+    // offers View for it.
+    void mshflexXray_Click();
+    void mshflexUltra_Click();
+    void mshflexCT_Click();
+    void MSHFlexMRI_Click();
+    void mshflexHeart_Click();
+    void mshflexHeart_DblClick();
+    void mshflexPT_Click();
+    void mshflexNuclear_Click();
+    void mshflexPulmo_Click();
+    void mshflexNeuro_Click();
+    // Prints, one report after another, the examinations done under a heart-station package.
+    void Print_HeartStationPackage(const QString &IDNum, const QString &RequestNum);
 
     // ---- Assessments (src/assessments) ----
     void Post_Assessment();
@@ -447,8 +469,16 @@ private:
     void buildRehabilitationPage(QWidget *page);
     void buildDepartmentPage(QWidget *page, const DepartmentPage &layout);
     void buildNeurologyPage(QWidget *page);
-    // What the four radiology sub-tabs' Refresh and Close share.
-    void radiologyButton_Click(int Index, bool (frmFinal::*load)());
+    // What the four radiology sub-tabs' buttons share; department is a RadiologyDepartment.
+    void radiologyButton_Click(int Index, int department);
+    // A radiology sub-tab's result shown, and printed by View.
+    void showRadiologyResult(int department);
+    void viewRadiologyResult(int department);
+    // The heart-station and neurology sub-tabs' View.
+    void viewHeartStationResult();
+    void viewNeurologyResult();
+    // The nuclear and pulmonary sub-tabs' result shown; rich says whether the interpretation is rich text.
+    void showDepartmentResult(controls::FlexGrid &grid, std::vector<controls::Label *> &info, bool rich);
     void buildVitalSignsTab(QWidget *page);
     void buildNursesNotesTab(QWidget *page);
     void buildProfileTab(QWidget *page);
@@ -463,6 +493,10 @@ private:
     void Load_StationReports(QStringList &failures);
     void Load_ExamLists(QStringList &failures);
     void Remove_CurrentOrder();
+    // A refused click: a tick is taken back, an untick gets its check mark back, so that the line and its
+    // order stay together.
+    void Refuse_ListClick(controls::ListBox &list);
+    bool m_restoringTick = false; // the check mark is being put back: its Click is no nurse's
 
     // ---- Chart records (src/chart) ----
     bool bloodPressureVerified();
