@@ -1,8 +1,5 @@
 #include "charges/ChargeWindowTesting.h"
 #include "charges/frmCharge.h"
-#include "components/MedData/MedItem.h"
-#include "hospitaldb/demo/PostedChargesRows.h"
-#include "start/StationDialogs.h"
 #include "start/Validation.h"
 
 namespace caretide {
@@ -23,38 +20,15 @@ const QString Failed = QStringLiteral("The charge could not be cancelled; nothin
 // The chart of 260002 (hospital number 1000002, room 201 at MED2) open in the main window. The list of
 // charges posted: 1 an IV insertion and 2 a stock item (two IV cannulas from central supply) on slip
 // C101N, 3 a wound dressing on C102N and 4 its cancellation, 5 a suctioning charged at zero on C103N.
-class ChargeCancel : public test::StationDialogs {
+class ChargeCancel : public test::ChargeChart {
 protected:
     void SetUp() override
     {
-        StationDialogs::SetUp();
-        objMedItem = std::make_unique<MedData::MedItem>();
-        objMedItem->InitConnect(sharedConnection());
-        openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
-        frmFinal &main = frmFinal::instance();
-        main.txtPno->setText(QStringLiteral("1000002"));
-        main.txtRoom->setText(QStringLiteral("201"));
+        ChargeChart::SetUp();
         sql("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = 1, IsPrintChargeSlip = 0, "
             "IsAllowSupervisorCodeForCancellationOfCharges = 0, IsAllowEntryOfReasonForCancellation = 0");
         sql("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, ItemID, Kind, ARCode) VALUES ('MED2', NULL, '2', '4130-MED2')");
-        sql("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|3|22' WHERE EmployeeID = '1001'");
         strSupervisorID.clear();
-    }
-
-    void TearDown() override
-    {
-        objMedItem.reset();
-        StationDialogs::TearDown();
-    }
-
-    void sql(const char *statement) { db.connection().execute(QLatin1String(statement)); }
-    std::string rows(const char *statement)
-    {
-        const db::Recordset rs = db.connection().execute(QLatin1String(statement));
-        QStringList out;
-        for (int r = 0; r < rs.recordCount(); ++r)
-            out << rs.at(r, 0).toString();
-        return out.join(u'\n').toStdString();
     }
 
     // The admission's charges as the list shows them, written afresh.
@@ -64,26 +38,13 @@ protected:
         sql("DELETE FROM INVENTORY..tbInvStockCard WHERE IDNum = '260002'");
         sql("DELETE FROM BILLING..tbBillAdjustInfo");
         sql("UPDATE INVENTORY..tbInvStock SET StockOnHand = 50 WHERE LocationID = '21' AND ItemID = '200002'");
-        hospitaldb::PostedChargesBuilder posted(db.connection());
-        const QDateTime morning(QDate(2026, 1, 8), QTime(9, 15));
-        hospitaldb::PostedChargeRow line{QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("MED2"), QStringLiteral("201"),
-                                         QStringLiteral("NS"), QStringLiteral("NS001"), QStringLiteral("IV INSERTION"), 1, 350,
-                                         morning, QStringLiteral("C101N")};
-        posted.charge(line);
-        line.department = QStringLiteral("CS");
-        line.itemId = QStringLiteral("200002");
-        line.location = QStringLiteral("21");
-        line.quantity = 2;
-        line.amount = 190;
-        line.when = morning.addSecs(1);
-        posted.charge(line);
-        line = {QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("MED2"), QStringLiteral("201"), QStringLiteral("NS"),
-                QStringLiteral("NS004"), QStringLiteral("WOUND DRESSING"), 1, 300, morning.addDays(1), QStringLiteral("C102N")};
-        posted.charge(line);
-        posted.cancellation(line, morning.addDays(1).addSecs(3600), QStringLiteral("1001"), QStringLiteral("Wrong entry"));
-        posted.charge({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("MED2"), QStringLiteral("201"),
-                       QStringLiteral("NS"), QStringLiteral("NS006"), QStringLiteral("OROPHARYNGEAL SUCTIONING"), 1, 0,
-                       morning.addDays(2), QStringLiteral("C103N")});
+        hospitaldb::PostedChargeRow line = test::postMed2Charges(db.connection());
+        line.itemId = QStringLiteral("NS006");
+        line.description = QStringLiteral("OROPHARYNGEAL SUCTIONING");
+        line.amount = 0;
+        line.when = line.when.addDays(1);
+        line.slip = QStringLiteral("C103N");
+        hospitaldb::PostedChargesBuilder(db.connection()).charge(line);
     }
 
     frmCharge &window = frmCharge::instance();

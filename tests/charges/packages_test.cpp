@@ -3,9 +3,7 @@
 #include "charges/chargesave_data.h"
 #include "charges/frmCharge.h"
 #include "charges/frmListPackage.h"
-#include "components/MedData/MedItem.h"
 #include "platform/forms/Twips.h"
-#include "start/StationDialogs.h"
 #include "support/QtPrinting.h"
 
 namespace caretide {
@@ -19,17 +17,11 @@ const QString Red = forms::Colors::red().name();
 // the nurse-station packages: P1 an IV insertion (the service, three IV cannulas for 150, two syringes
 // the server offers un-used, a bottle offered neither), P2 an item of quantity 0, P3 only an item offered
 // neither, P4 no items yet.
-class Packages : public test::StationDialogs {
+class Packages : public test::ChargeChart {
 protected:
     void SetUp() override
     {
-        StationDialogs::SetUp();
-        objMedItem = std::make_unique<MedData::MedItem>();
-        objMedItem->InitConnect(sharedConnection());
-        openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
-        frmFinal &main = frmFinal::instance();
-        main.txtPno->setText(QStringLiteral("1000002"));
-        main.txtRoom->setText(QStringLiteral("201"));
+        ChargeChart::SetUp();
         sql("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = 1, IsPrintChargeSlip = 0");
         sql("DELETE FROM STATION..tbNurseChargeSlipTerminal");
         sql("INSERT INTO STATION..tbNurseChargeSlipTerminal (StationID, ChargeSlip) VALUES ('MED2', 57)");
@@ -40,22 +32,6 @@ protected:
             "VALUES ('P1', 'NS', 'NS', 'NS001', 1, 350, NULL, '1'), ('P1', 'CS', 'CS', '200002', 3, 150, '21', '1'), "
             "('P1', 'CS', 'CS', '200001', 2, 17, '21', '2'), ('P1', 'CS', 'CS', '100005', 1, 120, '21', '0'), "
             "('P2', 'CS', 'CS', '200001', 0, 10, '21', '1'), ('P3', 'CS', 'CS', '200001', 1, 5, '21', '')");
-    }
-
-    void TearDown() override
-    {
-        objMedItem.reset();
-        StationDialogs::TearDown();
-    }
-
-    void sql(const char *statement) { db.connection().execute(QLatin1String(statement)); }
-    std::string rows(const char *statement)
-    {
-        const db::Recordset rs = db.connection().execute(QLatin1String(statement));
-        QStringList out;
-        for (int r = 0; r < rs.recordCount(); ++r)
-            out << rs.at(r, 0).toString();
-        return out.join(u'\n').toStdString();
     }
 
     // Rows 1 on of a grid, columns first to last joined by "|".
