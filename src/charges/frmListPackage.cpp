@@ -92,7 +92,7 @@ void frmListPackage::build(QWidget *window)
     forms::placeTwips(lblHeading, 120, 600, 3240, 255);
     add(mshflexPackage, QStringLiteral("mshflexPackage"), window);
     mshflexPackage->setSelectionMode(controls::flexSelectionByRow);
-    mshflexPackage->setAccessibleName(QStringLiteral("List of packages"));
+    mshflexPackage->setAccessibleName(QStringLiteral("Packages"));
     forms::placeTwips(mshflexPackage, 120, 900, 3360, 3960);
 
     const struct {
