@@ -5,6 +5,7 @@
 #include "hospitaldb/demo/DischargeInstructionsRows.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
+#include "hospitaldb/demo/PackageRows.h"
 #include "hospitaldb/demo/PostedChargesRows.h"
 #include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/db/Connection.h"
@@ -437,6 +438,7 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
     generateCharges(connection, plan.scale);
     generateDemoInventory(connection, plan.scale);
     generatePostedCharges(connection, plan.scale);
+    generatePackages(connection, plan.scale);
     generateDischargeInstructions(connection, plan.scale);
 }
 

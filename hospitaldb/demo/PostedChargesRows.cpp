@@ -44,6 +44,11 @@ void PostedChargesBuilder::write(const PostedChargeRow &row, bool cancelled, con
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, 'I', 1, ?)"),
         {row.hospNum, row.idNum, row.itemId, row.when, row.slip, row.quantity, row.amount, row.user, row.location, textOrNull(reason),
          row.room, row.department, row.department, cancelled ? QVariant(QStringLiteral("D")) : QVariant(), row.user});
+    // A stock item's cancellation also adjusts the bill, with its reason.
+    if (cancelled)
+        m_connection.execute(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, "
+                                            "Refnum, Remarks, TransDate) VALUES (?, ?, ?, ?, '', ?, ?, ?, ?)"),
+                             {row.idNum, row.department, row.itemId, row.amount, row.quantity, row.slip, reason, row.when});
 }
 
 namespace {

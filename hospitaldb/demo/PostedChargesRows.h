@@ -36,7 +36,8 @@ public:
 
     // The posted line.
     void charge(const PostedChargeRow &row);
-    // Its cancellation: a line of its own under the same slip, with the quantity and amount negative.
+    // Its cancellation: a line of its own under the same slip, with the quantity and amount negative; a
+    // stock item's also adjusts the bill.
     void cancellation(const PostedChargeRow &posted, const QDateTime &when, const QString &user, const QString &reason);
 
 private:

@@ -41,6 +41,24 @@ CREATE TABLE tbBillDailyBill (
 CREATE INDEX ixDailyBillAdmission ON tbBillDailyBill (IDNum, RevenueID);
 CREATE INDEX ixDailyBillRefNum ON tbBillDailyBill (RefNum);
 
+-- Adjustments to a bill that a supervisor approved or a cancellation, return or bypass made: the
+-- admission, the revenue department and item adjusted, the amount and quantity (negative for a
+-- reversal), the supervisor (may be empty), the document it belongs to (charge slip, request or credit
+-- memo) and the reason. Written only through STATION..sp_Nurse_Append_tbBillAdjustInfo.
+CREATE TABLE tbBillAdjustInfo (
+    AdjustID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum VARCHAR(15) NOT NULL,
+    RevenueID VARCHAR(4),
+    ItemID VARCHAR(15),
+    Amount MONEY,
+    SupervisorID VARCHAR(10),
+    Quantity FLOAT,
+    Refnum VARCHAR(15),
+    Remarks VARCHAR(255),
+    TransDate DATETIME
+);
+CREATE INDEX ixBillAdjustInfoRefnum ON tbBillAdjustInfo (Refnum);
+
 -- The operation procedures billing has posted to an admission's account, by RVS code; Status 'C' when
 -- the posting was cancelled.
 CREATE TABLE tbBillPostedProcedure (

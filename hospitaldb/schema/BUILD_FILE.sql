@@ -352,11 +352,32 @@ CREATE TABLE tbCoARCode (
 );
 CREATE INDEX ixARCodeDepartment ON tbCoARCode (RevenueID, Kind);
 
--- Admission packages (tbPatient2.PackageId).
+-- Packages: an admission's package (tbPatient2.PackageId), and the bundles of items a nursing station
+-- charges in one go (PackageType 14, the nurse-station packages, with their gross Amount; their items
+-- are in tbCoPackageItems).
 CREATE TABLE tbCoAdmPackage (
     PackageID VARCHAR(10) NOT NULL PRIMARY KEY,
-    Package VARCHAR(100)
+    Package VARCHAR(100),
+    PackageType INT,
+    Amount MONEY
 );
+
+-- The items of a package, in the order they are listed (LineNo): the department the item is charged
+-- under (RevenueID), its billing summary code, the item, the quantity and the amount of the whole item
+-- line in the package, the stock location of a stock item (empty for a service). ItemState is the mark
+-- the item is offered with: '1' used (charged), '2' usually not used, anything else neither.
+CREATE TABLE tbCoPackageItems (
+    LineNo INTEGER PRIMARY KEY AUTOINCREMENT,
+    PackageID VARCHAR(10) NOT NULL,
+    RevenueID VARCHAR(4) NOT NULL,
+    SummaryCode VARCHAR(4),
+    ItemID VARCHAR(15) NOT NULL,
+    Quantity FLOAT,
+    Amount MONEY,
+    LocationID VARCHAR(5),
+    ItemState CHAR(1)
+);
+CREATE INDEX ixPackageItemsPackage ON tbCoPackageItems (PackageID);
 
 -- Kinds of admission (regular, package, list cost, ...) by the ID kept with the admission.
 CREATE TABLE tbCoAdmissionType (

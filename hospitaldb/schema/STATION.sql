@@ -566,6 +566,24 @@ CREATE TABLE TBVIEWRESULTHISTORY (
 );
 CREATE INDEX ixViewResultHistoryAdmission ON TBVIEWRESULTHISTORY (IDNum, ViewDate);
 
+-- The items of a nurse-station package that the nurse marked not used when the package was charged:
+-- the admission, the package, the item's department, summary code and item (found in the package by the
+-- others), quantity, amount and stock location, who saved it, the charge slip and when.
+CREATE TABLE tbNursePackageItemsUnused (
+    IDNum VARCHAR(15) NOT NULL,
+    PackageID VARCHAR(10) NOT NULL,
+    RevenueID VARCHAR(4),
+    SummaryCode VARCHAR(4),
+    ItemID VARCHAR(15),
+    Quantity FLOAT,
+    Amount MONEY,
+    LocationID VARCHAR(5),
+    UserID VARCHAR(10),
+    RefNum VARCHAR(15),
+    TransDate DATETIME
+);
+CREATE INDEX ixPackageItemsUnusedRefNum ON tbNursePackageItemsUnused (RefNum);
+
 -- The heart station's readings behind its reports: an ECG's (by the result's request number) and a
 -- pulmonary study's done at the heart station.
 CREATE TABLE tbHSECGReading (

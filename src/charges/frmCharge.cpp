@@ -1,5 +1,6 @@
 #include "charges/frmCharge.h"
 
+#include "charges/ChargePackages.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
 #include "charges/postedcharges_data.h"
@@ -289,6 +290,10 @@ void frmCharge::Init_EntryGrid()
     cmdOption[0]->setEnabled(false);
     cmdOption[1]->setEnabled(false);
     m_chosenLine.clear();
+
+    // The un-used items of packages entered: none before the first package, none left after a save.
+    resetPackageItemGrid(*mshflexPackageItems);
+    resetPackageItemGrid(*mshflexCancelPackageItems);
 }
 
 QVariant frmCharge::Get_Charges()
@@ -385,11 +390,6 @@ void frmCharge::mshflexList_Click()
         m_chosenLine = listLine(row);
 }
 
-void frmCharge::mshflexList_DblClick()
-{
-    // For now: the cancellation of a posted charge comes with its own work.
-}
-
 void frmCharge::cmdOption_Click(int Index)
 {
     if (Index == 0)
@@ -427,7 +427,7 @@ void frmCharge::Command1_Click(int Index)
         Save_Charges();
         break;
     case 1:
-        // For now: the package list comes with the nurse-station packages.
+        View_Packages();
         break;
     case 2:
         Unload();

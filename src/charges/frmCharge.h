@@ -13,6 +13,7 @@
 namespace caretide {
 
 struct ChargePosting;
+struct PostedLine;
 
 // The texts of an entry-grid row, columns 0 to 16.
 pricing::Line readLine(const controls::FlexGrid &grid, int row);
@@ -111,6 +112,19 @@ public:
     // True when row intSaveRow is a heart-station procedure; meaningful only while a save runs.
     bool IsProcedure();
 
+    // ---- Nurse-station packages ----
+    // The inventory items of a package charged under a package revenue, added to the grid as package
+    // item lines (revenue, summary code, item, quantity, amount, location, package in columns 1 to 7);
+    // nothing for a revenue that is not a package revenue.
+    void Check_If_Package(const QString &RevenueID, const QString &ItemID, controls::FlexGrid &Grid);
+    // Takes the package's lines out of the grid again; the grid keeps one data row, emptied.
+    void Remove_PackageItems(const QString &RevenueID, const QString &ItemID, controls::FlexGrid &Grid);
+    // Posts the lines of mshflexPackageItems to the stock card under the reference, each marked with its
+    // package, and empties the grid; Cancel_PackageItems posts the reversal of mshflexCancelPackageItems.
+    // An empty grid posts nothing.
+    void Save_PackageItems(const QString &RefNum);
+    void Cancel_PackageItems(const QString &RefNum);
+
 protected:
     void build(QWidget *window) override;
 
@@ -144,12 +158,20 @@ private:
     // then the slip printed and the grid set up again.
     void Save_Charges();
     bool Check_BeforeSaving();
+    // The save's hook for packages: whether a line of the entry grid came from a package, and the items
+    // the nurse marked un-used in the package list, recorded under the slip; then the grid is emptied.
+    bool Has_PackageRow();
+    void Save_UnusedPackageItems(const QString &RefNum);
+    // "View List of Package": the package list writes its lines into the entry grid.
+    void View_Packages();
+    void Post_PackageItems(controls::FlexGrid &Grid, int sign, const QString &RefNum);
     void Post_ChargeLines(ChargePosting &posting);
     void Post_ChargeLine(const ChargePosting &posting, const pricing::Line &line);
 
     // The texts of the list line the nurse clicked last; empty when none is chosen.
     QStringList m_chosenLine;
     QStringList listLine(int row) const;
+    PostedLine postedLine(int row) const;
 };
 
 } // namespace caretide

@@ -105,9 +105,7 @@ void frmCharge::Save_Charges()
             return;
         }
         const bool packageRow = Has_PackageRow();
-        const QString packageCell = mshflexPackageItems->Rows() > 1 && mshflexPackageItems->Cols() > 1
-                                        ? Trim(mshflexPackageItems->TextMatrix(1, 1))
-                                        : QString();
+        const QString packageCell = Trim(mshflexPackageItems->TextMatrix(1, PkgRevenueCol));
         if (packageRow && !packageCell.isEmpty())
             Save_UnusedPackageItems(posting.slipNumber);
         transaction.commit();

@@ -39,10 +39,12 @@ void showUnauthorizedUser()
            vbInformation, QStringLiteral("Notification!"));
 }
 
-bool ValidateWithRetry(const QString &question, const QString &refusal)
+bool ValidateWithRetry(const QString &question, const QString &refusal, short postOrCancel)
 {
     for (;;) {
-        frmTransaction_UserValidation::instance().ShowModal();
+        frmTransaction_UserValidation &dialog = frmTransaction_UserValidation::instance();
+        dialog.setPostOrCancel(postOrCancel); // every closing sets it back to 0
+        dialog.ShowModal();
         if (!strValidUserID.isEmpty())
             return true;
         if (MsgBox(refusal + QStringLiteral("\r\n") + question, vbYesNo + vbInformation, QStringLiteral("Notification!")) != vbYes)

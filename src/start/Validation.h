@@ -24,9 +24,10 @@ void showUnauthorizedUser();
 
 // Where an action needs a signer: shows the validation dialog until a user is accepted (true) or the
 // nurse answers No to "Unable to continue this transaction! " and the action's question (false, and the
-// caller changes nothing). A few actions lead their question with a text of their own.
+// caller changes nothing). A few actions lead their question with a text of their own. postOrCancel 1
+// opens the dialog for a cancellation or return, which also asks for its reason (strCancelReason).
 bool ValidateWithRetry(const QString &question,
-                       const QString &refusal = QStringLiteral("Unable to continue this transaction! "));
+                       const QString &refusal = QStringLiteral("Unable to continue this transaction! "), short postOrCancel = 0);
 
 // The reason text after the nurse picked a stored remark from the list: the remark is added (after
 // ", " when the reason already says something) unless the reason holds it already.

@@ -44,23 +44,9 @@ protected:
         strAccountCompany = QStringLiteral("PERSONAL");
         strAdmissionType = QStringLiteral("REGULAR");
 
+        test::postMed2Charges(db.connection());
         hospitaldb::PostedChargesBuilder posted(db.connection());
         const QDateTime morning(QDate(2026, 1, 8), QTime(9, 15));
-        hospitaldb::PostedChargeRow line{QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("MED2"), QStringLiteral("201"),
-                                         QStringLiteral("NS"), QStringLiteral("NS001"), QStringLiteral("IV INSERTION"), 1, 350,
-                                         morning, QStringLiteral("C101N")};
-        posted.charge(line);
-        line.department = QStringLiteral("CS");
-        line.itemId = QStringLiteral("200002");
-        line.location = QStringLiteral("21");
-        line.quantity = 2;
-        line.amount = 190;
-        line.when = morning.addSecs(1);
-        posted.charge(line);
-        line = {QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("MED2"), QStringLiteral("201"), QStringLiteral("NS"),
-                QStringLiteral("NS004"), QStringLiteral("WOUND DRESSING"), 1, 300, morning.addDays(1), QStringLiteral("C102N")};
-        posted.charge(line);
-        posted.cancellation(line, morning.addDays(1).addSecs(3600), QStringLiteral("1001"), QStringLiteral("Wrong entry"));
         posted.charge({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("ICU"), QStringLiteral("ICU-01"),
                        QStringLiteral("NS"), QStringLiteral("NS006"), QStringLiteral("OROPHARYNGEAL SUCTIONING"), 1, 200, morning,
                        QStringLiteral("C090N")});

@@ -19,18 +19,12 @@ using forms::Form;
 // The chart of 260002 (hospital number 1000002, room 201 at MED2) open in the main window; MED2's
 // charge-slip counter at 57. Lines are written straight into the charge window's entry grid, as the line
 // entry leaves them, and saved with "&Save".
-class ChargeSave : public test::StationDialogs {
+class ChargeSave : public test::ChargeChart {
 protected:
     void SetUp() override
     {
-        StationDialogs::SetUp();
+        ChargeChart::SetUp();
         resetReportOutput();
-        objMedItem = std::make_unique<MedData::MedItem>();
-        objMedItem->InitConnect(sharedConnection());
-        openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
-        frmFinal &main = frmFinal::instance();
-        main.txtPno->setText(QStringLiteral("1000002"));
-        main.txtRoom->setText(QStringLiteral("201"));
         sql("DELETE FROM STATION..tbNurseChargeSlipTerminal");
         sql("INSERT INTO STATION..tbNurseChargeSlipTerminal (StationID, ChargeSlip) VALUES ('MED2', 57), ('ICU', 900)");
         sql("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, RateA) "
@@ -43,22 +37,11 @@ protected:
 
     void TearDown() override
     {
-        objMedItem.reset();
         resetReportOutput();
-        StationDialogs::TearDown();
+        ChargeChart::TearDown();
     }
 
-    void sql(const char *statement, const QVariantList &values = {}) { db.connection().execute(QLatin1String(statement), values); }
     void settings(const char *assignments) { sql((QByteArray("UPDATE PATIENT_DATA..tbHospitalInfo SET ") + assignments).constData()); }
-    // The rows of a one-column statement, one a line.
-    std::string rows(const char *statement)
-    {
-        const db::Recordset rs = db.connection().execute(QLatin1String(statement));
-        QStringList out;
-        for (int r = 0; r < rs.recordCount(); ++r)
-            out << rs.at(r, 0).toString();
-        return out.join(u'\n').toStdString();
-    }
     static std::string lines(const QStringList &texts) { return texts.join(u'\n').toStdString(); }
     qlonglong counter() { return chargeSlipCounter(QStringLiteral("MED2")).value_or(-1); }
 

@@ -6,6 +6,7 @@
 #include "charges/frmChargeSlipVerification.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmDoctorsFee.h"
+#include "charges/frmListPackage.h"
 #include "charges/frmPSIReading.h"
 #include "chart/frmAdministeredMeds.h"
 #include "chart/frmHtWt.h"
@@ -77,6 +78,7 @@ const std::vector<WindowEntry> &allWindows()
         {"charges/frmChargeSlipVerification.h", &windowOf<frmChargeSlipVerification>},
         {"charges/frmClaimBillSLip.h", &windowOf<frmClaimBillSLip>},
         {"charges/frmDoctorsFee.h", &windowOf<frmDoctorsFee>},
+        {"charges/frmListPackage.h", &windowOf<frmListPackage>},
         {"charges/frmPSIReading.h", &windowOf<frmPSIReading>},
         {"chart/frmAdministeredMeds.h", &windowOf<frmAdministeredMeds>},
         {"chart/frmHtWt.h", &windowOf<frmHtWt>},

@@ -166,9 +166,10 @@ QVariant FlexGridModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         return c.picture.isNull() ? QVariant() : QVariant(c.picture);
     case Qt::FontRole:
-        if (c.bold) {
+        if (c.bold || c.underline) {
             QFont font = QApplication::font();
-            font.setBold(true);
+            font.setBold(c.bold);
+            font.setUnderline(c.underline);
             return font;
         }
         return {};
@@ -784,6 +785,12 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor &color)
 void FlexGrid::setCellFontBold(int row, int col, bool bold)
 {
     m_model.cellForWrite(row, col).bold = bold;
+    m_model.touch(row, col);
+}
+
+void FlexGrid::setCellFontUnderline(int row, int col, bool underline)
+{
+    m_model.cellForWrite(row, col).underline = underline;
     m_model.touch(row, col);
 }
 

@@ -38,6 +38,7 @@ public:
         QColor back;
         QColor fore;
         bool bold = false;
+        bool underline = false;
         QPixmap picture; // drawn before the text
     };
 
@@ -148,6 +149,8 @@ public:
     void setCellForeColor(int row, int col, const QColor &color);
     void setCellFontBold(bool bold) { setCellFontBold(m_row, m_col, bold); }
     void setCellFontBold(int row, int col, bool bold);
+    void setCellFontUnderline(bool underline) { setCellFontUnderline(m_row, m_col, underline); }
+    void setCellFontUnderline(int row, int col, bool underline);
     QColor CellBackColor() const { return m_model.cell(m_row, m_col).back; }
     // The picture of the current cell, and of any cell.
     void setCellPicture(const QPixmap &picture) { setCellPicture(m_row, m_col, picture); }

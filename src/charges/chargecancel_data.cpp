@@ -1,0 +1,108 @@
+#include "charges/chargecancel_data.h"
+
+#include "charges/BillAdjustEntry.h"
+#include "charges/ChargePricing.h"
+#include "components/MedData/MedItem.h"
+#include "platform/Error.h"
+#include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+bool PostedLine::isCancellation() const
+{
+    return pricing::number(quantity) < 0 || pricing::number(amount) < 0;
+}
+
+bool PostedLine::isStockItem() const
+{
+    return !Trim(location).isEmpty();
+}
+
+std::optional<Money> verifyCharge(const QString &idNum, const PostedLine &line)
+{
+    const db::Recordset rs =
+        sharedConnection().call(QStringLiteral("STATION..sp_VerifyNurse_Charges"), {idNum, line.itemCode, line.slip, line.department});
+    if (rs.eof())
+        return std::nullopt;
+    return Money::fromVariant(rs.value(QStringLiteral("Amount")));
+}
+
+QVariantList stockCardReversal(const ChargeCancellation &c, const PostedLine &line, const QString &inventoryDepartment)
+{
+    QVariantList values(26);
+    values[0] = c.posting.hospNum;
+    values[1] = c.posting.idNum;
+    values[2] = line.itemCode;
+    values[3] = c.posting.serverTime;
+    values[4] = line.slip;
+    values[5] = -pricing::number(line.quantity);
+    values[6] = 0;
+    values[7] = QVariant::fromValue(-pricing::money(line.amount));
+    values[8] = Trim(c.posting.userID);
+    values[9] = QString();
+    values[10] = QString();
+    values[11] = line.location;
+    values[12] = QString();
+    values[13] = c.posting.room;
+    values[14] = 1;
+    values[15] = inventoryDepartment;
+    values[16] = inventoryDepartment;
+    values[18] = QStringLiteral("D");
+    values[21] = QStringLiteral("I");
+    values[25] = 0;
+    return values;
+}
+
+QVariantList updateChargingEntry(const ChargeCancellation &c, const PostedLine &line)
+{
+    return {c.posting.hospNum,
+            c.posting.idNum,
+            line.itemCode,
+            line.amount,
+            line.quantity,
+            c.posting.serverTime,
+            line.department,
+            Trim(c.posting.userID),
+            QStringLiteral("I"),
+            QStringLiteral("C"),
+            c.chartRoom,
+            line.slip,
+            c.arCode,
+            Trim(c.supervisorID),
+            Trim(c.reason)};
+}
+
+bool postCancellation(const ChargeCancellation &c, const PostedLine &line)
+{
+    db::Connection &cn = sharedConnection();
+    db::Transaction transaction(cn);
+    // Read again inside the transaction: another terminal may have cancelled the line since the check.
+    const std::optional<Money> left = verifyCharge(c.posting.idNum, line);
+    if (!left || *left <= Money())
+        return false;
+
+    if (line.isStockItem()) {
+        if (!objMedItem || !objMedItem->isConnected())
+            throw Error(errors::InvalidProcedureCall, QStringLiteral("The drug and supply component is not connected."));
+        const QString department = inventoryDepartment(line.location);
+        objMedItem->Drug().AppendStockCard(stockCardReversal(c, line, department));
+        BillAdjustEntry adjustment;
+        adjustment.IDNum = Trim(c.posting.idNum);
+        adjustment.RevenueID = department;
+        adjustment.ItemID = Trim(line.itemCode);
+        adjustment.Amount = -pricing::money(line.amount);
+        adjustment.SupervisorID = Trim(c.supervisorID);
+        adjustment.Quantity = -pricing::number(line.quantity);
+        adjustment.Refnum = line.slip;
+        adjustment.Remarks = Trim(c.reason);
+        appendBillAdjustment(adjustment);
+    } else {
+        cn.call(QStringLiteral("STATION..Nurse_UpdateCharging"), updateChargingEntry(c, line));
+    }
+    transaction.commit();
+    return true;
+}
+
+} // namespace caretide

@@ -1,0 +1,149 @@
+#include "charges/chargecancel_data.h"
+#include "charges/frmCharge.h"
+#include "components/ChartFinder/Finder.h"
+#include "platform/Error.h"
+#include "platform/compat/Convert.h"
+#include "platform/compat/DateText.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/VbConstants.h"
+#include "start/HospitalInfo.h"
+#include "start/SharedLookups.h"
+#include "start/UserRights.h"
+#include "start/Validation.h"
+#include "start/frmSupervisorAccessCode.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification!");
+const QString CancelQuestion = QStringLiteral("Are you sure you want to Cancel this Charge(s)?");
+const QString NotCancelled = QStringLiteral("Selected charge(s) will not be cancelled! ");
+
+// The supervisor the hospital requires for a cancellation: "" when it requires none. False when the
+// nurse gave up asking.
+bool Ask_Supervisor()
+{
+    for (;;) {
+        Load_HospitalInfo();
+        if (!HospitalInfo.IsAllowSupervisorCodeForCancellationOfCharges) {
+            strSupervisorID.clear();
+            return true;
+        }
+        frmSupervisorAccessCode::instance().ShowModal();
+        if (!Trim(strSupervisorID).isEmpty())
+            return true;
+        if (MsgBox(NotCancelled + QStringLiteral("\r\n") + CancelQuestion, vbYesNo + vbInformation, Notification) != vbYes)
+            return false;
+    }
+}
+
+} // namespace
+
+PostedLine frmCharge::postedLine(int row) const
+{
+    const controls::FlexGrid &list = *mshflexList;
+    const auto cell = [&](int col) { return col < list.Cols() ? list.TextMatrix(row, col) : QString(); };
+    return {cell(1), cell(2), cell(4), cell(5), cell(6), cell(9)};
+}
+
+// The double-clicked line (or the one chosen for "Cancel Charges") is reversed: a stock item by a
+// negative stock-card line and a bill adjustment, any other item through the station's charging
+// procedure. The dialogs' closings rebuild the list, so the line is taken as it was clicked.
+void frmCharge::mshflexList_DblClick()
+{
+    controls::FlexGrid &list = *mshflexList;
+    const int row = list.Row();
+    if (!list.isEnabled() || row < list.FixedRows() || row >= list.Rows())
+        return;
+    cmdOption[0]->setEnabled(false);
+    cmdOption[1]->setEnabled(true);
+    intListRow = row;
+    list.setRow(row);
+    m_chosenLine = listLine(row);
+    const PostedLine line = postedLine(row);
+    if (Trim(line.itemCode).isEmpty())
+        return;
+
+    std::optional<Money> left;
+    try {
+        left = verifyCharge(txtId->Text(), line);
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("The charge could not be checked; nothing was cancelled.\r\n") + e.description(), vbCritical, Notification);
+        return;
+    }
+    if (left && *left <= Money()) {
+        MsgBox(QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero!"), vbCritical, Notification);
+        return;
+    }
+    if (!left) {
+        MsgBox(QStringLiteral("Can't Cancel this Charges. It is not found among the charges posted to this patient."), vbExclamation,
+               Notification);
+        return;
+    }
+    if (line.isCancellation()) {
+        MsgBox(QStringLiteral("Can't Cancel this Charges. This line is itself a cancellation."), vbExclamation, Notification);
+        return;
+    }
+
+    if (MsgBox(QStringLiteral("Are you sure you want to Cancel this Charge?"), vbYesNo + vbQuestion) != vbYes)
+        return;
+    if (!ValidateWithRetry(CancelQuestion, NotCancelled, 1))
+        return;
+    const QString user = strValidUserID;
+    const QString reason = strCancelReason;
+
+    try {
+        if (!Check_UserRights(UserRightCode::CancelCharges, user)) {
+            MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Charge(s)!"), vbInformation, Notification);
+            return;
+        }
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("The user's rights could not be read; nothing was cancelled.\r\n") + e.description(), vbCritical,
+               Notification);
+        return;
+    }
+    if (!Ask_Supervisor())
+        return;
+    // A supervisor's approval is recorded beside the nurse's reason, never in its place.
+    strCancelReason = reason;
+
+    bool cancelled = false;
+    try {
+        Get_ServerDate();
+        ChargeCancellation c;
+        c.posting.hospNum = txtPno->Text();
+        c.posting.idNum = txtId->Text();
+        c.posting.room = txtRoom->Text();
+        c.posting.chargingStation = lblDeptCode->Caption();
+        c.posting.stationID = strStationID;
+        c.posting.userID = user;
+        c.posting.slipNumber = line.slip;
+        c.posting.serverTime = formatDateTime(dtServerDate, QLatin1String(DateFormat::DateTime));
+        c.supervisorID = strSupervisorID;
+        c.reason = reason;
+        if (!line.isStockItem()) {
+            c.chartRoom = txtRoom->Text();
+            if (objChartFinder) {
+                ChartFinder::Admission &admission = objChartFinder->Admission();
+                admission.Refresh();
+                c.chartRoom = admission.Room().RoomID;
+            }
+            c.arCode = Get_ARCode(line.department, Trim(lblDeptCode->Caption()), QStringLiteral("2"));
+        }
+        cancelled = postCancellation(c, line);
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("The charge could not be cancelled; nothing of the cancellation was written.\r\n") + e.description(),
+               vbCritical, Notification);
+        Get_Charges();
+        return;
+    }
+    if (!cancelled)
+        MsgBox(QStringLiteral("Can't Cancel this Charges. It was cancelled meanwhile at another terminal; nothing more was written."),
+               vbInformation, Notification);
+    list.Refresh();
+    Get_Charges();
+}
+
+} // namespace caretide
