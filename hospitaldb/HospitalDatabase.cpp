@@ -7,6 +7,7 @@
 #include "hospitaldb/demo/ResultsRows.h"
 #include "hospitaldb/demo/VerifiedResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
+#include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -30,7 +31,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 19;
+constexpr int DemoGeneratorVersion = 20;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -256,6 +257,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDemoResults(*connection, scale);
             generateORSchedule(*connection, scale);
             generateVerifiedResults(*connection, scale);
+            generateRequestDetails(*connection, scale);
             generateChargeEntry(*connection, scale); // last: it marks admissions the charts have written
             transaction.commit();
             generating(*connection, false);

@@ -353,6 +353,14 @@ public:
     // Takes the first orders row of strExamDept's examination strExamCode out of the orders list.
     void Remove_OrderByCode();
     void Send_TabOnEnter(int &KeyAscii);
+    // The ticks of the three lists: a ticked line becomes an order, an unticked one loses its order.
+    void lstListLaboratory_Click();
+    void lstListXray_Click();
+    void lstListUltra_Click();
+    struct ExamTick;
+    void Tick_ExamLine(const ExamTick &department);
+    // Takes the check mark off the list's current line again (its text is in strListLine).
+    void Undo_ListTick(controls::ListBox &list);
 
     // ---- Request sending, tracking and other requests (src/requests/flow) ----
     void Get_CanPenProc();
@@ -463,6 +471,10 @@ private:
     void Load_StationReports(QStringList &failures);
     void Load_ExamLists(QStringList &failures);
     void Remove_CurrentOrder();
+    // A refused click: a tick is taken back, an untick gets its check mark back, so that the line and its
+    // order stay together.
+    void Refuse_ListClick(controls::ListBox &list);
+    bool m_restoringTick = false; // the check mark is being put back: its Click is no nurse's
 
     // ---- Chart records (src/chart) ----
     bool bloodPressureVerified();

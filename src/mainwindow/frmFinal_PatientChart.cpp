@@ -114,6 +114,7 @@ void frmFinal::Load_PatientChart()
     lblPhilhealth[1]->setCaption(QStringLiteral(" "));
     strMembership.clear();
     strAdmissionType.clear();
+    Clear_OtherInfo();
     pctMeter->setVisible(true);
     pctMeter->raise();
 

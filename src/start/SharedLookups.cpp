@@ -139,4 +139,12 @@ void Get_OtherInfo()
         strDialysisText = QStringLiteral("Post-Dialysis");
 }
 
+void Clear_OtherInfo()
+{
+    strTransplantID = QStringLiteral("0");
+    strTransplantText = QStringLiteral("Non_Transplant");
+    strDialysisID = QStringLiteral("0");
+    strDialysisText = QStringLiteral("None");
+}
+
 } // namespace caretide

@@ -52,4 +52,8 @@ bool Validate_Patient(const QString &unused = QString());
 // mark. Nothing changes when the admission has no such row.
 void Get_OtherInfo();
 
+// Back to the codes and texts of a patient with no transplant and no dialysis ("0", "Non_Transplant",
+// "0", "None"), so that nothing of one patient is left for the next, whose admission may have no row.
+void Clear_OtherInfo();
+
 } // namespace caretide

@@ -36,6 +36,7 @@
 #include "requests/entry/frmNuclear.h"
 #include "requests/entry/frmPTFile.h"
 #include "requests/entry/frmRTfile.h"
+#include "requests/entry/frmRemarks.h"
 #include "requests/flow/frmEyeCare.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "requests/flow/frmOthers.h"
@@ -105,6 +106,7 @@ const std::vector<WindowEntry> &allWindows()
         {"requests/entry/frmNuclear.h", &windowOf<frmNuclear>},
         {"requests/entry/frmPTFile.h", &windowOf<frmPTFile>},
         {"requests/entry/frmRTfile.h", &windowOf<frmRTfile>},
+        {"requests/entry/frmRemarks.h", &windowOf<frmRemarks>},
         {"requests/flow/frmEyeCare.h", &windowOf<frmEyeCare>},
         {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
         {"requests/flow/frmOthers.h", &windowOf<frmOthers>},

@@ -34,11 +34,12 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
         controls::CommandButton *&search;
         const char *searchName;
         const char *searchCaption;
+        void (frmFinal::*click)();
     };
     const Department departments[] = {
-        {lstListLaboratory, "lstListLaboratory", "Laboratory", cmdLabMore, "cmdLabMore", "Search Laboratory Exams"},
-        {lstListXray, "lstListXray", "X-ray", cmdXrayMore, "cmdXrayMore", "Search Xray Exams"},
-        {lstListUltra, "lstListUltra", "Ultrasound", cmdUltraMore, "cmdUltraMore", "Search Ultrasound Exams"},
+        {lstListLaboratory, "lstListLaboratory", "Laboratory", cmdLabMore, "cmdLabMore", "Search Laboratory Exams", &frmFinal::lstListLaboratory_Click},
+        {lstListXray, "lstListXray", "X-ray", cmdXrayMore, "cmdXrayMore", "Search Xray Exams", &frmFinal::lstListXray_Click},
+        {lstListUltra, "lstListUltra", "Ultrasound", cmdUltraMore, "cmdUltraMore", "Search Ultrasound Exams", &frmFinal::lstListUltra_Click},
     };
     const auto boldTitle = [](controls::Label *title) {
         QFont bold = title->font();
@@ -51,6 +52,7 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
         add(d.list, QLatin1String(d.listName), page);
         setUpExamList(d.list);
         forms::placeTwips(d.list, left, 360, 3900, 3840);
+        d.list->Click = [this, click = d.click] { (this->*click)(); };
         add(d.search, QLatin1String(d.searchName), page);
         d.search->setCaption(QLatin1String(d.searchCaption));
         forms::placeTwips(d.search, left, 4260, 3900, 375);

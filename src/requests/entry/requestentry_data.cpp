@@ -1,6 +1,7 @@
 #include "requests/entry/requestentry_data.h"
 
 #include "platform/compat/Convert.h"
+#include "platform/compat/Money.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
 
@@ -21,6 +22,47 @@ db::Recordset stationReports()
 db::Recordset profileMembers(const QString &profileId)
 {
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Get_ProfileList"), {Trim(profileId)});
+}
+
+QString examAmount(const QString &department, const QString &rateClass, const QString &code)
+{
+    const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..Nurse_GetExamAmount"),
+                                                     {Trim(department), rateClass, Trim(code)});
+    if (rs.eof())
+        return QString();
+    const QVariant amount = rs.value(QStringLiteral("Amount"));
+    if (amount.isNull())
+        return QString(); // a price left blank reads as no price
+    const Money money = Money::fromVariant(amount);
+    const std::int64_t units = money.units();
+    const std::int64_t whole = (units < 0 ? -units : units) / Money::Scale;
+    QString fraction = QStringLiteral("%1").arg((units < 0 ? -units : units) % Money::Scale, 4, 10, QLatin1Char('0'));
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString text = (units < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(whole);
+    if (!fraction.isEmpty())
+        text += u'.' + fraction;
+    return text;
+}
+
+std::optional<LabStatFlag> labStatFlag(const QString &labExamId)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("Select isnull(stat,'') AS Stat, GETDATE() AS ServerNow from BUILD_FILE..tbcoLabExam Where LabexamID = ?"),
+        {labExamId});
+    if (rs.eof())
+        return std::nullopt;
+    return LabStatFlag{textOf(rs.value(QStringLiteral("Stat"))), CDate(rs.value(QStringLiteral("ServerNow")))};
+}
+
+db::Recordset labSpecimens(const QString &labExamId)
+{
+    return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {Trim(labExamId)});
+}
+
+void updateOtherInfo(const QString &idNum, const QString &transplantId, const QString &dialysisId)
+{
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), {idNum, transplantId, dialysisId, QStringLiteral("I")});
 }
 
 } // namespace caretide

@@ -2,7 +2,9 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace caretide {
 
@@ -19,5 +21,24 @@ db::Recordset stationReports();
 // The members of a laboratory profile (ExamID, ExamName, ProfileID, ProfileName); no row when the code
 // is no profile.
 db::Recordset profileMembers(const QString &profileId);
+
+// The price of a department's examination for a rate class, as the orders list shows it: the amount in
+// its shortest decimal form with a blank before it when it is not negative (" 350", " 1250.5"); empty
+// when the examination has no price for that class.
+QString examAmount(const QString &department, const QString &rateClass, const QString &code);
+
+// What the STAT rule of a laboratory examination reads: its stat flag ("Y", "N" or empty) and the
+// server's clock. None when the laboratory does not know the examination.
+struct LabStatFlag {
+    QString stat;
+    QDateTime serverNow;
+};
+std::optional<LabStatFlag> labStatFlag(const QString &labExamId);
+
+// The specimens a laboratory examination may take (Code, Description).
+db::Recordset labSpecimens(const QString &labExamId);
+
+// Stores the transplant and dialysis codes of an admission ("I": an in-patient's).
+void updateOtherInfo(const QString &idNum, const QString &transplantId, const QString &dialysisId);
 
 } // namespace caretide

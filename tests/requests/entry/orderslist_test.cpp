@@ -3,6 +3,7 @@
 // profile's ordered members taken out of the list.
 #include "support/QtPrinting.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "requests/entry/ExamListTesting.h"
 
 #include "requests/entry/ExamListLine.h"
 #include "requests/entry/LabProfiles.h"
@@ -25,15 +26,7 @@ protected:
 
     controls::FlexGrid &orders() { return *main.mshflexOrders; }
 
-    // The line of that code in the list.
-    static int lineOf(const controls::ListBox &list, const QString &code)
-    {
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (ExamListLine::read(list.List(i)).code == code)
-                return i;
-        ADD_FAILURE() << "no line " << code.toStdString();
-        return -1;
-    }
+    static int lineOf(const controls::ListBox &list, const QString &code) { return test::lineOfCode(list, code); }
 
     // Ticks the line of that code and orders it, as the ticks do.
     OrderRow tick(controls::ListBox &list, const QString &code)
@@ -77,14 +70,7 @@ protected:
             codes << orders().TextMatrix(r, OrderRow::Dept) + u' ' + orders().TextMatrix(r, OrderRow::Code);
         return codes;
     }
-    static QStringList ticked(const controls::ListBox &list)
-    {
-        QStringList codes;
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (list.Selected(i))
-                codes << ExamListLine::read(list.List(i)).code;
-        return codes;
-    }
+    static QStringList ticked(const controls::ListBox &list) { return test::tickedCodes(list); }
     QString total() { return main.lblTotalRequests->Caption(); }
 };
 

@@ -1,0 +1,235 @@
+// The ticks of the laboratory, x-ray and ultrasound lists of the "&Send Requests" tab: a tick passes the
+// request gate and the duplicate checks, asks the request details and the price, and becomes an order;
+// an untick takes the order out. One handler serves the three lists; what differs is in the table below.
+#include "mainwindow/frmFinal.h"
+
+#include "components/ChartFinder/Finder.h"
+#include "mainwindow/ChartState.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/forms/MsgBox.h"
+#include "requests/entry/ExamListLine.h"
+#include "requests/entry/LabProfiles.h"
+#include "requests/entry/OrderRow.h"
+#include "requests/entry/RequestValues.h"
+#include "requests/entry/frmRemarks.h"
+#include "requests/entry/requestentry_data.h"
+#include "start/RequestChecks.h"
+#include "start/SharedLookups.h"
+#include "start/UserRights.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+struct frmFinal::ExamTick {
+    const char *department;
+    controls::ListBox *frmFinal::*list;
+    const char *listName;
+    const char *noRight;
+    const char *cleared;      // the first piece of the cleared-department box
+    const char *closed;       // the first piece of the closed-account box
+    const char *closing;      // the last piece of those two boxes
+    const char *cashBasis;    // the middle piece of the cash-basis box
+    const char *cashClosing;  // its last piece
+    const QVariant &(ChartFinder::Admission::*okey)() const;
+    bool laboratory;          // profiles, the examination's code and specimen in the dialog, the section
+};
+
+namespace {
+
+const frmFinal::ExamTick laboratoryTick{
+    "LB", &frmFinal::lstListLaboratory, "lstListLaboratory",
+    "Sorry you don't have access right to Request Laboratory Exams!",
+    "Patient is already cleared by (Laboratory Department). ",
+    "The patient's account is already closed. ",
+    " immediately for further instructions.",
+    "for ( Laboratory Charges ) by the Billing Officer. ",
+    "Please advise the patient/watcher to see the Billing staff immediately for further instructions.",
+    &ChartFinder::Admission::OkeyLab, true};
+
+const frmFinal::ExamTick xrayTick{
+    "XR", &frmFinal::lstListXray, "lstListXray",
+    "Sorry you don't have access right to Request Xray Exams!",
+    "Patient is already cleared by (Xray Department). ",
+    "The patient's account has already been closed . ",
+    " immediately for further instructions.....",
+    "for ( Xray Charges ) by the Billing Officer. ",
+    "Please advice the patient/watcher to see the Billing staff immediately for further instructions.",
+    &ChartFinder::Admission::OkeyXray, false};
+
+const frmFinal::ExamTick ultrasoundTick{
+    "US", &frmFinal::lstListUltra, "lstListUltra",
+    "Sorry you don't have access right to Request Ultrasound Exams!",
+    "Patient is already cleared by (Ultrasound Department). ",
+    "The patient's account has already been closed . ",
+    " immediately for further instructions.....",
+    "for ( Ultrasound Charges ) by the Billing Officer. ",
+    "Please advice the patient/watcher to see the Billing staff immediately for further instructions.",
+    &ChartFinder::Admission::OkeyUltra, false};
+
+const QString Notification = QStringLiteral("Notification!");
+
+// An Okey flag lets the department be requested without payment first only when it is True; False and
+// Null both mean cash basis.
+bool okeyTrue(const QVariant &okey)
+{
+    return !okey.isNull() && okey.toBool();
+}
+
+} // namespace
+
+void frmFinal::lstListLaboratory_Click()
+{
+    Tick_ExamLine(laboratoryTick);
+}
+
+void frmFinal::lstListXray_Click()
+{
+    Tick_ExamLine(xrayTick);
+}
+
+void frmFinal::lstListUltra_Click()
+{
+    Tick_ExamLine(ultrasoundTick);
+}
+
+void frmFinal::Undo_ListTick(controls::ListBox &list)
+{
+    list.RemoveItem(list.ListIndex());
+    list.AddItem(strListLine);
+    list.Refresh();
+}
+
+void frmFinal::Refuse_ListClick(controls::ListBox &list)
+{
+    const int index = list.ListIndex();
+    strListLine = list.List(index);
+    if (list.Selected(index)) {
+        Undo_ListTick(list);
+        return;
+    }
+    m_restoringTick = true;
+    list.setSelected(index, true);
+    m_restoringTick = false;
+}
+
+void frmFinal::Tick_ExamLine(const ExamTick &d)
+{
+    if (m_restoringTick)
+        return;
+    controls::ListBox &list = *(this->*d.list);
+    const int index = list.ListIndex();
+    if (index < 0)
+        return;
+    const QString department = QLatin1String(d.department);
+    strExamCode.clear();
+    strExamDept.clear();
+
+    // The gate: the nurse's right, then the patient's account as billing sees it now.
+    if (!Check_UserRights(QString(UserRightCode::Request))) {
+        MsgBox(QLatin1String(d.noRight), vbInformation, Notification);
+        Refuse_ListClick(list);
+        return;
+    }
+    ChartFinder::Admission &admission = objChartFinder->Admission();
+    admission.Refresh();
+    if (Check_ClearedDepartment(txtId->Text(), department)) {
+        MsgBox(QLatin1String(d.cleared) + QStringLiteral("If you have requests to make, notify the Billing staff") + QLatin1String(d.closing),
+               vbInformation, Notification);
+        Refuse_ListClick(list);
+        return;
+    }
+    if (accountClosed(admission.BillingDate())) {
+        MsgBox(QLatin1String(d.closed) + QStringLiteral("If you have charges to make, notify the Billing staff") + QLatin1String(d.closing),
+               vbExclamation, Notification);
+        Refuse_ListClick(list);
+        return;
+    }
+    if (!okeyTrue((admission.*d.okey)())) {
+        MsgBox(QStringLiteral("The patient's account has been placed under cash basis ") + QLatin1String(d.cashBasis)
+                   + QLatin1String(d.cashClosing),
+               vbExclamation, Notification);
+        Refuse_ListClick(list);
+        return;
+    }
+
+    strListLine = list.List(index);
+    const ExamListLine line = ExamListLine::read(strListLine);
+    strExamCode = line.code;
+    strExamDept = line.department;
+
+    if (!list.Selected(index)) {
+        if (d.laboratory)
+            Remove_ProfileRows(strExamCode, *mshflexProfileList);
+        Remove_OrderByCode();
+        CountRequests();
+        return;
+    }
+
+    Check_OrderByCode();
+    if (Check_ExamStatus(txtId->Text(), strExamCode, department)) {
+        Undo_ListTick(list);
+        return;
+    }
+    if (Check_ExamPosted(txtId->Text(), strExamCode, department)) {
+        Undo_ListTick(list);
+        return;
+    }
+    if (blnExamInOrders) {
+        MsgBox(QStringLiteral("Examination is already in the Orders List!"), vbExclamation, Notification);
+        Undo_ListTick(list);
+        CountRequests();
+        return;
+    }
+    if (d.laboratory) {
+        if (Load_ProfileList(strExamCode, *mshflexProfileList)) {
+            if (Check_ProfileInOrders(*mshflexProfileList, *mshflexOrders, OrderRow::Code))
+                Remove_ProfileFromOrders(*mshflexProfileList, *mshflexOrders, OrderRow::Code);
+        } else if (Check_ExamInProfile(strExamCode, *mshflexProfileList)) {
+            Undo_ListTick(list);
+            return;
+        }
+    }
+
+    frmRemarks &remarks = frmRemarks::instance();
+    if (remarks.isLoaded())
+        remarks.Unload(); // every examination's details start from the dialog's own opening
+    if (d.laboratory) {
+        remarks.ExamID = line.code;
+    } else {
+        remarks.loaded();
+        remarks.lblSpecimen[1]->setEnabled(false);
+        remarks.cmdSpecimen->setEnabled(false);
+    }
+    remarks.DeptID = department;
+    remarks.ShowModal();
+
+    strExamAmount.clear();
+    strExamAmount = examAmount(line.department, strRoomClassID, line.code);
+
+    OrderRow order;
+    order.dept = line.department;
+    order.code = line.code;
+    order.description = line.description;
+    order.qty = QStringLiteral("1");
+    order.amount = strExamAmount;
+    order.section = d.laboratory ? line.section : QString();
+    order.stat = strRequestStat;
+    order.remarks = strRequestRemarks;
+    order.list = QLatin1String(d.listName);
+    order.string = strListLine;
+    order.index = QString::number(list.ListIndex());
+    order.specimen = strSpecimenCode;
+    order.transplant = strTransplantID;
+    order.dialysis = strDialysisID;
+    order.amPickUp = blnAMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+    if (!d.laboratory)
+        order.portable = blnPortable ? QStringLiteral("1") : QStringLiteral("0");
+    order.reason = strRequestReason;
+    order.doctorText = strRequestDoctorText;
+    order.onCall = strRequestOnCall;
+    addOrderRow(*mshflexOrders, order);
+    CountRequests();
+}
+
+} // namespace caretide
