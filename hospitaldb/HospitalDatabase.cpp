@@ -8,6 +8,7 @@
 #include "hospitaldb/demo/VerifiedResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/demo/RequestDetailsRows.h"
+#include "hospitaldb/demo/OtherDepartmentsRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -31,7 +32,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 20;
+constexpr int DemoGeneratorVersion = 21;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -258,6 +259,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateORSchedule(*connection, scale);
             generateVerifiedResults(*connection, scale);
             generateRequestDetails(*connection, scale);
+            generateOtherDepartments(*connection, scale);
             generateChargeEntry(*connection, scale); // last: it marks admissions the charts have written
             transaction.commit();
             generating(*connection, false);

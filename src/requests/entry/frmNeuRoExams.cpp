@@ -1,7 +1,5 @@
 #include "requests/entry/frmNeuRoExams.h"
 
-#include "requests/entry/PickListWindow.h"
-
 namespace caretide {
 
 void frmNeuRoExams::build(QWidget *window)
@@ -14,12 +12,18 @@ void frmNeuRoExams::build(QWidget *window)
     add(txtNEDept, QStringLiteral("txtNEDept"), window);
     add(cmdNEexit, QStringLiteral("cmdNEexit"), window);
     layOutPickList(lstListNeuro, txtNEDept, cmdNEexit);
+    lstListNeuro->Click = [this] { lstListNeuro_Click(); };
     cmdNEexit->Click = [this] { cmdNEexit_Click(); };
+}
+
+void frmNeuRoExams::lstListNeuro_Click()
+{
+    picks.Click(*lstListNeuro);
 }
 
 void frmNeuRoExams::cmdNEexit_Click()
 {
-    Hide();
+    picks.Close(*txtNEDept, *this);
 }
 
 } // namespace caretide
