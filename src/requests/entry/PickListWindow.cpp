@@ -21,17 +21,20 @@ namespace caretide {
 using Price = PickListDepartment::Price;
 
 const PickListDepartment heartStationPicks{
-    "HS", "lstListHS", Price::ByRateClass, "Select HSExamID as Code ,rateF as Amount From BUILD_FILE..tbCoHSExam where HSExamid = ?", true};
+    "HS", "lstListHS", Price::ByRateClass, "Select HSExamID as Code ,rateF as Amount From BUILD_FILE..tbCoHSExam where HSExamid = ?"};
 const PickListDepartment nuclearPicks{
-    "NU", "lstListNuclear", Price::ByRateClass, "Select NucExamID as Code ,rateF as Amount From BUILD_FILE..tbCoNucExam where NucExamID = ?", true};
+    "NU", "lstListNuclear", Price::ByRateClass, "Select NucExamID as Code ,rateF as Amount From BUILD_FILE..tbCoNucExam where NucExamID = ?"};
 const PickListDepartment rehabilitationPicks{
-    "PT", "lstListPT", Price::ByRateClass, "Select PTExamID as Code ,rateF as Amount From BUILD_FILE..tbCoPTExam where PTExamid = ?", true};
+    "PT", "lstListPT", Price::ByRateClass, "Select PTExamID as Code ,rateF as Amount From BUILD_FILE..tbCoPTExam where PTExamid = ?"};
 const PickListDepartment ctScanPicks{
-    "CT", "lstListCT", Price::ByRateClass, "Select CtExamID as Code ,rateF as Amount From BUILD_FILE..tbCoCTExam where CtExamid = ?", true};
+    "CT", "lstListCT", Price::ByRateClass, "Select CtExamID as Code ,rateF as Amount From BUILD_FILE..tbCoCTExam where CtExamid = ?"};
 const PickListDepartment pulmonaryPicks{
-    "PA", "lstListRTS", Price::ByRateClass, "Select rtsExamID as Code ,rateF as Amount From BUILD_FILE..tbCoRTSExam where RTSExamid = ?", true};
-const PickListDepartment neurologyPicks{"NE", "lstListNeuro", Price::ProcedureOnly, nullptr, true};
-const PickListDepartment audiometryPicks{"AU", "lstListAudio", Price::None, nullptr, false};
+    "PA", "lstListRTS", Price::ByRateClass, "Select rtsExamID as Code ,rateF as Amount From BUILD_FILE..tbCoRTSExam where RTSExamid = ?"};
+const PickListDepartment neurologyPicks{"NE", "lstListNeuro", Price::ProcedureOnly, nullptr};
+// Audiometry is priced like the others and keeps the nurse's Stat: an audiometry order without them
+// would reach the department as a routine request with no charge.
+const PickListDepartment audiometryPicks{
+    "AU", "lstListAudio", Price::ByRateClass, "Select AudioExamID as Code ,rateF as Amount From BUILD_FILE..tbCoAudioExam where AudioExamID = ?"};
 
 void layOutPickList(controls::ListBox *list, controls::TextBox *departmentLine, controls::CommandButton *close)
 {
@@ -115,18 +118,16 @@ void PickList::Click(controls::ListBox &list)
     remarks.DeptID = department;
     remarks.ShowModal();
 
+    strExamAmount.clear();
+    strExamAmount = price(line.department, line.code);
+
     OrderRow order;
-    if (m_department.price != Price::None) {
-        strExamAmount.clear();
-        strExamAmount = price(line.department, line.code);
-        order.amount = strExamAmount;
-    }
     order.dept = line.department;
     order.code = line.code;
     order.description = line.description;
     order.qty = QStringLiteral("1");
-    if (m_department.statKept)
-        order.stat = strRequestStat;
+    order.amount = strExamAmount;
+    order.stat = strRequestStat;
     order.remarks = strRequestRemarks;
     order.list = QLatin1String(m_department.listName);
     order.string = strPickLine;

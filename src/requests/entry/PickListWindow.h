@@ -27,14 +27,12 @@ void layOutPickList(controls::ListBox *list, controls::TextBox *departmentLine, 
 struct PickListDepartment {
     enum class Price {
         ByRateClass, // the rate-class procedure, or the catalogue's rateF for class "F"
-        ProcedureOnly,
-        None, // no price is looked up and the order's AMOUNT is left as it is
+        ProcedureOnly, // the rate-class procedure with the chart's room class, whatever the patient's class
     };
     const char *department; // the lines' department code
     const char *listName;   // the list's name, which the orders keep to find their line again
     Price price;
     const char *rateFStatement; // ByRateClass: the catalogue's "Code" and "Amount" of one code (bound)
-    bool statKept;              // the order keeps the Stat the nurse chose; audiometry's stays empty
 };
 
 extern const PickListDepartment heartStationPicks, nuclearPicks, rehabilitationPicks, ctScanPicks, pulmonaryPicks,

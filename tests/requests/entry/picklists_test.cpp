@@ -33,14 +33,12 @@ struct PickWindow {
     std::function<forms::Form &()> window;
     std::function<controls::ListBox &()> list;
     std::function<controls::TextBox &()> departmentLine;
-    enum Price { ByRateClass, ProcedureOnly, None } price;
-    bool statKept;
+    enum Price { ByRateClass, ProcedureOnly } price;
 };
 
 template <class W>
 PickWindow pickWindow(const char *name, const char *department, const char *catalogue, const char *codeColumn, const char *listName,
-                      const char *closeButton, controls::ListBox *W::*list, controls::TextBox *W::*line, PickWindow::Price price,
-                      bool statKept)
+                      const char *closeButton, controls::ListBox *W::*list, controls::TextBox *W::*line, PickWindow::Price price)
 {
     return {name,
             department,
@@ -51,27 +49,26 @@ PickWindow pickWindow(const char *name, const char *department, const char *cata
             [] () -> forms::Form & { return W::instance().loaded(); },
             [list] () -> controls::ListBox & { return *(W::instance().loaded().*list); },
             [line] () -> controls::TextBox & { return *(W::instance().loaded().*line); },
-            price,
-            statKept};
+            price};
 }
 
 const std::vector<PickWindow> &pickWindows()
 {
     static const std::vector<PickWindow> windows = {
         pickWindow("frmHeart", "HS", "tbCoHSExam", "HSExamID", "lstListHS", "cmdHSexit", &frmHeart::lstListHS, &frmHeart::txtHSDept,
-                   PickWindow::ByRateClass, true),
+                   PickWindow::ByRateClass),
         pickWindow("frmNuclear", "NU", "tbCoNucExam", "NucExamID", "lstListNuclear", "cmdNUexit", &frmNuclear::lstListNuclear,
-                   &frmNuclear::txtNUDept, PickWindow::ByRateClass, true),
+                   &frmNuclear::txtNUDept, PickWindow::ByRateClass),
         pickWindow("frmPTFile", "PT", "tbCoPTExam", "PTExamID", "lstListPT", "cmdPTExit", &frmPTFile::lstListPT, &frmPTFile::txtPtDept,
-                   PickWindow::ByRateClass, true),
+                   PickWindow::ByRateClass),
         pickWindow("frmCTfile", "CT", "tbCoCTExam", "CTExamID", "lstListCT", "cmdCTExit", &frmCTfile::lstListCT, &frmCTfile::txtCtdept,
-                   PickWindow::ByRateClass, true),
+                   PickWindow::ByRateClass),
         pickWindow("frmRTfile", "PA", "tbCoRTSExam", "RTSExamID", "lstListRTS", "cmdRTExit", &frmRTfile::lstListRTS, &frmRTfile::txtRTdept,
-                   PickWindow::ByRateClass, true),
+                   PickWindow::ByRateClass),
         pickWindow("frmNeuRoExams", "NE", "tbCoNeuroExam", "NeuroExamID", "lstListNeuro", "cmdNEexit", &frmNeuRoExams::lstListNeuro,
-                   &frmNeuRoExams::txtNEDept, PickWindow::ProcedureOnly, true),
+                   &frmNeuRoExams::txtNEDept, PickWindow::ProcedureOnly),
         pickWindow("frmAudio", "AU", "tbCoAudioExam", "AudioExamID", "lstListAudio", "cmdAUexit", &frmAudio::lstListAudio,
-                   &frmAudio::txtAUDept, PickWindow::None, false),
+                   &frmAudio::txtAUDept, PickWindow::ByRateClass),
     };
     return windows;
 }
@@ -176,12 +173,10 @@ TEST_F(PickLists, EachListOrdersItsTickPricedAndMarkedByItsOwnRules)
             EXPECT_EQ(o.code, exam.code);
             EXPECT_EQ(o.description, exam.description);
             EXPECT_EQ(o.qty, QStringLiteral("1"));
-            const QString expected = w.price == PickWindow::None        ? QString()
-                                     : w.price == PickWindow::ProcedureOnly ? QStringLiteral(" 350")
-                                     : special                         ? QStringLiteral(" 120.5")
-                                                                       : QStringLiteral(" 350");
+            const QString expected =
+                w.price == PickWindow::ProcedureOnly || !special ? QStringLiteral(" 350") : QStringLiteral(" 120.5");
             EXPECT_EQ(o.amount, expected);
-            EXPECT_EQ(o.stat, w.statKept ? QStringLiteral("Y") : QString());
+            EXPECT_EQ(o.stat, QStringLiteral("Y"));
             EXPECT_EQ(o.remarks, QStringLiteral("fasting"));
             EXPECT_EQ(o.list, QLatin1String(w.listName));
             EXPECT_EQ(o.string, text);
@@ -240,8 +235,15 @@ TEST_F(PickLists, RefusedTicksAreUndoneAndAnOrderedLineIsNotOrderedTwice)
         messages.answer(vbYes);
         tickLine(list, 1);
         tickLine(list, 2);
+        // An examination without a price for the patient's class is ordered with no amount, whatever
+        // the last look-up found.
+        db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoHSExam SET RateA = NULL, RateB = NULL, RateC = NULL, RateD = NULL, "
+                                               "RateE = NULL, RateF = NULL, RateG = NULL, RateH = NULL WHERE HSExamID = ?"),
+                                {codeOf(3)});
+        strExamAmount = QStringLiteral(" 999");
         tickLine(list, 3);
         EXPECT_EQ(orderStrings(), (QStringList{lines[1], lines[2], lines[3]}));
+        EXPECT_EQ(readOrderRow(*main.mshflexOrders, 3).amount, QString());
 
         // Unticking a row that is not the only one leaves the others in their order.
         test::clickLine(list, 2);
