@@ -1,5 +1,7 @@
 #include "requests/entry/frmNeuRoExams.h"
 
+#include "platform/forms/VbConstants.h"
+
 namespace caretide {
 
 void frmNeuRoExams::build(QWidget *window)
@@ -24,6 +26,16 @@ void frmNeuRoExams::lstListNeuro_Click()
 void frmNeuRoExams::cmdNEexit_Click()
 {
     picks.Close(*txtNEDept, *this);
+}
+
+// The window's close box does what "&Close" does: an unloaded window would lose its ticks while their
+// orders stay, and the department's line would stay ticked.
+void frmNeuRoExams::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    if (UnloadMode != vbFormControlMenu)
+        return;
+    Cancel = 1;
+    cmdNEexit_Click();
 }
 
 } // namespace caretide

@@ -21,6 +21,7 @@ public:
 
     void lstListNeuro_Click();
     void cmdNEexit_Click();
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 protected:
     void build(QWidget *window) override;

@@ -167,6 +167,22 @@ TEST_F(OtherDepartments, EachDepartmentOnCreditOpensItsWindowAndEndsUnticked)
     }
 }
 
+TEST_F(OtherDepartments, TheNeurologyCloseBoxClosesAsCloseDoes)
+{
+    frmNeuRoExams &neurology = frmNeuRoExams::instance();
+    drivers.once(QStringLiteral("frmNeuRoExams"), [&](forms::Form &f) {
+        drivers.once(QStringLiteral("frmRemarks"), [](forms::Form &r) { test::click(r, QStringLiteral("Command1")); });
+        test::clickLine(*neurology.lstListNeuro, 0);
+        EXPECT_FALSE(f.Unload(vbFormControlMenu));
+    });
+    click(QStringLiteral("NE"));
+    EXPECT_FALSE(ticked(QStringLiteral("NE")));
+    ASSERT_TRUE(neurology.isLoaded());
+    EXPECT_FALSE(neurology.Visible());
+    EXPECT_TRUE(neurology.lstListNeuro->Selected(0));
+    EXPECT_EQ(readOrderRow(*main.mshflexOrders, 1).string, neurology.lstListNeuro->List(0));
+}
+
 TEST_F(OtherDepartments, CashBasisRefusesTheDepartmentAndUnticksItsLine)
 {
     struct Case {
