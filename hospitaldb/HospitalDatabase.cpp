@@ -4,6 +4,7 @@
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/PatientListRows.h"
 #include "hospitaldb/demo/ResultPrintRows.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
@@ -34,7 +35,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 24;
+constexpr int DemoGeneratorVersion = 25;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -256,6 +257,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             db::Transaction transaction(*connection);
             generateDemoHospital(*connection, plan);
             generateDemoCharts(*connection, scale);
+            generatePatientListRows(*connection, scale);
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
             generateResultPrintRows(*connection, scale);
