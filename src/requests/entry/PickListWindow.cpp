@@ -121,24 +121,7 @@ void PickList::Click(controls::ListBox &list)
     strExamAmount.clear();
     strExamAmount = price(line.department, line.code);
 
-    OrderRow order;
-    order.dept = line.department;
-    order.code = line.code;
-    order.description = line.description;
-    order.qty = QStringLiteral("1");
-    order.amount = strExamAmount;
-    order.stat = strRequestStat;
-    order.remarks = strRequestRemarks;
-    order.list = QLatin1String(m_department.listName);
-    order.string = strPickLine;
-    order.index = QString::number(list.ListIndex());
-    order.specimen = strSpecimenCode;
-    order.transplant = strTransplantID;
-    order.dialysis = strDialysisID;
-    order.amPickUp = blnAMPickUp ? QStringLiteral("1") : QStringLiteral("0");
-    order.reason = strRequestReason;
-    order.doctorText = strRequestDoctorText;
-    order.onCall = strRequestOnCall;
+    const OrderRow order = tickedOrder(line, strExamAmount, QLatin1String(m_department.listName), strPickLine, list.ListIndex());
     addOrderRow(*main.mshflexOrders, order);
     main.CountRequests();
 }
