@@ -14,6 +14,7 @@
 #include "hospitaldb/demo/VerifiedResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/demo/RequestDetailsRows.h"
+#include "hospitaldb/demo/OtherDepartmentsRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -266,6 +267,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateORSchedule(*connection, scale);
             generateVerifiedResults(*connection, scale);
             generateRequestDetails(*connection, scale);
+            generateOtherDepartments(*connection, scale);
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);

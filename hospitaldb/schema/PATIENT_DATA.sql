@@ -132,6 +132,8 @@ CREATE TABLE tbPatient2 (
     OkeyAU BIT DEFAULT 1,
     OkeyCS BIT DEFAULT 1,
     OkeyPH BIT DEFAULT 1,
+    okeymri BIT DEFAULT 1,
+    okeymammo BIT DEFAULT 1,
     Membership VARCHAR(30),
     AdmissiontypeID INT,
     PatientsMed BIT
@@ -231,3 +233,11 @@ CREATE TABLE TBPATIENTDIAGNOSIS (
     PRIMARYDIAGNOSIS CHAR(1)
 );
 CREATE INDEX ixPatientDiagnosis ON TBPATIENTDIAGNOSIS (IDNUM, ORDERNUMBER);
+
+-- The revenue departments without a credit flag of their own in tbPatient2 (the clinics, hemodialysis,
+-- ...) that have placed an admission's account under cash basis.
+CREATE TABLE tbPatientCashBasis (
+    IDNum VARCHAR(15) NOT NULL,
+    RevenueID VARCHAR(4) NOT NULL,
+    PRIMARY KEY (IDNum, RevenueID)
+);

@@ -373,6 +373,9 @@ public:
     void Tick_ExamLine(const ExamTick &department);
     // Takes the check mark off the list's current line again (its text is in strListLine).
     void Undo_ListTick(controls::ListBox &list);
+    // The other-departments list: the gate and the department's cash basis, then its pick list or request
+    // entry; a cash-basis refusal may be bypassed for a STAT request that a supervisor approves.
+    void lstListOthers_Click();
 
     // ---- Request sending, tracking and other requests (src/requests/flow) ----
     void Get_CanPenProc();

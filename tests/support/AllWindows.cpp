@@ -34,6 +34,7 @@
 #include "requests/entry/frmAudio.h"
 #include "requests/entry/frmCTfile.h"
 #include "requests/entry/frmHeart.h"
+#include "requests/entry/frmRequest.h"
 #include "requests/entry/frmNeuRoExams.h"
 #include "requests/entry/frmNuclear.h"
 #include "requests/entry/frmPTFile.h"
@@ -106,6 +107,7 @@ const std::vector<WindowEntry> &allWindows()
         {"requests/entry/frmAudio.h", &windowOf<frmAudio>},
         {"requests/entry/frmCTfile.h", &windowOf<frmCTfile>},
         {"requests/entry/frmHeart.h", &windowOf<frmHeart>},
+        {"requests/entry/frmRequest.h", &windowOf<frmRequest>},
         {"requests/entry/frmNeuRoExams.h", &windowOf<frmNeuRoExams>},
         {"requests/entry/frmNuclear.h", &windowOf<frmNuclear>},
         {"requests/entry/frmPTFile.h", &windowOf<frmPTFile>},

@@ -186,7 +186,9 @@ void clickLine(controls::ListBox &list, int index)
     QListWidgetItem *line = list.item(index);
     ASSERT_NE(line, nullptr) << "no line " << index;
     list.scrollToItem(line);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(line).center());
+    // A line wider than the list is clicked on its visible part.
+    const QRect visible = list.visualItemRect(line).intersected(list.viewport()->rect());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, visible.center());
     pumpEvents();
 }
 

@@ -1,7 +1,9 @@
 #include "requests/entry/OrderSources.h"
 
 #include "mainwindow/frmFinal.h"
+#include "requests/entry/ExamListLine.h"
 #include "requests/entry/OrderRow.h"
+#include "requests/entry/RequestValues.h"
 #include "requests/entry/frmAudio.h"
 #include "requests/entry/frmCTfile.h"
 #include "requests/entry/frmHeart.h"
@@ -9,6 +11,8 @@
 #include "requests/entry/frmNuclear.h"
 #include "requests/entry/frmPTFile.h"
 #include "requests/entry/frmRTfile.h"
+#include "start/RequestChecks.h"
+#include "start/SharedLookups.h"
 
 namespace caretide {
 
@@ -63,6 +67,29 @@ void untickSourceLine(const OrderRow &order)
     }
     if (index >= 0)
         Untick_ListLine(*list, index, order.string);
+}
+
+OrderRow tickedOrder(const ExamListLine &line, const QString &amount, const QString &listName, const QString &listLine, int index)
+{
+    OrderRow order;
+    order.dept = line.department;
+    order.code = line.code;
+    order.description = line.description;
+    order.qty = QStringLiteral("1");
+    order.amount = amount;
+    order.stat = strRequestStat;
+    order.remarks = strRequestRemarks;
+    order.list = listName;
+    order.string = listLine;
+    order.index = QString::number(index);
+    order.specimen = strSpecimenCode;
+    order.transplant = strTransplantID;
+    order.dialysis = strDialysisID;
+    order.amPickUp = blnAMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+    order.reason = strRequestReason;
+    order.doctorText = strRequestDoctorText;
+    order.onCall = strRequestOnCall;
+    return order;
 }
 
 } // namespace caretide

@@ -1,7 +1,5 @@
 #include "requests/entry/frmAudio.h"
 
-#include "requests/entry/PickListWindow.h"
-
 namespace caretide {
 
 void frmAudio::build(QWidget *window)
@@ -14,12 +12,18 @@ void frmAudio::build(QWidget *window)
     add(txtAUDept, QStringLiteral("txtAUDept"), window);
     add(cmdAUexit, QStringLiteral("cmdAUexit"), window);
     layOutPickList(lstListAudio, txtAUDept, cmdAUexit);
+    lstListAudio->Click = [this] { lstListAudio_Click(); };
     cmdAUexit->Click = [this] { cmdAUexit_Click(); };
+}
+
+void frmAudio::lstListAudio_Click()
+{
+    picks.Click(*lstListAudio);
 }
 
 void frmAudio::cmdAUexit_Click()
 {
-    Hide();
+    picks.Close(*txtAUDept, *this);
 }
 
 } // namespace caretide

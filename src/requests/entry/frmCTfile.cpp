@@ -1,7 +1,5 @@
 #include "requests/entry/frmCTfile.h"
 
-#include "requests/entry/PickListWindow.h"
-
 namespace caretide {
 
 void frmCTfile::build(QWidget *window)
@@ -14,12 +12,18 @@ void frmCTfile::build(QWidget *window)
     add(txtCtdept, QStringLiteral("txtCtdept"), window);
     add(cmdCTExit, QStringLiteral("cmdCTExit"), window);
     layOutPickList(lstListCT, txtCtdept, cmdCTExit);
+    lstListCT->Click = [this] { lstListCT_Click(); };
     cmdCTExit->Click = [this] { cmdCTExit_Click(); };
+}
+
+void frmCTfile::lstListCT_Click()
+{
+    picks.Click(*lstListCT);
 }
 
 void frmCTfile::cmdCTExit_Click()
 {
-    Hide();
+    picks.Close(*txtCtdept, *this);
 }
 
 } // namespace caretide

@@ -11,6 +11,7 @@
 #include "requests/entry/ExamListLine.h"
 #include "requests/entry/LabProfiles.h"
 #include "requests/entry/OrderRow.h"
+#include "requests/entry/OrderSources.h"
 #include "requests/entry/RequestValues.h"
 #include "requests/entry/frmRemarks.h"
 #include "requests/entry/requestentry_data.h"
@@ -207,27 +208,10 @@ void frmFinal::Tick_ExamLine(const ExamTick &d)
     strExamAmount.clear();
     strExamAmount = examAmount(line.department, strRoomClassID, line.code);
 
-    OrderRow order;
-    order.dept = line.department;
-    order.code = line.code;
-    order.description = line.description;
-    order.qty = QStringLiteral("1");
-    order.amount = strExamAmount;
+    OrderRow order = tickedOrder(line, strExamAmount, QLatin1String(d.listName), strListLine, list.ListIndex());
     order.section = d.laboratory ? line.section : QString();
-    order.stat = strRequestStat;
-    order.remarks = strRequestRemarks;
-    order.list = QLatin1String(d.listName);
-    order.string = strListLine;
-    order.index = QString::number(list.ListIndex());
-    order.specimen = strSpecimenCode;
-    order.transplant = strTransplantID;
-    order.dialysis = strDialysisID;
-    order.amPickUp = blnAMPickUp ? QStringLiteral("1") : QStringLiteral("0");
     if (!d.laboratory)
         order.portable = blnPortable ? QStringLiteral("1") : QStringLiteral("0");
-    order.reason = strRequestReason;
-    order.doctorText = strRequestDoctorText;
-    order.onCall = strRequestOnCall;
     addOrderRow(*mshflexOrders, order);
     CountRequests();
 }

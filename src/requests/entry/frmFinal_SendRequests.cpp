@@ -81,6 +81,7 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
     add(lstListOthers, QStringLiteral("lstListOthers"), page);
     setUpExamList(lstListOthers);
     forms::placeTwips(lstListOthers, 8280, 5010, 3900, 3420);
+    lstListOthers->Click = [this] { lstListOthers_Click(); };
 
     // Never shown: the members of the laboratory profiles in the orders list.
     add(mshflexProfileList, QStringLiteral("mshflexProfileList"), page);

@@ -1,7 +1,5 @@
 #include "requests/entry/frmHeart.h"
 
-#include "requests/entry/PickListWindow.h"
-
 namespace caretide {
 
 void frmHeart::build(QWidget *window)
@@ -14,12 +12,18 @@ void frmHeart::build(QWidget *window)
     add(txtHSDept, QStringLiteral("txtHSDept"), window);
     add(cmdHSexit, QStringLiteral("cmdHSexit"), window);
     layOutPickList(lstListHS, txtHSDept, cmdHSexit);
+    lstListHS->Click = [this] { lstListHS_Click(); };
     cmdHSexit->Click = [this] { cmdHSexit_Click(); };
+}
+
+void frmHeart::lstListHS_Click()
+{
+    picks.Click(*lstListHS);
 }
 
 void frmHeart::cmdHSexit_Click()
 {
-    Hide();
+    picks.Close(*txtHSDept, *this);
 }
 
 } // namespace caretide

@@ -1,7 +1,5 @@
 #include "requests/entry/frmNuclear.h"
 
-#include "requests/entry/PickListWindow.h"
-
 namespace caretide {
 
 void frmNuclear::build(QWidget *window)
@@ -14,12 +12,18 @@ void frmNuclear::build(QWidget *window)
     add(txtNUDept, QStringLiteral("txtNUDept"), window);
     add(cmdNUexit, QStringLiteral("cmdNUexit"), window);
     layOutPickList(lstListNuclear, txtNUDept, cmdNUexit);
+    lstListNuclear->Click = [this] { lstListNuclear_Click(); };
     cmdNUexit->Click = [this] { cmdNUexit_Click(); };
+}
+
+void frmNuclear::lstListNuclear_Click()
+{
+    picks.Click(*lstListNuclear);
 }
 
 void frmNuclear::cmdNUexit_Click()
 {
-    Hide();
+    picks.Close(*txtNUDept, *this);
 }
 
 } // namespace caretide

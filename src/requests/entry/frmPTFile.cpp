@@ -1,7 +1,5 @@
 #include "requests/entry/frmPTFile.h"
 
-#include "requests/entry/PickListWindow.h"
-
 namespace caretide {
 
 void frmPTFile::build(QWidget *window)
@@ -14,12 +12,18 @@ void frmPTFile::build(QWidget *window)
     add(txtPtDept, QStringLiteral("txtPtDept"), window);
     add(cmdPTExit, QStringLiteral("cmdPTExit"), window);
     layOutPickList(lstListPT, txtPtDept, cmdPTExit);
+    lstListPT->Click = [this] { lstListPT_Click(); };
     cmdPTExit->Click = [this] { cmdPTExit_Click(); };
+}
+
+void frmPTFile::lstListPT_Click()
+{
+    picks.Click(*lstListPT);
 }
 
 void frmPTFile::cmdPTExit_Click()
 {
-    Hide();
+    picks.Close(*txtPtDept, *this);
 }
 
 } // namespace caretide

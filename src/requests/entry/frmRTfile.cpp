@@ -1,7 +1,5 @@
 #include "requests/entry/frmRTfile.h"
 
-#include "requests/entry/PickListWindow.h"
-
 namespace caretide {
 
 void frmRTfile::build(QWidget *window)
@@ -14,12 +12,18 @@ void frmRTfile::build(QWidget *window)
     add(txtRTdept, QStringLiteral("txtRTdept"), window);
     add(cmdRTExit, QStringLiteral("cmdRTExit"), window);
     layOutPickList(lstListRTS, txtRTdept, cmdRTExit);
+    lstListRTS->Click = [this] { lstListRTS_Click(); };
     cmdRTExit->Click = [this] { cmdRTExit_Click(); };
+}
+
+void frmRTfile::lstListRTS_Click()
+{
+    picks.Click(*lstListRTS);
 }
 
 void frmRTfile::cmdRTExit_Click()
 {
-    Hide();
+    picks.Close(*txtRTdept, *this);
 }
 
 } // namespace caretide

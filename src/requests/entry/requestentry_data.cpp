@@ -18,10 +18,11 @@ db::Recordset profileMembers(const QString &profileId)
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Get_ProfileList"), {Trim(profileId)});
 }
 
-QString examAmount(const QString &department, const QString &rateClass, const QString &code)
+namespace {
+
+// The Amount of a price row as the orders list shows it; empty when there is no row or no amount.
+QString amountText(const db::Recordset &rs)
 {
-    const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..Nurse_GetExamAmount"),
-                                                     {Trim(department), rateClass, Trim(code)});
     if (rs.eof())
         return QString();
     const QVariant amount = rs.value(QStringLiteral("Amount"));
@@ -37,6 +38,37 @@ QString examAmount(const QString &department, const QString &rateClass, const QS
     if (!fraction.isEmpty())
         text += u'.' + fraction;
     return text;
+}
+
+} // namespace
+
+QString examAmount(const QString &department, const QString &rateClass, const QString &code)
+{
+    return amountText(sharedConnection().call(QStringLiteral("STATION..Nurse_GetExamAmount"), {Trim(department), rateClass, Trim(code)}));
+}
+
+QString catalogueRateF(const QString &statement, const QString &code)
+{
+    return amountText(sharedConnection().execute(statement, {Trim(code)}));
+}
+
+std::optional<bool> patientOkeyFlag(const QString &column, const QString &idNum)
+{
+    // The column is one of the program's two names, never typed text.
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("Select isnull(%1,0) OkeyMRI from PATIENT_DATA..tbPatient2 where IDNum = ?").arg(column), {Trim(idNum)});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.value(QStringLiteral("OkeyMRI")).toBool();
+}
+
+std::optional<DepartmentCashBasis> otherDepartmentCashBasis(const QString &idNum, const QString &department)
+{
+    const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Check_OtherDept_If_CashBasis"),
+                                                     {Trim(idNum), Trim(department)});
+    if (rs.eof())
+        return std::nullopt;
+    return DepartmentCashBasis{rs.value(QStringLiteral("CashBasis")).toBool(), textOf(rs.value(QStringLiteral("Department")))};
 }
 
 std::optional<LabStatFlag> labStatFlag(const QString &labExamId)

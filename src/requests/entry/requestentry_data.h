@@ -23,6 +23,21 @@ db::Recordset profileMembers(const QString &profileId);
 // its shortest decimal form with a blank before it when it is not negative (" 350", " 1250.5"); empty
 // when the examination has no price for that class.
 QString examAmount(const QString &department, const QString &rateClass, const QString &code);
+// The same for the special rate class "F", read from a department catalogue's rateF: the statement
+// selects "Code" and "Amount" and binds the examination's code to its one parameter.
+QString catalogueRateF(const QString &statement, const QString &code);
+
+// An admission's own credit flag for MRI ("okeymri") or the Centre for Women ("okeymammo"), Null read as
+// false; none when the admission has no further data.
+std::optional<bool> patientOkeyFlag(const QString &column, const QString &idNum);
+
+// Whether a department has placed an admission under cash basis, and the department's name; none when
+// the admission or the department is unknown.
+struct DepartmentCashBasis {
+    bool cashBasis = false;
+    QString department;
+};
+std::optional<DepartmentCashBasis> otherDepartmentCashBasis(const QString &idNum, const QString &department);
 
 // What the STAT rule of a laboratory examination reads: its stat flag ("Y", "N" or empty) and the
 // server's clock. None when the laboratory does not know the examination.
