@@ -32,7 +32,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 21;
+constexpr int DemoGeneratorVersion = 22;
 
 const char *InfoTable = "CaretideInfo";
 

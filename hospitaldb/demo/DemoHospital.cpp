@@ -6,6 +6,7 @@
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "hospitaldb/demo/PostedChargesRows.h"
+#include "hospitaldb/demo/RequestEntryRows.h"
 #include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/db/Connection.h"
 
@@ -438,6 +439,7 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
     generateDemoInventory(connection, plan.scale);
     generatePostedCharges(connection, plan.scale);
     generateDischargeInstructions(connection, plan.scale);
+    generateRequestEntry(connection, plan.scale);
 }
 
 } // namespace caretide::hospitaldb

@@ -325,7 +325,7 @@ void EntryGridEditor::renumberRows(RowNumbers style)
 void EntryGridEditor::DeleteRow(int Row)
 {
     controls::FlexGrid &grid = *m_grid;
-    if (Row == grid.FixedRows()) {
+    if (Row == grid.FixedRows() && (settings.f3KeepsFirstRow || grid.Rows() == grid.FixedRows() + 1)) {
         blankRow(Row, settings.firstRowBlankThrough < 0 ? grid.Cols() - 1 : settings.firstRowBlankThrough);
     } else {
         grid.RemoveItem(Row);
