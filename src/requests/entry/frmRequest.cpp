@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QStyle>
 #include <cmath>
+#include <iterator>
 
 namespace caretide {
 
@@ -126,8 +127,8 @@ void frmRequest::Form_Load()
     grid.setRedraw(false);
     grid.Clear();
     grid.setRows(2);
+    grid.setFormatString(EntryFormat); // heads columns 0 to 8 only
     grid.setCols(EntryCols);
-    grid.setFormatString(EntryFormat);
     const int w = static_cast<int>(std::lround(11295 / 13.0));
     const int widths[] = {1, w, 1 + 4000, w, 1, w + 200, w, w + 2650, 0, 0, 0, 0, 0, 0};
     for (int col = 0; col < static_cast<int>(std::size(widths)); ++col)

@@ -196,17 +196,18 @@ bool frmRequest::Enter_Code()
     grid.setTextMatrix(row, QtyCol, QStringLiteral("1"));
     grid.setTextMatrix(row, StatCol, blnCashBasisBypass ? QStringLiteral("Y") : QStringLiteral("N"));
 
-    if (Check_Code(txtEntry->Text())) {
+    // The checks take the code found, which may be longer than the box lets the nurse type.
+    const QString code = Trim(found->code);
+    if (Check_Code(code)) {
         MsgBox(QStringLiteral("Can't Request the Same Examination!"), vbExclamation, Notification);
         Clear_Row(QString());
         return false;
     }
-    if (Check_Code_Exist(txtEntry->Text())) {
+    if (Check_Code_Exist(code)) {
         MsgBox(QStringLiteral("Examination is already in the Orders List!"), vbExclamation, Notification);
         Clear_Row(QString());
         return false;
     }
-    const QString code = Trim(grid.TextMatrix(row, CodeCol));
     if (Check_ExamStatus(main.txtId->Text(), code, department) || Check_ExamPosted(main.txtId->Text(), code, department)) {
         Clear_Row(code);
         return false;
@@ -214,8 +215,8 @@ bool frmRequest::Enter_Code()
 
     if (laboratory) {
         // A profile looked up again lists its members once.
-        Remove_ProfileRows(Trim(txtEntry->Text()), *mshflexProfileList);
-        if (Load_ProfileList(Trim(txtEntry->Text()), *mshflexProfileList)) {
+        Remove_ProfileRows(code, *mshflexProfileList);
+        if (Load_ProfileList(code, *mshflexProfileList)) {
             // A member ordered already leaves; the profile's row waits on its code for another Enter.
             controls::FlexGrid *orders = nullptr;
             int codeColumn = 0;

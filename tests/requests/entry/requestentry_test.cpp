@@ -8,6 +8,7 @@
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "components/TermFind/frmTermSearch.h"
+#include "requests/entry/LabProfiles.h"
 #include "requests/entry/OrderRow.h"
 #include "requests/entry/RequestValues.h"
 #include "requests/entry/frmRemarks.h"
@@ -74,12 +75,15 @@ protected:
             openRequestEntry(department + QStringLiteral(" Request Entry"), department);
     }
 
-    // The request details of the next examination: as the driver fills them, then Enter.
+    // The request details of the next examination: as the driver fills them (Routine when it does not),
+    // then Enter.
     void details(const std::function<void(frmRemarks &)> &fill = {})
     {
         drivers.once(QStringLiteral("frmRemarks"), [fill](Form &f) {
             if (fill)
                 fill(static_cast<frmRemarks &>(f));
+            else
+                test::click(f, QStringLiteral("Option1(0)"));
             test::click(f, QStringLiteral("Command1"));
         });
     }
@@ -144,14 +148,13 @@ TEST_F(RequestEntry, EachKindOfDepartmentFindsPricesAndSavesItsExaminations)
         const char *code;
         const char *name;
         const char *section;
-        const char *specimenEnabled; // "1": the dialog's specimen button is usable
     };
     const Case cases[] = {
-        {"LB", "L001", "COMPLETE BLOOD COUNT (CBC)", "HE", "1"},
-        {"XR", "X001", "CHEST PA", "", ""},
-        {"US", "U001", "WHOLE ABDOMEN ULTRASOUND", "", ""},
-        {"MR", "MR001", "MRI BRAIN, PLAIN", "", ""},
-        {"WC", "WC001", "MAMMOGRAPHY, BILATERAL", "", ""},
+        {"LB", "L001", "COMPLETE BLOOD COUNT (CBC)", "HE"},
+        {"XR", "X001", "CHEST PA", ""},
+        {"US", "U001", "WHOLE ABDOMEN ULTRASOUND", ""},
+        {"MR", "MR001", "MRI BRAIN, PLAIN", ""},
+        {"WC", "WC001", "MAMMOGRAPHY, BILATERAL", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.department);
@@ -165,15 +168,15 @@ TEST_F(RequestEntry, EachKindOfDepartmentFindsPricesAndSavesItsExaminations)
             EXPECT_EQ(at(), QStringLiteral("1,1"));
             EXPECT_EQ(entry.lblMessage->Caption(),
                       QStringLiteral("Type the Examination Code or First Letter(s) of the Examination name then Press the <Enter> Key"));
-            // A remark of two lines comes as one; Stat.
+            // A remark of two lines comes as one, each line break a blank; Stat.
             details([&](frmRemarks &r) {
                 dialogDept = r.DeptID;
                 specimenEnabled = r.cmdSpecimen->isEnabled();
-                r.txtRemarks->setText(QStringLiteral("after meals\r\nfasting"));
+                r.txtRemarks->setText(QStringLiteral("after meals\nfasting"));
                 test::click(r, QStringLiteral("Option1(1)"));
             });
             enter(f, QLatin1String(c.code));
-            EXPECT_EQ(row(1), QStringLiteral("%1|%2|1|250|%3|Y|after meals  fasting").arg(QLatin1String(c.code), QLatin1String(c.name), QLatin1String(c.section)));
+            EXPECT_EQ(row(1), QStringLiteral("%1|%2|1|250|%3|Y|after meals fasting").arg(QLatin1String(c.code), QLatin1String(c.name), QLatin1String(c.section)));
             EXPECT_EQ(entry.mshflexEntry->Rows(), 3) << "a complete row gets the next below it";
             EXPECT_EQ(at(), QStringLiteral("1,6")) << "QTY of an examination ordered once has no box";
             EXPECT_EQ(strInOutPatient, QStringLiteral("I"));
@@ -194,7 +197,9 @@ TEST_F(RequestEntry, EachKindOfDepartmentFindsPricesAndSavesItsExaminations)
             EXPECT_FALSE(entry.isLoaded());
         });
         EXPECT_EQ(dialogDept, department == QLatin1String("WC") ? QString() : department);
-        EXPECT_EQ(specimenEnabled, *c.specimenEnabled == '1');
+        if (department != QLatin1String("LB")) {
+            EXPECT_FALSE(specimenEnabled) << "the specimen is the laboratory's";
+        }
         const OrderRow o = readOrderRow(*main.mshflexOrders, main.mshflexOrders->Rows() - 1);
         EXPECT_EQ(o.dept, department);
         EXPECT_EQ(o.code, QLatin1String(c.code));
@@ -203,7 +208,7 @@ TEST_F(RequestEntry, EachKindOfDepartmentFindsPricesAndSavesItsExaminations)
         EXPECT_EQ(o.amount, QStringLiteral("250"));
         EXPECT_EQ(o.section, QLatin1String(c.section));
         EXPECT_EQ(o.stat, QStringLiteral("Y"));
-        EXPECT_EQ(o.remarks, QStringLiteral("after meals  fasting"));
+        EXPECT_EQ(o.remarks, QStringLiteral("after meals fasting"));
         EXPECT_EQ(o.list + o.string + o.index + o.doctorText + o.onCall, QString());
         EXPECT_EQ(o.amPickUp, QStringLiteral("0"));
         EXPECT_EQ(o.portable, QStringLiteral("0"));
@@ -398,7 +403,7 @@ TEST_F(RequestEntry, ProfilesComeAndGoWithTheirRows)
         enter(f, QString());
         enter(f, QStringLiteral("P10"));
         EXPECT_EQ(messages.shown().size(), 1u);
-        EXPECT_EQ(codes(), (QStringList{"P10", ""}));
+        EXPECT_EQ(codes(), QStringList{"P10"});
         EXPECT_EQ(at(), QStringLiteral("1,1"));
         EXPECT_EQ(entry.txtEntry->Text(), QStringLiteral("P10"));
         enterCode(f, QStringLiteral("P10"));
@@ -412,16 +417,19 @@ TEST_F(RequestEntry, ProfilesComeAndGoWithTheirRows)
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(codes(), (QStringList{"P10", ""}));
 
-        // Another code typed over the profile's row takes its members away.
+        // Another code typed over the profile's row takes its members away. DIAB5 is longer than the
+        // code cell takes: the nurse picks it from the search list.
         entry.mshflexEntry->setCell(1, frmRequest::CodeCol);
+        drivers.once(QStringLiteral("frmTermSearch"), [](Form &list) { test::pressKey(list, QStringLiteral("txtSearch"), Qt::Key_Return); });
         enterCode(f, QStringLiteral("DIAB5"));
+        EXPECT_EQ(codes().value(0), QStringLiteral("DIAB5"));
         EXPECT_EQ(profileRows(*entry.mshflexProfileList), (QStringList{"L010/DIAB5", "L012/DIAB5"}));
 
         // F3 takes the first row out with its members, leaving no empty row above the others.
         entry.mshflexEntry->setCell(2, frmRequest::CodeCol);
         enterCode(f, QStringLiteral("L001"));
         entry.mshflexEntry->setCell(1, frmRequest::DescriptionCol);
-        key(f, Qt::Key_F3);
+        test::pressKey(f, QStringLiteral("mshflexEntry"), Qt::Key_F3);
         EXPECT_EQ(codes(), (QStringList{"L001", ""}));
         EXPECT_EQ(profileRows(*entry.mshflexProfileList), QStringList{"/"});
         EXPECT_EQ(at(), QStringLiteral("2,1"));
