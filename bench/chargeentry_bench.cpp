@@ -83,22 +83,14 @@ int measure(const QStringList &arguments)
 
 int compare()
 {
-    for (hospitaldb::Scale scale : bench::Scales)
-        bench::databaseFolder(scale); // made (once) before anything is timed
     bench::note(QStringLiteral("each fresh process enters the item %1 times; its median is one measurement").arg(Entries));
-    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
-    double median[2] = {0, 0};
-    for (size_t i = 0; i < 2; ++i) {
-        auto figures = runs[i];
-        const QString scale = hospitaldb::scaleName(bench::Scales[i]);
-        bench::printSample(QStringLiteral("%1: Enter on a stock item, %2 charge lines in the admission's history")
-                               .arg(scale)
-                               .arg(figures[QStringLiteral("lines")].median()),
-                           figures[QStringLiteral("ms")], QStringLiteral("ms"));
-        median[i] = figures[QStringLiteral("ms")].median();
-        bench::printJudged(QStringLiteral("%1: Enter in the item column, median").arg(scale), median[i], GoalMs, QStringLiteral("ms"));
-    }
-    bench::printJudged(QStringLiteral("bench over demo"), median[1] / median[0], GoalRatio);
+    bench::compareScales({Measurements, GoalMs, GoalRatio, QStringLiteral("Enter in the item column")},
+                         [](const QString &scale, std::map<QString, bench::Sample> &figures) {
+                             bench::printSample(QStringLiteral("%1: Enter on a stock item, %2 charge lines in the admission's history")
+                                                    .arg(scale)
+                                                    .arg(figures[QStringLiteral("lines")].median()),
+                                                figures[QStringLiteral("ms")], QStringLiteral("ms"));
+                         });
     return 0;
 }
 

@@ -71,20 +71,15 @@ int measure(const QStringList &arguments)
 
 int compare()
 {
-    for (hospitaldb::Scale scale : bench::Scales)
-        bench::databaseFolder(scale); // made (once) before anything is timed
     bench::note(QStringLiteral("%1 distinct charts opened in each of %2 fresh processes a scale").arg(Charts).arg(Measurements));
-    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
-    double median[2] = {0, 0};
-    for (size_t i = 0; i < 2; ++i) {
-        auto figures = runs[i];
-        const QString scale = hospitaldb::scaleName(bench::Scales[i]);
-        bench::printSample(QStringLiteral("%1: a chart opened").arg(scale), figures[QStringLiteral("ms")], QStringLiteral("ms"));
-        bench::note(QStringLiteral("%1: %2 statements per chart").arg(scale).arg(figures[QStringLiteral("statements")].median(), 0, 'f', 1));
-        median[i] = figures[QStringLiteral("ms")].median();
-    }
-    bench::printJudged(QStringLiteral("bench: a chart opened, median"), median[1], GoalMs, QStringLiteral("ms"));
-    bench::printJudged(QStringLiteral("bench over demo"), median[1] / median[0], GoalRatio);
+    bench::compareScales({Measurements, GoalMs, GoalRatio, QStringLiteral("a chart opened"), false},
+                         [](const QString &scale, std::map<QString, bench::Sample> &figures) {
+                             bench::printSample(QStringLiteral("%1: a chart opened").arg(scale), figures[QStringLiteral("ms")],
+                                                QStringLiteral("ms"));
+                             bench::note(QStringLiteral("%1: %2 statements per chart")
+                                             .arg(scale)
+                                             .arg(figures[QStringLiteral("statements")].median(), 0, 'f', 1));
+                         });
     return 0;
 }
 

@@ -92,22 +92,16 @@ int measure(const QStringList &arguments)
 
 int compare()
 {
-    for (hospitaldb::Scale scale : bench::Scales)
-        bench::databaseFolder(scale); // made (once) before anything is timed
-    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
-    double median[2] = {0, 0};
-    for (size_t i = 0; i < 2; ++i) {
-        auto figures = runs[i];
-        const QString scale = hospitaldb::scaleName(bench::Scales[i]);
-        bench::printSample(QStringLiteral("%1: the result tab of a patient with %2 results")
-                               .arg(scale)
-                               .arg(figures[QStringLiteral("results")].median()),
-                           figures[QStringLiteral("ms")], QStringLiteral("ms"));
-        bench::note(QStringLiteral("%1: %2 statements per load").arg(scale).arg(figures[QStringLiteral("statements")].median(), 0, 'f', 0));
-        median[i] = figures[QStringLiteral("ms")].median();
-        bench::printJudged(QStringLiteral("%1: the result tab loaded, median").arg(scale), median[i], GoalMs, QStringLiteral("ms"));
-    }
-    bench::printJudged(QStringLiteral("bench over demo"), median[1] / median[0], GoalRatio);
+    bench::compareScales({Measurements, GoalMs, GoalRatio, QStringLiteral("the result tab loaded")},
+                         [](const QString &scale, std::map<QString, bench::Sample> &figures) {
+                             bench::printSample(QStringLiteral("%1: the result tab of a patient with %2 results")
+                                                    .arg(scale)
+                                                    .arg(figures[QStringLiteral("results")].median()),
+                                                figures[QStringLiteral("ms")], QStringLiteral("ms"));
+                             bench::note(QStringLiteral("%1: %2 statements per load")
+                                             .arg(scale)
+                                             .arg(figures[QStringLiteral("statements")].median(), 0, 'f', 0));
+                         });
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/ResultPrintRows.h"
+#include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
 #include "hospitaldb/demo/VerifiedResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
@@ -32,7 +34,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 22;
+constexpr int DemoGeneratorVersion = 25;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -256,10 +258,12 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDemoCharts(*connection, scale);
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
+            generateResultPrintRows(*connection, scale);
             generateORSchedule(*connection, scale);
             generateVerifiedResults(*connection, scale);
             generateRequestDetails(*connection, scale);
             generateOtherDepartments(*connection, scale);
+            generateDischargeOrderRows(*connection, scale);
             generateChargeEntry(*connection, scale); // last: it marks admissions the charts have written
             transaction.commit();
             generating(*connection, false);

@@ -164,6 +164,24 @@ std::vector<std::map<QString, Sample>> freshRunsInTurn(int runs, const std::vect
     return figures;
 }
 
+void compareScales(const ScaleComparison &comparison,
+                   const std::function<void(const QString &scale, std::map<QString, Sample> &figures)> &describe)
+{
+    for (hospitaldb::Scale scale : Scales)
+        databaseFolder(scale); // made (once) before anything is timed
+    auto runs = freshRunsInTurn(comparison.measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
+    double median[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        const QString scale = hospitaldb::scaleName(Scales[i]);
+        describe(scale, runs[i]);
+        median[i] = runs[i][QStringLiteral("ms")].median();
+        if (comparison.judgeDemo || Scales[i] == hospitaldb::Scale::Bench)
+            printJudged(QStringLiteral("%1: %2, median").arg(scale, comparison.judged), median[i], comparison.goalMs,
+                        QStringLiteral("ms"));
+    }
+    printJudged(QStringLiteral("bench over demo"), median[1] / median[0], comparison.goalRatio);
+}
+
 ChargeHistory longestChargeHistory(db::Connection &connection)
 {
     const db::Recordset rs = connection.execute(QStringLiteral(

@@ -71,6 +71,20 @@ std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments);
 // the machine is doing falls on all of them alike; one set of figures per measurement.
 std::vector<std::map<QString, Sample>> freshRunsInTurn(int runs, const std::vector<QStringList> &measurements);
 
+// The demo against the bench hospital: both databases made first, then `measurements` fresh runs a scale
+// in turn, each run started with its scale's name and handing back "ms". Each scale's figures are shown
+// by `describe`; the "ms" medians are judged against goalMs as "<scale>: <judged>, median" (the bench's
+// alone when judgeDemo is false), and bench over demo against goalRatio.
+struct ScaleComparison {
+    int measurements;
+    double goalMs;
+    double goalRatio;
+    QString judged;
+    bool judgeDemo = true;
+};
+void compareScales(const ScaleComparison &comparison,
+                   const std::function<void(const QString &scale, std::map<QString, Sample> &figures)> &describe);
+
 // ---- Admissions chosen alike ----
 
 // The count confined admissions whose patients have the longest records (the most admissions), then the

@@ -704,4 +704,20 @@ void generateDemoCharts(db::Connection &connection, Scale scale)
     generateProfiles(connection, scale);
 }
 
+std::vector<ConfinedPlace> confinedByStation(db::Connection &connection)
+{
+    const db::Recordset confined = connection.execute(QStringLiteral(
+        "SELECT R.StationID, P.IDNum, P.HospNum FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+        "WHERE P.DischargeDate IS NULL ORDER BY R.StationID, P.RoomID, P.IDNum"));
+    std::vector<ConfinedPlace> patients;
+    patients.reserve(confined.recordCount());
+    for (int r = 0; r < confined.recordCount(); ++r) {
+        ConfinedPlace patient{confined.at(r, 0).toString(), confined.at(r, 1).toString(), confined.at(r, 2).toString(), 0};
+        if (!patients.empty() && patients.back().station == patient.station)
+            patient.place = patients.back().place + 1;
+        patients.push_back(patient);
+    }
+    return patients;
+}
+
 } // namespace caretide::hospitaldb

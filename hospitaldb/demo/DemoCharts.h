@@ -2,6 +2,9 @@
 
 #include "hospitaldb/HospitalDatabase.h"
 
+#include <QString>
+#include <vector>
+
 namespace caretide::db {
 class Connection;
 }
@@ -14,6 +17,18 @@ namespace caretide::hospitaldb {
 // confined now (and the recent past) their requests, results and vital signs. The test scale gets a
 // small fixed set that tests name row by row.
 void generateDemoCharts(db::Connection &connection, Scale scale);
+
+// A patient confined now and the place of the admission at its station, counted from 0 in room order.
+struct ConfinedPlace {
+    QString station;
+    QString idNum;
+    QString hospNum;
+    int place = 0;
+};
+
+// The patients confined now, station by station in room order: the demo gives the first few of every
+// station a situation of their own by their place.
+std::vector<ConfinedPlace> confinedByStation(db::Connection &connection);
 
 // How many services the operating room's catalogue lists at the demo and bench scales.
 constexpr int DemoOperatingRoomServices = 5000;

@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/OtherDepartmentsRows.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/DemoCharts.h"
 #include "platform/db/Connection.h"
 
 namespace caretide::hospitaldb {
@@ -12,19 +13,10 @@ void generateOtherDepartments(db::Connection &connection, Scale scale)
     connection.execute(QStringLiteral(
         "INSERT INTO PATIENT_DATA..tbPatient2 (IDNum) SELECT P.IDNum FROM PATIENT_DATA..tbPatient P "
         "WHERE P.DischargeDate IS NULL AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 T WHERE T.IDNum = P.IDNum)"));
-    const db::Recordset confined = connection.execute(QStringLiteral(
-        "SELECT R.StationID, P.IDNum FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
-        "WHERE P.DischargeDate IS NULL ORDER BY R.StationID, P.RoomID, P.IDNum"));
     ChartBuilder chart(connection);
-    QString station;
-    int place = 0;
-    for (int r = 0; r < confined.recordCount(); ++r) {
-        if (confined.at(r, 0).toString() != station) {
-            station = confined.at(r, 0).toString();
-            place = 0;
-        }
-        const QString idNum = confined.at(r, 1).toString();
-        switch (place++) {
+    for (const ConfinedPlace &patient : confinedByStation(connection)) {
+        const QString &idNum = patient.idNum;
+        switch (patient.place) {
         case 6: // the CT scan and the heart station want cash: a supervisor may let a STAT request through
             chart.okey(idNum, QStringLiteral("OkeyCT"), false);
             chart.okey(idNum, QStringLiteral("OkeyHS"), false);

@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/RequestDetailsRows.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/db/Connection.h"
 
@@ -62,21 +63,13 @@ private:
     // The first confined patients of every station, in room order, each meet one message of the ticks.
     void stations()
     {
-        const db::Recordset confined = m_connection.execute(QStringLiteral(
-            "SELECT R.StationID, P.IDNum, P.HospNum FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
-            "WHERE P.DischargeDate IS NULL ORDER BY R.StationID, P.RoomID, P.IDNum"));
         const QDate today = QDate::currentDate();
-        QString station;
-        int place = 0;
-        for (int r = 0; r < confined.recordCount(); ++r) {
-            if (confined.at(r, 0).toString() != station) {
-                station = confined.at(r, 0).toString();
-                place = 0;
-            }
-            const QString idNum = confined.at(r, 1).toString();
-            const QString hospNum = confined.at(r, 2).toString();
-            const QDateTime morning(today, QTime(6, 30 + place));
-            switch (place++) {
+        for (const ConfinedPlace &patient : confinedByStation(m_connection)) {
+            const QString &idNum = patient.idNum;
+            const QString &hospNum = patient.hospNum;
+            const QString &station = patient.station;
+            const QDateTime morning(today, QTime(6, 30 + patient.place));
+            switch (patient.place) {
             case 0: // a complete blood count and a whole-abdomen ultrasound wait for their departments
                 request(idNum, hospNum, station, "LB", "L001", "COMPLETE BLOOD COUNT (CBC)", morning, false);
                 request(idNum, hospNum, station, "US", "U001", "WHOLE ABDOMEN ULTRASOUND", morning, false);

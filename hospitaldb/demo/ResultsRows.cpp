@@ -456,7 +456,9 @@ private:
         request(s, "NE", requestNum, code, name, 0, taken, taken.addSecs(24 * 3600));
         m_build.neurologyResult({requestNum, s.idNum, code, name, taken, QStringLiteral("CN") + requestNum.right(6),
                                  eeg ? QStringLiteral("A") : QStringLiteral("B"),
-                                 (eeg ? QStringLiteral("EEG-") : QStringLiteral("EMG-")) + requestNum.right(6)});
+                                 // the whole request counter: past a million requests its last six digits repeat,
+                                 // and a file number names one study
+                                 (eeg ? QStringLiteral("EEG-") : QStringLiteral("EMG-")) + requestNum.mid(2)});
     }
 
     ResultsBuilder m_build;

@@ -40,3 +40,16 @@ CREATE TABLE tbBillDailyBill (
 );
 CREATE INDEX ixDailyBillAdmission ON tbBillDailyBill (IDNum, RevenueID);
 CREATE INDEX ixDailyBillRefNum ON tbBillDailyBill (RefNum);
+
+-- The operation procedures billing has posted to an admission's account, by RVS code; Status 'C' when
+-- the posting was cancelled.
+CREATE TABLE tbBillPostedProcedure (
+    IDNum VARCHAR(15) NOT NULL,
+    RVSCode VARCHAR(10) NOT NULL,
+    Description VARCHAR(255),
+    OperationDate DATETIME,
+    PostedDate DATETIME,
+    UserID VARCHAR(10),
+    Status CHAR(1) DEFAULT 'A'
+);
+CREATE INDEX ixBillPostedProcedure ON tbBillPostedProcedure (IDNum);

@@ -222,7 +222,7 @@ CREATE INDEX ixDietOrdersAdmission ON tbNurseDietOrders (IDNum, OrderDate);
 -- Heart station: the form the result was written on, the attending doctor and the cardiologist who
 -- read it, the reader's code (E and R mark the ECG and pulmonary report rows), the letter of the
 -- result's report layout (NsFormType; blank for a package of examinations) and, for a 2D echo, A adult
--- or B pediatric.
+-- or B pediatric. An examination done under a package carries the package's request number (PackageNum).
 CREATE TABLE tbHSResult (
     RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,
@@ -235,7 +235,8 @@ CREATE TABLE tbHSResult (
     ReaderID VARCHAR(10),
     NsFormType CHAR(1),
     EchoClassification CHAR(1),
-    Interpretation TEXT
+    Interpretation TEXT,
+    PackageNum VARCHAR(15)
 );
 CREATE INDEX ixHSResultAdmission ON tbHSResult (IDNum);
 
@@ -482,3 +483,127 @@ CREATE TABLE TBVIEWRESULTHISTORY (
     IDNum VARCHAR(15)
 );
 CREATE INDEX ixViewResultHistoryAdmission ON TBVIEWRESULTHISTORY (IDNum, ViewDate);
+
+-- The heart station's readings behind its reports: an ECG's (by the result's request number) and a
+-- pulmonary study's done at the heart station.
+CREATE TABLE tbHSECGReading (
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    rhythm VARCHAR(60),
+    atrial VARCHAR(20),
+    ventric VARCHAR(20),
+    pwave VARCHAR(30),
+    pr_inter VARCHAR(20),
+    qrs VARCHAR(20),
+    st_seg VARCHAR(60),
+    twave VARCHAR(60),
+    qt_inter VARCHAR(20),
+    interpret VARCHAR(1000),
+    ExamTime VARCHAR(20),
+    ResidentID VARCHAR(10),
+    BP VARCHAR(20),
+    WT VARCHAR(20)
+);
+CREATE TABLE tbHSPulmoReading (
+    RequestNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    Transtime VARCHAR(20),
+    Height VARCHAR(20),
+    result VARCHAR(1000)
+);
+
+-- The ECG and pulmonary report rows a station hands to the heart station's report writer, one per
+-- admission, result date and examination time; the texts are as the station sent them.
+CREATE TABLE tbHSECGReport (
+    rhythm VARCHAR(60),
+    atrial VARCHAR(20),
+    ventric VARCHAR(20),
+    pwave VARCHAR(30),
+    pr_inter VARCHAR(20),
+    qrs VARCHAR(20),
+    st_seg VARCHAR(60),
+    twave VARCHAR(60),
+    qt_inter VARCHAR(20),
+    interpret VARCHAR(1000),
+    PatientName VARCHAR(150),
+    IDNum VARCHAR(15) NOT NULL,
+    Age VARCHAR(20),
+    ResultDate VARCHAR(30),
+    ExamTime VARCHAR(20),
+    RoomID VARCHAR(10),
+    AttendingDoctor VARCHAR(150),
+    Cardiologist VARCHAR(150),
+    ResidentID VARCHAR(10),
+    BP VARCHAR(20),
+    WT VARCHAR(20),
+    WrittenAt DATETIME
+);
+CREATE INDEX ixHSECGReportAdmission ON tbHSECGReport (IDNum);
+CREATE TABLE tbHSPulmoReport (
+    PatientName VARCHAR(150),
+    Age VARCHAR(20),
+    Classification VARCHAR(10),
+    RoomID VARCHAR(10),
+    Sex VARCHAR(10),
+    AttendingDoctor VARCHAR(150),
+    Transtime VARCHAR(20),
+    Height VARCHAR(20),
+    ResultDate VARCHAR(30),
+    result VARCHAR(1000),
+    Cardiologist VARCHAR(150),
+    IDNum VARCHAR(15) NOT NULL,
+    WrittenAt DATETIME
+);
+CREATE INDEX ixHSPulmoReportAdmission ON tbHSPulmoReport (IDNum);
+
+-- Neurology's recorded studies, by file number: the patient (HospNum), the reading neurologist, the
+-- findings and impression, and the nerve-conduction and needle-electrode measurements of an EMG/NCV.
+CREATE TABLE tbNeuroStudy (
+    FileNumber VARCHAR(15) NOT NULL PRIMARY KEY,
+    HospNum VARCHAR(10) NOT NULL,
+    StudyDate DATETIME,
+    NeurologistID VARCHAR(10),
+    Findings TEXT,
+    Impression TEXT
+);
+CREATE TABLE tbNeuroNCVData (
+    FileNumber VARCHAR(15) NOT NULL,
+    Line INT NOT NULL,
+    Nerve VARCHAR(60),
+    Site VARCHAR(60),
+    Latency VARCHAR(20),
+    Amplitude VARCHAR(20),
+    Velocity VARCHAR(20),
+    PRIMARY KEY (FileNumber, Line)
+);
+CREATE TABLE tbNeuroEMGData (
+    FileNumber VARCHAR(15) NOT NULL,
+    Line INT NOT NULL,
+    Muscle VARCHAR(60),
+    Insertional VARCHAR(20),
+    Fibrillation VARCHAR(20),
+    Fasciculation VARCHAR(20),
+    MUAP VARCHAR(60),
+    Recruitment VARCHAR(30),
+    PRIMARY KEY (FileNumber, Line)
+);
+
+-- The discharge order (processing sheet) a station sends to billing, one per admission. RecordStatus:
+-- 'S' saved by the station, 'F' sent to billing as final, 'P' processed by billing; billing also writes
+-- 'R' and 'Y'. NoticeType is the fixed 'I' of the station's orders; AutoOrderTime 1 when the order's
+-- date and time were taken from the server.
+CREATE TABLE TBNURSEDISCHARGENOTICE (
+    IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
+    UserID VARCHAR(10),
+    NoticeDate DATETIME,
+    OrderedDate DATETIME,
+    BillUpTo DATETIME,
+    OperationDate DATETIME,
+    FinalDiagnosis VARCHAR(4000),
+    Procedures VARCHAR(2000),
+    MedicalFees VARCHAR(2000),
+    Remarks VARCHAR(2000),
+    RecordStatus VARCHAR(2),
+    PatientName VARCHAR(120),
+    NoticeType CHAR(1),
+    ProcessedBy VARCHAR(10),
+    AutoOrderTime BIT DEFAULT 0
+);

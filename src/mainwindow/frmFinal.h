@@ -428,6 +428,20 @@ public:
     void cmdPrintTab_Click();
     void mshflexLabTabular_Click();
     void cmdViewHistory_Click();
+    // A click on a result shows it beside its list; a radiology, heart-station or neurology click also
+    // offers View for it.
+    void mshflexXray_Click();
+    void mshflexUltra_Click();
+    void mshflexCT_Click();
+    void MSHFlexMRI_Click();
+    void mshflexHeart_Click();
+    void mshflexHeart_DblClick();
+    void mshflexPT_Click();
+    void mshflexNuclear_Click();
+    void mshflexPulmo_Click();
+    void mshflexNeuro_Click();
+    // Prints, one report after another, the examinations done under a heart-station package.
+    void Print_HeartStationPackage(const QString &IDNum, const QString &RequestNum);
 
     // ---- Assessments (src/assessments) ----
     void Post_Assessment();
@@ -462,8 +476,16 @@ private:
     void buildRehabilitationPage(QWidget *page);
     void buildDepartmentPage(QWidget *page, const DepartmentPage &layout);
     void buildNeurologyPage(QWidget *page);
-    // What the four radiology sub-tabs' Refresh and Close share.
-    void radiologyButton_Click(int Index, bool (frmFinal::*load)());
+    // What the four radiology sub-tabs' buttons share; department is a RadiologyDepartment.
+    void radiologyButton_Click(int Index, int department);
+    // A radiology sub-tab's result shown, and printed by View.
+    void showRadiologyResult(int department);
+    void viewRadiologyResult(int department);
+    // The heart-station and neurology sub-tabs' View.
+    void viewHeartStationResult();
+    void viewNeurologyResult();
+    // The nuclear and pulmonary sub-tabs' result shown; rich says whether the interpretation is rich text.
+    void showDepartmentResult(controls::FlexGrid &grid, std::vector<controls::Label *> &info, bool rich);
     void buildVitalSignsTab(QWidget *page);
     void buildNursesNotesTab(QWidget *page);
     void buildProfileTab(QWidget *page);

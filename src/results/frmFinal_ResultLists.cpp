@@ -7,6 +7,7 @@
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/RichTextBox.h"
+#include "platform/controls/RtfText.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
 #include "results/ResultLists.h"
@@ -56,6 +57,18 @@ std::function<db::Recordset()> taskOutcomes(const QString &idNum, const char *ki
     };
 }
 
+// The radiology departments store their interpretations as rich text; the lists show their words.
+bool loadRadiologyList(controls::FlexGrid &grid, const std::function<db::Recordset()> &statement)
+{
+    const bool loaded = loadList(grid, RadiologyResultRow::layout(), statement);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const QString interpretation = grid.TextMatrix(r, RadiologyResultRow::Interpretation);
+        if (controls::isRtf(interpretation))
+            grid.setTextMatrix(r, RadiologyResultRow::Interpretation, controls::rtfPlainText(interpretation));
+    }
+    return loaded;
+}
+
 void emptyCaptions(const std::vector<controls::Label *> &labels, int first, int last)
 {
     for (int i = first; i <= last; ++i)
@@ -71,27 +84,31 @@ bool frmFinal::Get_XrayResults()
     emptyCaptions(lblXrayInfo, 6, 17);
     emptyCaptions(lblXrayInfo, 24, 29);
     txtXrayInterp->setText(QString());
-    return loadList(*mshflexXray, RadiologyResultRow::layout(), taskOutcomes(txtId->Text(), "1"));
+    cmdResultX[2]->setEnabled(false); // a reload, or another patient, asks for a result to be chosen again
+    return loadRadiologyList(*mshflexXray, taskOutcomes(txtId->Text(), "1"));
 }
 
 bool frmFinal::Get_UltraResults()
 {
     txtUltraInterp->setText(QString());
-    return loadList(*mshflexUltra, RadiologyResultRow::layout(), taskOutcomes(txtId->Text(), "2"));
+    cmdResultU[2]->setEnabled(false);
+    return loadRadiologyList(*mshflexUltra, taskOutcomes(txtId->Text(), "2"));
 }
 
 bool frmFinal::Get_CTResults()
 {
     txtCTInterp->setText(QString());
-    return loadList(*mshflexCT, RadiologyResultRow::layout(), taskOutcomes(txtId->Text(), "3"));
+    cmdCTExit[2]->setEnabled(false);
+    return loadRadiologyList(*mshflexCT, taskOutcomes(txtId->Text(), "3"));
 }
 
 bool frmFinal::Get_MRIResults()
 {
     emptyCaptions(lblMRIInfo, 6, 11);
     txtMRIInterp->setText(QString());
+    cmdMRIResult[2]->setEnabled(false);
     const QString idNum = Trim(txtId->Text());
-    return loadList(*MSHFlexMRI, RadiologyResultRow::layout(), [idNum] { return mriResults(idNum); });
+    return loadRadiologyList(*MSHFlexMRI, [idNum] { return mriResults(idNum); });
 }
 
 // ---- Laboratory ----
@@ -139,6 +156,7 @@ bool frmFinal::Get_LabResults()
 bool frmFinal::Get_HeartResults()
 {
     emptyCaptions(lblHEart, 6, 11);
+    cmdExitResultE[1]->setEnabled(false);
     const QString idNum = txtId->Text();
     return loadList(*mshflexHeart, heartStationLayout(), [idNum] { return heartStationResults(idNum); });
 }
@@ -171,11 +189,9 @@ bool frmFinal::Get_PulmoResults()
 
 bool frmFinal::Get_NeuroResults()
 {
+    cmdNeuro[1]->setEnabled(false);
     const QString idNum = txtId->Text();
-    const bool loaded = loadList(*mshflexNeuro, neurologyLayout(), [idNum] { return neurologyResults(idNum); });
-    if (!mshflexNeuro->isEnabled())
-        cmdNeuro[1]->setEnabled(false);
-    return loaded;
+    return loadList(*mshflexNeuro, neurologyLayout(), [idNum] { return neurologyResults(idNum); });
 }
 
 } // namespace caretide

@@ -1,11 +1,13 @@
 // The "&View  Results" tab: its department sub-tabs and their controls, the sub-tab switch that loads
 // each list once per chosen patient, and the Refresh and Close buttons and the laboratory sub-tab's
-// switch between the list and the cumulative table.
+// switch between the list and the cumulative table. Showing and printing one result: the radiology,
+// heart-station and department files beside this one.
 #include "mainwindow/frmFinal.h"
 
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/RichTextBox.h"
 #include "platform/forms/Twips.h"
+#include "results/resultprint_data.h"
 #include "start/ReportOutput.h"
 #include "start/UserRights.h"
 
@@ -138,6 +140,17 @@ void frmFinal::buildResultsTab(QWidget *page)
                         &frmFinal::cmdMRIResult_Click});
 
     tabSSTab2->Click = [this](int PreviousTab) { tabSSTab2_Click(PreviousTab); };
+
+    mshflexXray->Click = [this] { mshflexXray_Click(); };
+    mshflexUltra->Click = [this] { mshflexUltra_Click(); };
+    mshflexCT->Click = [this] { mshflexCT_Click(); };
+    MSHFlexMRI->Click = [this] { MSHFlexMRI_Click(); };
+    mshflexHeart->Click = [this] { mshflexHeart_Click(); };
+    mshflexHeart->DblClick = [this] { mshflexHeart_DblClick(); };
+    mshflexPT->Click = [this] { mshflexPT_Click(); };
+    mshflexNuclear->Click = [this] { mshflexNuclear_Click(); };
+    mshflexPulmo->Click = [this] { mshflexPulmo_Click(); };
+    mshflexNeuro->Click = [this] { mshflexNeuro_Click(); };
 }
 
 // A radiology sub-tab: the detail strip, the list with the interpretation beside it, and Refresh,
@@ -348,36 +361,43 @@ void frmFinal::tabSSTab2_Click(int)
         *loader.flag = false;
 }
 
-// ---- Refresh and Close ----
+// ---- Refresh, Close and View ----
 
-void frmFinal::radiologyButton_Click(int Index, bool (frmFinal::*load)())
+void frmFinal::radiologyButton_Click(int Index, int department)
 {
     // Every click first sets the viewer's print permission.
     blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
-    if (Index == 0)
-        (this->*load)();
-    else if (Index == 1)
+    if (Index == 0) {
+        switch (static_cast<RadiologyDepartment>(department)) {
+        case RadiologyDepartment::Xray: Get_XrayResults(); break;
+        case RadiologyDepartment::Ultrasound: Get_UltraResults(); break;
+        case RadiologyDepartment::CT: Get_CTResults(); break;
+        case RadiologyDepartment::MRI: Get_MRIResults(); break;
+        }
+    } else if (Index == 1)
         Close_Chart();
+    else
+        viewRadiologyResult(department);
 }
 
 void frmFinal::cmdResultX_Click(int Index)
 {
-    radiologyButton_Click(Index, &frmFinal::Get_XrayResults);
+    radiologyButton_Click(Index, static_cast<int>(RadiologyDepartment::Xray));
 }
 
 void frmFinal::cmdResultU_Click(int Index)
 {
-    radiologyButton_Click(Index, &frmFinal::Get_UltraResults);
+    radiologyButton_Click(Index, static_cast<int>(RadiologyDepartment::Ultrasound));
 }
 
 void frmFinal::cmdCTExit_Click(int Index)
 {
-    radiologyButton_Click(Index, &frmFinal::Get_CTResults);
+    radiologyButton_Click(Index, static_cast<int>(RadiologyDepartment::CT));
 }
 
 void frmFinal::cmdMRIResult_Click(int Index)
 {
-    radiologyButton_Click(Index, &frmFinal::Get_MRIResults);
+    radiologyButton_Click(Index, static_cast<int>(RadiologyDepartment::MRI));
 }
 
 void frmFinal::cmdExitResultL_Click(int Index)
@@ -405,6 +425,9 @@ void frmFinal::cmdExitResultE_Click(int Index)
     case 0:
     case 3:
         Close_Chart();
+        break;
+    case 1:
+        viewHeartStationResult();
         break;
     case 2:
         Get_HeartResults();
@@ -440,6 +463,8 @@ void frmFinal::cmdNeuro_Click(int Index)
 {
     if (Index == 0)
         Get_NeuroResults();
+    else if (Index == 1)
+        viewNeurologyResult();
     else if (Index == 2)
         Close_Chart();
 }

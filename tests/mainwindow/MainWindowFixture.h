@@ -81,6 +81,20 @@ protected:
         clock.advance(1);
     }
 
+    // The nurse goes back to the patient list from the chart and chooses another admission; the list
+    // puts the chart back on its first tab, as it does when it loads.
+    void chooseAnotherPatient(const QString &idNum)
+    {
+        drivers.once(QStringLiteral("frmPatientList"), [this, idNum](forms::Form &list) {
+            main.tabSSTab1->setTab(0);
+            main.txtId->setText(idNum);
+            raiseChartReloadFlags();
+            list.Unload();
+        });
+        click(main, QStringLiteral("cmdMenu(12)"));
+        clock.advance(1);
+    }
+
     // The nurse answers the unsent-orders question.
     void messageAnswers(bool yes)
     {

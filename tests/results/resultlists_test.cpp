@@ -45,14 +45,7 @@ protected:
     // chart back on its first tab, as it does when it loads.
     void choosePatient(const QString &idNum)
     {
-        drivers.once(QStringLiteral("frmPatientList"), [this, idNum](forms::Form &list) {
-            main.tabSSTab1->setTab(0);
-            main.txtId->setText(idNum);
-            raiseChartReloadFlags();
-            list.Unload();
-        });
-        test::click(main, QStringLiteral("cmdMenu(12)"));
-        clock.advance(1);
+        chooseAnotherPatient(idNum);
         main.tabSSTab1->setTab(2);
     }
 

@@ -1,29 +1,495 @@
 #include "discharge/order/frmHBPS.h"
 
+#include "components/ChartFinder/Finder.h"
+#include "components/WardLogon/SignOn.h"
+#include "discharge/order/dischargeorder_data.h"
+#include "discharge/transfer/DischargeInstructionsMode.h"
 #include "mainwindow/frmFinal.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/CommonControls.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/controls/Timer.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "start/HospitalInfo.h"
+#include "start/SharedLookups.h"
+#include "start/modStart.h"
+
+#include <QFont>
 
 namespace caretide {
 
+namespace {
+
+const QColor FrameCaptionBlue = forms::vbColor(0xC00000);
+const QColor RequiredRed = forms::vbColor(0x0000FF);
+
+void setBackColor(QWidget *box, unsigned int color)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, forms::vbColor(color));
+    box->setPalette(palette);
+}
+
+controls::Label *caption(QWidget *parent, const QString &text, int left, int top, int width)
+{
+    auto *label = new controls::Label(parent);
+    label->setCaption(text);
+    forms::placeTwips(label, left, top, width, 255);
+    return label;
+}
+
+} // namespace
+
+// The designed window stacks its frames over one another; here each band has a place of its own, so
+// that every frame the window shows can be used: the operation, then the final diagnosis (coded or as
+// text), then the checklist, dates, remarks and fees, then the buttons.
 void frmHBPS::build(QWidget *window)
 {
     setCaption(QStringLiteral("Discharge Order"));
     setBorder(Border::FixedSingle, false);
-    setClientSizeTwips(6000, 1800);
+    setClientSizeTwips(14520, 9990);
     centerOnScreen();
-    add(lblPatient, QStringLiteral("lblPatient"), window);
-    forms::placeTwips(lblPatient, 240, 240, 5520, 600);
-    add(cmdClose, QStringLiteral("cmdClose"), window);
-    cmdClose->setCaption(QStringLiteral("&Close"));
-    forms::placeTwips(cmdClose, 4560, 1140, 1200, 420);
-    cmdClose->Click = [this] { Unload(); };
-    setCancelButton(cmdClose);
+    KeyPreview = true;
+
+    add(lblServerDateTime, QStringLiteral("lblServerDateTime"), window);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(12);
+    arial.setBold(true);
+    lblServerDateTime->setFont(arial);
+    lblServerDateTime->setBorder(true);
+    forms::placeTwips(lblServerDateTime, 8865, 45, 5580, 330);
+
+    buildOperation(window);
+    buildDiagnosis(window);
+    buildLowerBand(window);
+    buildFoot(window);
+
+    add(Timer1, QStringLiteral("Timer1"), window);
+    Timer1->Tick = [this] { Timer1_Timer(); };
+    add(tmrServerDateTime, QStringLiteral("tmrServerDateTime"), window);
+    tmrServerDateTime->setInterval(1000);
+    tmrServerDateTime->setEnabled(true);
+    tmrServerDateTime->Tick = [this] { tmrServerDateTime_Timer(); };
+}
+
+void frmHBPS::buildOperation(QWidget *window)
+{
+    add(frmNewOR, QStringLiteral("frmNewOR"), window);
+    frmNewOR->setCaption(QStringLiteral("Operation Information"));
+    frmNewOR->setCaptionColor(FrameCaptionBlue);
+    frmNewOR->setVisible(false);
+    forms::placeTwips(frmNewOR, 90, 420, 8400, 2070);
+    add(flxRVS, QStringLiteral("flxRVS"), frmNewOR);
+    forms::placeTwips(flxRVS, 120, 240, 8160, 1380);
+    add(txtOREntry, QStringLiteral("txtOREntry"), frmNewOR);
+    txtOREntry->setFrame(false);
+    QFont entryFont(QStringLiteral("Arial"));
+    entryFont.setPointSize(9);
+    entryFont.setBold(true);
+    txtOREntry->setFont(entryFont);
+    setBackColor(txtOREntry, 0xFFFFC0);
+    forms::placeTwips(txtOREntry, 120, 480, 1000, 285);
+    txtOREntry->KeyDown = [this](int &KeyCode, int Shift) { txtOREntry_KeyDown(KeyCode, Shift); };
+    const char *edits[] = {"Save", "Edit"};
+    for (int i = 0; i < 2; ++i) {
+        addAt(cmdEdit, i, QStringLiteral("cmdEdit"), frmNewOR);
+        cmdEdit[i]->setCaption(QLatin1String(edits[i]));
+        forms::placeTwips(cmdEdit[i], 7200 - i * 1080, 1680, 1000, 315);
+    }
+    cmdEdit[0]->setEnabled(false);
+
+    add(Frame2, QStringLiteral("Frame2"), window);
+    Frame2->setCaption(QStringLiteral("Operation Information"));
+    Frame2->setCaptionColor(FrameCaptionBlue);
+    forms::placeTwips(Frame2, 8580, 420, 5865, 2070);
+    add(Label4, QStringLiteral("Label4"), Frame2);
+    Label4->setCaption(QStringLiteral("With Operation?"));
+    forms::placeTwips(Label4, 120, 300, 1300, 255);
+    const char *options[] = {"Yes", "No"};
+    for (int i = 0; i < 2; ++i) {
+        addAt(optWithOperation, i, QStringLiteral("optWithOperation"), Frame2);
+        optWithOperation[i]->setCaption(QLatin1String(options[i]));
+        forms::placeTwips(optWithOperation[i], 1500 + i * 780, 270, 700, 285);
+        optWithOperation[i]->Click = [this, i] { optWithOperation_Click(i); };
+    }
+    optWithOperation[1]->setValue(true);
+    add(chkNoOperation, QStringLiteral("chkNoOperation"), Frame2);
+    chkNoOperation->setCaption(QStringLiteral("NONE"));
+    chkNoOperation->setVisible(false);
+    forms::placeTwips(chkNoOperation, 3060, 270, 900, 285);
+    caption(Frame2, QStringLiteral("Operation Date"), 120, 675, 1300);
+    add(dtpOperation, QStringLiteral("dtpOperation"), Frame2);
+    forms::placeTwips(dtpOperation, 1440, 630, 1500, 315);
+    caption(Frame2, QStringLiteral("Operation Time"), 3060, 675, 1200);
+    add(dtpOperTime, QStringLiteral("dtpOperTime"), Frame2);
+    dtpOperTime->showTime();
+    forms::placeTwips(dtpOperTime, 4260, 630, 1470, 315);
+    caption(Frame2, QStringLiteral("Operation Procedure "), 120, 1020, 1800);
+    add(txtOperation, QStringLiteral("txtOperation"), Frame2);
+    txtOperation->setEnabled(false);
+    setBackColor(txtOperation, 0xE0E0E0);
+    forms::placeTwips(txtOperation, 120, 1275, 5625, 675);
+}
+
+void frmHBPS::buildDiagnosis(QWidget *window)
+{
+    add(Frame6, QStringLiteral("Frame6"), window);
+    Frame6->setCaption(QStringLiteral("Final Diagnosis (ICD)"));
+    Frame6->setVisible(false);
+    forms::placeTwips(Frame6, 90, 2550, 14400, 3030);
+    add(mshflxICD, QStringLiteral("mshflxICD"), Frame6);
+    forms::placeTwips(mshflxICD, 120, 240, 14160, 2340);
+    add(txtDiagEntry, QStringLiteral("txtDiagEntry"), Frame6);
+    txtDiagEntry->setVisible(false);
+    forms::placeTwips(txtDiagEntry, 120, 480, 1000, 285);
+    addAt(cmdICDSearch, 0, QStringLiteral("cmdICDSearch"), Frame6);
+    cmdICDSearch[0]->setCaption(QStringLiteral("..."));
+    cmdICDSearch[0]->setAccessibleName(QStringLiteral("Search ICD code"));
+    cmdICDSearch[0]->setVisible(false);
+    forms::placeTwips(cmdICDSearch[0], 1120, 480, 300, 285);
+    add(lblHF, QStringLiteral("lblHF"), Frame6);
+    lblHF->setAccessibleName(QStringLiteral("Total hospital fee"));
+    lblHF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    forms::placeTwips(lblHF, 10620, 2640, 1200, 285);
+    add(lblPF, QStringLiteral("lblPF"), Frame6);
+    lblPF->setAccessibleName(QStringLiteral("Total professional fee"));
+    lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    forms::placeTwips(lblPF, 11820, 2640, 1200, 285);
+
+    add(Frame3, QStringLiteral("Frame3"), window);
+    Frame3->setCaption(QStringLiteral("Final Diagnosis"));
+    Frame3->setCaptionColor(FrameCaptionBlue);
+    forms::placeTwips(Frame3, 75, 2550, 14400, 1815);
+    add(txtMedDiagnosis, QStringLiteral("txtMedDiagnosis"), Frame3);
+    forms::placeTwips(txtMedDiagnosis, 120, 240, 14160, 1455);
+}
+
+void frmHBPS::buildLowerBand(QWidget *window)
+{
+    constexpr int Top = 5640;
+
+    add(fraCheckList, QStringLiteral("fraCheckList"), window);
+    fraCheckList->setCaption(QStringLiteral("Billing Checklist"));
+    fraCheckList->setCaptionColor(forms::vbColor(0x0000C0));
+    forms::placeTwips(fraCheckList, 60, Top, 4095, 3285);
+    add(mshFlexCheckList, QStringLiteral("mshFlexCheckList"), fraCheckList);
+    forms::placeTwips(mshFlexCheckList, 120, 240, 3855, 2925);
+
+    add(Frame1, QStringLiteral("Frame1"), window);
+    Frame1->setCaption(QStringLiteral("Discharge Information"));
+    Frame1->setCaptionColor(FrameCaptionBlue);
+    forms::placeTwips(Frame1, 4200, Top, 3570, 1725);
+    caption(Frame1, QStringLiteral("Date Ordered"), 120, 345, 1300);
+    add(dtpOrder, QStringLiteral("dtpOrder"), Frame1);
+    forms::placeTwips(dtpOrder, 1500, 300, 1935, 315);
+    caption(Frame1, QStringLiteral("Time Ordered"), 120, 765, 1300);
+    add(dtpOrderTime, QStringLiteral("dtpOrderTime"), Frame1);
+    dtpOrderTime->showTime();
+    forms::placeTwips(dtpOrderTime, 1500, 720, 1935, 315);
+    add(lblAuto, QStringLiteral("lblAuto"), Frame1);
+    lblAuto->setCaption(QStringLiteral(" Auto (Server Time)"));
+    lblAuto->setBackColor(forms::Colors::white());
+    lblAuto->setBorder(true);
+    lblAuto->setVisible(false);
+    forms::placeTwips(lblAuto, 1500, 720, 1935, 315);
+    caption(Frame1, QStringLiteral("Bill Up To"), 120, 1185, 1300);
+    add(dtpBill, QStringLiteral("dtpBill"), Frame1);
+    forms::placeTwips(dtpBill, 1500, 1140, 1935, 315);
+
+    add(Frame5, QStringLiteral("Frame5"), window);
+    Frame5->setCaption(QStringLiteral("Remarks"));
+    Frame5->setCaptionColor(FrameCaptionBlue);
+    forms::placeTwips(Frame5, 4200, Top + 1860, 3570, 1425);
+    add(txtRemarks, QStringLiteral("txtRemarks"), Frame5);
+    txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    forms::placeTwips(txtRemarks, 120, 240, 3330, 1065);
+
+    add(frmGridPF, QStringLiteral("frmGridPF"), window);
+    frmGridPF->setCaption(QStringLiteral("Professional Fees"));
+    frmGridPF->setCaptionColor(FrameCaptionBlue);
+    frmGridPF->setVisible(false);
+    forms::placeTwips(frmGridPF, 7800, Top, 6660, 3285);
+    add(mshflxPF, QStringLiteral("mshflxPF"), frmGridPF);
+    forms::placeTwips(mshflxPF, 120, 240, 6420, 2490);
+    add(txtEntry, QStringLiteral("txtEntry"), frmGridPF);
+    txtEntry->setFrame(false);
+    txtEntry->setVisible(false);
+    caption(frmGridPF, QStringLiteral("* First row above is the Attending Doctor. Amount must be VAT-inclusive."), 120, 2850, 6420);
+
+    add(Frame4, QStringLiteral("Frame4"), window);
+    Frame4->setCaption(QStringLiteral("Professional Fees"));
+    Frame4->setCaptionColor(FrameCaptionBlue);
+    forms::placeTwips(Frame4, 7800, Top, 6660, 3285);
+    add(lblMed, QStringLiteral("lblMed"), Frame4);
+    lblMed->setCaption(QStringLiteral("Doctor and professional fee, one a line"));
+    forms::placeTwips(lblMed, 120, 270, 6420, 255);
+    add(txtMedicalFees, QStringLiteral("txtMedicalFees"), Frame4);
+    forms::placeTwips(txtMedicalFees, 120, 555, 6420, 2610);
+}
+
+void frmHBPS::buildFoot(QWidget *window)
+{
+    constexpr int Top = 9060;
+    add(btnDischargeMedication, QStringLiteral("btnDischargeMedication"), window);
+    btnDischargeMedication->setCaption(QStringLiteral("Discharge Instructions and Medications Sheet/Home Care Plan"));
+    forms::placeTwips(btnDischargeMedication, 60, Top, 6060, 420);
+    btnDischargeMedication->Click = [this] { btnDischargeMedication_Click(); };
+
+    const struct {
+        const char *caption;
+        int left;
+        int width;
+    } buttons[] = {{"&Save", 6240, 1260}, {"Send Final Discharge Order to Billing", 9900, 3360}, {"Close", 13380, 1080}};
+    for (int i = 0; i < 3; ++i) {
+        addAt(Command1, i, QStringLiteral("Command1"), window);
+        Command1[i]->setCaption(QLatin1String(buttons[i].caption));
+        forms::placeTwips(Command1[i], buttons[i].left, Top, buttons[i].width, 420);
+        Command1[i]->Click = [this, i] { Command1_Click(i); };
+    }
+    add(cmdRevoke, QStringLiteral("cmdRevoke"), window);
+    cmdRevoke->setCaption(QStringLiteral("Revoke Discharge Order"));
+    cmdRevoke->setEnabled(false);
+    forms::placeTwips(cmdRevoke, 7620, Top, 2160, 420);
+
+    add(StatusBar1, QStringLiteral("StatusBar1"), window);
+    StatusBar1->addPanel(QStringLiteral("USERID"));
+    StatusBar1->addPanel(QString(), QString(), 1500);
+    StatusBar1->addPanel(QStringLiteral("BILLING DATE"));
+    StatusBar1->addPanel(QString(), QString(), 2700);
+    StatusBar1->addPanel(QStringLiteral("NOTICE DATE"));
+    StatusBar1->addPanel(QString(), QString(), 2700);
 }
 
 void frmHBPS::Form_Load()
 {
-    frmFinal &main = frmFinal::instance().loaded();
-    lblPatient->setCaption(main.txtId->Text() + QStringLiteral("  ") + main.txtPatient->Text());
+    StatusBar1->setPanelText(4, QString());
+    StatusBar1->setPanelText(6, QString());
+    dtpOperation->setEnabled(false);
+    dtpOperTime->setEnabled(false);
+    txtOperation->setEnabled(false);
+    blnNoticeExists = false;
+    strNoticeStatus.clear();
+
+    blnDCRFromDischarge = true;
+
+    if (HospitalInfo.isClearFinalDiag) {
+        Frame3->setCaptionColor(RequiredRed);
+        Frame6->setCaptionColor(RequiredRed);
+    }
+    if (HospitalInfo.RequireNurseMedicalFee) {
+        Frame4->setCaptionColor(RequiredRed);
+        frmGridPF->setCaptionColor(RequiredRed);
+    }
+
+    frmGridPF->setVisible(true);
+    Frame4->setVisible(false);
+    frmNewOR->setVisible(true);
+    Label4->setVisible(false);
+
+    flxRVS->Clear();
+    flxRVS->setCols(7);
+    flxRVS->setRows(2);
+    flxRVS->setFixedCols(0);
+    const int rvsWidths[] = {1000, 4000, 1000, 1300, 1200, 1500, 4000};
+    const char *rvsHeadings[] = {"RVS Code", "Description", "RUV Points", "Operation Date", "Hospital Fee", "Professional Fee", "Case Rate"};
+    for (int c = 0; c < 7; ++c) {
+        flxRVS->setColWidth(c, rvsWidths[c]);
+        flxRVS->setTextMatrix(0, c, QLatin1String(rvsHeadings[c]));
+    }
+
+    mshflxPF->Clear();
+    mshflxPF->setCols(3);
+    mshflxPF->setRows(2);
+    mshflxPF->setFixedCols(0);
+    const int pfWidths[] = {1000, 4000, 1000};
+    const char *pfHeadings[] = {"Doctor's ID", "Doctor's Name", "Amount"};
+    for (int c = 0; c < 3; ++c) {
+        mshflxPF->setColWidth(c, pfWidths[c]);
+        mshflxPF->setTextMatrix(0, c, QLatin1String(pfHeadings[c]));
+    }
+
+    Show_FeeEditor(0, 1);
+    txtEntry->setVisible(false);
+    txtOREntry->setVisible(false);
+
+    Load_ProfessionalFees();
+    Load_PostedProcedures();
+
+    if (HospitalInfo.UseICDNurseDischarge) {
+        Frame6->setVisible(true);
+        Frame3->setVisible(false);
+        mshflxICD->Clear();
+        mshflxICD->setCols(9);
+        mshflxICD->setRows(3);
+        mshflxICD->setFixedCols(0);
+        const int icdWidths[] = {0, 1000, 1000, 4300, 1000, 4000, 1000, 1000, 2000};
+        const char *icdHeadings[] = {"", "ICD", "RVS Code", "Description/Diagnosis", "RUV Pts.", "Case Rate/Subgroup", "Hosp. Fee",
+                                     "Prof. Fee", "Operation Date"};
+        for (int c = 0; c < 9; ++c) {
+            mshflxICD->setColWidth(c, icdWidths[c]);
+            mshflxICD->setTextMatrix(0, c, QLatin1String(icdHeadings[c]));
+        }
+        mshflxICD->setCell(1, 1);
+        Load_FinalDiagnosis();
+        Place_ICDSearchButtons();
+        Add_ProcedureRows();
+        Total_CaseRateFees();
+    }
+
+    if (Check_Notice()) {
+        objChartFinder->Admission().Refresh();
+        const QVariant billed = objChartFinder->Admission().BillingDate();
+        StatusBar1->setPanelText(4, billed.isNull() ? QString() : Format(billed, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
+    } else {
+        optWithOperation[1]->setValue(true);
+        dtpOperation->setEnabled(false);
+        dtpOperTime->setEnabled(false);
+        txtOperation->setEnabled(false);
+        objChartFinder->Admission().Refresh();
+        Get_ServerDate();
+        applyOrderDateDefaults();
+    }
+
+    dtpOrder->setEnabled(!HospitalInfo.IsAutoSavingOfDischargeOrderDateTime);
+    dtpOrderTime->setEnabled(!HospitalInfo.IsAutoSavingOfDischargeOrderDateTime);
+    lblAuto->setEnabled(true);
+    lblAuto->setVisible(!blnNoticeExists);
+    dtpOrderTime->setVisible(blnNoticeExists);
+
+    StatusBar1->setPanelText(2, objSignOn->EmployeeCode);
+
+    Timer1->setInterval(1000);
+    Timer1->setEnabled(true);
+
+    Load_BillingCheckList();
+}
+
+void frmHBPS::Form_Activate()
+{
+    tmrServerDateTime_Timer();
+}
+
+void frmHBPS::applyOrderDateDefaults()
+{
+    const QDate today = dtServerDate.date();
+    for (controls::DTPicker *picker : {dtpOrder, dtpBill, dtpOperation})
+        picker->setMinDate(today);
+    dtpOperation->setMaxDate(today);
+    for (controls::DTPicker *picker : {dtpOrder, dtpBill, dtpOperation})
+        picker->setValue(QDateTime(today, QTime(0, 0)));
+    dtpOrderTime->setValue(dtServerDate);
+    dtpOperTime->setValue(dtServerDate);
+}
+
+bool frmHBPS::Check_Notice()
+{
+    const db::Recordset notice = dischargeNotice(frmFinal::instance().loaded().txtId->Text());
+    if (notice.eof()) {
+        blnNoticeExists = false;
+        return false;
+    }
+
+    // An order saved without a letter is still the station's own, never one sent and revocable at once.
+    QString status = Trim(textOf(notice.value(QStringLiteral("RecordStatus"))));
+    if (status.isEmpty())
+        status = QStringLiteral("S");
+
+    if (status == QLatin1String("P") || status == QLatin1String("R")) {
+        Command1[0]->setEnabled(true);
+        Command1[1]->setEnabled(false);
+        cmdRevoke->setEnabled(false);
+    } else if (status == QLatin1String("F")) {
+        Command1[0]->setEnabled(true);
+        Command1[1]->setEnabled(false);
+        cmdRevoke->setEnabled(true);
+    } else if (status != QLatin1String("S")) {
+        Command1[0]->setEnabled(true);
+        Command1[1]->setEnabled(true);
+        cmdRevoke->setEnabled(true);
+    }
+    // A saved order shows its stored dates and operation too, so that saving it again keeps them.
+    showStoredDatesAndOperation(notice.value(QStringLiteral("BillUpTo")), notice.value(QStringLiteral("OperationDate")),
+                                notice.value(QStringLiteral("procedures")), notice.value(QStringLiteral("OrderedDate")));
+
+    txtMedicalFees->setText(textOf(notice.value(QStringLiteral("medicalfees"))));
+    txtRemarks->setText(textOf(notice.value(QStringLiteral("Remarks"))));
+    txtMedDiagnosis->setText(textOf(notice.value(QStringLiteral("FinalDiagnosis"))));
+    const bool sent = status == QLatin1String("F") || status == QLatin1String("P");
+    StatusBar1->setPanelText(6, sent ? Format(notice.value(QStringLiteral("Noticedate")), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"))
+                                     : QString());
+    QVariant stored = notice.value(QStringLiteral("RecordStatus"));
+    strNoticeStatus = Fix_Null(stored);
+    blnNoticeExists = true;
+    return true;
+}
+
+void frmHBPS::showStoredDatesAndOperation(const QVariant &billUpTo, const QVariant &operationDate, const QVariant &procedures,
+                                          const QVariant &orderedDate)
+{
+    if (!billUpTo.isNull())
+        dtpBill->setValue(QDateTime(CDate(billUpTo).date(), QTime(0, 0)));
+
+    if (operationDate.isNull()) {
+        optWithOperation[0]->setValue(false);
+        optWithOperation[1]->setValue(true);
+        dtpOperation->setEnabled(false);
+        dtpOperTime->setEnabled(false);
+        txtOperation->setEnabled(false);
+    } else {
+        const bool withOperation = procedures.isNull() || (procedures.toString() != QLatin1String("") &&
+                                                           procedures.toString() != QLatin1String("NONE"));
+        optWithOperation[withOperation ? 0 : 1]->setValue(true);
+        txtOperation->setEnabled(withOperation);
+        dtpOperation->setEnabled(withOperation);
+        dtpOperTime->setEnabled(withOperation);
+        setBackColor(txtOperation, withOperation ? forms::SystemColor::Window : forms::SystemColor::ButtonFace);
+        chkNoOperation->setValue(withOperation ? 0 : 1);
+        const QDateTime operated = CDate(operationDate);
+        dtpOperation->setValue(QDateTime(operated.date(), QTime(0, 0)));
+        dtpOperTime->setValue(operated);
+        txtOperation->setText(textOf(procedures));
+    }
+
+    if (!orderedDate.isNull()) {
+        const QDateTime ordered = CDate(orderedDate);
+        dtpOrder->setValue(QDateTime(ordered.date(), QTime(0, 0)));
+        dtpOrderTime->setValue(ordered);
+    }
+}
+
+void frmHBPS::Timer1_Timer()
+{
+    if (strNoticeStatus != QLatin1String("Y"))
+        return;
+    // Stopped before the message, so that a tick during it cannot show it twice.
+    Timer1->setEnabled(false);
+    MsgBox(QStringLiteral("The patient`s processing sheet has been forwarded to Billing."), vbInformation, QStringLiteral("Notification"));
+    Unload();
+}
+
+void frmHBPS::tmrServerDateTime_Timer()
+{
+    Get_ServerDate();
+    lblServerDateTime->setCaption(QStringLiteral(" SERVER DATE/TIME: ") + Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
+}
+
+void frmHBPS::Command1_Click(int Index)
+{
+    // For now: saving and sending the order come with their own work; Close closes.
+    if (Index == 2)
+        Unload();
+}
+
+void frmHBPS::optWithOperation_Click(int Index)
+{
+    // For now: the operation's pickers follow the choice once the order is saved here.
+    (void)Index;
+}
+
+void frmHBPS::btnDischargeMedication_Click()
+{
+    showDischargeInstructionsForDischargeOrder();
 }
 
 } // namespace caretide

@@ -3,22 +3,117 @@
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
+#include <QVariant>
+#include <vector>
+
 namespace caretide {
 
-// "Discharge Order": the nurse's discharge order (processing sheet) of the admission in the main
-// window's header. For now it shows the admission and closes; the order itself comes with the discharge
-// order's work.
+namespace controls {
+class FlexGrid;
+class StatusBar;
+class Timer;
+} // namespace controls
+
+// "Discharge Order": the nurse's discharge order (the patient's processing sheet) of the admission in
+// the main window's header, for the billing office. It opens on the admission's stored order, whose
+// status letter decides which of Save, Send and Revoke the nurse may use, shows the server clock, and
+// closes by itself when billing has already taken the order over ("Y").
 class frmHBPS : public forms::FormOf<frmHBPS> {
 public:
     frmHBPS() : FormOf("frmHBPS") {}
 
-    controls::Label *lblPatient = nullptr;
-    controls::CommandButton *cmdClose = nullptr;
+    // ---- The window, its notice and its timers ----
+    controls::Label *lblServerDateTime = nullptr;
+    controls::Frame *Frame1 = nullptr; // "Discharge Information"
+    controls::DTPicker *dtpOrder = nullptr;
+    controls::DTPicker *dtpOrderTime = nullptr;
+    controls::Label *lblAuto = nullptr; // " Auto (Server Time)" in the time picker's place
+    controls::DTPicker *dtpBill = nullptr;
+    controls::Frame *Frame2 = nullptr; // "Operation Information" as dates and free text
+    controls::DTPicker *dtpOperation = nullptr;
+    controls::DTPicker *dtpOperTime = nullptr;
+    controls::TextArea *txtOperation = nullptr;
+    controls::Label *Label4 = nullptr; // "With Operation?"
+    std::vector<controls::OptionButton *> optWithOperation; // 0 "Yes", 1 "No"
+    controls::CheckBox *chkNoOperation = nullptr;
+    controls::Frame *Frame3 = nullptr; // "Final Diagnosis" as free text
+    controls::TextArea *txtMedDiagnosis = nullptr;
+    controls::Frame *Frame4 = nullptr; // "Professional Fees" as free text
+    controls::Label *lblMed = nullptr;
+    controls::TextArea *txtMedicalFees = nullptr;
+    controls::Frame *Frame5 = nullptr; // "Remarks"
+    controls::TextArea *txtRemarks = nullptr;
+    controls::CommandButton *btnDischargeMedication = nullptr;
+    std::vector<controls::CommandButton *> Command1; // 0 "&Save", 1 "Send Final Discharge Order to Billing", 2 "Close"
+    controls::CommandButton *cmdRevoke = nullptr;
+    controls::StatusBar *StatusBar1 = nullptr;
+    controls::Timer *Timer1 = nullptr;            // the watch of the status read at load
+    controls::Timer *tmrServerDateTime = nullptr; // the server clock
+
+    // True when the admission had a stored order when the window opened.
+    bool blnNoticeExists = false;
+    // That order's status as stored (a Null reads one blank); "" without an order.
+    QString strNoticeStatus;
 
     void Form_Load() override;
+    void Form_Activate() override;
+    bool Check_Notice();
+    void Timer1_Timer();
+    void tmrServerDateTime_Timer();
+    void Command1_Click(int Index);
+    void btnDischargeMedication_Click();
+    void optWithOperation_Click(int Index);
+
+    // ---- Final-diagnosis grid ----
+    controls::Frame *Frame6 = nullptr; // "Final Diagnosis (ICD)"
+    controls::FlexGrid *mshflxICD = nullptr;
+    controls::TextBox *txtDiagEntry = nullptr;
+    std::vector<controls::CommandButton *> cmdICDSearch;
+    controls::Label *lblHF = nullptr;
+    controls::Label *lblPF = nullptr;
+
+    void Load_FinalDiagnosis();
+    void Place_ICDSearchButtons();
+    void Add_ProcedureRows();
+    void Total_CaseRateFees();
+
+    // ---- Operation procedures grid ----
+    controls::Frame *frmNewOR = nullptr; // "Operation Information" as posted procedures
+    controls::FlexGrid *flxRVS = nullptr;
+    controls::TextBox *txtOREntry = nullptr;
+    std::vector<controls::CommandButton *> cmdEdit; // 0 "Save", 1 "Edit": no action
+
+    void Load_PostedProcedures();
+    void txtOREntry_KeyDown(int &KeyCode, int Shift);
+    void Clear_ProcedureRow();
+
+    // ---- Professional-fee grid ----
+    controls::Frame *frmGridPF = nullptr; // "Professional Fees"
+    controls::FlexGrid *mshflxPF = nullptr;
+    controls::TextBox *txtEntry = nullptr;
+
+    void Show_FeeEditor(int Col, int Row);
+    void Load_ProfessionalFees();
+
+    // ---- Billing checklist ----
+    controls::Frame *fraCheckList = nullptr; // "Billing Checklist"
+    controls::FlexGrid *mshFlexCheckList = nullptr;
+
+    void Load_BillingCheckList();
 
 protected:
     void build(QWidget *window) override;
+
+private:
+    void buildOperation(QWidget *window);
+    void buildDiagnosis(QWidget *window);
+    void buildLowerBand(QWidget *window);
+    void buildFoot(QWidget *window);
+    // Today's order date and time for an order not yet saved, from dtServerDate as last read.
+    void applyOrderDateDefaults();
+    // What a stored order's row puts into the dates and the operation.
+    void showStoredDatesAndOperation(const QVariant &billUpTo, const QVariant &operationDate, const QVariant &procedures,
+                                     const QVariant &orderedDate);
 };
 
 } // namespace caretide

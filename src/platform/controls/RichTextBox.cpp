@@ -1,5 +1,7 @@
 #include "platform/controls/RichTextBox.h"
 
+#include "platform/controls/RtfText.h"
+
 #include <QTextCursor>
 
 namespace caretide::controls {
@@ -18,6 +20,16 @@ void RichTextBox::setText(const QString &text)
 {
     setCurrentCharFormat(QTextCharFormat());
     setPlainText(text);
+    m_selFormat = textCursor().charFormat();
+}
+
+void RichTextBox::setTextRTF(const QString &content)
+{
+    setText(QString());
+    QTextCursor cursor = textCursor();
+    insertRtf(cursor, content);
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
     m_selFormat = textCursor().charFormat();
 }
 

@@ -20,6 +20,9 @@ public:
     QString Text() const { return toPlainText(); }
     // Replaces everything with the text in the box's own font, which the selection's format then is.
     void setText(const QString &text);
+    // Replaces everything with rich-text content, shown formatted; a text that is not rich-text
+    // content is shown as it stands.
+    void setTextRTF(const QString &content);
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
     bool passesEnterToDefaultButton() const override { return false; } // Enter starts a new line

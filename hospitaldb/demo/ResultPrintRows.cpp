@@ -1,0 +1,266 @@
+#include "hospitaldb/demo/ResultPrintRows.h"
+
+#include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/ResultsRows.h"
+#include "platform/db/Connection.h"
+
+#include <QDateTime>
+#include <vector>
+
+namespace caretide::hospitaldb {
+
+namespace {
+
+// The interpretation as the radiology editors store it: rich text with a bold heading.
+QString richText(const QString &findings, const QString &impression)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs20"
+                          "\\b FINDINGS:\\b0\\par %1\\par\\par\\b IMPRESSION:\\b0\\par %2\\par}")
+        .arg(findings, impression);
+}
+
+void radiologyPrintData(db::Connection &cn)
+{
+    struct Department {
+        const char *table;
+        const char *prefix;
+        const char *tel;
+    };
+    const Department departments[] = {{"RADIOLOGY..tbXRResult", "XR", "Local 2150"},
+                                      {"RADIOLOGY..tbUlResult", "US", "Local 2152"},
+                                      {"RADIOLOGY..tbCTResult", "CT", "Local 2154"}};
+    for (const Department &d : departments) {
+        cn.execute(QStringLiteral("UPDATE %1 SET XrayNum = CONCAT(?, RIGHT(Requestnum, 6)), ControlNum = CONCAT('C', RIGHT(Requestnum, 6)), "
+                                  "TelNum = ?, Remarks = 'For clinical correlation.' WHERE XrayNum IS NULL")
+                       .arg(QLatin1String(d.table)),
+                   {QStringLiteral("%1-").arg(QLatin1String(d.prefix)), QLatin1String(d.tel)});
+        cn.execute(QStringLiteral("UPDATE %1 SET Interpretation = CONCAT(?, Interpretation, ?) "
+                                  "WHERE Interpretation IS NOT NULL AND Interpretation NOT LIKE '{\\rtf%'")
+                       .arg(QLatin1String(d.table)),
+                   {QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs20\\b FINDINGS:\\b0\\par "),
+                    QStringLiteral("\\par}")});
+    }
+    cn.execute(QStringLiteral("UPDATE RADIOLOGY..tbMRIResult SET XrayNum = CONCAT('MRI-', RIGHT(Requestnum, 6)), "
+                              "ControlNum = CONCAT('C', RIGHT(Requestnum, 6)), TelNum = 'Local 2156', Remarks = 'Films released to the ward.', "
+                              "Encoder = 'Dizon, Marites' WHERE XrayNum IS NULL"));
+}
+
+void ecgReadings(db::Connection &cn)
+{
+    // Rhythm and rates from what the cardiologist read.
+    cn.execute(QStringLiteral(
+        "INSERT INTO STATION..tbHSECGReading (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, qrs, st_seg, twave, qt_inter, "
+        "interpret, ExamTime, ResidentID, BP, WT) "
+        "SELECT H.RequestNum, "
+        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN 'Atrial fibrillation' "
+        "     WHEN H.Interpretation LIKE 'Sinus tachy%' THEN 'Sinus tachycardia' ELSE 'Normal sinus rhythm' END, "
+        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN '---' WHEN H.Interpretation LIKE 'Sinus tachy%' THEN '112' ELSE '78' END, "
+        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN '96' WHEN H.Interpretation LIKE 'Sinus tachy%' THEN '112' ELSE '78' END, "
+        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN 'Absent' ELSE 'Normal' END, "
+        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN '---' ELSE '0.16' END, "
+        "'0.08', "
+        "CASE WHEN H.Interpretation LIKE '%ST-T%' THEN 'Nonspecific changes' ELSE 'Isoelectric' END, "
+        "CASE WHEN H.Interpretation LIKE '%ST-T%' THEN 'Flat in V5-V6' ELSE 'Upright' END, "
+        "'0.38', H.Interpretation, '08:30 AM', NULL, '120/80', '62 kg' "
+        "FROM STATION..tbHSResult H WHERE H.ReaderID = 'E' "
+        "AND NOT EXISTS (SELECT 1 FROM STATION..tbHSECGReading G WHERE G.RequestNum = H.RequestNum)"));
+}
+
+void neurologyStudies(db::Connection &cn)
+{
+    const db::Recordset neurologists = cn.execute(
+        QStringLiteral("SELECT DoctorID FROM BUILD_FILE..tbCoDoctor WHERE Specialty = 'Neurology' ORDER BY DoctorID"));
+    const QVariant neurologist = neurologists.eof() ? QVariant() : neurologists.value(0);
+    cn.execute(QStringLiteral(
+                   "INSERT INTO STATION..tbNeuroStudy (FileNumber, HospNum, StudyDate, NeurologistID, Findings, Impression) "
+                   "SELECT N.FileNumber, P.HospNum, N.RequestDate, ?, "
+                   "CASE WHEN N.Section = 'A' THEN 'The background activity is an 9 to 10 Hz posterior dominant rhythm, reactive "
+                   "to eye opening. No focal slowing. No epileptiform discharges during hyperventilation and photic stimulation.' "
+                   "ELSE 'Prolonged distal latencies and slowed conduction across the wrist of the right median nerve. Needle "
+                   "study of the right abductor pollicis brevis shows chronic neurogenic changes.' END, "
+                   "CASE WHEN N.Section = 'A' THEN 'Normal awake and drowsy EEG.' "
+                   "ELSE 'Right carpal tunnel syndrome, moderate, with axonal involvement.' END "
+                   "FROM STATION..tbNeuroResult N JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNum "
+                   "WHERE N.FileNumber IS NOT NULL "
+                   "AND NOT EXISTS (SELECT 1 FROM STATION..tbNeuroStudy S WHERE S.FileNumber = N.FileNumber)"),
+               {neurologist});
+    struct Line {
+        const char *a, *b, *c, *d, *e;
+    };
+    const Line nerves[] = {{"Median (motor), right", "Wrist", "5.8", "4.1", "44"},
+                           {"Median (motor), left", "Wrist", "3.6", "8.9", "56"},
+                           {"Ulnar (motor), right", "Wrist", "3.1", "9.4", "58"},
+                           {"Median (sensory), right", "Digit II", "4.2", "11", "38"}};
+    int line = 0;
+    for (const Line &n : nerves)
+        cn.execute(QStringLiteral("INSERT INTO STATION..tbNeuroNCVData (FileNumber, Line, Nerve, Site, Latency, Amplitude, Velocity) "
+                                  "SELECT FileNumber, ?, ?, ?, ?, ?, ? FROM STATION..tbNeuroStudy S "
+                                  "WHERE FileNumber NOT IN (SELECT FileNumber FROM STATION..tbNeuroResult WHERE Section = 'A')"),
+                   {++line, QLatin1String(n.a), QLatin1String(n.b), QLatin1String(n.c), QLatin1String(n.d), QLatin1String(n.e)});
+    const Line muscles[] = {{"Abductor pollicis brevis, right", "Increased", "2+", "Chronic neurogenic", "Reduced"},
+                            {"First dorsal interosseous, right", "Normal", "None", "Normal", "Full"},
+                            {"Biceps brachii, right", "Normal", "None", "Normal", "Full"}};
+    line = 0;
+    for (const Line &m : muscles)
+        cn.execute(QStringLiteral("INSERT INTO STATION..tbNeuroEMGData (FileNumber, Line, Muscle, Insertional, Fibrillation, "
+                                  "Fasciculation, MUAP, Recruitment) "
+                                  "SELECT FileNumber, ?, ?, ?, ?, 'None', ?, ? FROM STATION..tbNeuroStudy S "
+                                  "WHERE FileNumber NOT IN (SELECT FileNumber FROM STATION..tbNeuroResult WHERE Section = 'A')"),
+                   {++line, QLatin1String(m.a), QLatin1String(m.b), QLatin1String(m.c), QLatin1String(m.d), QLatin1String(m.e)});
+}
+
+// ---- One result of every printout for the first patients of MED2 ----
+
+struct HeartExam {
+    const char *code;
+    const char *name;
+};
+// Heart-station examinations the catalogue gets for the layouts the demo shows.
+const HeartExam heartExams[] = {
+    {"HS101", "ABDOMINAL AORTA DUPLEX SCAN"},        {"HS102", "CAROTID DUPLEX SCAN"},
+    {"HS103", "ARTERIAL DUPLEX SCAN, LOWER LIMBS"},  {"HS104", "ARTERIAL DUPLEX SCAN, UPPER LIMBS"},
+    {"HS105", "RENAL ARTERY DUPLEX SCAN"},           {"HS106", "TRANSCRANIAL DOPPLER"},
+    {"HS107", "HEMODYNAMIC STUDY"},                  {"HS108", "VENOUS DUPLEX SCAN, UPPER LIMBS"},
+    {"HS109", "VENOUS DUPLEX SCAN, LOWER LIMBS"},    {"HS110", "VASCULAR PACKAGE"},
+    {"HS111", "PULMONARY FUNCTION TEST (HEART STATION)"},
+};
+
+void heartCatalogue(db::Connection &cn)
+{
+    for (const HeartExam &e : heartExams) {
+        cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoHSExam (HSExamID, HSExam, RateA, RateB, RateC, RateD, RateE, RateF, "
+                                  "RateG, RateH, Status) VALUES (?, ?, 3500, 3500, 3800, 4000, 4200, 4500, 4800, 5000, 'A')"),
+                   {QLatin1String(e.code), QLatin1String(e.name)});
+        cn.execute(QStringLiteral("INSERT INTO STATION..HSExams (Code, Description, Status) VALUES (?, ?, 'A')"),
+                   {QLatin1String(e.code), QLatin1String(e.name)});
+    }
+}
+
+class Showcase {
+public:
+    Showcase(db::Connection &cn, int patient, const QString &idNum, const QDateTime &admitted, const QString &doctor)
+        : m_cn(cn), m_results(cn), m_chart(cn), m_patient(patient), m_idNum(idNum), m_doctor(doctor),
+          m_first(admitted.addSecs(3600))
+    {
+        const db::Recordset doctors = cn.execute(
+            QStringLiteral("SELECT DoctorID FROM BUILD_FILE..tbCoDoctor WHERE Specialty = 'Cardiology' ORDER BY DoctorID"));
+        m_cardiologist = doctors.eof() ? doctor : doctors.value(0).toString();
+    }
+
+    void run()
+    {
+        heartStation();
+        radiology();
+        neurology();
+    }
+
+private:
+    QString number(const char *prefix) { return QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(m_patient).arg(++m_count, 4, 10, QLatin1Char('0')); }
+    QDateTime when() { return m_first.addSecs(++m_step * 600); }
+
+    QString heart(const char *item, const char *form, const char *letter, const char *reader, const char *echo, const char *reading)
+    {
+        const QString requestNum = number("HSD");
+        const QDateTime taken = when();
+        m_results.heartStationResult({requestNum, m_idNum, QLatin1String(item), taken, taken.addSecs(3600), QLatin1String(form), m_doctor,
+                                      m_cardiologist, reader ? QLatin1String(reader) : m_cardiologist, QLatin1String(letter),
+                                      QLatin1String(echo), QLatin1String(reading)});
+        return requestNum;
+    }
+
+    void heartStation()
+    {
+        heart("H002", "2D ECHO", "A", nullptr, "B", "Normal cardiac chambers and valves for age. No septal defect. Ejection fraction 66%.");
+        heart("HS101", "VASCULAR", "B", nullptr, "", "Normal caliber abdominal aorta; no aneurysm, no mural thrombus.");
+        heart("HS102", "VASCULAR", "C", nullptr, "", "Minimal intimal thickening of both carotid bulbs; no significant stenosis.");
+        heart("HS103", "VASCULAR", "D", nullptr, "", "Triphasic flow in all lower-limb arteries; no hemodynamically significant stenosis.");
+        heart("HS104", "VASCULAR", "E", nullptr, "", "Normal arterial flow of both upper limbs.");
+        heart("HS102", "VASCULAR", "F", nullptr, "", "Carotid duplex, follow-up: plaque at the left bulb, less than 50% stenosis.");
+        heart("HS105", "VASCULAR", "G", nullptr, "", "Normal renal artery velocities; renal-aortic ratio 1.9.");
+        heart("HS106", "VASCULAR", "H", nullptr, "", "Normal flow velocities of the circle of Willis.");
+        heart("HS107", "CATH LAB", "J", nullptr, "", "Normal right heart pressures; cardiac index 3.1 L/min/m2.");
+        heart("HS108", "VASCULAR", "K", nullptr, "", "Compressible upper-limb veins; no thrombus.");
+        heart("HS109", "VASCULAR", "L", nullptr, "", "No deep vein thrombosis of either lower limb.");
+        heart("77", "STRESS", "N", nullptr, "", "No inducible ischemia at peak dobutamine dose.");
+        heart("H001", "ECG", "I", "E", "", "Normal sinus rhythm. Normal ECG."); // its readings come with every ECG's
+        const QString pulmonary = heart("HS111", "PULMO", "I", "R", "", "Mild restrictive pattern.");
+        m_cn.execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) VALUES (?, '09:15 AM', '162 cm', "
+                                    "'FVC 78% of predicted, FEV1/FVC 0.84: mild restrictive pattern.')"),
+                     {pulmonary});
+        // A package with its two examinations.
+        const QString package = heart("HS110", "PACKAGE", "", nullptr, "", "");
+        for (const QString &member : {heart("HS101", "VASCULAR", "B", nullptr, "", "Normal abdominal aorta."),
+                                      heart("HS103", "VASCULAR", "D", nullptr, "", "Normal lower-limb arterial study.")})
+            m_cn.execute(QStringLiteral("UPDATE STATION..tbHSResult SET PackageNum = ? WHERE RequestNum = ?"), {package, member});
+    }
+
+    void radiology()
+    {
+        struct Result {
+            Radiology department;
+            const char *item, *findings, *impression;
+        };
+        const Result results[] = {
+            {Radiology::Xray, "X001", "Both lung fields are clear. The heart is not enlarged. The sulci are intact.", "Normal chest."},
+            {Radiology::Ultrasound, "U001", "The liver is normal in size with increased echogenicity. The gallbladder has no stones.",
+             "Fatty liver, grade 1."},
+            {Radiology::CT, "C001", "No intracranial hemorrhage or mass. Small hypodensity in the left basal ganglia.",
+             "Old lacunar infarct, left basal ganglia."},
+        };
+        for (const Result &r : results) {
+            const QDateTime taken = when();
+            const QString requestNum = number("RD");
+            m_chart.radiologyResult(r.department, {requestNum, m_idNum, QLatin1String(r.item), taken, taken.addSecs(7200), m_doctor,
+                                                   richText(QLatin1String(r.findings), QLatin1String(r.impression))});
+        }
+        const QDateTime taken = when();
+        m_results.readResult(ReadResult::MRI, {number("MRD"), m_idNum, QStringLiteral("MR001"), taken, taken.addSecs(7200), m_doctor,
+                                               richText(QStringLiteral("No acute infarct on diffusion imaging. Mild periventricular "
+                                                                       "white matter changes."),
+                                                        QStringLiteral("Small vessel ischemic changes."))});
+    }
+
+    void neurology()
+    {
+        for (const bool eeg : {true, false}) {
+            const QString requestNum = number("NED");
+            m_results.neurologyResult({requestNum, m_idNum, eeg ? QStringLiteral("NE001") : QStringLiteral("NE002"),
+                                       eeg ? QStringLiteral("ELECTROENCEPHALOGRAPHY (EEG)") : QStringLiteral("EMG AND NERVE CONDUCTION STUDY"),
+                                       when(), QStringLiteral("CN") + requestNum.right(6), eeg ? QStringLiteral("A") : QStringLiteral("B"),
+                                       (eeg ? QStringLiteral("EEG-D") : QStringLiteral("EMG-D")) + requestNum.right(6)});
+        }
+    }
+
+    db::Connection &m_cn;
+    ResultsBuilder m_results;
+    ChartBuilder m_chart;
+    int m_patient;
+    QString m_idNum, m_doctor, m_cardiologist;
+    QDateTime m_first;
+    int m_count = 0;
+    int m_step = 0;
+};
+
+} // namespace
+
+void generateResultPrintRows(db::Connection &connection, Scale scale)
+{
+    if (scale == Scale::Test)
+        return;
+    heartCatalogue(connection);
+    const db::Recordset patients = connection.execute(
+        QStringLiteral("SELECT P.IDNum, P.AdmDate, P.AttendingDr1 FROM PATIENT_DATA..tbPatient P "
+                       "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                       "WHERE R.StationID = 'MED2' AND P.DischargeDate IS NULL AND P.IDNum NOT LIKE '%B' ORDER BY P.IDNum"));
+    int patient = 0;
+    for (const auto &row : patients.rows()) {
+        Showcase(connection, ++patient, row.value(0).toString(), row.value(1).toDateTime(), row.value(2).toString()).run();
+        if (patient == 2)
+            break;
+    }
+    radiologyPrintData(connection);
+    ecgReadings(connection);
+    neurologyStudies(connection);
+}
+
+} // namespace caretide::hospitaldb

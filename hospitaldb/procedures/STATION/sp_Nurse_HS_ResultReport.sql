@@ -1,0 +1,29 @@
+-- What the heart station's result reports print: the result whose request number is ?1 or ?2 (the
+-- reports are given the request number first or after the hospital's name and address), with its
+-- patient, doctors, interpretation and, for an ECG, its readings.
+SELECT H.RequestNum,
+       E.HSExam AS ExamName,
+       H.TransDate,
+       H.ResultDate,
+       H.Form,
+       CASE WHEN A.DoctorID IS NULL THEN H.AttendingDoctorID
+            ELSE TRIM(CONCAT(A.Lastname, ', ', A.Firstname, ' ', A.Middlename)) END AS AttendingDoctor,
+       CASE WHEN C.DoctorID IS NULL THEN H.CardiologistID
+            ELSE TRIM(CONCAT(C.Lastname, ', ', C.Firstname, ' ', C.Middlename)) END AS Cardiologist,
+       H.EchoClassification,
+       H.Interpretation,
+       TRIM(CONCAT(M.LastName, ', ', M.FirstName, ' ', M.MiddleName)) AS PatientName,
+       P.HospNum,
+       P.IDNum,
+       P.RoomID,
+       M.Sex,
+       M.BirthDate,
+       G.rhythm, G.atrial, G.ventric, G.pwave, G.pr_inter, G.qrs, G.st_seg, G.twave, G.qt_inter, G.interpret, G.BP, G.WT
+FROM STATION..tbHSResult H
+JOIN PATIENT_DATA..tbPatient P ON P.IDNum = H.IDNum
+JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum
+LEFT JOIN BUILD_FILE..tbCoHSExam E ON E.HSExamID = H.ItemCode
+LEFT JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = H.AttendingDoctorID
+LEFT JOIN BUILD_FILE..tbCoDoctor C ON C.DoctorID = H.CardiologistID
+LEFT JOIN STATION..tbHSECGReading G ON G.RequestNum = H.RequestNum
+WHERE H.RequestNum IN (?1, ?2);

@@ -1,0 +1,49 @@
+// The discharge order's operation procedures: the procedures billing has posted to the account.
+#include "discharge/order/frmHBPS.h"
+
+#include "components/TermFind/TermDialog.h"
+#include "discharge/order/dischargeorder_data.h"
+#include "mainwindow/frmFinal.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/forms/VbConstants.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+void frmHBPS::Load_PostedProcedures()
+{
+    const db::Recordset posted = postedProcedures(frmFinal::instance().loaded().txtId->Text());
+    // Without a posted procedure the grid keeps the heading row and its one empty row.
+    if (!posted.eof())
+        flxRVS->setDataSource(posted);
+}
+
+// The operating-room item search of the box laid over a procedure cell. Nothing in the window shows the
+// box, so it stays unreachable, as the buttons cmdEdit stay without action.
+void frmHBPS::txtOREntry_KeyDown(int &KeyCode, int Shift)
+{
+    (void)Shift;
+    if (KeyCode != vbKeyReturn) {
+        Clear_ProcedureRow();
+        return;
+    }
+    objTermDialog->OtherSectionID = QStringLiteral("OR");
+    objTermDialog->SearchMode = true;
+    if (objTermDialog->SearchListing(txtOREntry->Text(), 21)) {
+        flxRVS->setTextMatrix(flxRVS->Row(), 0, objTermDialog->OtherRevenueRecord().ResultCode);
+        flxRVS->setTextMatrix(flxRVS->Row(), 1, objTermDialog->OtherRevenueRecord().OtherRevenue);
+        txtOREntry->setVisible(false);
+        if (flxRVS->Row() == flxRVS->Rows() - 1)
+            flxRVS->setRows(flxRVS->Rows() + 1);
+    } else {
+        Clear_ProcedureRow();
+    }
+}
+
+void frmHBPS::Clear_ProcedureRow()
+{
+    for (int col = 0; col <= 5; ++col)
+        flxRVS->setTextMatrix(flxRVS->Row(), col, QString());
+}
+
+} // namespace caretide
