@@ -4,6 +4,7 @@
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/PatientListRows.h"
 #include "hospitaldb/demo/ResultPrintRows.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
@@ -256,6 +257,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             db::Transaction transaction(*connection);
             generateDemoHospital(*connection, plan);
             generateDemoCharts(*connection, scale);
+            generatePatientListRows(*connection, scale);
             generateChartMenuRows(*connection, scale);
             generateDemoResults(*connection, scale);
             generateResultPrintRows(*connection, scale);

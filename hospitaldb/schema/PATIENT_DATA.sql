@@ -189,6 +189,21 @@ CREATE TABLE tbRoom_Transfer_Communication (
 );
 CREATE INDEX ixRoomTransferAdmission ON tbRoom_Transfer_Communication (IDNum);
 
+-- The daily census as each station last took it (PATIENT_DATA..sp_Adm_CensusByStation): the patients
+-- confined in the station's rooms at the end of CensusDate, and when the census was taken.
+CREATE TABLE tbAdm_StationCensus (
+    CensusDate DATETIME NOT NULL,
+    StationID VARCHAR(10) NOT NULL,
+    IDNum VARCHAR(15) NOT NULL,
+    HospNum VARCHAR(10),
+    Patient VARCHAR(160),
+    RoomID VARCHAR(10),
+    AdmDate DATETIME,
+    Doctor VARCHAR(110),
+    TakenAt DATETIME,
+    PRIMARY KEY (CensusDate, StationID, IDNum)
+);
+
 -- A patient's allergies, which follow him from admission to admission: up to twelve allergy codes
 -- ("F1" fish, "M1" penicillin, "O1" pollens, ...; empty or NULL where a slot holds none) and the others
 -- in words.

@@ -191,6 +191,27 @@ CREATE TABLE tbNurse_ReportList (
     RecordStatus INTEGER
 );
 
+-- Each station's charge-slip counter: ChargeSlip is the number its next charge slip will take.
+CREATE TABLE tbNurseChargeSlipTerminal (
+    StationID VARCHAR(10) NOT NULL PRIMARY KEY,
+    ChargeSlip INTEGER
+);
+
+-- The discharges of a day as each station last listed them (STATION..Nurse_dischargeList), for the
+-- station's report: one row per patient discharged from the station's rooms on ListDate.
+CREATE TABLE tbNurseDischargeList (
+    StationID VARCHAR(10) NOT NULL,
+    ListDate DATETIME NOT NULL,
+    IDNum VARCHAR(15) NOT NULL,
+    HospNum VARCHAR(10),
+    Patient VARCHAR(160),
+    RoomID VARCHAR(10),
+    AdmDate DATETIME,
+    DischargeDate DATETIME,
+    Doctor VARCHAR(110),
+    PRIMARY KEY (StationID, ListDate, IDNum)
+);
+
 -- The hospital's standard operating procedures as the stations read them: the title, the code, the
 -- quality-procedure number and the text. Only those with Status 'A' are listed.
 CREATE TABLE tbNurseSOP (

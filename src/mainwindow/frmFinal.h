@@ -105,8 +105,20 @@ public:
     controls::TextBox *txtMessage = nullptr;
     std::vector<controls::CommandButton *> cmdView;      // (0) "Refresh", (1) "&Close"
     controls::CommandButton *cmdViewSOP = nullptr;
-    controls::FlexGrid *mshflexReports = nullptr; // the station's reports, refilled by the request tab's reset
+    // The station reports, refilled by the request tab's reset: column 1 the report's number, column 2 its
+    // picture, column 3 its name. Its place, its double-click and the controls beside it are the station
+    // reports' (src/mainwindow).
+    controls::FlexGrid *mshflexReports = nullptr;
     controls::ImageList *imgListReports = nullptr;
+
+    // ---- Station reports on tab 1 (src/mainwindow) ----
+    std::vector<controls::Picture *> imgPendingRequest; // (0) this station's pending requests, (1) every station's
+    std::vector<controls::Label *> lblPendingRequest;
+    std::vector<controls::Label *> lblReports;          // hidden report labels 0 to 6, 8 and 9
+    void mshflexReports_DblClick();
+    void imgPendingRequest_Click(int Index);
+    void lblReports_Click(int Index);
+    void lblReports_MouseMove(int Index);
 
     // ---- Tab 2 "&View  Results" (src/results) ----
     controls::TabControl *tabSSTab2 = nullptr;
@@ -465,7 +477,8 @@ private:
     // The controls of each tab, made by the subsystem that owns it.
     void buildSendRequestsTab(QWidget *page);
     void buildActivityTab(QWidget *page);
-    void buildStationReportGrid(QWidget *page);
+    void buildStationReports(QWidget *page); // the station reports' controls on tab 1
+    void buildReportPictures(QWidget *page);  // the report grid's pictures, with its fill
     void buildResultsTab(QWidget *page);
     // The result sub-tabs' pages (src/results).
     struct RadiologyPage;

@@ -171,6 +171,7 @@ void frmFinal::buildChartTabs(QWidget *window)
     // Each tab's controls are made by the subsystem that owns the tab.
     buildSendRequestsTab(tabSSTab1->page(0));
     buildActivityTab(tabSSTab1->page(1));
+    buildStationReports(tabSSTab1->page(1));
     buildResultsTab(tabSSTab1->page(2));
     buildVitalSignsTab(tabSSTab1->page(3));
     buildNursesNotesTab(tabSSTab1->page(4));

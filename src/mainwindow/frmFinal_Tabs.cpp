@@ -235,9 +235,7 @@ void frmFinal::SysInfo1_DisplayChanged()
 
 void frmFinal::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
 {
-    for (controls::FlexGrid *grid : window()->findChildren<controls::FlexGrid *>())
-        if (Is_PointInWindow(grid, Xpos, Ypos))
-            Scroll_Grid(*grid, MouseKeys, Rotation, Xpos, Ypos);
+    Scroll_GridsAt(window(), MouseKeys, Rotation, Xpos, Ypos);
 }
 
 void frmFinal::MouseWheelSetup()

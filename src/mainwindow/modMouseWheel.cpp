@@ -25,6 +25,13 @@ void Unhook_MouseWheel(QWidget *window)
     window->setProperty(PreviousProcedure, QVariant());
 }
 
+void Scroll_GridsAt(QWidget *window, int MouseKeys, int Rotation, int Xpos, int Ypos)
+{
+    for (controls::FlexGrid *grid : window->findChildren<controls::FlexGrid *>())
+        if (Is_PointInWindow(grid, Xpos, Ypos))
+            Scroll_Grid(*grid, MouseKeys, Rotation, Xpos, Ypos);
+}
+
 void Scroll_Grid(controls::FlexGrid &grid, int, int Rotation, int, int)
 {
     if (grid.Rows() == 0)

@@ -18,6 +18,9 @@ void Unhook_MouseWheel(QWidget *window);
 // row to scroll to; errors are ignored.
 void Scroll_Grid(controls::FlexGrid &grid, int MouseKeys, int Rotation, int Xpos, int Ypos);
 
+// Scrolls every grid of the window that lies under the screen point, as the windows' MouseWheel members do.
+void Scroll_GridsAt(QWidget *window, int MouseKeys, int Rotation, int Xpos, int Ypos);
+
 // Whether the screen point lies in the window's screen rectangle, edges included.
 bool Is_PointInWindow(QWidget *window, int X, int Y);
 

@@ -7,8 +7,23 @@
 
 namespace caretide {
 
+namespace {
+std::function<void(const QString &)> &soundWatcher()
+{
+    static std::function<void(const QString &)> watcher;
+    return watcher;
+}
+} // namespace
+
+void watchSoundFiles(std::function<void(const QString &path)> watcher)
+{
+    soundWatcher() = std::move(watcher);
+}
+
 void playSoundFile(const QString &path)
 {
+    if (soundWatcher())
+        soundWatcher()(path);
     QString file = path;
     file.replace(u'\\', u'/');
     if (!QFileInfo::exists(file))

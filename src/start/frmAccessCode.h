@@ -13,6 +13,7 @@ public:
 
     // Which window the lock opens; set by the caller before showing it. 0 until set.
     void setMode(short mode) { m_Mode = mode; }
+    short Mode() const { return m_Mode; }
 
     controls::Label *lblTitle = nullptr;
     controls::Label *lblPrompt = nullptr;

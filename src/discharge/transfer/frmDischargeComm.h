@@ -9,8 +9,8 @@ namespace controls {
 class FlexGrid;
 }
 
-// The station's patients ready for discharge, from which the nurse discharges them. For now an empty
-// list that closes; the list and the discharge from it come with their own work.
+// The station's patients ready for discharge, from which the nurse discharges them. For now the list
+// alone, which the nurse closes; the discharge from it comes with its own work.
 class frmDischargeComm : public forms::FormOf<frmDischargeComm> {
 public:
     frmDischargeComm() : FormOf("frmDischargeComm") {}
@@ -19,8 +19,13 @@ public:
     controls::FlexGrid *mshFlexDcrList = nullptr;
     controls::CommandButton *cmdClose = nullptr;
 
+    void Form_Load() override;
+
 protected:
     void build(QWidget *window) override;
+
+private:
+    void Load_PatientsForDischarge();
 };
 
 } // namespace caretide

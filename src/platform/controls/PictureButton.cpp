@@ -56,7 +56,7 @@ void PictureButton::paintEvent(QPaintEvent *)
 
     QRect area = rect().adjusted(Margin, Margin, -Margin, -Margin);
     // The caption is shown whole: the picture takes only what the wrapped caption leaves.
-    const int textHeight = captionNeeds().height();
+    const int textHeight = text().isEmpty() ? 0 : captionNeeds().height();
     const int side = std::min(PictureSize, area.height() - textHeight - 2);
     if (!m_picture.isNull() && side >= 12) {
         const QRect pictureRect(area.center().x() - side / 2, area.top(), side, side);

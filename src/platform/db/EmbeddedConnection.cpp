@@ -322,7 +322,12 @@ struct EmbeddedConnection::Impl {
             prepared.fields.clear();
             prepared.kinds.clear();
             for (int c = 0; c < columns; ++c) {
-                prepared.fields << QString::fromUtf8(sqlite3_column_name(stmt, c));
+                QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+                // A text given as a column without a name ("Select ReportType,'',ReportName ...") has no
+                // name on the hospital's server; SQLite would name it after the text.
+                if (name.size() >= 2 && name.startsWith(u'\'') && name.endsWith(u'\''))
+                    name.clear();
+                prepared.fields << name;
                 prepared.kinds.push_back(kindOf(sqlite3_column_decltype(stmt, c)));
             }
             prepared.described = true;

@@ -18,6 +18,16 @@ void reportUntrappedError(const std::exception &error)
     MsgBox(text, vbCritical);
 }
 
+bool resumeNext(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 void runEvent(const std::function<void()> &handler)
 {
     try {

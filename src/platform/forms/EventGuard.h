@@ -12,6 +12,10 @@ namespace caretide::forms {
 // fired by setting its text): errors never travel through the window toolkit's own code.
 void runEvent(const std::function<void()> &handler);
 
+// Runs one step of a routine that goes on past its errors: an error ends the step, shows nothing, and
+// the routine's next step runs. Returns whether the step ran to its end.
+bool resumeNext(const std::function<void()> &step);
+
 // Shows an error the way runEvent does.
 void reportUntrappedError(const std::exception &error);
 

@@ -410,6 +410,16 @@ Form *Forms::find(const QString &name)
     return nullptr;
 }
 
+Form *Forms::owning(const QObject *object)
+{
+    // Up the object tree, not the widget tree: a menu's popup is a window of its own.
+    for (const QObject *o = object; o; o = o->parent())
+        for (auto &[type, form] : instances())
+            if (form->m_window && form->m_window.data() == o)
+                return form.get();
+    return nullptr;
+}
+
 Form *Forms::activeForm()
 {
     auto &stack = shownStack();

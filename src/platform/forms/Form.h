@@ -172,6 +172,8 @@ public:
     // The loaded windows, first loaded first.
     static std::vector<Form *> loadedForms();
     static Form *find(const QString &name);
+    // The loaded window that an object of its (a control, a menu item, a menu) belongs to, or nullptr.
+    static Form *owning(const QObject *object);
 
     // Unloads every window without running its events and deletes every window object; the program's
     // last act, and the end of every test.

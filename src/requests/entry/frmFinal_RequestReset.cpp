@@ -4,6 +4,7 @@
 #include "mainwindow/frmFinal.h"
 
 #include "mainwindow/ctrMenu.h"
+#include "mainwindow/patientlist_data.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/CommonControls.h"
@@ -97,13 +98,8 @@ QPixmap reportPicture(const controls::ImageList &pictures, int row)
 
 } // namespace
 
-void frmFinal::buildStationReportGrid(QWidget *page)
+void frmFinal::buildReportPictures(QWidget *page)
 {
-    addLabel(page, QStringLiteral("Station Reports"), 6300, 3000, 6000);
-    add(mshflexReports, QStringLiteral("mshflexReports"), page);
-    forms::placeTwips(mshflexReports, 6300, 3270, 6060, 3840);
-    mshflexReports->setSelectionMode(controls::flexSelectionByRow);
-
     add(imgListReports, QStringLiteral("imgListReports"), page);
     const std::pair<const char *, QStyle::StandardPixmap> pictures[] = {
         {"Census", QStyle::SP_FileDialogListView},   {"Diet", QStyle::SP_DialogYesButton},
@@ -157,7 +153,7 @@ void frmFinal::Load_StationReports(QStringList &failures)
         grid.setColWidth(column, widths[column]);
     grid.setTextMatrix(0, 3, QStringLiteral("Report Name"));
     try {
-        const db::Recordset reports = stationReports();
+        const db::Recordset reports = reportCatalogue();
         if (!reports.isEmpty()) {
             grid.setDataSource(reports);
             grid.setTextMatrix(0, 2, QString()); // the picture column

@@ -13,12 +13,6 @@ db::Recordset examCatalogue(const QString &table)
     return sharedConnection().execute(QStringLiteral("SELECT * FROM ") + table);
 }
 
-db::Recordset stationReports()
-{
-    return sharedConnection().execute(QStringLiteral("Select ReportType,'',ReportName [Report Name] From STATION..tbNurse_ReportList "
-                                                     "Where RecordStatus=1 Order By ReportName"));
-}
-
 db::Recordset profileMembers(const QString &profileId)
 {
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Get_ProfileList"), {Trim(profileId)});

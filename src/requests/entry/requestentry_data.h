@@ -15,9 +15,6 @@ namespace caretide {
 // (the sorted lists order the lines).
 db::Recordset examCatalogue(const QString &table);
 
-// The station's reports on offer, by name: the report number, an empty column and "Report Name".
-db::Recordset stationReports();
-
 // The members of a laboratory profile (ExamID, ExamName, ProfileID, ProfileName); no row when the code
 // is no profile.
 db::Recordset profileMembers(const QString &profileId);

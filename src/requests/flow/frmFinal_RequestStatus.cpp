@@ -57,7 +57,6 @@ void frmFinal::buildActivityTab(QWidget *page)
     }
     cmdView[0]->Click = [this] { Get_CanPenProc(); };
     cmdView[1]->Click = [this] { Close_Chart(); };
-    buildStationReportGrid(page);
 }
 
 

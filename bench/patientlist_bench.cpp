@@ -1,0 +1,119 @@
+// The station patient list of the fullest station: opening the list (its load with the new admissions,
+// the three polls run once and the report menu, then the charge-slip number and the list itself), one
+// search by last name, and one round of the three polls, at the demo and bench scales. Each measurement
+// runs in a fresh process and takes the median of its rounds; nine measurements per scale give the
+// median and the spread, then the bench/demo ratio of each.
+#include "mainwindow/frmFinal.h"
+#include "mainwindow/frmPatientList.h"
+#include "platform/db/Connection.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/controls/Timer.h"
+#include "platform/forms/MsgBox.h"
+#include "start/HospitalInfo.h"
+#include "start/modStart.h"
+#include "support/BenchSupport.h"
+
+#include <array>
+
+using namespace caretide;
+
+namespace {
+
+constexpr int Measurements = 9;
+constexpr int Rounds = 15;
+constexpr double ListGoalMs = 20.0;
+constexpr double PollGoalMs = 1.0;
+constexpr double GoalRatio = 1.2;
+
+// What one measurement reports, each the median of its rounds, in milliseconds.
+const std::array<const char *, 6> Names = {"list opened", "list alone", "search", "results poll", "discharge poll", "claim-slip poll"};
+
+// A benchmark has nobody to answer a message: one means something failed.
+class NoMessages : public forms::MessageBoxHandler {
+public:
+    int messageBox(const QString &prompt, int, const QString &) override { qFatal("message: %s", qPrintable(prompt)); }
+    QString inputBox(const QString &prompt, const QString &, const QString &) override { qFatal("input: %s", qPrintable(prompt)); }
+};
+
+// The station with the most confined patients, and the first letters of one of their last names.
+std::pair<QString, QString> fullestStation(db::Connection &cn)
+{
+    const db::Recordset rs = cn.execute(QStringLiteral(
+        "SELECT R.StationID, COUNT(*) AS n, MIN(M.LastName) FROM PATIENT_DATA..tbPatient P "
+        "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+        "WHERE P.DischargeDate IS NULL GROUP BY R.StationID ORDER BY n DESC, R.StationID LIMIT 1"));
+    return {rs.at(0, 0).toString(), rs.at(0, 2).toString().left(3)};
+}
+
+// One measurement, in this process: hands back the median of its rounds for each figure.
+int measure(const QStringList &arguments)
+{
+    NoMessages noMessages;
+    forms::setMessageBoxHandler(&noMessages);
+    controls::TestClock::install(); // the timers tick only when told
+    db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
+    Load_HospitalInfo();
+    if (!HospitalInfo.AllowViewLabVerifiedResult || !HospitalInfo.IsAllowNurseToDischarge || !HospitalInfo.IsShowBillClaimSlip)
+        qFatal("the demo hospital's alert settings are off");
+    Get_ServerDate();
+    const auto [station, name] = fullestStation(cn);
+    strStationID = station;
+    strStationName = station;
+    blnAgentLoaded = true; // the character is not what is measured
+    blnSkipPatientList = true;
+    frmFinal::instance().Load();
+
+    std::array<bench::Sample, Names.size()> rounds;
+    frmPatientList &list = frmPatientList::instance();
+    for (int round = 0; round < Rounds; ++round) {
+        rounds[0].add(bench::millisecondsOf([&] {
+            list.Load();
+            list.Form_Activate();
+        }));
+        if (list.MSHFlexGrid1->Rows() < 3)
+            qFatal("the list of %s is empty", qPrintable(station));
+        rounds[1].add(bench::millisecondsOf([&] { list.Form_Activate(); }));
+        list.txtSearch[0]->setText(name);
+        rounds[2].add(bench::millisecondsOf([&] { list.Command1->click(); }));
+        list.txtSearch[0]->setText(QString());
+        rounds[3].add(bench::millisecondsOf([&] { list.tmrComm_Timer(); }));
+        rounds[4].add(bench::millisecondsOf([&] { list.tmrChkDischarge_Timer(); }));
+        rounds[5].add(bench::millisecondsOf([&] { list.tmrChkClaimSlip_Timer(); }));
+        list.Unload();
+    }
+    for (size_t i = 0; i < Names.size(); ++i)
+        bench::handBack(QLatin1String(Names[i]), rounds[i].median());
+    forms::Forms::releaseAll();
+    forms::setMessageBoxHandler(nullptr);
+    return 0;
+}
+
+int compare()
+{
+    for (hospitaldb::Scale scale : bench::Scales)
+        bench::databaseFolder(scale); // made (once) before anything is timed
+    bench::note(QStringLiteral("the fullest station; each fresh process takes the median of %1 rounds as one measurement").arg(Rounds));
+    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
+    for (size_t n = 0; n < Names.size(); ++n) {
+        const QString name = QLatin1String(Names[n]);
+        const double goal = n < 3 ? ListGoalMs : PollGoalMs;
+        double median[2] = {0, 0};
+        for (size_t i = 0; i < 2; ++i) {
+            auto figures = runs[i];
+            const QString scale = hospitaldb::scaleName(bench::Scales[i]);
+            bench::printSample(QStringLiteral("%1: %2").arg(scale, name), figures[name], QStringLiteral("ms"));
+            median[i] = figures[name].median();
+            bench::printJudged(QStringLiteral("%1: %2, median").arg(scale, name), median[i], goal, QStringLiteral("ms"));
+        }
+        bench::printJudged(QStringLiteral("%1: bench over demo").arg(name), median[1] / median[0], GoalRatio);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+}
