@@ -205,6 +205,10 @@ public:
     // and the box on column 1 of row 1 with the focus (clinical, cash).
     void ClearRows();
 
+    // Home, End, Up and Down: the current cell moves to the nearest column left of it (down to 1) or
+    // right of it (up to LastCol, -1: the grid's last) that is not exempt, or one data row up or down;
+    // it stays where there is none. False for any other key.
+    bool MoveByKey(int KeyCode, int LastCol = -1);
     // The nearest column left of Col (down to 1) that is not exempt; -1 when there is none.
     int PreviousEntryColumn(int Col) const;
     // The nearest column right of Col, up to LastCol (-1: the grid's last column), that is not exempt;

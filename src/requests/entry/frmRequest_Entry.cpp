@@ -99,21 +99,13 @@ void frmRequest::txtEntry_KeyDown(int &KeyCode, int)
         return;
     }
     case vbKeyHome:
-        if (const int previous = Editor.PreviousEntryColumn(col); previous > 0)
-            grid.setCol(previous);
+    case vbKeyUp:
+    case vbKeyDown:
+        Editor.MoveByKey(KeyCode);
         break;
     case vbKeyEnd:
         // Nothing the nurse types lies right of REMARKS.
-        if (const int next = Editor.NextEntryColumn(col, RemarksCol); next > 0)
-            grid.setCol(next);
-        break;
-    case vbKeyUp:
-        if (row > grid.FixedRows())
-            grid.setRow(row - 1);
-        break;
-    case vbKeyDown:
-        if (row < grid.Rows() - 1)
-            grid.setRow(row + 1);
+        Editor.MoveByKey(KeyCode, RemarksCol);
         break;
     case vbKeyLeft:
     case vbKeyRight:

@@ -3,6 +3,7 @@
 // into the main window's orders list. The chart of 260004 is open; every examination used here costs 250
 // at every rate class, so the price does not hang on the patient's class.
 #include "mainwindow/MainWindowFixture.h"
+#include "requests/entry/ExamListTesting.h"
 
 #include "charges/ChargePricing.h"
 #include "components/StrokeGuard/StrokeFilter.h"
@@ -314,18 +315,7 @@ TEST_F(RequestEntry, TheQuantityBoxAndItsLimitsFollowEachRow)
 TEST_F(RequestEntry, RefusalsTellTheNurseAndLeaveTheRowFree)
 {
     const auto request = [&](const QString &code, const QString &status) {
-        hospitaldb::RequestRow r;
-        r.idNum = QStringLiteral("260004");
-        r.department = QStringLiteral("LB");
-        r.itemId = code;
-        r.requested = QDateTime(QDate::currentDate(), QTime(0, 0, 1));
-        r.station = QStringLiteral("MED2");
-        r.status = status;
-        if (status == QLatin1String("X")) {
-            r.processed = QDateTime(QDate::currentDate(), QTime(0, 0, 2));
-            r.processedBy = QStringLiteral("9001");
-        }
-        chart().request(r);
+        chart().request(test::requestToday(QStringLiteral("260004"), QStringLiteral("LB"), code, status));
     };
     request(QStringLiteral("L004"), QString());
     request(QStringLiteral("L005"), QStringLiteral("X"));
