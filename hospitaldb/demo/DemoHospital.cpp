@@ -7,6 +7,7 @@
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "hospitaldb/demo/PackageRows.h"
 #include "hospitaldb/demo/PostedChargesRows.h"
+#include "hospitaldb/demo/RequestEntryRows.h"
 #include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/db/Connection.h"
 
@@ -440,6 +441,7 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
     generatePostedCharges(connection, plan.scale);
     generatePackages(connection, plan.scale);
     generateDischargeInstructions(connection, plan.scale);
+    generateRequestEntry(connection, plan.scale);
 }
 
 } // namespace caretide::hospitaldb

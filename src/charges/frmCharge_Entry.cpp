@@ -119,20 +119,10 @@ void frmCharge::txtEntry_KeyDown(int &KeyCode, int)
         const int col = grid.Col();
         switch (KeyCode) {
         case vbKeyHome:
-            if (const int previous = Editor.PreviousEntryColumn(col); previous > 0)
-                grid.setCol(previous);
-            break;
         case vbKeyEnd:
-            if (const int next = Editor.NextEntryColumn(col); next > 0)
-                grid.setCol(next);
-            break;
         case vbKeyUp:
-            if (row > 1)
-                grid.setRow(row - 1);
-            break;
         case vbKeyDown:
-            if (row < grid.Rows() - 1)
-                grid.setRow(row + 1);
+            Editor.MoveByKey(KeyCode);
             break;
         case vbKeyLeft:
         case vbKeyRight:

@@ -6,6 +6,7 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/VbConstants.h"
 #include "start/SharedLookups.h"
 #include "start/modStart.h"
 
@@ -325,7 +326,7 @@ void EntryGridEditor::renumberRows(RowNumbers style)
 void EntryGridEditor::DeleteRow(int Row)
 {
     controls::FlexGrid &grid = *m_grid;
-    if (Row == grid.FixedRows()) {
+    if (Row == grid.FixedRows() && (settings.f3KeepsFirstRow || grid.Rows() == grid.FixedRows() + 1)) {
         blankRow(Row, settings.firstRowBlankThrough < 0 ? grid.Cols() - 1 : settings.firstRowBlankThrough);
     } else {
         grid.RemoveItem(Row);
@@ -398,6 +399,33 @@ bool EntryGridEditor::Check_Code(const QString &Code) const
 }
 
 // ---- moving between columns ----
+
+bool EntryGridEditor::MoveByKey(int KeyCode, int LastCol)
+{
+    controls::FlexGrid &grid = *m_grid;
+    const int row = grid.Row();
+    const int col = grid.Col();
+    switch (KeyCode) {
+    case vbKeyHome:
+        if (const int previous = PreviousEntryColumn(col); previous > 0)
+            grid.setCol(previous);
+        return true;
+    case vbKeyEnd:
+        if (const int next = NextEntryColumn(col, LastCol); next > 0)
+            grid.setCol(next);
+        return true;
+    case vbKeyUp:
+        if (row > grid.FixedRows())
+            grid.setRow(row - 1);
+        return true;
+    case vbKeyDown:
+        if (row < grid.Rows() - 1)
+            grid.setRow(row + 1);
+        return true;
+    default:
+        return false;
+    }
+}
 
 int EntryGridEditor::PreviousEntryColumn(int Col) const
 {

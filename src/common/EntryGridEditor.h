@@ -118,9 +118,12 @@ public:
         // follows its cell keeping its text.
         bool scrollReloadsBox = false;
 
-        // F3 on the first data row blanks its columns 1 to this one and keeps the row (request 12,
-        // eye care 6); -1: up to the last column (every other window).
+        // F3 on the first data row blanks its columns 1 to this one and keeps the row (eye care 6); -1:
+        // up to the last column (every other window).
         int firstRowBlankThrough = -1;
+        // F3 keeps the first data row, blanked, also while other rows follow it (every window but
+        // request, which takes it out then, so that no empty row is left above the others).
+        bool f3KeepsFirstRow = true;
         // The question of the "&Delete" button (clinical: "Are you sure to delete this item?").
         QString deleteQuestion = QStringLiteral("Are you sure to delete the request?");
 
@@ -175,8 +178,8 @@ public:
     // Appends a numbered empty row when Row is complete, unless the grid has more than one data row and
     // its last row is not complete.
     void AddRow(int Row);
-    // F3: the first data row is blanked and stays; another row is removed, the counter lowered and the
-    // rows renumbered. Then column 1 of the last row becomes the current cell, with the box and focus.
+    // F3: the first data row is blanked and stays (when it is the only one, or by Settings); another
+    // row is removed, the counter lowered and the rows renumbered. Then column 1 of the last row becomes the current cell, with the box and focus.
     void DeleteRow(int Row);
     // True when Code (trimmed) stands in the code column of another row than the current one, among rows
     // 1 to Rows - 2 (the last row is not examined), with the current row's department where one counts.
@@ -202,6 +205,10 @@ public:
     // and the box on column 1 of row 1 with the focus (clinical, cash).
     void ClearRows();
 
+    // Home, End, Up and Down: the current cell moves to the nearest column left of it (down to 1) or
+    // right of it (up to LastCol, -1: the grid's last) that is not exempt, or one data row up or down;
+    // it stays where there is none. False for any other key.
+    bool MoveByKey(int KeyCode, int LastCol = -1);
     // The nearest column left of Col (down to 1) that is not exempt; -1 when there is none.
     int PreviousEntryColumn(int Col) const;
     // The nearest column right of Col, up to LastCol (-1: the grid's last column), that is not exempt;

@@ -384,6 +384,10 @@ public:
     void CSR();
     void Open_PHEntry();
     void PostCharges();
+    // The search buttons of the laboratory, x-ray and ultrasound lists: the department's request entry.
+    void cmdLabMore_Click();
+    void cmdXrayMore_Click();
+    void cmdUltraMore_Click();
     void Load_ORRooms();
     void Reset_ORRequest();
     void Load_ORSchedule();

@@ -121,16 +121,27 @@ bool Check_RequestRevoke(const QString &RefNum)
     return false;
 }
 
-double Get_LabMaxQty(const QString &LabExamID)
+double Get_ExamMaxQty(const QString &Table, const QString &KeyColumn, const QString &ExamID)
 {
+    // The table and its key are the program's own names, never typed text.
     const db::Recordset rs = sharedConnection().execute(
         QStringLiteral("Select Case "
                        "           When IsNull(Isprocedure,0) = 1 and IsNull(Openquantity,0) = 1 then MaxQty "
                        "           Else 1 "
                        "       End As MaxQty "
-                       "From BUILD_FILE..tbCoLabExam Where LabexamID = ?;"),
-        {Trim(LabExamID)});
-    return rs.eof() ? 1.0 : CDbl(rs.value(QStringLiteral("MaxQty")));
+                       "From %1 Where %2 = ?;")
+            .arg(Table, KeyColumn),
+        {Trim(ExamID)});
+    if (rs.eof())
+        return 1.0;
+    // A procedure with an open quantity but no limit set may be ordered once.
+    const QVariant maxQty = rs.value(QStringLiteral("MaxQty"));
+    return maxQty.isNull() ? 1.0 : CDbl(maxQty);
+}
+
+double Get_LabMaxQty(const QString &LabExamID)
+{
+    return Get_ExamMaxQty(QStringLiteral("BUILD_FILE..tbCoLabExam"), QStringLiteral("LabexamID"), LabExamID);
 }
 
 } // namespace caretide

@@ -38,5 +38,9 @@ bool Check_RequestRevoke(const QString &RefNum);
 bool accountClosed(const QVariant &billingDate);
 // The largest quantity of a laboratory examination that may be ordered; 1 when it is unknown.
 double Get_LabMaxQty(const QString &LabExamID);
+// The same of an examination of another catalogue (Table, e.g. "BUILD_FILE..tbCoXrayExam", keyed by
+// KeyColumn): more than 1 only for a procedure with an open quantity; 1 for an unknown examination and
+// for such a procedure without a limit set.
+double Get_ExamMaxQty(const QString &Table, const QString &KeyColumn, const QString &ExamID);
 
 } // namespace caretide

@@ -95,6 +95,18 @@ QString Money::plainText() const
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString Money::decimalText() const
+{
+    const std::int64_t magnitude = m_units < 0 ? -m_units : m_units;
+    QString fraction = QStringLiteral("%1").arg(magnitude % Scale, 4, 10, QLatin1Char('0'));
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString text = (m_units < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / Scale);
+    if (!fraction.isEmpty())
+        text += u'.' + fraction;
+    return text;
+}
+
 QString Money::text() const
 {
     QString plain = plainText();

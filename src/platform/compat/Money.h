@@ -28,6 +28,8 @@ public:
     QString text() const;
     // "1500.00": two decimals, no grouping, as amounts are sent in statements.
     QString plainText() const;
+    // "1500", "1250.5": the shortest decimal form, no grouping, no blank.
+    QString decimalText() const;
 
     Money operator+(Money other) const { return Money(m_units + other.m_units); }
     Money operator-(Money other) const { return Money(m_units - other.m_units); }

@@ -103,15 +103,6 @@ void refuseCashBasis(const QString &charges, bool refer)
            vbExclamation, Notification);
 }
 
-void openRequestEntry(const QString &caption, const QString &code)
-{
-    frmRequest &entry = frmRequest::instance().loaded();
-    entry.setCaption(caption);
-    entry.txtDept->setText(code);
-    entry.Department = code;
-    entry.ShowModal();
-}
-
 // Takes the check mark off the line when it still has one. The line is looked up by its text: the window
 // that was open may have put it back in its place already.
 void untickWhenTicked(controls::ListBox &list, const QString &line)

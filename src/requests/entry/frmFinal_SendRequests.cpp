@@ -35,11 +35,14 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
         const char *searchName;
         const char *searchCaption;
         void (frmFinal::*click)();
+        void (frmFinal::*searchClick)();
     };
     const Department departments[] = {
-        {lstListLaboratory, "lstListLaboratory", "Laboratory", cmdLabMore, "cmdLabMore", "Search Laboratory Exams", &frmFinal::lstListLaboratory_Click},
-        {lstListXray, "lstListXray", "X-ray", cmdXrayMore, "cmdXrayMore", "Search Xray Exams", &frmFinal::lstListXray_Click},
-        {lstListUltra, "lstListUltra", "Ultrasound", cmdUltraMore, "cmdUltraMore", "Search Ultrasound Exams", &frmFinal::lstListUltra_Click},
+        {lstListLaboratory, "lstListLaboratory", "Laboratory", cmdLabMore, "cmdLabMore", "Search Laboratory Exams", &frmFinal::lstListLaboratory_Click,
+         &frmFinal::cmdLabMore_Click},
+        {lstListXray, "lstListXray", "X-ray", cmdXrayMore, "cmdXrayMore", "Search Xray Exams", &frmFinal::lstListXray_Click, &frmFinal::cmdXrayMore_Click},
+        {lstListUltra, "lstListUltra", "Ultrasound", cmdUltraMore, "cmdUltraMore", "Search Ultrasound Exams", &frmFinal::lstListUltra_Click,
+         &frmFinal::cmdUltraMore_Click},
     };
     const auto boldTitle = [](controls::Label *title) {
         QFont bold = title->font();
@@ -55,6 +58,7 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
         d.list->Click = [this, click = d.click] { (this->*click)(); };
         add(d.search, QLatin1String(d.searchName), page);
         d.search->setCaption(QLatin1String(d.searchCaption));
+        d.search->Click = [this, click = d.searchClick] { (this->*click)(); };
         forms::placeTwips(d.search, left, 4260, 3900, 375);
         left += 4080;
     }

@@ -29,15 +29,7 @@ QString amountText(const db::Recordset &rs)
     if (amount.isNull())
         return QString(); // a price left blank reads as no price
     const Money money = Money::fromVariant(amount);
-    const std::int64_t units = money.units();
-    const std::int64_t whole = (units < 0 ? -units : units) / Money::Scale;
-    QString fraction = QStringLiteral("%1").arg((units < 0 ? -units : units) % Money::Scale, 4, 10, QLatin1Char('0'));
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    QString text = (units < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(whole);
-    if (!fraction.isEmpty())
-        text += u'.' + fraction;
-    return text;
+    return money.units() < 0 ? money.decimalText() : QStringLiteral(" ") + money.decimalText();
 }
 
 } // namespace

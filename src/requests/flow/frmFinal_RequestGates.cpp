@@ -1,4 +1,4 @@
-// The gates of the central-supply, pharmacy and charge entries.
+// The gates of the central-supply, pharmacy, charge and request entries.
 #include "mainwindow/frmFinal.h"
 
 #include "charges/frmCharge.h"
@@ -7,6 +7,8 @@
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/MsgBox.h"
+#include "requests/entry/RequestValues.h"
+#include "requests/entry/frmRequest.h"
 #include "start/ReportOutput.h"
 #include "start/modStart.h"
 
@@ -24,6 +26,34 @@ void frmFinal::Open_PHEntry()
 {
     // For now: the admission is refreshed; the gate and the pharmacy entry come with the request gates.
     objChartFinder->Admission().Refresh();
+}
+
+namespace {
+
+void openSearchedRequests(const QString &department, const QString &caption)
+{
+    // For now: the admission is refreshed and the entry opens; the gate, the cash-basis refusal and its
+    // STAT bypass come with the request gates.
+    objChartFinder->Admission().Refresh();
+    strRequestDept = department;
+    openRequestEntry(caption, department);
+}
+
+} // namespace
+
+void frmFinal::cmdLabMore_Click()
+{
+    openSearchedRequests(QStringLiteral("LB"), QStringLiteral("Laboratory Request Entry"));
+}
+
+void frmFinal::cmdXrayMore_Click()
+{
+    openSearchedRequests(QStringLiteral("XR"), QStringLiteral("Xray Request Entry"));
+}
+
+void frmFinal::cmdUltraMore_Click()
+{
+    openSearchedRequests(QStringLiteral("US"), QStringLiteral("Ultrasound Request Entry"));
 }
 
 void frmFinal::PostCharges()

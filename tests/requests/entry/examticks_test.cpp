@@ -67,19 +67,7 @@ protected:
 
     void request(const char *dept, const char *code, const QString &status)
     {
-        hospitaldb::RequestRow r;
-        r.idNum = QStringLiteral("260004");
-        r.department = QLatin1String(dept);
-        r.itemId = QLatin1String(code);
-        // Early today, so that "today" holds whenever the test runs.
-        r.requested = QDateTime(QDate::currentDate(), QTime(0, 0, 1));
-        r.station = QStringLiteral("MED2");
-        r.status = status;
-        if (status == QLatin1String("X")) {
-            r.processed = QDateTime(QDate::currentDate(), QTime(0, 0, 2));
-            r.processedBy = QStringLiteral("9001");
-        }
-        chart().request(r);
+        chart().request(test::requestToday(QStringLiteral("260004"), QLatin1String(dept), QLatin1String(code), status));
     }
 };
 

@@ -119,7 +119,7 @@ protected:
             opened.push_back(o);
             if (whileOpen)
                 whileOpen(f);
-            test::click(f, QStringLiteral("cmdClose"));
+            test::click(f, QStringLiteral("cmdOption(1)"));
         });
     }
 };

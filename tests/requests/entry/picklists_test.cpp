@@ -201,18 +201,7 @@ TEST_F(PickLists, RefusedTicksAreUndoneAndAnOrderedLineIsNotOrderedTwice)
     const QStringList lines = test::listLines(list);
     const auto codeOf = [&](int line) { return ExamListLine::read(list.List(line)).code; };
     const auto request = [&](int line, const QString &status) {
-        hospitaldb::RequestRow r;
-        r.idNum = QStringLiteral("260004");
-        r.department = QStringLiteral("HS");
-        r.itemId = codeOf(line);
-        r.requested = QDateTime(QDate::currentDate(), QTime(0, 0, 1));
-        r.station = QStringLiteral("MED2");
-        r.status = status;
-        if (status == QLatin1String("X")) {
-            r.processed = QDateTime(QDate::currentDate(), QTime(0, 0, 2));
-            r.processedBy = QStringLiteral("9001");
-        }
-        chart().request(r);
+        chart().request(test::requestToday(QStringLiteral("260004"), QStringLiteral("HS"), codeOf(line), status));
     };
     request(0, QString());
     request(1, QStringLiteral("X"));
