@@ -45,6 +45,14 @@ void reportCatalogue(db::Connection &cn)
                    {r.type, QLatin1String(r.name), r.offered});
 }
 
+void chargeSlipCounters(db::Connection &cn)
+{
+    const db::Recordset stations = cn.execute(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbcoStation ORDER BY StationID"));
+    for (int s = 0; s < stations.recordCount(); ++s)
+        cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseChargeSlipTerminal (StationID, ChargeSlip) VALUES (?, ?)"),
+                   {stations.at(s, 0), 100000 * (s + 1) + 1 + (s * 37) % 500});
+}
+
 // Every result has been printed but the last two of the confined patients at a few stations.
 void resultsWaiting(db::Connection &cn)
 {
@@ -89,6 +97,7 @@ void patientsBilled(db::Connection &cn)
 void generatePatientListRows(db::Connection &connection, Scale scale)
 {
     reportCatalogue(connection);
+    chargeSlipCounters(connection);
     if (scale == Scale::Test)
         return;
     resultsWaiting(connection);

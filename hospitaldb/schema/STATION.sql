@@ -191,6 +191,12 @@ CREATE TABLE tbNurse_ReportList (
     RecordStatus INTEGER
 );
 
+-- Each station's charge-slip counter: ChargeSlip is the number its next charge slip will take.
+CREATE TABLE tbNurseChargeSlipTerminal (
+    StationID VARCHAR(10) NOT NULL PRIMARY KEY,
+    ChargeSlip INTEGER
+);
+
 -- The discharges of a day as each station last listed them (STATION..Nurse_dischargeList), for the
 -- station's report: one row per patient discharged from the station's rooms on ListDate.
 CREATE TABLE tbNurseDischargeList (
