@@ -6,8 +6,9 @@ class Connection;
 
 namespace caretide::hospitaldb {
 
-// Each station's charge-slip counter, standing on the highest slip its demo charges used, so that the
-// first save skips that used reference and takes the next one. Runs after every generator that posts.
+// Each station's charge-slip counter stands at least on the highest slip its demo charges used, so that
+// a save never starts among used references (it skips any it meets). A station without a counter gets
+// one. Runs after every generator that posts.
 void generateChargeSlipCounters(db::Connection &connection);
 
 } // namespace caretide::hospitaldb

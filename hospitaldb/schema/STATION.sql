@@ -191,12 +191,6 @@ CREATE TABLE tbNurse_ReportList (
     RecordStatus INTEGER
 );
 
--- Each station's charge-slip counter: ChargeSlip is the number its next charge slip will take.
-CREATE TABLE tbNurseChargeSlipTerminal (
-    StationID VARCHAR(10) NOT NULL PRIMARY KEY,
-    ChargeSlip INTEGER
-);
-
 -- The discharges of a day as each station last listed them (STATION..Nurse_dischargeList), for the
 -- station's report: one row per patient discharged from the station's rooms on ListDate.
 CREATE TABLE tbNurseDischargeList (
@@ -418,9 +412,9 @@ CREATE TABLE tbNurseChargePrintTerminal (
 );
 CREATE INDEX ixChargePrintTerminal ON tbNurseChargePrintTerminal (StationID, IDNum);
 
--- Each station's charge-slip counter: the next number to try. A slip is "C" + the number + "N"; every
--- number taken or skipped (already used as a reference) raises it by one. A station without a row cannot
--- post charges.
+-- Each station's charge-slip counter: the next number to try (the patient list shows it as the next
+-- slip). A slip is "C" + the number + "N"; every number taken or skipped (already used as a reference)
+-- raises it by one. A station without a row cannot post charges.
 CREATE TABLE tbNurseChargeSlipTerminal (
     StationID VARCHAR(10) NOT NULL PRIMARY KEY,
     ChargeSlip NUMERIC(18,0) NOT NULL DEFAULT 1
