@@ -90,9 +90,6 @@ const QString TransplantTexts[] = {QStringLiteral("Non_Transplant"), QStringLite
 const QString DialysisTexts[] = {QStringLiteral("None"), QStringLiteral("Pre-Dialysis"), QStringLiteral("Post-Dialysis")};
 
 // The form's transplant and dialysis texts; an unknown code keeps the last text shown.
-QString strTransplantText;
-QString strDialysisText;
-
 void setTransplantDialysisTexts()
 {
     const QString transplant = Trim(strTransplantID);
@@ -269,7 +266,7 @@ std::optional<frmFinal::LabFormLines> frmFinal::Save_LabRequestForm(const QStrin
 // request-details dialog was confirmed with it.
 void frmFinal::Print_LabRequest(const QString &UserID, const QString &Section, bool Stat)
 {
-    const QVariantList values{
+    const QVariantList values = {
         HospitalInfo.Address1,
         HospitalInfo.PhoneNum,
         txtPno->Text(),
