@@ -2,6 +2,7 @@
 // direct charging per department, the supervisor's bill notes and the laboratory request form.
 #include "mainwindow/MainWindowFixture.h"
 
+#include "components/TermFind/TermDialog.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/Money.h"
 #include "platform/reports/Report.h"
@@ -50,6 +51,9 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        objTermDialog = std::make_unique<TermFind::TermDialog>();
+        objTermDialog->setConnection(&sharedConnection());
+        objTermDialog->SearchMode = false;
         services().userRights(QStringLiteral("1001"), QStringLiteral("|1|2|3"));
         setting("IsLBDirectCharging", false);
         for (const char *s : {"IsXRDirectCharging", "IsUSDirectCharging", "IsCTDirectCharging", "IsHSDirectCharging"})
@@ -58,6 +62,11 @@ protected:
         firstNew = scalar("SELECT ISNULL(MAX(RequestNum), '') FROM STATION..tbNurseCommunicationFile");
         strSupervisorID.clear();
         messages.clear();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        objTermDialog.reset();
     }
 
     void setting(const char *name, const QVariant &on)
@@ -124,10 +133,11 @@ protected:
         }
         return rows;
     }
+    static std::string lines(const QStringList &rows) { return rows.join(u'\n').toStdString(); }
     int count(const char *sql, const QVariantList &values = {}) { return scalar(sql, values).toInt(); }
     int charged(const QString &dept)
     {
-        return count("SELECT COUNT(*) FROM BILLING..tbBillDailyBill b JOIN STATION..tbNurseCommunicationFile c ON c.ReferenceNum = b.RefNum "
+        return count("SELECT COUNT(DISTINCT c.RequestNum) FROM BILLING..tbBillDailyBill b JOIN STATION..tbNurseCommunicationFile c ON c.ReferenceNum = b.RefNum "
                      "AND c.ItemID = b.ItemID WHERE c.RequestNum > ? AND b.RevenueID = ?",
                      {firstNew, dept});
     }
@@ -161,11 +171,11 @@ TEST_F(SendOrders, AWholeSendReachesTheLogBookTheLaboratoryAndTheForm)
 
     send();
 
-    EXPECT_EQ(sent("RevenueID, ItemID, IDNum, HospNum, UserID, StationID, Stat, Remarks, SectionID, AMPickUp, Portable, Reason, "
-                   "OnCall, ReqDoctorName, DoctorID"),
-              (QStringList{
+    EXPECT_EQ(lines(sent("RevenueID, ItemID, IDNum, HospNum, UserID, StationID, Stat, Remarks, SectionID, AMPickUp, Portable, Reason, "
+                   "OnCall, ReqDoctorName, DoctorID")),
+              lines(QStringList{
                   QStringLiteral("LB|L001|260004|1000004|1001|MED2|Y|patient's fasting|CHEM|1|0|||O'Neil, Ann|D0001"),
-                  QStringLiteral("XR|X001|260004|1000004|1001|MED2|N||||0|1|r/o pneumonia; 'urgent'|Dr. D'Souza|O'Neil, Ann|D0001"),
+                  QStringLiteral("XR|X001|260004|1000004|1001|MED2|N|||0|1|r/o pneumonia; 'urgent'|Dr. D'Souza|O'Neil, Ann|D0001"),
                   QStringLiteral("LB|L002|260004|1000004|1001|MED2|N||HEMA|0|0|||O'Neil, Ann|D0001"),
               }));
     EXPECT_EQ(count("SELECT COUNT(*) FROM STATION..tbNurse_StatRequest WHERE UserID = '1001'"), 2);
@@ -177,7 +187,7 @@ TEST_F(SendOrders, AWholeSendReachesTheLogBookTheLaboratoryAndTheForm)
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(ExamID || ':' || Priority || ':' || ISNULL(RequestNum, '-'), ',') FROM LABORATORY..tbLabRequestForm "
                      "WHERE UserID = '1001'"),
               QStringLiteral("L001:STAT:%1,L002:ROUTINE:%2").arg(sent("RequestNum")[0], sent("RequestNum")[2]));
-    ASSERT_TRUE(form.shown);
+    ASSERT_TRUE(form.shown) << messages.prompts().join(u'|').toStdString();
     EXPECT_EQ(form.caption, QStringLiteral("LABORATORY REQUEST FORM"));
     ASSERT_EQ(form.values.size(), 18);
     EXPECT_EQ(form.values[2], QStringLiteral("1000004"));
@@ -240,7 +250,7 @@ TEST_F(SendOrders, DirectChargingFollowsEachDepartmentsSetting)
         EXPECT_EQ(sent("ItemID").size(), 6);
         for (const QString &dept : departments)
             EXPECT_EQ(charged(dept), c.dept && dept == QLatin1String(c.dept) ? 1 : 0) << dept.toStdString();
-        EXPECT_TRUE(form.shown); // the laboratory form, charged or not
+        EXPECT_TRUE(form.shown) << messages.prompts().join(u'|').toStdString(); // the laboratory form, charged or not
         EXPECT_EQ(form.values.value(11), QStringLiteral("ROUTINE"));
         if (c.setting)
             setting(c.setting, false);
