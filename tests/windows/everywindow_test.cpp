@@ -109,6 +109,8 @@ QStringList cutCaptions(QWidget *window)
             if (title.right() > frame->width() - 2)
                 report(w, frame->title(), title.right() + 2, frame->width());
         } else if (auto *grid = dynamic_cast<controls::FlexGrid *>(w)) {
+            if (!grid->isVisibleTo(window))
+                continue; // a grid kept hidden holds working rows and is never shown
             const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
             for (int r = 0; r < grid->FixedRows() && r < grid->Rows(); ++r) {
                 for (int c = 0; c < grid->Cols(); ++c) {

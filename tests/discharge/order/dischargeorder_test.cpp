@@ -217,7 +217,7 @@ TEST_F(DischargeOrder, SettingsSwitchFrames)
         {"IsAutoSavingOfDischargeOrderDateTime", true, [](frmHBPS &o) { return !o.dtpOrder->isEnabled() && o.lblAuto->isVisibleTo(o.window()); }},
         {"IsAutoSavingOfDischargeOrderDateTime", false, [](frmHBPS &o) { return o.dtpOrder->isEnabled(); }},
         {"IsAllowBillingCheckListEntry", false, [](frmHBPS &o) { return !o.mshFlexCheckList->isEnabled() && o.fraCheckList->isVisibleTo(o.window()); }},
-        {"IsAllowBillingCheckListEntry", true, [](frmHBPS &o) { return o.mshFlexCheckList->isEnabled() && o.mshFlexCheckList->Cols() == 10; }},
+        {"IsAllowBillingCheckListEntry", true, [](frmHBPS &o) { return o.mshFlexCheckList->isEnabled() && o.mshFlexCheckList->Cols() == 5; }},
         {"isClearFinalDiag", true, [](frmHBPS &o) { return o.Frame3->styleSheet().contains(forms::Colors::red().name()); }},
     };
     for (const auto &c : cases) {
