@@ -15,6 +15,7 @@
 #include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/demo/OtherDepartmentsRows.h"
+#include "hospitaldb/demo/SendOrdersRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -38,7 +39,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 29;
+constexpr int DemoGeneratorVersion = 30;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -268,6 +269,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateVerifiedResults(*connection, scale);
             generateRequestDetails(*connection, scale);
             generateOtherDepartments(*connection, scale);
+            generateSendOrdersRows(*connection, scale);
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);

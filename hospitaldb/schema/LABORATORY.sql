@@ -26,3 +26,20 @@ CREATE TABLE tbLabResultDetail (
     Flag CHAR(1),
     PRIMARY KEY (RequestNum, LineNo)
 );
+
+-- The lines of the laboratory request form a user last made, one per examination.
+CREATE TABLE tbLabRequestForm (
+    ServiceCode VARCHAR(5),
+    ExamID VARCHAR(15),
+    SpecimenID VARCHAR(10),
+    UserID VARCHAR(10) NOT NULL,
+    SectionID VARCHAR(5),
+    RequestedBy VARCHAR(10),
+    Priority VARCHAR(10),
+    AccountNum VARCHAR(20),
+    RequestNum VARCHAR(15),
+    DoctorID VARCHAR(10),
+    RequestDate DATETIME,
+    EncodedBy VARCHAR(10)
+);
+CREATE INDEX ixLabRequestFormUser ON tbLabRequestForm (UserID);

@@ -134,6 +134,7 @@ CREATE TABLE tbPatient2 (
     OkeyPH BIT DEFAULT 1,
     okeymri BIT DEFAULT 1,
     okeymammo BIT DEFAULT 1,
+    OkeyNS BIT DEFAULT 1,
     Membership VARCHAR(30),
     AdmissiontypeID INT,
     PatientsMed BIT

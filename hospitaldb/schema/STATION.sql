@@ -52,9 +52,20 @@ CREATE TABLE tbNurseCommunicationFile (
     UserID VARCHAR(10),
     ResultDate DATETIME,
     ResultBy VARCHAR(10),
-    PrintedDate DATETIME
+    PrintedDate DATETIME,
+    TransplantID VARCHAR(5),
+    DialysisID VARCHAR(5),
+    AMPickUp INT,
+    ReqDoctorName VARCHAR(100),
+    Portable INT,
+    Reason VARCHAR(500),
+    DoctorText VARCHAR(100),
+    OnCall VARCHAR(100),
+    ReferenceNum VARCHAR(15)
 );
 CREATE INDEX ixCommunicationItem ON tbNurseCommunicationFile (IDNum, ItemID, RevenueID);
+-- A send's requests are read back by their station and time for the ward's copy.
+CREATE INDEX ixCommunicationSend ON tbNurseCommunicationFile (RequestDate, StationID);
 
 -- The departments' clearance of an admission for discharge; ClearDate is set once the department has
 -- cleared the patient.
@@ -743,3 +754,25 @@ CREATE TABLE tbNurse_BillingCheckList (
     DateSaved DATETIME
 );
 CREATE INDEX ixNurseBillingCheckList ON tbNurse_BillingCheckList (IDNum, ItemNo);
+
+-- The laboratory rows of a user's last send of the orders, read by the laboratory request form: the
+-- examination, its specimen and section, STAT ("Y"/"N"), the station and the send's date-time.
+CREATE TABLE tbNurse_StatRequest (
+    UserID VARCHAR(10) NOT NULL,
+    ExamID VARCHAR(15) NOT NULL,
+    SpecimenID VARCHAR(10),
+    SectionID VARCHAR(5),
+    Stat CHAR(1),
+    StationID VARCHAR(10),
+    RequestDate DATETIME
+);
+CREATE INDEX ixNurseStatRequestUser ON tbNurse_StatRequest (UserID);
+
+-- The work lines of a user's direct department charging; the charging procedures may use them.
+CREATE TABLE tbNurse_DepartmentCharging (
+    UserID VARCHAR(10) NOT NULL,
+    IDNum VARCHAR(15),
+    RevenueID VARCHAR(4),
+    RequestNum VARCHAR(15)
+);
+CREATE INDEX ixNurseDepartmentChargingUser ON tbNurse_DepartmentCharging (UserID);

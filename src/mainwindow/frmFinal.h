@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace caretide {
@@ -381,6 +382,22 @@ public:
     void Get_CanPenProc();
     void Reload_PendingRequests();
     void cmdSave_Click();
+    // Set by Check_PatientRoom when the patient no longer lies in the room the header shows.
+    bool blnPatientMoved = false;
+    void Check_PatientRoom();
+    // Sends the orders as one transaction: true when every row reached its department; false when
+    // nothing was sent (the nurse has been told why and the rows stay in the grid).
+    bool Save_Orders();
+    // Refills the user's lines of the laboratory request form from the send's laboratory rows (inside
+    // the send); answers the section of the last line and whether any line is STAT, or nothing when the
+    // form has no line.
+    struct LabFormLines {
+        QString section;
+        bool stat = false;
+    };
+    std::optional<LabFormLines> Save_LabRequestForm(const QString &RequestDate);
+    void Print_LabRequest(const QString &UserID, const QString &Section, bool Stat);
+    bool Check_LabOrderExists(const QString &ExamCode) const;
     void CSR();
     void Open_PHEntry();
     void PostCharges();

@@ -41,6 +41,8 @@
 #include "requests/entry/frmRTfile.h"
 #include "requests/entry/frmRemarks.h"
 #include "requests/flow/frmEyeCare.h"
+#include "medication/frmCSREntry.h"
+#include "medication/frmPHEntry.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "requests/flow/frmOthers.h"
 #include "requests/flow/frmScheduleRequestStatus.h"
@@ -114,6 +116,8 @@ const std::vector<WindowEntry> &allWindows()
         {"requests/entry/frmRTfile.h", &windowOf<frmRTfile>},
         {"requests/entry/frmRemarks.h", &windowOf<frmRemarks>},
         {"requests/flow/frmEyeCare.h", &windowOf<frmEyeCare>},
+        {"medication/frmCSREntry.h", &windowOf<frmCSREntry>},
+        {"medication/frmPHEntry.h", &windowOf<frmPHEntry>},
         {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
         {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
         {"requests/flow/frmScheduleRequestStatus.h", &windowOf<frmScheduleRequestStatus>},

@@ -7,6 +7,7 @@
 #include "components/ChartFinder/Finder.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/MsgBox.h"
+#include "requests/entry/CashBasisBypass.h"
 #include "requests/entry/ExamListLine.h"
 #include "requests/entry/OrderSources.h"
 #include "requests/entry/RequestValues.h"
@@ -114,40 +115,6 @@ void untickWhenTicked(controls::ListBox &list, const QString &line)
         }
 }
 
-// True while a window opened under the bypass is open, and false again however it ends.
-struct CashBasisBypass {
-    CashBasisBypass() { blnCashBasisBypass = true; }
-    ~CashBasisBypass() { blnCashBasisBypass = false; }
-    CashBasisBypass(const CashBasisBypass &) = delete;
-    CashBasisBypass &operator=(const CashBasisBypass &) = delete;
-};
-
-// Asks whether to bypass the refusal as a STAT request and has a supervisor log in; true once one is
-// accepted, false when the hospital does not allow it or the nurse gives up.
-bool supervisorApprovesBypass()
-{
-    blnCashBasisBypass = false;
-    Load_HospitalInfo();
-    if (!HospitalInfo.IsAllowByPassClinicalDepartmentCashBasis)
-        return false;
-    if (MsgBox(QStringLiteral("Note: You can bypass the cash basis condition if the request is really a 'STAT'.\n\r"
-                              "Provided that you will enter the reason for the STAT request and a Supervisor Log-in.\n\r\n\r"
-                              "Do you want to Proceed?"),
-               vbYesNo + vbInformation, Notification)
-        != vbYes)
-        return false;
-    for (;;) {
-        frmSupervisorAccessCode::instance().ShowModal();
-        if (!Trim(strSupervisorID).isEmpty())
-            return true;
-        if (MsgBox(QStringLiteral("Selected transaction will not continue! \r\n"
-                                  "Are you sure you want to bypass the cash basis condition if the request is really a 'STAT'?"),
-                   vbYesNo + vbInformation, Notification)
-            != vbYes)
-            return false;
-    }
-}
-
 } // namespace
 
 void frmFinal::lstListOthers_Click()
@@ -250,9 +217,12 @@ void frmFinal::lstListOthers_Click()
         CountRequests();
         return;
     }
-    if (!supervisorApprovesBypass())
+    if (!supervisorApprovesBypass(QStringLiteral("Note: You can bypass the cash basis condition if the request is really a 'STAT'.\n\r"
+                                                 "Provided that you will enter the reason for the STAT request and a Supervisor Log-in.\n\r\n\r"
+                                                 "Do you want to Proceed?"),
+                                  QStringLiteral("Selected transaction will not continue! \r\n"
+                                                 "Are you sure you want to bypass the cash basis condition if the request is really a 'STAT'?")))
         return;
-    strValidUserID = strSupervisorID;
     const CashBasisBypass bypass;
     open();
 }

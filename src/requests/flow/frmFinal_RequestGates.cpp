@@ -1,67 +1,200 @@
-// The gates of the central-supply, pharmacy, charge and request entries.
+// The gates of the request, central-supply, pharmacy and charge entries: the user's right, a fresh read
+// of the admission, the department's clearance, the closed account and the department's cash basis,
+// whose refusal the request and central-supply entries may bypass for a STAT request that a supervisor
+// approves.
 #include "mainwindow/frmFinal.h"
 
 #include "charges/frmCharge.h"
 #include "charges/postedcharges_data.h"
 #include "components/ChartFinder/Finder.h"
+#include "medication/frmCSREntry.h"
+#include "medication/frmPHEntry.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/MsgBox.h"
+#include "requests/entry/CashBasisBypass.h"
 #include "requests/entry/RequestValues.h"
 #include "requests/entry/frmRequest.h"
+#include "requests/flow/sendorders_data.h"
+#include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
+#include "start/RequestChecks.h"
+#include "start/UserRights.h"
 #include "start/modStart.h"
 
+#include <functional>
 #include <utility>
 
 namespace caretide {
 
-void frmFinal::CSR()
-{
-    // For now: the admission is refreshed; the gate and the central-supply entry come with the request gates.
-    objChartFinder->Admission().Refresh();
-}
-
-void frmFinal::Open_PHEntry()
-{
-    // For now: the admission is refreshed; the gate and the pharmacy entry come with the request gates.
-    objChartFinder->Admission().Refresh();
-}
-
 namespace {
 
-void openSearchedRequests(const QString &department, const QString &caption)
+const QString Notification = QStringLiteral("Notification!");
+const QString AdviseBilling = QStringLiteral("Please advice the patient/watcher to see the Billing staff immediately for further instructions.");
+
+QString cashBasisPart(const char *charges)
 {
-    // For now: the admission is refreshed and the entry opens; the gate, the cash-basis refusal and its
-    // STAT bypass come with the request gates.
-    objChartFinder->Admission().Refresh();
-    strRequestDept = department;
-    openRequestEntry(caption, department);
+    return QStringLiteral("for ( ") + QLatin1String(charges) + QStringLiteral(" Charges ) by the Billing Officer. ");
+}
+
+void refuseCashBasis(const char *charges)
+{
+    MsgBox(QStringLiteral("The patient's account has been placed under cash basis ") + cashBasisPart(charges) + AdviseBilling,
+           vbExclamation, Notification);
+}
+
+void refuseClosedAccount(const QString &title)
+{
+    MsgBox(QStringLiteral("The patient's account has already been closed . ")
+               + QStringLiteral("If you have charges to make, notify the Billing staff")
+               + QStringLiteral(" immediately for further instructions....."),
+           vbExclamation, title);
+}
+
+bool okeyTrue(const QVariant &okey)
+{
+    return !okey.isNull() && okey.toBool();
+}
+
+bool bypassApproved()
+{
+    return supervisorApprovesBypass(
+        QStringLiteral("Note: You can by pass the cash basis condition if the request is really a 'STAT'.\n\r"
+                       "Provided that you will enter the reason for the STAT request and a Supervisor Log-in.\n\r\n\r"
+                       "Do You want to Proceed?"),
+        QStringLiteral("Selected transaction will not continue! \r\n"
+                       "Are you sure you want to by pass the cash basis condition if the request is really a 'STAT'?"));
+}
+
+// One entry point's gate: what it checks and what it opens.
+struct Gate {
+    const char *right = nullptr;      // the user right, or none
+    const char *clearance = nullptr;  // the department whose clearance refuses, or none
+    const char *cleared = nullptr;    // that department's name in the clearance message
+    QString closedTitle;              // null: the program's own title
+    const QVariant &(ChartFinder::Admission::*okey)() const = nullptr;
+    const char *charges = nullptr;    // the cash-basis message's department
+    bool bypass = false;
+    const char *rightName = nullptr;  // "Laboratory", in the right message
+    std::function<void()> open;
+};
+
+void runGate(frmFinal &main, const Gate &gate)
+{
+    if (gate.right && !Check_UserRights(QLatin1String(gate.right))) {
+        MsgBox(QStringLiteral("Sorry you don't have access right to Request ") + QLatin1String(gate.rightName) + QStringLiteral(" Exams!"),
+               vbInformation, Notification);
+        return;
+    }
+    ChartFinder::Admission &admission = objChartFinder->Admission();
+    admission.Refresh();
+    if (gate.clearance && Check_ClearedDepartment(main.txtId->Text(), QLatin1String(gate.clearance))) {
+        MsgBox(QStringLiteral("Patient is already cleared by (") + QLatin1String(gate.cleared) + QStringLiteral(" Department). ")
+                   + QStringLiteral("If you have requests to make, notify the Billing staff")
+                   + QStringLiteral(" immediately for further instructions....."),
+               vbInformation, Notification);
+        return;
+    }
+    if (accountClosed(admission.BillingDate())) {
+        refuseClosedAccount(gate.closedTitle);
+        return;
+    }
+    if (okeyTrue((admission.*gate.okey)())) {
+        gate.open();
+        return;
+    }
+    refuseCashBasis(gate.charges);
+    if (!gate.bypass || !bypassApproved())
+        return;
+    const CashBasisBypass bypass;
+    gate.open();
+}
+
+Gate requestGate(const char *department, const char *name, const char *caption, const QVariant &(ChartFinder::Admission::*okey)() const)
+{
+    Gate gate;
+    gate.right = UserRightCode::Request.data();
+    gate.clearance = department;
+    gate.cleared = name;
+    gate.closedTitle = Notification;
+    gate.okey = okey;
+    gate.charges = name;
+    gate.bypass = true;
+    gate.rightName = name;
+    gate.open = [department, caption] {
+        strRequestDept = QLatin1String(department);
+        openRequestEntry(QLatin1String(caption), QLatin1String(department));
+    };
+    return gate;
 }
 
 } // namespace
 
 void frmFinal::cmdLabMore_Click()
 {
-    openSearchedRequests(QStringLiteral("LB"), QStringLiteral("Laboratory Request Entry"));
+    runGate(*this, requestGate("LB", "Laboratory", "Laboratory Request Entry", &ChartFinder::Admission::OkeyLab));
 }
 
 void frmFinal::cmdXrayMore_Click()
 {
-    openSearchedRequests(QStringLiteral("XR"), QStringLiteral("Xray Request Entry"));
+    runGate(*this, requestGate("XR", "Xray", "Xray Request Entry", &ChartFinder::Admission::OkeyXray));
 }
 
 void frmFinal::cmdUltraMore_Click()
 {
-    openSearchedRequests(QStringLiteral("US"), QStringLiteral("Ultrasound Request Entry"));
+    runGate(*this, requestGate("US", "Ultrasound", "Ultrasound Request Entry", &ChartFinder::Admission::OkeyUltra));
+}
+
+void frmFinal::CSR()
+{
+    Gate gate;
+    gate.okey = &ChartFinder::Admission::OkeyCS;
+    gate.charges = "Central Supply";
+    gate.bypass = true;
+    gate.open = [this] {
+        frmCSREntry::instance().ShowModal();
+        Get_CanPenProc();
+    };
+    runGate(*this, gate);
+}
+
+void frmFinal::Open_PHEntry()
+{
+    Gate gate;
+    gate.okey = &ChartFinder::Admission::OkeyPH;
+    gate.charges = "Pharmacy";
+    gate.open = [this] {
+        frmPHEntry::instance().ShowModal();
+        Get_CanPenProc();
+    };
+    runGate(*this, gate);
 }
 
 void frmFinal::PostCharges()
 {
-    objChartFinder->Admission().Refresh();
-    blnEnablePrint = true; // a charge slip printed from the window may be printed from its viewer
-    // For now: the account, room and cash-basis refusals come with the request gates.
     try {
+        ChartFinder::Admission &admission = objChartFinder->Admission();
+        admission.Refresh();
+        blnEnablePrint = true; // a charge slip printed from the window may be printed from its viewer
+        if (accountClosed(admission.BillingDate())) {
+            refuseClosedAccount(Notification);
+            return;
+        }
+        if (Trim(admission.Room().RoomClassID).isEmpty()) {
+            MsgBox(QStringLiteral("Patient Has Incomplete Admission Records! Please Refer to the Admission Dept. To Check His/Her "
+                                  "Record Especially the Room."),
+                   vbCritical, Notification);
+            return;
+        }
+        if (Is_NursingCashBasis(txtId->Text())) {
+            Load_HospitalInfo();
+            if (!HospitalInfo.ISAllowNursePostChargesIfCashBasis) {
+                MsgBox(QStringLiteral("The patient's account has been placed under cash basis ") + cashBasisPart("Nursing")
+                           + QStringLiteral("\n\r\n\r") + AdviseBilling,
+                       vbExclamation, Notification);
+                return;
+            }
+        }
         const db::Recordset departments = stationChargingCodes(Trim(strStationID));
         frmCharge &charge = frmCharge::instance();
         charge.loaded().lvwDepartments->Clear();
@@ -92,7 +225,7 @@ void frmFinal::PostCharges()
         for (const auto &[box, text] : header)
             box->setText(text);
     } catch (const Error &e) {
-        MsgBox(e.description() + QStringLiteral("Post Charges Nursing  "));
+        MsgBox(QStringLiteral("Post Charges Nursing  ") + e.description());
         return;
     }
     frmCharge::instance().ShowModal();

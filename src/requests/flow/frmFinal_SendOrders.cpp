@@ -1,19 +1,302 @@
-// Sending the orders list to the departments.
+// Sending the orders list to the departments, and the laboratory request form of a send.
+//
+// A send is one transaction: the log-book rows, the laboratory work rows, the supervisor's bill notes
+// and the direct charging reach the database together or not at all, so that a failure midway leaves
+// every order in the grid to be sent again instead of losing the rows after the failing one. The work
+// tables keyed by the user are emptied and filled inside that transaction, so that two terminals signed
+// on as one user never read each other's rows. The laboratory request form is shown after the commit,
+// so that no lock is held while the nurse reads it.
 #include "mainwindow/frmFinal.h"
 
+#include "charges/BillAdjustEntry.h"
+#include "components/ChartFinder/Finder.h"
+#include "platform/Error.h"
+#include "platform/ProgramFolder.h"
+#include "platform/compat/Convert.h"
+#include "platform/compat/Money.h"
 #include "platform/controls/FlexGrid.h"
+#include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
+#include "requests/entry/OrderRow.h"
+#include "requests/entry/frmAudio.h"
+#include "requests/entry/frmCTfile.h"
+#include "requests/entry/frmNuclear.h"
+#include "requests/entry/frmPTFile.h"
+#include "requests/entry/frmRTfile.h"
+#include "requests/flow/NurseLogBook.h"
+#include "requests/flow/sendorders_data.h"
+#include "start/HospitalInfo.h"
+#include "start/ReportOutput.h"
+#include "start/SharedLookups.h"
+#include "start/Validation.h"
+#include "start/frmRequestingDoctor.h"
+#include "start/modStart.h"
+
+#include <vector>
 
 namespace caretide {
 
+namespace {
+
+const QString Notification = QStringLiteral("Notification!");
+const QString RequestDateFormat = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
+
+// The pick lists that show the orders' state; unloaded so that they show fresh lists when next opened.
+// The heart-station and neurology lists stay loaded.
+void unloadPickLists()
+{
+    frmPTFile::instance().Unload();
+    frmCTfile::instance().Unload();
+    frmRTfile::instance().Unload();
+    frmAudio::instance().Unload();
+    frmNuclear::instance().Unload();
+}
+
+int flag(const QString &cell)
+{
+    return Trim(cell).isEmpty() ? 0 : static_cast<int>(Val(Trim(cell)));
+}
+
+NurseLogBookEntry logBookEntry(const OrderRow &row, const QString &hospNum, const QString &idNum, const QString &requestDate)
+{
+    NurseLogBookEntry entry;
+    entry.HospNum = hospNum;
+    entry.IDNum = idNum;
+    entry.ItemID = Trim(row.code);
+    entry.Amount = Trim(row.amount);
+    entry.Quantity = Trim(row.qty);
+    entry.SectionID = Trim(row.section);
+    entry.RequestDate = requestDate;
+    entry.RevenueID = Trim(row.dept);
+    entry.DoctorID = strReqDoctorCode;
+    entry.UserID = strValidUserID;
+    entry.Remarks = Trim(row.remarks);
+    entry.Description = Trim(row.description);
+    entry.StationID = strStationID;
+    entry.Stat = Trim(row.stat);
+    entry.Specimen = Trim(row.specimen);
+    entry.TransplantID = Trim(strTransplantID);
+    entry.DialysisID = Trim(strDialysisID);
+    entry.AMPickUp = flag(row.amPickUp);
+    entry.DoctorName = strReqDoctorName;
+    entry.Portable = flag(row.portable);
+    entry.Reason = Trim(row.reason);
+    entry.DoctorText = Trim(row.doctorText);
+    entry.OnCall = Trim(row.onCall);
+    return entry;
+}
+
+const QString TransplantTexts[] = {QStringLiteral("Non_Transplant"), QStringLiteral("Transplant")};
+const QString DialysisTexts[] = {QStringLiteral("None"), QStringLiteral("Pre-Dialysis"), QStringLiteral("Post-Dialysis")};
+
+// The form's transplant and dialysis texts; an unknown code keeps the last text shown.
+void setTransplantDialysisTexts()
+{
+    const QString transplant = Trim(strTransplantID);
+    if (transplant == QLatin1String("0") || transplant == QLatin1String("1"))
+        strTransplantText = TransplantTexts[transplant.toInt()];
+    const QString dialysis = Trim(strDialysisID);
+    if (dialysis == QLatin1String("0") || dialysis == QLatin1String("1") || dialysis == QLatin1String("2"))
+        strDialysisText = DialysisTexts[dialysis.toInt()];
+}
+
+} // namespace
+
 void frmFinal::cmdSave_Click()
 {
-    if (mshflexOrders->TextMatrix(1, 1).isEmpty()) {
-        MsgBox(QStringLiteral("No data to save! Please enter your requests."), vbInformation, QStringLiteral("Notification!"));
+    if (mshflexOrders->TextMatrix(1, OrderRow::Dept).isEmpty()) {
+        MsgBox(QStringLiteral("No data to save! Please enter your requests."), vbInformation, Notification);
         return;
     }
-    // For now: the orders are sent here once the sending of requests exists; until then they stay in
-    // the grid.
+    if (HospitalInfo.Clientname == QLatin1String("TJQW") && admittingDiagnosis(txtId->Text()).isEmpty()) {
+        MsgBox(QStringLiteral("Can't save a blank admitting diagnosis"), vbCritical, QStringLiteral("Information"));
+        return;
+    }
+    Check_PatientRoom();
+    if (blnPatientMoved) {
+        unloadPickLists();
+        Form_Initialize();
+        strSupervisorID.clear();
+        CountRequests();
+        return;
+    }
+    frmRequestingDoctor::instance().ShowModal();
+    if (!ValidateWithRetry(QStringLiteral("Do you want to save and send the request(s)?"),
+                           QStringLiteral("Entered request(s) will not be save! "))) {
+        Get_CanPenProc();
+        unloadPickLists();
+        blnSkipPatientList = true;
+        Form_Initialize();
+        strSupervisorID.clear();
+        cmdSave->setEnabled(true);
+        CountRequests();
+        return;
+    }
+    cmdSave->setEnabled(false);
+    const bool sent = Save_Orders();
+    Get_CanPenProc();
+    if (sent) {
+        unloadPickLists();
+        blnSkipPatientList = true;
+        Form_Initialize();
+        // A supervisor's approval of a STAT bypass covers the send it was given for.
+        strSupervisorID.clear();
+    }
+    cmdSave->setEnabled(true);
+    CountRequests();
+}
+
+void frmFinal::Check_PatientRoom()
+{
+    blnPatientMoved = false;
+    if (const std::optional<PatientPlace> place = patientMovedFrom(txtId->Text(), txtPno->Text(), txtRoom->Text())) {
+        MsgBox(QStringLiteral("Patient is transfered to room ") + place->RoomID + QStringLiteral("  -") + place->StationID);
+        blnPatientMoved = true;
+    }
+}
+
+bool frmFinal::Save_Orders()
+{
+    const QString oldRequestNum = strLabRequestNum;
+    const QString oldReferenceNum = strLabReferenceNum;
+    std::optional<LabFormLines> form;
+    try {
+        Get_ServerDate();
+        Load_HospitalInfo();
+        const QString requestDate = FormatDate(dtServerDate, RequestDateFormat);
+        std::vector<OrderRow> rows;
+        for (int r = 1; r < mshflexOrders->Rows(); ++r)
+            rows.push_back(readOrderRow(*mshflexOrders, r));
+        const QString idNum = Trim(txtId->Text());
+        const QString supervisor = Trim(strSupervisorID);
+
+        db::Transaction send(sharedConnection());
+        clearSendWorkTables(strValidUserID);
+        bool laboratory = false;
+        QStringList charged; // the departments of the send that may be charged directly
+        for (const OrderRow &row : rows) {
+            const QString dept = Trim(row.dept);
+            appendNurseLogBook(logBookEntry(row, txtPno->Text(), txtId->Text(), requestDate));
+            if (dept == QLatin1String("LB")) {
+                saveStatRequest(Trim(row.code), Trim(row.specimen), Trim(row.section), strValidUserID, Trim(row.stat),
+                                strStationID, requestDate);
+                laboratory = true;
+            }
+            if (!charged.contains(dept)
+                && (dept == QLatin1String("XR") || dept == QLatin1String("US") || dept == QLatin1String("CT") || dept == QLatin1String("HS")))
+                charged.push_back(dept);
+            if (!supervisor.isEmpty()) {
+                BillAdjustEntry note;
+                note.IDNum = idNum;
+                note.RevenueID = dept;
+                note.ItemID = Trim(row.code);
+                note.Amount = Money::fromDouble(Val(Trim(row.amount)));
+                note.SupervisorID = supervisor;
+                note.Quantity = 1; // the note stands for the request, whatever its quantity
+                note.Refnum = Trim(pendingRequestNum(idNum, dept, Trim(row.code)));
+                note.Remarks = Trim(strCancelReason) + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
+                appendBillAdjustment(note);
+            }
+        }
+        if (HospitalInfo.IsLBDirectCharging && laboratory) {
+            strLabRequestNum = labRequestNum(txtId->Text(), strValidUserID);
+            printToWard(requestDate, strStationID);
+            labNurseCharging(idNum);
+            strLabReferenceNum = labReferenceNum(txtId->Text(), strValidUserID, strLabRequestNum);
+        }
+        const std::pair<const char *, bool> departments[] = {{"XR", HospitalInfo.IsXRDirectCharging},
+                                                              {"US", HospitalInfo.IsUSDirectCharging},
+                                                              {"CT", HospitalInfo.IsCTDirectCharging},
+                                                              {"HS", HospitalInfo.IsHSDirectCharging}};
+        for (const auto &[dept, on] : departments)
+            if (on && charged.contains(QLatin1String(dept)))
+                departmentCharging(QLatin1String(dept), idNum, Trim(strValidUserID));
+        if (laboratory)
+            form = Save_LabRequestForm(requestDate);
+        send.commit();
+    } catch (const Error &e) {
+        strLabRequestNum = oldRequestNum;
+        strLabReferenceNum = oldReferenceNum;
+        MsgBox(QStringLiteral("Error While Saving Request  ") + e.description()
+               + QStringLiteral("\r\nNothing was sent; the requests stay in the list."));
+        return false;
+    }
+    if (form) {
+        try {
+            Print_LabRequest(strValidUserID, form->section, form->stat);
+        } catch (const Error &e) {
+            // The requests went out; only the form could not be shown (it can be printed again).
+            MsgBox(QStringLiteral("Error While Saving Request  ") + e.description());
+        }
+    }
+    return true;
+}
+
+std::optional<frmFinal::LabFormLines> frmFinal::Save_LabRequestForm(const QString &RequestDate)
+{
+    setTransplantDialysisTexts();
+    const db::Recordset rows = labStatRequests(Trim(txtId->Text()), Trim(strValidUserID), Trim(strLabReferenceNum));
+    if (rows.eof())
+        return std::nullopt;
+    cleanUpLabRequestForm(strValidUserID);
+    const QString account = Trim(objChartFinder->PatientMaster().Account().AccountNumber);
+    LabFormLines form;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        // A Null column reads as empty: one odd line must not stop the whole send.
+        LabRequestFormEntry line;
+        line.ExamID = textOf(rows.at(r, 2));
+        line.SpecimenID = textOf(rows.at(r, 3));
+        line.UserID = strValidUserID;
+        line.SectionID = textOf(rows.at(r, 0));
+        line.RequestedBy = strValidUserID;
+        line.Priority = textOf(rows.at(r, 1)) == QLatin1String("Y") ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
+        line.AccountNum = account;
+        line.RequestNum = textOf(rows.at(r, 4));
+        line.DoctorID = strReqDoctorCode;
+        line.RequestDate = RequestDate;
+        line.EncodedBy = strValidUserID;
+        saveLabRequestFormLine(line);
+        form.section = line.SectionID;
+        form.stat = form.stat || line.Priority == QLatin1String("STAT");
+    }
+    return form;
+}
+
+// The form says STAT when one of its lines is: a routine form never prints "STAT" because the last
+// request-details dialog was confirmed with it.
+void frmFinal::Print_LabRequest(const QString &UserID, const QString &Section, bool Stat)
+{
+    const QVariantList values = {
+        HospitalInfo.Address1,
+        HospitalInfo.PhoneNum,
+        txtPno->Text(),
+        txtId->Text(),
+        txtPatient->Text(),
+        txtAge->Text(),
+        txtSex->Text(),
+        txtRoom->Text(),
+        objChartFinder->Admission().Room().Accomodation.Description,
+        strLabReferenceNum,
+        QString(),
+        Stat ? QStringLiteral("STAT") : QStringLiteral("ROUTINE"),
+        strTransplantText,
+        strDialysisText,
+        strReqDoctorName,
+        QStringLiteral("In-Patient"),
+        UserID,
+        Section,
+    };
+    Open_Report(programFolder() + QStringLiteral("\\Reports\\LabRequestForm.RPT"), values);
+    Show_Report(false, QStringLiteral("LABORATORY REQUEST FORM"), false);
+}
+
+bool frmFinal::Check_LabOrderExists(const QString &ExamCode) const
+{
+    for (int r = 1; r < mshflexOrders->Rows(); ++r)
+        if (Trim(mshflexOrders->TextMatrix(r, OrderRow::Code)) == Trim(ExamCode)
+            && Trim(mshflexOrders->TextMatrix(r, OrderRow::Dept)) == QLatin1String("LB"))
+            return true;
+    return false;
 }
 
 } // namespace caretide

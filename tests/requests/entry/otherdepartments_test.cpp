@@ -365,7 +365,8 @@ TEST_F(OtherDepartments, ASupervisorLetsAStatRequestPastTheCashBasis)
     EXPECT_TRUE(statLocked);
     EXPECT_EQ(stat, QStringLiteral("Y"));
     EXPECT_FALSE(blnCashBasisBypass);
-    EXPECT_EQ(strValidUserID, QStringLiteral("2001"));
+    // The supervisor signed the bypassed entry only: the user before it is back once it closed.
+    EXPECT_EQ(strValidUserID, QStringLiteral("1001"));
     EXPECT_FALSE(ticked(QStringLiteral("CT")));
 
     // The request entries are opened the same way.

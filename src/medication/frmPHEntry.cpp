@@ -1,0 +1,34 @@
+#include "medication/frmPHEntry.h"
+
+#include "mainwindow/frmFinal.h"
+#include "platform/forms/Twips.h"
+#include "requests/entry/RequestValues.h"
+
+namespace caretide {
+
+void frmPHEntry::build(QWidget *window)
+{
+    setCaption(QStringLiteral("Pharmacy Request Entry"));
+    setBorder(Border::FixedSingle, false);
+    setClientSizeTwips(6000, 1800);
+    centerOnScreen();
+    add(lblPatient, QStringLiteral("lblPatient"), window);
+    forms::placeTwips(lblPatient, 240, 240, 5520, 300);
+    add(lblStat, QStringLiteral("lblStat"), window);
+    forms::placeTwips(lblStat, 240, 600, 5520, 300);
+    add(cmdClose, QStringLiteral("cmdClose"), window);
+    cmdClose->setCaption(QStringLiteral("&Close"));
+    forms::placeTwips(cmdClose, 4560, 1140, 1200, 420);
+    cmdClose->Click = [this] { Unload(); };
+    setCancelButton(cmdClose);
+}
+
+void frmPHEntry::Form_Load()
+{
+    frmFinal &main = frmFinal::instance().loaded();
+    // For now: the entry grid and its save come here with the pharmacy request entry.
+    lblPatient->setCaption(main.txtId->Text() + QStringLiteral("  ") + main.txtPatient->Text());
+    lblStat->setCaption(blnCashBasisBypass ? QStringLiteral("STAT requests (cash basis bypassed)") : QString());
+}
+
+} // namespace caretide

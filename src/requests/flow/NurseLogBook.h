@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace caretide {
+
+// One requested examination or item as it reaches its department through
+// STATION..Nurse_AppendNurseLogBook: the main window's orders, the pharmacy and central-supply entries
+// and the ear and eye care entry all build it here. The first 23 values are every writer's; the last
+// ones (portable machine, reason, requesting-doctor and on-call texts) only the main window fills, and
+// the others leave them at their defaults.
+struct NurseLogBookEntry {
+    QString HospNum;          // 1
+    QString IDNum;            // 2
+    QString InOut = QStringLiteral("I"); // 3
+    QString ItemID;           // 4
+    QString Amount;           // 5, as the entry shows it
+    QString Quantity;         // 6
+    QString Dosage = QStringLiteral(" "); // 7, medicine rows
+    QString SectionID;        // 8, laboratory rows
+    QString RequestDate;      // 9, "mm/dd/yyyy hh:mm:ss AM/PM"
+    QString RevenueID;        // 10
+    QString DoctorID;         // 11
+    QString UserID;           // 13
+    QString Remarks;          // 14
+    QString Description;      // 15
+    QString StationID;        // 16
+    QString Stat;             // 17, "Y" or "N"
+    QString Specimen;         // 19
+    QString TransplantID;     // 20
+    QString DialysisID;       // 21
+    int AMPickUp = 0;         // 22
+    QString DoctorName;       // 23
+    int Portable = 0;         // 24
+    QString Reason;           // 26
+    QString DoctorText;       // 27
+    QString OnCall;           // 28
+
+    // The procedure's 28 values, in its order (12, 18 and 25 fixed).
+    QVariantList values() const;
+};
+
+// Sends the entry on the shared connection, inside the caller's transaction when there is one. Errors of
+// the statement reach the caller.
+void appendNurseLogBook(const NurseLogBookEntry &entry);
+
+} // namespace caretide

@@ -1,0 +1,322 @@
+// Sending the orders: the log-book entry, a whole send read back from the database, a failure midway,
+// direct charging per department, the supervisor's bill notes and the laboratory request form.
+#include "mainwindow/MainWindowFixture.h"
+
+#include "components/TermFind/TermDialog.h"
+#include "platform/compat/Convert.h"
+#include "platform/compat/Money.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportViewer.h"
+#include "requests/entry/OrderRow.h"
+#include "requests/flow/NurseLogBook.h"
+#include "requests/flow/sendorders_data.h"
+#include "start/ReportOutput.h"
+#include "start/Validation.h"
+#include "start/frmReportViewer.h"
+#include "support/ReportTesting.h"
+
+namespace caretide {
+namespace {
+
+using test::MainWindowTest;
+
+TEST(NurseLogBook, ValuesStandInTheProcedureOrderWithItsFixedValues)
+{
+    NurseLogBookEntry entry;
+    entry.HospNum = QStringLiteral(" 1000004");
+    entry.ItemID = QStringLiteral("L001");
+    entry.Remarks = QStringLiteral("patient's fasting");
+    entry.AMPickUp = 1;
+    const QVariantList values = entry.values();
+    ASSERT_EQ(values.size(), 28);
+    struct Case {
+        int value; // counted from 1
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral(" 1000004")}, // as it stands
+        {3, QStringLiteral("I")},      {4, QStringLiteral("L001")},   {7, QStringLiteral(" ")},
+        {12, QStringLiteral(" ")},     {14, QStringLiteral("patient's fasting")},
+        {18, QStringLiteral("0")},     {22, 1},                       {24, 0},
+        {25, 0},                       {26, QString()},               {28, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(values[c.value - 1], c.expected);
+    }
+}
+
+class SendOrders : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        objTermDialog = std::make_unique<TermFind::TermDialog>();
+        objTermDialog->setConnection(&sharedConnection());
+        objTermDialog->SearchMode = false;
+        services().userRights(QStringLiteral("1001"), QStringLiteral("|1|2|3"));
+        setting("IsLBDirectCharging", false);
+        for (const char *s : {"IsXRDirectCharging", "IsUSDirectCharging", "IsCTDirectCharging", "IsHSDirectCharging"})
+            setting(s, false);
+        openChart(QStringLiteral("260004"));
+        firstNew = scalar("SELECT ISNULL(MAX(RequestNum), '') FROM STATION..tbNurseCommunicationFile");
+        strSupervisorID.clear();
+        messages.clear();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        objTermDialog.reset();
+    }
+
+    void setting(const char *name, const QVariant &on)
+    {
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET %1 = ?").arg(QLatin1String(name)), {on});
+    }
+    QString scalar(const char *sql, const QVariantList &values = {})
+    {
+        return textOf(db.connection().execute(QLatin1String(sql), values).value(0));
+    }
+
+    static OrderRow order(const char *dept, const char *code, const char *stat = "N")
+    {
+        OrderRow row;
+        row.dept = QLatin1String(dept);
+        row.code = QLatin1String(code);
+        row.description = QStringLiteral("EXAM ") + row.code;
+        row.qty = QStringLiteral("1");
+        row.amount = QStringLiteral(" 150");
+        row.stat = QLatin1String(stat);
+        row.amPickUp = QStringLiteral("0");
+        return row;
+    }
+    void put(const std::vector<OrderRow> &rows)
+    {
+        for (const OrderRow &row : rows)
+            addOrderRow(*main.mshflexOrders, row);
+    }
+
+    // The requesting doctor is the one proposed, the user 1001 signs, and the form's viewer (when it
+    // opens) is printed and closed.
+    void send()
+    {
+        drivers.once(QStringLiteral("frmRequestingDoctor"), [](forms::Form &f) {
+            test::click(f, QStringLiteral("cmdOption"));
+            strReqDoctorName = QStringLiteral("O'Neil, Ann");
+        });
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](forms::Form &f) { signInAs(f, QStringLiteral("1001")); });
+        form = Form();
+        drivers.once(QStringLiteral("frmReportViewer"), [this](forms::Form &f) {
+            form.shown = true;
+            form.caption = f.Caption();
+            for (int i = 0; i < objReport->main().parameterCount(); ++i)
+                form.values << textOf(objReport->main().parameterValue(i));
+            static_cast<frmReportViewer &>(f).CRViewer1->PrintReport();
+            form.text = printer.lastText();
+            f.Unload();
+        });
+        main.cmdSave_Click();
+    }
+
+    // The requests this test sent, in order: department, code and the values read back.
+    QStringList sent(const char *columns)
+    {
+        const db::Recordset rs = db.connection().execute(
+            QStringLiteral("SELECT %1 FROM STATION..tbNurseCommunicationFile WHERE RequestNum > ? ORDER BY RequestNum").arg(QLatin1String(columns)),
+            {firstNew});
+        QStringList rows;
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                cells << textOf(rs.at(r, c));
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+    static std::string lines(const QStringList &rows) { return rows.join(u'\n').toStdString(); }
+    int count(const char *sql, const QVariantList &values = {}) { return scalar(sql, values).toInt(); }
+    int charged(const QString &dept)
+    {
+        return count("SELECT COUNT(DISTINCT c.RequestNum) FROM BILLING..tbBillDailyBill b JOIN STATION..tbNurseCommunicationFile c ON c.ReferenceNum = b.RefNum "
+                     "AND c.ItemID = b.ItemID WHERE c.RequestNum > ? AND b.RevenueID = ?",
+                     {firstNew, dept});
+    }
+
+    struct Form {
+        bool shown = false;
+        QString caption;
+        QStringList values;
+        QString text;
+    };
+    Form form;
+    test::PdfPrinter printer;
+    QString firstNew;
+};
+
+TEST_F(SendOrders, AWholeSendReachesTheLogBookTheLaboratoryAndTheForm)
+{
+    setting("IsLBDirectCharging", true);
+    setting("IsXRDirectCharging", true);
+    OrderRow lab = order("LB", "L001", "Y");
+    lab.remarks = QStringLiteral("  patient's fasting  ");
+    lab.section = QStringLiteral("CHEM");
+    lab.amPickUp = QStringLiteral("1");
+    OrderRow xray = order("XR", "X001");
+    xray.portable = QStringLiteral("1");
+    xray.reason = QStringLiteral("r/o pneumonia; 'urgent'");
+    xray.onCall = QStringLiteral("Dr. D'Souza");
+    OrderRow lab2 = order("LB", "L002");
+    lab2.section = QStringLiteral("HEMA");
+    put({lab, xray, lab2});
+
+    send();
+
+    EXPECT_EQ(lines(sent("RevenueID, ItemID, IDNum, HospNum, UserID, StationID, Stat, Remarks, SectionID, AMPickUp, Portable, Reason, "
+                   "OnCall, ReqDoctorName, DoctorID")),
+              lines(QStringList{
+                  QStringLiteral("LB|L001|260004|1000004|1001|MED2|Y|patient's fasting|CHEM|1|0|||O'Neil, Ann|D0001"),
+                  QStringLiteral("XR|X001|260004|1000004|1001|MED2|N|||0|1|r/o pneumonia; 'urgent'|Dr. D'Souza|O'Neil, Ann|D0001"),
+                  QStringLiteral("LB|L002|260004|1000004|1001|MED2|N||HEMA|0|0|||O'Neil, Ann|D0001"),
+              }));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STATION..tbNurse_StatRequest WHERE UserID = '1001'"), 2);
+    EXPECT_EQ(charged(QStringLiteral("LB")), 2);
+    EXPECT_EQ(charged(QStringLiteral("XR")), 1);
+    EXPECT_FALSE(strLabReferenceNum.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260004'"), 0);
+
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(ExamID || ':' || Priority || ':' || ISNULL(RequestNum, '-'), ',') FROM LABORATORY..tbLabRequestForm "
+                     "WHERE UserID = '1001'"),
+              QStringLiteral("L001:STAT:%1,L002:ROUTINE:%2").arg(sent("RequestNum")[0], sent("RequestNum")[2]));
+    ASSERT_TRUE(form.shown) << messages.prompts().join(u'|').toStdString();
+    EXPECT_EQ(form.caption, QStringLiteral("LABORATORY REQUEST FORM"));
+    ASSERT_EQ(form.values.size(), 18);
+    EXPECT_EQ(form.values[2], QStringLiteral("1000004"));
+    EXPECT_EQ(form.values[3], QStringLiteral("260004"));
+    EXPECT_EQ(form.values[9], strLabReferenceNum);
+    EXPECT_EQ(form.values[11], QStringLiteral("STAT"));
+    EXPECT_EQ(form.values[14], QStringLiteral("O'Neil, Ann"));
+    EXPECT_EQ(form.values[15], QStringLiteral("In-Patient"));
+    EXPECT_EQ(form.values[16], QStringLiteral("1001"));
+    EXPECT_EQ(form.values[17], QStringLiteral("HEMA"));
+    EXPECT_TRUE(form.text.contains(QStringLiteral("LABORATORY REQUEST FORM")));
+    EXPECT_TRUE(form.text.contains(strLabReferenceNum));
+
+    EXPECT_TRUE(isOrdersGridEmpty(*main.mshflexOrders));
+    EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("0"));
+    EXPECT_TRUE(main.cmdSave->isEnabled());
+    EXPECT_TRUE(blnSkipPatientList);
+}
+
+TEST_F(SendOrders, AFailureMidwaySendsNothingAndKeepsEveryRow)
+{
+    setting("IsLBDirectCharging", true);
+    db.connection().execute(QStringLiteral("CREATE TRIGGER STATION.tgRefuseX002 BEFORE INSERT ON tbNurseCommunicationFile "
+                                           "WHEN NEW.ItemID = 'X002' BEGIN SELECT RAISE(ABORT, 'the x-ray desk is closed'); END"));
+    put({order("LB", "L001"), order("XR", "X002"), order("US", "U001")});
+
+    send();
+
+    EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("Error While Saving Request  ")));
+    EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("the x-ray desk is closed")));
+    EXPECT_TRUE(sent("ItemID").isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STATION..tbNurse_StatRequest WHERE UserID = '1001'"), 0);
+    EXPECT_FALSE(form.shown);
+    EXPECT_EQ(orderCount(*main.mshflexOrders), 3);
+    EXPECT_EQ(readOrderRow(*main.mshflexOrders, 2).code, QStringLiteral("X002"));
+    EXPECT_TRUE(main.cmdSave->isEnabled());
+}
+
+TEST_F(SendOrders, DirectChargingFollowsEachDepartmentsSetting)
+{
+    struct Case {
+        const char *setting;
+        const char *dept;
+    };
+    const Case cases[] = {{nullptr, nullptr},
+                          {"IsLBDirectCharging", "LB"},
+                          {"IsXRDirectCharging", "XR"},
+                          {"IsUSDirectCharging", "US"},
+                          {"IsCTDirectCharging", "CT"},
+                          {"IsHSDirectCharging", "HS"}};
+    const QStringList departments{QStringLiteral("LB"), QStringLiteral("XR"), QStringLiteral("US"), QStringLiteral("CT"),
+                                  QStringLiteral("HS"), QStringLiteral("MR")};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "none");
+        if (c.setting)
+            setting(c.setting, true);
+        firstNew = scalar("SELECT ISNULL(MAX(RequestNum), '') FROM STATION..tbNurseCommunicationFile");
+        put({order("LB", "L001"), order("XR", "X001"), order("US", "U001"), order("CT", "C001"), order("HS", "H001"), order("MR", "M001")});
+        send();
+        EXPECT_EQ(sent("ItemID").size(), 6);
+        for (const QString &dept : departments)
+            EXPECT_EQ(charged(dept), c.dept && dept == QLatin1String(c.dept) ? 1 : 0) << dept.toStdString();
+        EXPECT_TRUE(form.shown) << messages.prompts().join(u'|').toStdString(); // the laboratory form, charged or not
+        EXPECT_EQ(form.values.value(11), QStringLiteral("ROUTINE"));
+        if (c.setting)
+            setting(c.setting, false);
+    }
+}
+
+TEST_F(SendOrders, ASupervisorsBypassNotesEveryRowOfItsSendOnly)
+{
+    strSupervisorID = QStringLiteral("2001");
+    strCancelReason = QStringLiteral("Allowed ");
+    OrderRow lab = order("LB", "L001", "Y");
+    lab.qty = QStringLiteral("3");
+    put({lab, order("MR", "M001")});
+    send();
+    const QStringList requests = sent("RequestNum");
+    ASSERT_EQ(requests.size(), 2);
+    const db::Recordset notes = db.connection().execute(
+        QStringLiteral("SELECT RevenueID, ItemID, Amount, SupervisorID, Quantity, Refnum, Remarks FROM BILLING..tbBillAdjustInfo "
+                       "WHERE IDNum = '260004' ORDER BY Refnum"));
+    ASSERT_EQ(notes.recordCount(), 2);
+    EXPECT_EQ(textOf(notes.at(0, 0)), QStringLiteral("LB"));
+    EXPECT_EQ(Money::fromVariant(notes.at(0, 2)), Money::fromDouble(150));
+    EXPECT_EQ(textOf(notes.at(0, 3)), QStringLiteral("2001"));
+    EXPECT_EQ(notes.at(0, 4).toDouble(), 1.0);
+    EXPECT_EQ(textOf(notes.at(0, 5)), requests[0]);
+    EXPECT_EQ(textOf(notes.at(0, 6)), QStringLiteral("Allowed Note: By pass Cash Basis Condition For STAT Request."));
+    EXPECT_EQ(textOf(notes.at(1, 1)), QStringLiteral("M001"));
+
+    // The next send is an ordinary one.
+    EXPECT_TRUE(strSupervisorID.isEmpty());
+    put({order("XR", "X001")});
+    send();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260004'"), 2);
+}
+
+TEST_F(SendOrders, RefusalsBeforeTheSend)
+{
+    // Nothing to send.
+    main.cmdSave_Click();
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("No data to save! Please enter your requests.")});
+
+    // The patient moved: the orders are dropped and nobody is asked to sign.
+    messages.clear();
+    put({order("LB", "L001")});
+    db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = '201' WHERE IDNum = '260004'"));
+    bool asked = false;
+    drivers.once(QStringLiteral("frmRequestingDoctor"), [&asked](forms::Form &f) {
+        asked = true;
+        f.Unload();
+    });
+    main.cmdSave_Click();
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(messages.prompts().contains(QStringLiteral("Patient is transfered to room 201  -MED2")));
+    EXPECT_TRUE(sent("ItemID").isEmpty());
+    EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("0"));
+}
+
+TEST_F(SendOrders, TheTwoChecksNothingCalls)
+{
+    EXPECT_FALSE(Count_StatRequests(QStringLiteral("1001")));
+    put({order("XR", "L001"), order("LB", "L002")});
+    EXPECT_FALSE(main.Check_LabOrderExists(QStringLiteral("L001")));
+    EXPECT_TRUE(main.Check_LabOrderExists(QStringLiteral(" L002 ")));
+    send();
+    EXPECT_TRUE(Count_StatRequests(QStringLiteral("1001")));
+}
+
+} // namespace
+} // namespace caretide
