@@ -46,7 +46,9 @@ void frmReprintLabForm::Form_Load()
     grid.setRows(2);
     grid.setFormatString(QStringLiteral(" |<CODE |<DESCRIPTION                 |<CHARGE SLIP|<CHARGE DATE/TIME    |<SECTION|<TYPE   "
                                         "|<SPECIMEN|<DIALYSIS|<TRANSPLANT|<REQUESTNUM|<NURSE                    |<CNURSE"));
-    const int widths[] = {0, 800, 3000, 800, 2500, 800, 800, 800, 800, 800, 800, 2500, 800};
+    // The charge slip, transplant and request number columns are a little wider than the rest, so that
+    // their headings show whole.
+    const int widths[] = {0, 800, 3000, 1200, 2500, 800, 800, 800, 800, 1200, 1100, 2500, 800};
     for (int c = 0; c < 13; ++c)
         grid.setColWidth(c, widths[c]);
     cmdOption[0]->setEnabled(false);
