@@ -4,8 +4,9 @@
 -- priority ("Y" STAT); TRANSPLANT and DIALYSIS are the codes it was sent with; NURSE requested it and
 -- CNURSE charged it.
 SELECT C.ItemID AS Code, COALESCE(NULLIF(C.Description, ''), C.ItemID) AS Description, C.ReferenceNum AS [CHARGE SLIP],
-       COALESCE((SELECT MIN(B.TransDate) FROM BILLING..tbBillDailyBill B
-                 WHERE B.RefNum = C.ReferenceNum AND B.ItemID = C.ItemID AND B.IDNum = C.IDNum), C.RequestDate) AS [CHARGE DATE],
+       FORMAT(COALESCE((SELECT MIN(B.TransDate) FROM BILLING..tbBillDailyBill B
+                        WHERE B.RefNum = C.ReferenceNum AND B.ItemID = C.ItemID AND B.IDNum = C.IDNum), C.RequestDate),
+              'MM/dd/yyyy hh:mm:ss tt') AS [CHARGE DATE],
        C.SectionID AS Section, ISNULL(C.Stat, 'N') AS Type, C.Specimen AS Specimen,
        ISNULL(C.DialysisID, '0') AS DIALYSIS, ISNULL(C.TransplantID, '0') AS TRANSPLANT, C.RequestNum AS RequestNum,
        C.UserID AS NURSE,

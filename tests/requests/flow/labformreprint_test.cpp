@@ -106,6 +106,7 @@ TEST_F(LabFormReprint, TheListOffersTheStationsChargedExaminations)
     EXPECT_EQ(grid.Cols(), 13);
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("L001"));
     EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("LB0001")); // the charge slip
+    EXPECT_EQ(grid.TextMatrix(2, 4), QStringLiteral("01/09/2026 03:30:05 PM")); // when it was charged
     EXPECT_EQ(grid.TextMatrix(2, 6), QStringLiteral("Y"));
     EXPECT_EQ(grid.TextMatrix(1, 12), QStringLiteral("1003")); // who charged it
     EXPECT_FALSE(window.cmdOption[0]->isEnabled());
