@@ -4,6 +4,7 @@
 
 #include "platform/compat/Convert.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportViewer.h"
 #include "requests/flow/frmPrintRequestForm.h"
 #include "requests/flow/frmReprintLabForm.h"
 #include "requests/flow/sendorders_data.h"
@@ -62,6 +63,8 @@ protected:
             values.clear();
             for (int i = 0; i < objReport->main().parameterCount(); ++i)
                 values << textOf(objReport->main().parameterValue(i));
+            static_cast<frmReportViewer &>(f).CRViewer1->PrintReport();
+            text = printer.lastText();
             f.Unload();
         });
     }
@@ -84,6 +87,7 @@ protected:
 
     int shown = 0;
     QString caption;
+    QString text; // the form as printed from the viewer
     QStringList values;
     test::PdfPrinter printer;
 };
@@ -147,6 +151,8 @@ TEST_F(LabFormReprint, TheSlipsLinesKeepTheirOwnPriorityAndTheFormItsValues)
         SCOPED_TRACE(c.value);
         EXPECT_EQ(values[c.value - 1], c.expected);
     }
+    EXPECT_TRUE(text.contains(QStringLiteral("REPRINT LABORATORY REQUEST FORM"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("ROUTINE")), 2) << text.toStdString();
 }
 
 TEST_F(LabFormReprint, ThePrintingWindowPrintsAsItOpensAndAgainOnlyOnReprint)
