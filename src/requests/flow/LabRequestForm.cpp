@@ -28,8 +28,7 @@ void setTransplantDialysisTexts(const QString &TransplantID, const QString &Dial
         strDialysisText = dialysisTexts[dialysis.toInt()];
 }
 
-void showLabRequestForm(frmFinal &main, const QString &ReportName, const QString &Caption, const LabFormHeader &header,
-                        bool DirectPrint)
+void showLabRequestForm(frmFinal &main, const QString &ReportName, const QString &Caption, const LabFormHeader &header)
 {
     const QVariantList values = {
         HospitalInfo.Address1,
@@ -52,10 +51,10 @@ void showLabRequestForm(frmFinal &main, const QString &ReportName, const QString
         header.section,
     };
     Open_Report(programFolder() + QStringLiteral("\\Reports\\") + ReportName, values);
-    Show_Report(false, Caption, DirectPrint);
+    Show_Report(false, Caption, false);
 }
 
-bool reprintLabRequestForm(frmFinal &main, const QString &ChargeSlip, const QString &ReportName, bool DirectPrint)
+bool reprintLabRequestForm(frmFinal &main, const QString &ChargeSlip, const QString &ReportName)
 {
     const db::Recordset rows = laboratoryExamsPosted(main.txtId->Text(), strStationID, ChargeSlip, QStringLiteral("1"));
     if (rows.eof())
@@ -95,7 +94,7 @@ bool reprintLabRequestForm(frmFinal &main, const QString &ChargeSlip, const QStr
         }
         lines.commit();
     }
-    showLabRequestForm(main, ReportName, QStringLiteral("REPRINT LABORATORY REQUEST FORM"), header, DirectPrint);
+    showLabRequestForm(main, ReportName, QStringLiteral("REPRINT LABORATORY REQUEST FORM"), header);
     return true;
 }
 

@@ -21,14 +21,12 @@ struct LabFormHeader {
     QString section;    // the last line's section
 };
 
-// Fills the template's 18 values and shows it in the modal report viewer, or sends it straight to the
-// printer.
-void showLabRequestForm(frmFinal &main, const QString &ReportName, const QString &Caption, const LabFormHeader &header,
-                        bool DirectPrint = false);
+// Fills the template's 18 values and shows it in the modal report viewer.
+void showLabRequestForm(frmFinal &main, const QString &ReportName, const QString &Caption, const LabFormHeader &header);
 
 // Rebuilds the signed-on user's form lines from the laboratory examinations of the charge slip and shows
 // the form with the given template. Each line keeps its own priority. Nothing happens, and false comes
 // back, when the slip has no examination of the admission at this station.
-bool reprintLabRequestForm(frmFinal &main, const QString &ChargeSlip, const QString &ReportName, bool DirectPrint = false);
+bool reprintLabRequestForm(frmFinal &main, const QString &ChargeSlip, const QString &ReportName);
 
 } // namespace caretide

@@ -55,12 +55,6 @@ void frmPrintRequestForm::build(QWidget *window)
     }
 }
 
-// The window says the form is on its way to the printer: it is, as the window opens.
-void frmPrintRequestForm::Form_Load()
-{
-    Print_LabRequestForm();
-}
-
 void frmPrintRequestForm::cmdOption_Click(int Index)
 {
     if (Index == 1)
@@ -70,7 +64,7 @@ void frmPrintRequestForm::cmdOption_Click(int Index)
 
 void frmPrintRequestForm::Print_LabRequestForm()
 {
-    reprintLabRequestForm(frmFinal::instance().loaded(), Trim(strLabReferenceNum), QStringLiteral("LabRequestForm.RPT"), true);
+    reprintLabRequestForm(frmFinal::instance().loaded(), Trim(strLabReferenceNum), QStringLiteral("LabRequestForm.RPT"));
 }
 
 } // namespace caretide

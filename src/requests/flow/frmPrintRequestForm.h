@@ -17,7 +17,6 @@ public:
     controls::Picture *imgWarning = nullptr;
     std::vector<controls::CommandButton *> cmdOption; // (0) "OK", (1) "REPRINT"
 
-    void Form_Load() override;
     void Print_LabRequestForm();
 
 protected:

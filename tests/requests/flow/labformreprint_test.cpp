@@ -155,33 +155,33 @@ TEST_F(LabFormReprint, TheSlipsLinesKeepTheirOwnPriorityAndTheFormItsValues)
     EXPECT_EQ(text.count(QStringLiteral("ROUTINE")), 2) << text.toStdString();
 }
 
-TEST_F(LabFormReprint, ThePrintingWindowPrintsAsItOpensAndAgainOnlyOnReprint)
+TEST_F(LabFormReprint, ThePrintingWindowShowsTheFormAgainOnlyOnReprint)
 {
     chargedSlip(QStringLiteral("LB0007"), {{"L001", "N", "HEMA"}});
     struct Case {
         const char *reference;
         const char *button;
-        size_t printouts;
+        int shown;
     };
     const Case cases[] = {
-        {" LB0007 ", "cmdOption(0)", 1}, // OK: the form went out as the window opened
-        {"LB0007", "cmdOption(1)", 2},   // REPRINT: once more
-        {"", "cmdOption(1)", 0},         // no send charged the laboratory yet: nothing to print
+        {" LB0007 ", "cmdOption(0)", 0}, // OK: nothing more
+        {" LB0007 ", "cmdOption(1)", 1}, // REPRINT: the form in the viewer
+        {"", "cmdOption(1)", 0},         // no send charged the laboratory yet: nothing to show
     };
-    size_t before = 0;
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.reference);
+        SCOPED_TRACE(c.button + std::string(c.reference));
+        shown = 0;
         strLabReferenceNum = QLatin1String(c.reference);
         frmPrintRequestForm &window = frmPrintRequestForm::instance();
         window.Load();
+        if (c.shown)
+            viewerRecords();
         test::click(window, QLatin1String(c.button));
         EXPECT_FALSE(window.isLoaded());
-        EXPECT_EQ(printer.printouts().size() - before, c.printouts);
-        for (size_t i = before; i < printer.printouts().size(); ++i)
-            EXPECT_TRUE(printer.printouts()[i].direct);
-        before = printer.printouts().size();
+        EXPECT_EQ(shown, c.shown);
     }
-    EXPECT_TRUE(printer.lastText().contains(QStringLiteral("Reference #: LB0007"))) << printer.lastText().toStdString();
+    EXPECT_EQ(caption, QStringLiteral("REPRINT LABORATORY REQUEST FORM"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Reference #: LB0007"))) << text.toStdString();
     EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'|').toStdString();
 }
 
