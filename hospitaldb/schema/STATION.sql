@@ -776,3 +776,27 @@ CREATE TABLE tbNurse_DepartmentCharging (
     RequestNum VARCHAR(15)
 );
 CREATE INDEX ixNurseDepartmentChargingUser ON tbNurse_DepartmentCharging (UserID);
+
+-- The lines of the clinical assessments of an admission: one row per assessed item, grouped by the
+-- assessment's "NS" number. RecordStatus: empty while open, "X" once the cashier has processed it
+-- ("Given"), "R" once revoked.
+CREATE TABLE tbNurseAssessment (
+    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum VARCHAR(10),
+    IDNum VARCHAR(15) NOT NULL,
+    PatientName VARCHAR(100),
+    TransDate DATETIME,
+    ItemID VARCHAR(15),
+    Description VARCHAR(255),
+    Quantity FLOAT,
+    AssessNum VARCHAR(15),
+    Amount MONEY,
+    UserID VARCHAR(10),
+    RevenueID VARCHAR(4),
+    Remarks VARCHAR(500),
+    SpecimenID VARCHAR(10),
+    RecordStatus CHAR(1),
+    RevokeBy VARCHAR(10),
+    RevokeDate DATETIME
+);
+CREATE INDEX ixNurseAssessmentAdmission ON tbNurseAssessment (IDNum);

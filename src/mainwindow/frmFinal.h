@@ -381,6 +381,9 @@ public:
     // ---- Request sending, tracking and other requests (src/requests/flow) ----
     void Get_CanPenProc();
     void Reload_PendingRequests();
+    void Reload_PendingList();
+    void cmdView_Click(int Index);
+    void mshflexProcessed_DblClick(int Index);
     void cmdSave_Click();
     // Set by Check_PatientRoom when the patient no longer lies in the room the header shows.
     bool blnPatientMoved = false;

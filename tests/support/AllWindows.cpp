@@ -45,6 +45,8 @@
 #include "medication/frmPHEntry.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "requests/flow/frmOthers.h"
+#include "requests/flow/frmPrintRequestForm.h"
+#include "requests/flow/frmReprintLabForm.h"
 #include "requests/flow/frmScheduleRequestStatus.h"
 #include "results/frmAutoPrint.h"
 #include "start/frmAccessCode.h"
@@ -120,6 +122,8 @@ const std::vector<WindowEntry> &allWindows()
         {"medication/frmPHEntry.h", &windowOf<frmPHEntry>},
         {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
         {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
+        {"requests/flow/frmPrintRequestForm.h", &windowOf<frmPrintRequestForm>},
+        {"requests/flow/frmReprintLabForm.h", &windowOf<frmReprintLabForm>},
         {"requests/flow/frmScheduleRequestStatus.h", &windowOf<frmScheduleRequestStatus>},
         {"results/frmAutoPrint.h", &windowOf<frmAutoPrint>},
         {"start/frmAccessCode.h", &windowOf<frmAccessCode>},

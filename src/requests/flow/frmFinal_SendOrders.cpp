@@ -11,7 +11,6 @@
 #include "charges/BillAdjustEntry.h"
 #include "components/ChartFinder/Finder.h"
 #include "platform/Error.h"
-#include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/Money.h"
 #include "platform/controls/FlexGrid.h"
@@ -23,10 +22,10 @@
 #include "requests/entry/frmNuclear.h"
 #include "requests/entry/frmPTFile.h"
 #include "requests/entry/frmRTfile.h"
+#include "requests/flow/LabRequestForm.h"
 #include "requests/flow/NurseLogBook.h"
 #include "requests/flow/sendorders_data.h"
 #include "start/HospitalInfo.h"
-#include "start/ReportOutput.h"
 #include "start/SharedLookups.h"
 #include "start/Validation.h"
 #include "start/frmRequestingDoctor.h"
@@ -84,20 +83,6 @@ NurseLogBookEntry logBookEntry(const OrderRow &row, const QString &hospNum, cons
     entry.DoctorText = Trim(row.doctorText);
     entry.OnCall = Trim(row.onCall);
     return entry;
-}
-
-const QString TransplantTexts[] = {QStringLiteral("Non_Transplant"), QStringLiteral("Transplant")};
-const QString DialysisTexts[] = {QStringLiteral("None"), QStringLiteral("Pre-Dialysis"), QStringLiteral("Post-Dialysis")};
-
-// The form's transplant and dialysis texts; an unknown code keeps the last text shown.
-void setTransplantDialysisTexts()
-{
-    const QString transplant = Trim(strTransplantID);
-    if (transplant == QLatin1String("0") || transplant == QLatin1String("1"))
-        strTransplantText = TransplantTexts[transplant.toInt()];
-    const QString dialysis = Trim(strDialysisID);
-    if (dialysis == QLatin1String("0") || dialysis == QLatin1String("1") || dialysis == QLatin1String("2"))
-        strDialysisText = DialysisTexts[dialysis.toInt()];
 }
 
 } // namespace
@@ -234,7 +219,7 @@ bool frmFinal::Save_Orders()
 
 std::optional<frmFinal::LabFormLines> frmFinal::Save_LabRequestForm(const QString &RequestDate)
 {
-    setTransplantDialysisTexts();
+    setTransplantDialysisTexts(strTransplantID, strDialysisID);
     const db::Recordset rows = labStatRequests(Trim(txtId->Text()), Trim(strValidUserID), Trim(strLabReferenceNum));
     if (rows.eof())
         return std::nullopt;
@@ -266,28 +251,8 @@ std::optional<frmFinal::LabFormLines> frmFinal::Save_LabRequestForm(const QStrin
 // request-details dialog was confirmed with it.
 void frmFinal::Print_LabRequest(const QString &UserID, const QString &Section, bool Stat)
 {
-    const QVariantList values = {
-        HospitalInfo.Address1,
-        HospitalInfo.PhoneNum,
-        txtPno->Text(),
-        txtId->Text(),
-        txtPatient->Text(),
-        txtAge->Text(),
-        txtSex->Text(),
-        txtRoom->Text(),
-        objChartFinder->Admission().Room().Accomodation.Description,
-        strLabReferenceNum,
-        QString(),
-        Stat ? QStringLiteral("STAT") : QStringLiteral("ROUTINE"),
-        strTransplantText,
-        strDialysisText,
-        strReqDoctorName,
-        QStringLiteral("In-Patient"),
-        UserID,
-        Section,
-    };
-    Open_Report(programFolder() + QStringLiteral("\\Reports\\LabRequestForm.RPT"), values);
-    Show_Report(false, QStringLiteral("LABORATORY REQUEST FORM"), false);
+    showLabRequestForm(*this, QStringLiteral("LabRequestForm.RPT"), QStringLiteral("LABORATORY REQUEST FORM"),
+                       {strLabReferenceNum, Stat, strReqDoctorName, UserID, Section});
 }
 
 bool frmFinal::Check_LabOrderExists(const QString &ExamCode) const
