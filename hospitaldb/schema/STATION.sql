@@ -98,6 +98,7 @@ CREATE TABLE tbNurseStationLogs (
 CREATE INDEX ixStationLogsIDNum ON tbNurseStationLogs (IDNum);
 
 CREATE INDEX ixCommunicationAdmission ON tbNurseCommunicationFile (IDNum, RequestDate);
+CREATE INDEX ixCommunicationUnprinted ON tbNurseCommunicationFile (IDNum) WHERE ResultDate IS NOT NULL AND PrintedDate IS NULL;
 
 -- Vital signs as recorded at the station, one row per reading: when they were taken (TransDate), the
 -- values as the nurse typed them, who entered them, the monitoring profile chosen with them (Protocol,

@@ -28,6 +28,8 @@
 #include "start/frmNurseMenu.h"
 #include "start/frmSplash.h"
 
+#include <QTimer>
+
 namespace caretide {
 
 std::unique_ptr<WardLogon::SignOn> objSignOn;
@@ -145,7 +147,20 @@ void startProgram()
     Load_HospitalInfo();
     createComponents();
     blnAgentLoaded = false;
-    frmSplash::instance().ShowModal();
+    frmSplash &splash = frmSplash::instance();
+    splash.Load();
+    if (objSignOn->Station != QLatin1String("ALL")) {
+        // The splash stays its second whatever happens meanwhile: the station's main window is built in
+        // that second, so that it opens at once after. Should building it fail, its load tries again and
+        // reports why.
+        QTimer::singleShot(0, splash.window(), [] {
+            try {
+                frmFinal::instance().prepare();
+            } catch (...) {
+            }
+        });
+    }
+    splash.ShowModal();
 
     if (objSignOn->Station == QLatin1String("ALL")) {
         frmNurseMenu::instance().Show();

@@ -135,6 +135,7 @@ Form::Form(QString name) : m_name(std::move(name))
 Form::~Form()
 {
     delete m_window.data();
+    delete m_prepared.data();
 }
 
 void Form::adopt(QObject *control, const QString &name)
@@ -150,10 +151,8 @@ void Form::adopt(QObject *control, const QString &name)
         t->m_form = this;
 }
 
-void Form::Load()
+void Form::buildWindow()
 {
-    if (isLoaded())
-        return;
     applyWindowsLook();
     watchFocus();
     m_building = true;
@@ -169,6 +168,27 @@ void Form::Load()
         throw;
     }
     m_building = false;
+}
+
+void Form::prepare()
+{
+    if (isLoaded() || m_prepared)
+        return;
+    buildWindow();
+    m_prepared = m_window;
+    m_window = nullptr;
+}
+
+void Form::Load()
+{
+    if (isLoaded())
+        return;
+    if (m_prepared) {
+        m_window = m_prepared;
+        m_prepared = nullptr;
+    } else {
+        buildWindow();
+    }
     Forms::loadOrder().push_back(this);
     // An error in the load handler is shown and ends the handler; the window stays loaded with what
     // the handler did before it, and the code that loaded it goes on.

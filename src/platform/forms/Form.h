@@ -40,6 +40,9 @@ public:
     bool isLoaded() const { return m_window != nullptr; }
     void Load();
     Form &loaded();
+    // Builds the window's controls ahead of its first load (while the program waits anyway), so that
+    // loading it later runs only its load event. It is not loaded until then.
+    void prepare();
     // Runs Form_QueryUnload and Form_Unload; returns false when one of them cancelled. Unloading a window
     // that is not loaded does nothing.
     bool Unload(int unloadMode = vbFormCode);
@@ -135,12 +138,14 @@ private:
     friend class FormWindow;
     friend class Forms;
     void adopt(QObject *control, const QString &name);
+    void buildWindow();
     void destroyWindow();
     void fireActivate();
     void showWindow();
 
     QString m_name;
     QPointer<QWidget> m_window; // a FormWindow
+    QPointer<QWidget> m_prepared; // built by prepare(), not yet loaded
     QString m_caption;
     bool m_building = false;
     bool m_startMaximized = false;

@@ -125,6 +125,31 @@ TEST_F(FormRuntime, ValuesOutliveUnloadAndControlsAreBuiltAfresh)
     EXPECT_EQ(&frmProbe::instance(), &probe); // one object for the whole run
 }
 
+TEST_F(FormRuntime, APreparedWindowIsLoadedOnlyByItsLoad)
+{
+    probe.prepare();
+    EXPECT_FALSE(probe.isLoaded());
+    EXPECT_EQ(probe.loads, 0);
+    EXPECT_TRUE(forms::Forms::loadedForms().empty());
+    TextBox *built = probe.txtName;
+    ASSERT_NE(built, nullptr);
+    built->setText(QStringLiteral("no event yet"));
+    EXPECT_EQ(probe.changes, 0); // nothing fires before the load
+    probe.prepare(); // once is enough
+
+    EXPECT_EQ(probe.Caption(), QStringLiteral("Probe"));
+    EXPECT_EQ(probe.loads, 1);
+    EXPECT_EQ(probe.txtName, built); // the controls built ahead are the window's
+    probe.txtName->setText(QStringLiteral("typed"));
+    EXPECT_EQ(probe.changes, 1);
+
+    probe.Unload();
+    probe.Load(); // a later load builds afresh
+    EXPECT_EQ(probe.loads, 2);
+    EXPECT_EQ(probe.txtName->Text(), QString());
+    probe.Unload();
+}
+
 TEST_F(FormRuntime, TouchingTheCaptionLoadsTheWindow)
 {
     EXPECT_FALSE(probe.isLoaded());
