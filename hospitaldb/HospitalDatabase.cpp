@@ -15,6 +15,7 @@
 #include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/demo/OtherDepartmentsRows.h"
+#include "hospitaldb/demo/PharmacyRequestRows.h"
 #include "hospitaldb/demo/SendOrdersRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
@@ -39,7 +40,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 30;
+constexpr int DemoGeneratorVersion = 31;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -270,6 +271,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateRequestDetails(*connection, scale);
             generateOtherDepartments(*connection, scale);
             generateSendOrdersRows(*connection, scale);
+            generatePharmacyRequestRows(*connection, scale);
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);
