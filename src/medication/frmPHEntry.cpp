@@ -18,6 +18,7 @@ namespace {
 
 // Column 9 is headed on its own; column 8 has no heading.
 const QString EntryFormat = QStringLiteral("<# |<Code |<Item Description    |<Freq.  |<Quantity|<Amount |<Remarks    |<STAT");
+constexpr int ItemCodeLength = 15;
 const QString CodePrompt = QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>....");
 
 QFont arial9(bool bold)
@@ -98,7 +99,8 @@ void frmPHEntry::build(QWidget *window)
 void frmPHEntry::Form_Load()
 {
     Load_HospitalInfo();
-    Editor.intColMaxLength = {0, 5, 35, 8, 3, 3, 30, 0, 0, 1};
+    // The code takes any code the item master holds (its codes run past five characters).
+    Editor.intColMaxLength = {0, ItemCodeLength, 35, 8, 3, 3, 30, 0, 0, 1};
     Editor.blnNumericCol = {false, false, false, false, true, true, false, false, false, false};
     // Columns without a box: the number, description, amount and the hidden ones; STAT under the bypass
     // (entry 5, set again at every key); Quantity when the dosage sets it.

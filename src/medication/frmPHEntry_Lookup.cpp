@@ -182,7 +182,7 @@ bool frmPHEntry::Enter_Code()
     const Money price = DrugPrice(code);
     grid.setTextMatrix(row, CodeCol, code);
     grid.setTextMatrix(row, DescriptionCol, name);
-    grid.setTextMatrix(row, UnitPriceCol, price.plainText());
+    grid.setTextMatrix(row, UnitPriceCol, price.decimalText());
     if (HospitalInfo.Bygeneric) {
         grid.setTextMatrix(row, DosageCol, QStringLiteral("PRN"));
         grid.setTextMatrix(row, QuantityCol, QStringLiteral("1"));
@@ -281,7 +281,7 @@ void frmPHEntry::Compute_Amount(int Row)
     controls::FlexGrid &grid = *mshflexEntry;
     const Money unitPrice = Money::fromDouble(Val(grid.TextMatrix(Row, UnitPriceCol)));
     const double quantity = Val(grid.TextMatrix(Row, QuantityCol));
-    grid.setTextMatrix(Row, AmountCol, unitPrice.times(quantity > 0 ? quantity : 1).plainText());
+    grid.setTextMatrix(Row, AmountCol, unitPrice.times(quantity > 0 ? quantity : 1).decimalText());
 }
 
 bool frmPHEntry::Enter_Stat()
