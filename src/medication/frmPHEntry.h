@@ -70,6 +70,10 @@ public:
     bool GetCompanyPrice(const QString &AdmissionNumber) const;
 
     void cmdMedOption_Click(int Index);
+    // Sends every complete row in one transaction, as strValidUserID for the requesting doctor
+    // (strReqDoctorCode, strReqDoctorName); false when it failed, which the nurse is told, and nothing
+    // of it stays.
+    bool Send_Requests();
 
 protected:
     void build(QWidget *window) override;

@@ -59,7 +59,12 @@ void frmPHEntry::Save_Requests()
     }
     // The doctor is asked before the transaction begins, so that no lock waits on the nurse.
     frmRequestingDoctor::instance().ShowModal();
+    if (Send_Requests())
+        Unload();
+}
 
+bool frmPHEntry::Send_Requests()
+{
     controls::FlexGrid &grid = *mshflexEntry;
     std::vector<RequestRow> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -116,9 +121,9 @@ void frmPHEntry::Save_Requests()
         send.commit();
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Saving Pharmacy Requests  ") + e.description(), vbOKOnly);
-        return;
+        return false;
     }
-    Unload();
+    return true;
 }
 
 } // namespace caretide
