@@ -50,6 +50,8 @@ TEST_F(PharmacyLookup, TheCodeStepByEveryWay)
          QStringLiteral("1,3"), {}},
         {"generic by name", true, QStringLiteral("NITRO"), 1, QStringLiteral("90001|NITROGLYCERIN(CARDIOVASCULAR)|||0||1|0|N"),
          QStringLiteral("1,3"), {}},
+        {"a brand from the generic list", true, QStringLiteral("NITRORAN"), 1, QStringLiteral("100020|NITRORAN|PRN|1|30|||30|N"),
+         QStringLiteral("1,3"), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
