@@ -16,6 +16,7 @@
 #include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/demo/OtherDepartmentsRows.h"
 #include "hospitaldb/demo/RequestStatusRows.h"
+#include "hospitaldb/demo/PharmacyRequestRows.h"
 #include "hospitaldb/demo/SendOrdersRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
@@ -40,7 +41,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 31;
+constexpr int DemoGeneratorVersion = 32;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -272,6 +273,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateOtherDepartments(*connection, scale);
             generateSendOrdersRows(*connection, scale);
             generateRequestStatusRows(*connection, scale);
+            generatePharmacyRequestRows(*connection, scale);
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);

@@ -24,6 +24,8 @@ CREATE INDEX ixInvGenericName ON tbInvGeneric (GenericName);
 -- The item master: medicines (by brand, with their generic) and supplies. DrugName is the brand or the
 -- item's name, Description its strength and form. Status 'I' marks an item no longer in use. Prices
 -- are the unit prices for in-patients and out-patients; AverageCost the pharmacy's average unit cost.
+-- HighAlert and Refrigerated are the pharmacy's tags that the station is warned of when it requests the
+-- item.
 CREATE TABLE tbInvMaster (
     ItemID VARCHAR(15) NOT NULL PRIMARY KEY,
     DrugName VARCHAR(100) NOT NULL,
@@ -33,7 +35,9 @@ CREATE TABLE tbInvMaster (
     SellingPriceIn MONEY,
     SellingPriceOut MONEY,
     AverageCost MONEY,
-    Status CHAR(1) DEFAULT 'A'
+    Status CHAR(1) DEFAULT 'A',
+    HighAlert BIT DEFAULT 0,
+    Refrigerated BIT DEFAULT 0
 );
 CREATE INDEX ixInvMasterName ON tbInvMaster (DrugName);
 CREATE INDEX ixInvMasterGeneric ON tbInvMaster (GenericID);
@@ -111,3 +115,12 @@ CREATE TABLE tbCSROxygen (
 );
 CREATE INDEX ixCSROxygenTank ON tbCSROxygen (TankNum, TransDate);
 CREATE INDEX ixCSROxygenItemTank ON tbCSROxygen (ItemID, TankNum, TransDate);
+
+-- The price of an item at a location for the accounts charged to a company (an admission whose account
+-- number is not its own hospital number); an item without a row here is charged its selling price.
+CREATE TABLE tbInvCompanyPrice (
+    ItemID VARCHAR(15) NOT NULL,
+    LocationID VARCHAR(5) NOT NULL,
+    CompanyPrice MONEY NOT NULL,
+    PRIMARY KEY (ItemID, LocationID)
+);

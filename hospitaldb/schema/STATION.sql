@@ -61,7 +61,8 @@ CREATE TABLE tbNurseCommunicationFile (
     Reason VARCHAR(500),
     DoctorText VARCHAR(100),
     OnCall VARCHAR(100),
-    ReferenceNum VARCHAR(15)
+    ReferenceNum VARCHAR(15),
+    IsGeneric VARCHAR(1)
 );
 CREATE INDEX ixCommunicationItem ON tbNurseCommunicationFile (IDNum, ItemID, RevenueID);
 -- A send's requests are read back by their station and time for the ward's copy.
@@ -801,3 +802,9 @@ CREATE TABLE tbNurseAssessment (
     RevokeDate DATETIME
 );
 CREATE INDEX ixNurseAssessmentAdmission ON tbNurseAssessment (IDNum);
+
+-- The station's own switches, one row: isHighAlertRefrigerated warns the nurse of a requested medicine
+-- that the pharmacy tags as high alert or refrigerated.
+CREATE TABLE tbSettings (
+    isHighAlertRefrigerated BIT DEFAULT 0
+);

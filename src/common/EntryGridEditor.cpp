@@ -387,7 +387,8 @@ bool EntryGridEditor::Check_Code(const QString &Code) const
     const QString code = Trim(Code);
     const bool byDepartment = settings.departmentColumn >= 0;
     const QString department = byDepartment ? Trim(grid.TextMatrix(current, settings.departmentColumn)) : QString();
-    for (int row = grid.FixedRows(); row <= grid.Rows() - 2; ++row) {
+    const int last = settings.checkCodeLastRow ? grid.Rows() - 1 : grid.Rows() - 2;
+    for (int row = grid.FixedRows(); row <= last; ++row) {
         if (row == current)
             continue;
         if (byDepartment && Trim(grid.TextMatrix(row, settings.departmentColumn)) != department)

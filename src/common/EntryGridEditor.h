@@ -100,6 +100,9 @@ public:
         // and -1.
         int codeColumn = 2;
         int departmentColumn = 1;
+        // Check_Code also looks at the grid's last row (medicines), so a code typed into an earlier row is
+        // refused when the last row holds it too.
+        bool checkCodeLastRow = false;
 
         RowNumbers rowNumbers = RowNumbers::Plain;
 
@@ -182,7 +185,8 @@ public:
     // row is removed, the counter lowered and the rows renumbered. Then column 1 of the last row becomes the current cell, with the box and focus.
     void DeleteRow(int Row);
     // True when Code (trimmed) stands in the code column of another row than the current one, among rows
-    // 1 to Rows - 2 (the last row is not examined), with the current row's department where one counts.
+    // 1 to Rows - 2 (the last row too with Settings::checkCodeLastRow), with the current row's department
+    // where one counts.
     bool Check_Code(const QString &Code) const;
     // True when any column 1 to Cols - 1 of the row holds text that is not blank.
     bool QualifiedRow(int Row) const;

@@ -1,6 +1,11 @@
 #include "medication/frmPharmacyRequest.h"
 
+#include "mainwindow/frmFinal.h"
+#include "medication/frmHomeMeds.h"
+#include "medication/frmReturn.h"
 #include "platform/forms/Twips.h"
+#include "requests/flow/RequestGates.h"
+#include "start/HospitalInfo.h"
 
 namespace caretide {
 
@@ -17,11 +22,13 @@ constexpr RequestButton buttons[] = {
     {4, "Take Home Medicines", 1560},        {2, "Close", 2100},
 };
 
+enum : int { Transcription = 0, ChargeRequest = 1, Close = 2, Returns = 3, TakeHome = 4 };
+
 } // namespace
 
 void frmPharmacyRequest::build(QWidget *window)
 {
-    setBorder(Border::FixedSingle, false);
+    setBorder(Border::Sizable, false);
     setClientSizeTwips(2715, 2670);
     centerOnScreen();
 
@@ -36,20 +43,63 @@ void frmPharmacyRequest::build(QWidget *window)
     lblPharmacy->setFont(band);
     forms::placeTwips(lblPharmacy, 0, 0, 2715, 375);
 
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9);
     for (const RequestButton &b : buttons) {
         addAt(cmdRequest, b.index, QStringLiteral("cmdRequest"), window);
         controls::CommandButton *button = cmdRequest[static_cast<size_t>(b.index)];
         button->setCaption(QLatin1String(b.caption));
+        button->setFont(arial);
         forms::placeTwips(button, 120, b.top, 2475, 435);
+        button->Click = [this, i = b.index] { cmdRequest_Click(i); };
     }
     // The transcription notes are reached from no menu.
-    cmdRequest[0]->setVisible(false);
-    cmdRequest[0]->setEnabled(false);
-    // For now: the request entry, the returns and the take-home medicines open here once they exist.
-    for (int entry : {1, 3, 4})
-        cmdRequest[static_cast<size_t>(entry)]->setEnabled(false);
-    cmdRequest[2]->Click = [this] { Unload(); };
-    setCancelButton(cmdRequest[2]);
+    cmdRequest[Transcription]->setVisible(false);
+    cmdRequest[Transcription]->setEnabled(false);
+    cmdRequest[Returns]->setEnabled(false);
+    cmdRequest[TakeHome]->setEnabled(false);
+    setCancelButton(cmdRequest[Close]);
+}
+
+void frmPharmacyRequest::Form_Load()
+{
+    Load_HospitalInfo();
+    cmdRequest[Returns]->setEnabled(HospitalInfo.IsAllowPostReturnMedicinesInNurseStations);
+}
+
+// Each time the menu comes back to the front the settings may have switched a button on; none is switched
+// off while the menu is open.
+void frmPharmacyRequest::Form_Activate()
+{
+    Load_HospitalInfo();
+    if (HospitalInfo.IsAllowPostReturnMedicinesInNurseStations)
+        cmdRequest[Returns]->setEnabled(true);
+    if (HospitalInfo.TakeHomeMeds)
+        cmdRequest[TakeHome]->setEnabled(true);
+}
+
+void frmPharmacyRequest::cmdRequest_Click(int Index)
+{
+    switch (Index) {
+    case ChargeRequest:
+        openPharmacyRequestEntry();
+        break;
+    case Close:
+        Unload();
+        break;
+    case Returns: {
+        frmReturn &returns = frmReturn::instance();
+        returns.PatientID = frmFinal::instance().loaded().txtId->Text();
+        returns.ReturnOrAdjustment = 1;
+        returns.ShowModal();
+        break;
+    }
+    case TakeHome:
+        frmHomeMeds::instance().ShowModal();
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace caretide

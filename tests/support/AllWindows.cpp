@@ -42,7 +42,9 @@
 #include "requests/entry/frmRemarks.h"
 #include "requests/flow/frmEyeCare.h"
 #include "medication/frmCSREntry.h"
+#include "medication/frmHomeMeds.h"
 #include "medication/frmPHEntry.h"
+#include "medication/frmReturn.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "requests/flow/frmOthers.h"
 #include "requests/flow/frmPrintRequestForm.h"
@@ -120,6 +122,8 @@ const std::vector<WindowEntry> &allWindows()
         {"requests/flow/frmEyeCare.h", &windowOf<frmEyeCare>},
         {"medication/frmCSREntry.h", &windowOf<frmCSREntry>},
         {"medication/frmPHEntry.h", &windowOf<frmPHEntry>},
+        {"medication/frmHomeMeds.h", &windowOf<frmHomeMeds>},
+        {"medication/frmReturn.h", &windowOf<frmReturn>},
         {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
         {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
         {"requests/flow/frmPrintRequestForm.h", &windowOf<frmPrintRequestForm>},

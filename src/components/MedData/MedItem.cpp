@@ -133,11 +133,19 @@ bool GenericLookup::Search(const QString &genericCode)
     GenericCode.clear();
     GenericName.clear();
     ClassificationName.clear();
+    StockOnHand = 0;
     const QString code = Trim(genericCode);
     if (code.isEmpty())
         return false;
+    // The pharmacy dispenses any active brand of a generic, so its stock is theirs together.
     const db::Recordset rs = cn.execute(
-        QStringLiteral("SELECT G.GenericID, G.GenericName, C.Classification FROM INVENTORY..tbInvGeneric G"
+        QStringLiteral("SELECT G.GenericID, G.GenericName, C.Classification,"
+                       " (SELECT SUM(S.StockOnHand) FROM INVENTORY..tbInvMaster M"
+                       " JOIN INVENTORY..tbInvStock S ON S.ItemID = M.ItemID"
+                       " JOIN INVENTORY..tbInvLocation L ON L.LocationID = S.LocationID"
+                       " WHERE M.GenericID = G.GenericID AND ISNULL(M.Status, 'A') NOT IN ('I', 'i')"
+                       " AND ISNULL(L.InventoryType, '') <> 'C') AS StockOnHand"
+                       " FROM INVENTORY..tbInvGeneric G"
                        " LEFT JOIN INVENTORY..tbInvClassification C ON C.ClassificationID = G.ClassificationID"
                        " WHERE G.GenericID = ?"),
         {code});
@@ -146,6 +154,7 @@ bool GenericLookup::Search(const QString &genericCode)
     GenericCode = textOf(rs.value(0));
     GenericName = textOf(rs.value(1));
     ClassificationName = textOf(rs.value(2));
+    StockOnHand = rs.value(3).isNull() ? 0.0 : rs.value(3).toDouble();
     return true;
 }
 

@@ -38,12 +38,14 @@ struct ClassificationRecord {
 class GenericLookup {
 public:
     // True when a generic has the code (trimmed; letter case and trailing blanks ignored); then
-    // GenericName and ClassificationName describe it. False empties both.
+    // GenericName, ClassificationName and StockOnHand describe it. False empties them.
     bool Search(const QString &genericCode);
 
     QString GenericCode;
     QString GenericName;
     QString ClassificationName; // the class of the generic, "" when it has none
+    // What the pharmacy locations hold of its active items together; 0 or less means none is left.
+    double StockOnHand = 0;
 
 private:
     friend class MedItem;

@@ -27,6 +27,7 @@ struct NurseLogBookEntry {
     QString Description;      // 15
     QString StationID;        // 16
     QString Stat;             // 17, "Y" or "N"
+    QString Generic = QStringLiteral("0"); // 18, medicine rows: "1" a generic, "0" or "" an item
     QString Specimen;         // 19
     QString TransplantID;     // 20
     QString DialysisID;       // 21
@@ -37,12 +38,17 @@ struct NurseLogBookEntry {
     QString DoctorText;       // 27
     QString OnCall;           // 28
 
-    // The procedure's 28 values, in its order (12, 18 and 25 fixed).
+    // The procedure's 28 values, in its order (12 and 25 fixed).
     QVariantList values() const;
+    // The 23 values of a medicine or supply request: 1 to 18 as above, "0", "0", "0", 0 and the
+    // requesting doctor's name.
+    QVariantList itemRequestValues() const;
 };
 
 // Sends the entry on the shared connection, inside the caller's transaction when there is one. Errors of
 // the statement reach the caller.
 void appendNurseLogBook(const NurseLogBookEntry &entry);
+// The same with the 23 values of a medicine or supply request.
+void appendItemRequest(const NurseLogBookEntry &entry);
 
 } // namespace caretide

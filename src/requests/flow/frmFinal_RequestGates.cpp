@@ -15,6 +15,7 @@
 #include "requests/entry/CashBasisBypass.h"
 #include "requests/entry/RequestValues.h"
 #include "requests/entry/frmRequest.h"
+#include "requests/flow/RequestGates.h"
 #include "requests/flow/sendorders_data.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
@@ -76,13 +77,17 @@ struct Gate {
     const char *charges = nullptr;    // the cash-basis message's department
     bool bypass = false;
     const char *rightName = nullptr;  // "Laboratory", in the right message
+    const char *rightRefusal = nullptr; // the whole right message, where it names no examinations
+    const char *clearedTail = " immediately for further instructions.....";
     std::function<void()> open;
 };
 
 void runGate(frmFinal &main, const Gate &gate)
 {
     if (gate.right && !Check_UserRights(QLatin1String(gate.right))) {
-        MsgBox(QStringLiteral("Sorry you don't have access right to Request ") + QLatin1String(gate.rightName) + QStringLiteral(" Exams!"),
+        MsgBox(gate.rightRefusal ? QString::fromLatin1(gate.rightRefusal)
+                                 : QStringLiteral("Sorry you don't have access right to Request ") + QLatin1String(gate.rightName)
+                                       + QStringLiteral(" Exams!"),
                vbInformation, Notification);
         return;
     }
@@ -91,7 +96,7 @@ void runGate(frmFinal &main, const Gate &gate)
     if (gate.clearance && Check_ClearedDepartment(main.txtId->Text(), QLatin1String(gate.clearance))) {
         MsgBox(QStringLiteral("Patient is already cleared by (") + QLatin1String(gate.cleared) + QStringLiteral(" Department). ")
                    + QStringLiteral("If you have requests to make, notify the Billing staff")
-                   + QStringLiteral(" immediately for further instructions....."),
+                   + QLatin1String(gate.clearedTail),
                vbInformation, Notification);
         return;
     }
@@ -158,16 +163,41 @@ void frmFinal::CSR()
     runGate(*this, gate);
 }
 
-void frmFinal::Open_PHEntry()
+namespace {
+
+Gate pharmacyGate()
 {
     Gate gate;
     gate.okey = &ChartFinder::Admission::OkeyPH;
     gate.charges = "Pharmacy";
+    gate.open = [] { frmPHEntry::instance().ShowModal(); };
+    return gate;
+}
+
+} // namespace
+
+// F6 asks what the chart menu's "Pharmacy" button asks, the user's right and the pharmacy's clearance,
+// so that the key is no way around them; it offers no STAT bypass.
+void frmFinal::Open_PHEntry()
+{
+    Gate gate = pharmacyGate();
+    gate.right = UserRightCode::Request.data();
+    gate.rightRefusal = "Sorry, you don't have access right to Request Medicines!";
+    gate.clearance = "PH";
+    gate.cleared = "Pharmacy";
+    gate.clearedTail = " immediately for further instructions.";
     gate.open = [this] {
         frmPHEntry::instance().ShowModal();
         Get_CanPenProc();
     };
     runGate(*this, gate);
+}
+
+void openPharmacyRequestEntry()
+{
+    Gate gate = pharmacyGate();
+    gate.bypass = true;
+    runGate(frmFinal::instance().loaded(), gate);
 }
 
 void frmFinal::PostCharges()

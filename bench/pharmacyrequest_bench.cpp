@@ -1,0 +1,153 @@
+// The pharmacy request entry: a code looked up by the first letters of a name (the brand list shown,
+// its first row chosen, the drug priced and checked) and a send of 20 rows through the committed
+// transaction with each request's number read back, for 5 of the longest records. Each measurement runs
+// in a fresh process; nine measurements per scale, demo and bench in turn, give the median and spread,
+// then the bench/demo ratio of each.
+#include "components/ChartFinder/Finder.h"
+#include "components/MedBrowse/BrandRoll.h"
+#include "components/MedData/MedItem.h"
+#include "components/TermFind/frmTermSearch.h"
+#include "mainwindow/ChartState.h"
+#include "mainwindow/frmFinal.h"
+#include "medication/frmPHEntry.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/ModalSeam.h"
+#include "platform/forms/MsgBox.h"
+#include "start/HospitalInfo.h"
+#include "start/Validation.h"
+#include "start/modStart.h"
+#include "support/BenchSupport.h"
+
+#include <QTest>
+
+using namespace caretide;
+
+namespace {
+
+constexpr int Admissions = 5;
+constexpr int Rows = 20;
+constexpr int Measurements = 9;
+constexpr double GoalMs = 100.0;  // a look-up by name, a send of 20 rows
+constexpr double GoalRatio = 1.2; // bench over demo
+
+// A notice (a request of the drug already pending, say) is answered as the nurse would: OK, or Yes.
+class FirstButton : public forms::MessageBoxHandler {
+public:
+    int messageBox(const QString &, int buttons, const QString &) override { return (buttons & 0x7) == 4 ? 6 : 1; }
+    QString inputBox(const QString &, const QString &, const QString &defaultText) override { return defaultText; }
+};
+
+struct Drug {
+    QString code, name, price;
+};
+
+std::vector<Drug> pharmacyDrugs(db::Connection &cn)
+{
+    const db::Recordset rs = cn.execute(QStringLiteral(
+        "SELECT M.ItemID, M.DrugName, M.SellingPriceIn FROM INVENTORY..tbInvMaster M JOIN INVENTORY..tbInvStock S ON S.ItemID = M.ItemID "
+        "WHERE S.LocationID = '20' AND S.StockOnHand > 0 AND ISNULL(M.Status, 'A') <> 'I' ORDER BY M.ItemID"));
+    std::vector<Drug> drugs;
+    for (int r = 0; r < rs.recordCount() && static_cast<int>(drugs.size()) < Rows; ++r)
+        drugs.push_back({rs.at(r, 0).toString(), rs.at(r, 1).toString(), QString::number(rs.at(r, 2).toDouble(), 'g', 15)});
+    if (static_cast<int>(drugs.size()) < Rows)
+        qFatal("the pharmacy carries fewer than %d drugs", Rows);
+    return drugs;
+}
+
+int measure(const QStringList &arguments)
+{
+    db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
+    Load_HospitalInfo();
+    Get_ServerDate();
+    objChartFinder = std::make_unique<ChartFinder::Finder>();
+    QString server;
+    objChartFinder->InitConnection(cn, server);
+    objMedItem = std::make_unique<MedData::MedItem>();
+    objMedItem->InitConnect(cn);
+    objMedRoll = std::make_unique<MedBrowse::BrandRoll>();
+    objMedRoll->InitConnection(cn);
+    FirstButton answers;
+    forms::setMessageBoxHandler(&answers);
+    forms::ModalSeam::setDriver(QStringLiteral("frmTermSearch"), [](forms::Form &list) {
+        auto &search = static_cast<TermFind::frmTermSearch &>(list);
+        if (search.grdList->Rows() < 2)
+            qFatal("nothing listed");
+        search.cmdChoose->click();
+    });
+    const std::vector<Drug> drugs = pharmacyDrugs(cn);
+
+    blnSkipPatientList = true;
+    frmFinal &main = frmFinal::instance();
+    main.Load();
+    strValidUserID = QStringLiteral("1001");
+    strReqDoctorCode = QStringLiteral("D0001");
+    strReqDoctorName = QStringLiteral("Villanueva, Ramon");
+    double lookupMs = 0, sendMs = 0;
+    for (const QString &idNum : bench::longestRecords(cn, Admissions)) {
+        main.txtId->setText(idNum);
+        raiseChartReloadFlags();
+        main.Load_PatientChart();
+        frmPHEntry &window = frmPHEntry::instance();
+        forms::ModalSeam::setDriver(QStringLiteral("frmPHEntry"), [&](forms::Form &) {
+            window.txtEntry->setText(QStringLiteral("AMOX"));
+            lookupMs += bench::millisecondsOf([&] { QTest::keyClick(window.txtEntry, Qt::Key_Return); });
+            controls::FlexGrid &grid = *window.mshflexEntry;
+            grid.setRows(Rows + 1);
+            for (int r = 0; r < Rows; ++r) {
+                const Drug &d = drugs[static_cast<size_t>(r)];
+                const QStringList cells = {d.code, d.name, QStringLiteral("TID"), QStringLiteral("3"), d.price, QStringLiteral("AFTER MEALS"),
+                                           QStringLiteral("0"), d.price, r % 4 == 0 ? QStringLiteral("Y") : QStringLiteral("N")};
+                for (int c = 0; c < cells.size(); ++c)
+                    grid.setTextMatrix(r + 1, c + 1, cells[c]);
+            }
+            bool sent = false;
+            sendMs += bench::millisecondsOf([&] { sent = window.Send_Requests(); });
+            if (!sent)
+                qFatal("the requests of %s were not sent", qPrintable(idNum));
+            window.Unload();
+        });
+        window.ShowModal();
+    }
+    bench::handBack(QStringLiteral("lookup"), lookupMs / Admissions);
+    bench::handBack(QStringLiteral("send"), sendMs / Admissions);
+    forms::ModalSeam::clear();
+    forms::setMessageBoxHandler(nullptr);
+    forms::Forms::releaseAll();
+    return 0;
+}
+
+int compare()
+{
+    std::vector<QStringList> scales;
+    for (hospitaldb::Scale scale : bench::Scales) {
+        bench::databaseFolder(scale);
+        scales.push_back({hospitaldb::scaleName(scale)});
+    }
+    bench::note(QStringLiteral("%1 admissions in each of %2 fresh processes a scale").arg(Admissions).arg(Measurements));
+    auto runs = bench::freshRunsInTurn(Measurements, scales);
+    const std::pair<QString, QString> figures[] = {{QStringLiteral("lookup"), QStringLiteral("a code looked up by name")},
+                                                   {QStringLiteral("send"), QStringLiteral("a send of 20 rows")}};
+    double medians[2][2] = {};
+    for (size_t i = 0; i < 2; ++i) {
+        const QString name = scales[i].value(0);
+        bench::heading(name);
+        for (size_t f = 0; f < 2; ++f) {
+            const bench::Sample &s = runs[i][figures[f].first];
+            bench::printSample(QStringLiteral("%1: %2").arg(name, figures[f].second), s, QStringLiteral("ms"));
+            bench::printJudged(QStringLiteral("%1: %2, median").arg(name, figures[f].second), s.median(), GoalMs, QStringLiteral("ms"));
+            medians[i][f] = s.median();
+        }
+    }
+    bench::heading(QStringLiteral("scale"));
+    for (size_t f = 0; f < 2; ++f)
+        bench::printJudged(QStringLiteral("bench over demo, %1").arg(figures[f].second), medians[1][f] / medians[0][f], GoalRatio);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+}

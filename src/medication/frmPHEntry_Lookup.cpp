@@ -1,0 +1,301 @@
+// What Enter does in each column of the pharmacy request grid: the medicine look-up by code or name with
+// its checks, price, stock and high-alert notice; the dosage, quantity, remarks and STAT; and where the
+// box goes next.
+#include "medication/frmPHEntry.h"
+
+#include "components/DrugRoll.h"
+#include "components/MedData/MedItem.h"
+#include "components/TermFind/TermDialog.h"
+#include "mainwindow/frmFinal.h"
+#include "mainwindow/frmMessage.h"
+#include "medication/pharmacyrequest_data.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/VbConstants.h"
+#include "requests/entry/RequestValues.h"
+#include "start/HospitalInfo.h"
+#include "start/RequestChecks.h"
+#include "start/SharedLookups.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification");
+const QString NotificationBang = QStringLiteral("Notification!");
+// The pharmacy's stock location, whose company prices the requests take.
+const QString PharmacyLocation = QStringLiteral("20");
+const QString Pharmacy = QStringLiteral("PH");
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+void frmPHEntry::txtEntry_KeyDown(int &KeyCode, int)
+{
+    switch (KeyCode) {
+    case vbKeyReturn:
+    case vbKeyHome:
+    case vbKeyEnd:
+    case vbKeyUp:
+    case vbKeyDown:
+    case vbKeyLeft:
+    case vbKeyRight:
+        break;
+    default:
+        return;
+    }
+    SetStatExemption();
+    const int col = mshflexEntry->Col();
+    switch (KeyCode) {
+    case vbKeyReturn: {
+        bool accepted = true;
+        switch (col) {
+        case CodeCol:
+            accepted = Enter_Code();
+            break;
+        case DosageCol:
+            accepted = Enter_Dosage();
+            break;
+        case QuantityCol:
+            accepted = Enter_Quantity();
+            break;
+        case RemarksCol:
+            mshflexEntry->setTextMatrix(mshflexEntry->Row(), RemarksCol, txtEntry->Text());
+            break;
+        case StatCol:
+            accepted = Enter_Stat();
+            break;
+        default:
+            break;
+        }
+        if (accepted)
+            MoveOn(col);
+        return;
+    }
+    case vbKeyEnd:
+        // Nothing the nurse types lies right of Remarks but STAT, which End does not reach.
+        Editor.MoveByKey(KeyCode, GenericCol);
+        break;
+    case vbKeyLeft:
+    case vbKeyRight:
+        // Typing not yet accepted with Enter is dropped: the cell's text comes back.
+        break;
+    default:
+        Editor.MoveByKey(KeyCode);
+        break;
+    }
+    Editor.EnterCell();
+}
+
+// After an accepted Enter: a complete row gets an empty row below it; the last column the nurse types in
+// (STAT, or Remarks under the bypass) leads to the code of the next row, any other to the next column
+// with a box.
+void frmPHEntry::MoveOn(int Col)
+{
+    controls::FlexGrid &grid = *mshflexEntry;
+    const int row = grid.Row();
+    if (CompleteRow(row) && (!blnCashBasisBypass || (Col >= CodeCol && Col <= RemarksCol)))
+        AddRow(row);
+    if (Col == StatCol || (blnCashBasisBypass && Col == RemarksCol)) {
+        grid.setCell(row < grid.Rows() - 1 ? row + 1 : row, CodeCol);
+    } else if (const int next = Editor.NextEntryColumn(Col); next > 0) {
+        grid.setCol(next);
+    }
+    Editor.EnterCell();
+}
+
+QString frmPHEntry::StatDefault() const
+{
+    return blnCashBasisBypass ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+// ---- the code ----
+
+bool frmPHEntry::Enter_Code()
+{
+    controls::FlexGrid &grid = *mshflexEntry;
+    const int row = grid.Row();
+    const QString admission = frmFinal::instance().loaded().txtId->Text();
+    if (Trim(txtEntry->Text()) == QLatin1String("00")) {
+        txtEntry->setText(QString());
+        return true;
+    }
+    Editor.intExemptCols[1] = DescriptionCol;
+    Load_HospitalInfo();
+
+    // A text that starts with a number is a code; letters are the start of a name, chosen from the list.
+    if (!(Val(txtEntry->Text()) > 0)) {
+        const QString chosen = objMedRoll->ShowList(txtEntry, false);
+        txtEntry->setText(chosen);
+        if (chosen.isEmpty())
+            return false;
+    }
+    const QString text = txtEntry->Text();
+    const auto refuseRow = [&] {
+        txtEntry->setText(QString());
+        grid.setTextMatrix(row, CodeCol, QString());
+        return false;
+    };
+
+    MedData::DrugItem &drug = objMedItem->Drug();
+    if (HospitalInfo.Bygeneric && drug.Generic().Search(text)) {
+        const MedData::GenericLookup &generic = drug.Generic();
+        const QString code = generic.GenericCode;
+        txtEntry->setText(code);
+        if (Check_ExamStatus(admission, code, Pharmacy) || Check_ExamPosted(admission, code, Pharmacy))
+            return refuseRow();
+        grid.setTextMatrix(row, CodeCol, code);
+        grid.setTextMatrix(row, DescriptionCol, generic.GenericName + u'(' + generic.ClassificationName + u')');
+        grid.setTextMatrix(row, AmountCol, QStringLiteral("0"));
+        grid.setTextMatrix(row, UnitPriceCol, QStringLiteral("0"));
+        grid.setTextMatrix(row, GenericCol, QStringLiteral("1"));
+        grid.setTextMatrix(row, StatCol, StatDefault());
+        return Check_StockAndAlert(code, generic.GenericName, generic.StockOnHand);
+    }
+
+    if (!drug.SearchDrug(text)) {
+        MsgBox(QStringLiteral("Code does not exist!"), vbInformation, Notification);
+        return false;
+    }
+    if (drug.Status()) {
+        MsgBox(QStringLiteral("Record is inactive...please reenter..."), vbExclamation, NotificationBang);
+        return false;
+    }
+    const QString code = drug.DrugCode();
+    const QString name = drug.DrugName();
+    const double stock = drug.Invent().StockOnHand;
+    txtEntry->setText(code);
+    if (Check_Code(code)) {
+        MsgBox(QStringLiteral("Can't request the same medicine!"), vbInformation, Notification);
+        txtEntry->setText(QString());
+        return false;
+    }
+    if (Check_ExamStatus(admission, code, Pharmacy) || Check_ExamPosted(admission, code, Pharmacy))
+        return refuseRow();
+    const Money price = DrugPrice(code);
+    grid.setTextMatrix(row, CodeCol, code);
+    grid.setTextMatrix(row, DescriptionCol, name);
+    grid.setTextMatrix(row, UnitPriceCol, price.decimalText());
+    if (HospitalInfo.Bygeneric) {
+        grid.setTextMatrix(row, DosageCol, QStringLiteral("PRN"));
+        grid.setTextMatrix(row, QuantityCol, QStringLiteral("1"));
+    } else {
+        grid.setTextMatrix(row, GenericCol, QStringLiteral("0"));
+    }
+    grid.setTextMatrix(row, StatCol, StatDefault());
+    Compute_Amount(row);
+    return Check_StockAndAlert(code, name, stock);
+}
+
+Money frmPHEntry::DrugPrice(const QString &Code)
+{
+    MedData::DrugItem &drug = objMedItem->Drug();
+    if (HospitalInfo.IsCompanyPrice && GetCompanyPrice(frmFinal::instance().loaded().txtId->Text())) {
+        // An item without a company price is charged its selling price, never an earlier item's price.
+        if (const std::optional<Money> company = companyPrice(Trim(Code), PharmacyLocation)) {
+            dblCompanyPrice = *company;
+            return *company;
+        }
+    }
+    return drug.Invent().SellingPriceIn;
+}
+
+// Every way a medicine comes in, by code or by name, a generic or a drug, it is tested for stock and
+// for the pharmacy's tags.
+bool frmPHEntry::Check_StockAndAlert(const QString &Code, const QString &Name, double StockOnHand)
+{
+    if (HospitalInfo.AllowZeroOnHand && StockOnHand <= 0) {
+        MsgBox(Name + QStringLiteral(" has no stocks left. The system can't process the specified item."), vbCritical);
+        txtEntry->setText(QString());
+        mshflexEntry->setTextMatrix(mshflexEntry->Row(), CodeCol, QString());
+        return false;
+    }
+    if (HospitalInfo.Clientname == QLatin1String("QUELA") && highAlertNoticeOn())
+        ShowHighAlertNotice(Code);
+    return true;
+}
+
+// The pharmacy's tags shown in the "IMPORTANT MESSAGE" window as a one-button alert.
+void frmPHEntry::ShowHighAlertNotice(const QString &Code)
+{
+    const QString text = highAlertText(Trim(Code));
+    if (text.isEmpty())
+        return;
+    frmMessage &message = frmMessage::instance().loaded();
+    controls::CommandButton *ok = message.cmdOption[1];
+    ok->setCaption(QStringLiteral("OK"));
+    ok->move(forms::twipsToPixels(3420), ok->y());
+    message.cmdOption[0]->setVisible(false);
+    message.lblMessage->setCaption(text);
+    message.lblMessage->setAlignment(Qt::AlignCenter);
+    message.lblMessage->move(message.lblMessage->x(), forms::twipsToPixels(540));
+    message.Image1->move(message.Image1->x(), forms::twipsToPixels(60));
+    message.ShowModal();
+}
+
+// ---- dosage, quantity and STAT ----
+
+bool frmPHEntry::Enter_Dosage()
+{
+    TermFind::TermDialog &search = *objTermDialog;
+    if (!search.SearchListing(txtEntry->Text(), 16)) {
+        MsgBox(QStringLiteral("Dosage code does not exist!"), vbInformation, Notification);
+        return false;
+    }
+    const int row = mshflexEntry->Row();
+    mshflexEntry->setTextMatrix(row, DosageCol, search.DosageRecord().ResultCode);
+    mshflexEntry->setTextMatrix(row, QuantityCol, numberText(search.DosageRecord().Frequency));
+    // The dosage's quantity is charged like a typed one.
+    Compute_Amount(row);
+    return true;
+}
+
+bool frmPHEntry::Enter_Quantity()
+{
+    const QString typed = txtEntry->Text();
+    if (!(Val(typed) > 0)) {
+        MsgBox(QStringLiteral("Quantity should be greater than zero!"), vbInformation, Notification);
+        Editor.EnterCell();
+        return false;
+    }
+    if (!Is_AllDigits(typed)) {
+        MsgBox(QStringLiteral("You are only allowed to enter whole number for quantity."), vbInformation, NotificationBang);
+        Editor.EnterCell();
+        return false;
+    }
+    const int row = mshflexEntry->Row();
+    mshflexEntry->setTextMatrix(row, QuantityCol, typed);
+    Compute_Amount(row);
+    return true;
+}
+
+void frmPHEntry::Compute_Amount(int Row)
+{
+    controls::FlexGrid &grid = *mshflexEntry;
+    const Money unitPrice = Money::fromDouble(Val(grid.TextMatrix(Row, UnitPriceCol)));
+    const double quantity = Val(grid.TextMatrix(Row, QuantityCol));
+    grid.setTextMatrix(Row, AmountCol, unitPrice.times(quantity > 0 ? quantity : 1).decimalText());
+}
+
+bool frmPHEntry::Enter_Stat()
+{
+    const QString typed = Trim(txtEntry->Text()).toUpper();
+    const int row = mshflexEntry->Row();
+    if (typed != QLatin1String("Y") && typed != QLatin1String("N")) {
+        MsgBox(QStringLiteral("Invalid Entry! Please Enter <Y> STAT and <N> Non STAT..."), vbInformation, NotificationBang);
+        mshflexEntry->setTextMatrix(row, StatCol, StatDefault());
+        Editor.EnterCell();
+        return false;
+    }
+    mshflexEntry->setTextMatrix(row, StatCol, typed);
+    return true;
+}
+
+} // namespace caretide

@@ -1,0 +1,129 @@
+// Sending the pharmacy request: every complete row becomes a pending request of the pharmacy in the nurse
+// log book, and under the STAT bypass a bill-adjustment note of the supervisor's approval, all in one
+// transaction.
+#include "medication/frmPHEntry.h"
+
+#include "charges/BillAdjustEntry.h"
+#include "mainwindow/frmFinal.h"
+#include "medication/pharmacyrequest_data.h"
+#include "platform/Error.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/VbConstants.h"
+#include "requests/entry/RequestValues.h"
+#include "requests/flow/NurseLogBook.h"
+#include "start/HospitalInfo.h"
+#include "start/Validation.h"
+#include "start/frmRequestingDoctor.h"
+#include "start/modStart.h"
+
+#include <vector>
+
+namespace caretide {
+
+namespace {
+
+const QString Pharmacy = QStringLiteral("PH");
+const QString RequestDateFormat = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
+
+struct RequestRow {
+    QString code, description, dosage, quantity, amount, remarks, generic, stat;
+};
+
+} // namespace
+
+bool frmPHEntry::HasCompleteRow() const
+{
+    for (int row = mshflexEntry->FixedRows(); row < mshflexEntry->Rows(); ++row)
+        if (CompleteRow(row))
+            return true;
+    return false;
+}
+
+void frmPHEntry::Save_Requests()
+{
+    // Nothing is asked of the nurse, and nothing written, for a grid without a request to send.
+    if (!HasCompleteRow()) {
+        MsgBox(QStringLiteral("There is nothing to send: no request has its item code, dosage and quantity yet.\r\n"
+                              "Complete a request, then save again."),
+               vbInformation, QStringLiteral("Notification!"));
+        Editor.EnterCell();
+        return;
+    }
+    if (!ValidateWithRetry(QStringLiteral("Do you want to save and send the request(s)?"),
+                           QStringLiteral("Entered request(s) will not be save! "))) {
+        Unload();
+        return;
+    }
+    // The doctor is asked before the transaction begins, so that no lock waits on the nurse.
+    frmRequestingDoctor::instance().ShowModal();
+    if (Send_Requests())
+        Unload();
+}
+
+bool frmPHEntry::Send_Requests()
+{
+    controls::FlexGrid &grid = *mshflexEntry;
+    std::vector<RequestRow> rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (!CompleteRow(row))
+            continue; // a row lacking its code, dosage, quantity or amount is not a request
+        rows.push_back({grid.TextMatrix(row, CodeCol), grid.TextMatrix(row, DescriptionCol), grid.TextMatrix(row, DosageCol),
+                        grid.TextMatrix(row, QuantityCol), grid.TextMatrix(row, AmountCol), grid.TextMatrix(row, RemarksCol),
+                        Trim(grid.TextMatrix(row, GenericCol)), grid.TextMatrix(row, StatCol)});
+    }
+    const frmFinal &main = frmFinal::instance().loaded();
+    const QString idNum = Trim(main.txtId->Text());
+    const QString userID = Trim(strValidUserID);
+    try {
+        db::Transaction send(sharedConnection());
+        Get_ServerDate();
+        const QString requestDate = FormatDate(dtServerDate, RequestDateFormat);
+        for (const RequestRow &r : rows) {
+            NurseLogBookEntry entry;
+            entry.HospNum = main.txtPno->Text();
+            entry.IDNum = main.txtId->Text();
+            entry.ItemID = r.code;
+            entry.Amount = r.amount;
+            entry.Quantity = r.quantity;
+            entry.Dosage = r.dosage;
+            entry.SectionID = QStringLiteral(" ");
+            entry.RequestDate = requestDate;
+            entry.RevenueID = Pharmacy;
+            entry.DoctorID = strReqDoctorCode;
+            entry.UserID = userID;
+            entry.Remarks = r.remarks;
+            entry.Description = r.description;
+            entry.StationID = strStationID;
+            entry.Stat = r.stat;
+            entry.Generic = r.generic;
+            entry.DoctorName = strReqDoctorName;
+            appendItemRequest(entry);
+
+            const QString requestNum = sentRequestNum(idNum, Pharmacy, Trim(r.code), userID, strStationID);
+            if (requestNum.isEmpty())
+                throw Error(0, QStringLiteral("The request number of ") + Trim(r.code) + QStringLiteral(" could not be read back."));
+            if (blnCashBasisBypass) {
+                BillAdjustEntry note;
+                note.IDNum = idNum;
+                note.RevenueID = Pharmacy;
+                note.ItemID = Trim(r.code);
+                note.Amount = Money::fromDouble(Val(Trim(r.amount)));
+                note.SupervisorID = Trim(strSupervisorID);
+                note.Quantity = Val(Trim(r.quantity));
+                note.Refnum = requestNum;
+                note.Remarks = Trim(strCancelReason) + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
+                appendBillAdjustment(note);
+            }
+        }
+        send.commit();
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("Error While Saving Pharmacy Requests  ") + e.description(), vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
+} // namespace caretide
