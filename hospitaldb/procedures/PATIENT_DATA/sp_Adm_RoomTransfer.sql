@@ -10,7 +10,7 @@ SELECT P.IDNum, P.HospNum, P.RoomID, R.RoomID, TODATETIME(?3), TRIM(?4),
        CASE WHEN RO.StationID = R.StationID THEN 'C' END,
        CASE WHEN RO.StationID = R.StationID THEN TRIM(?4) END,
        CASE WHEN RO.StationID = R.StationID THEN GETDATE() END,
-       ?5, P.RoomRate
+       ?5, COALESCE(P.RoomRate, RO.RoomRate)
 FROM PATIENT_DATA..tbPatient P
 JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = TRIM(?2)
 LEFT JOIN BUILD_FILE..tbCoRoom RO ON RO.RoomID = P.RoomID

@@ -6,6 +6,7 @@
 #include "discharge/transfer/frmDischargeMenu.h"
 #include "discharge/transfer/frmProcessNotification.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
+#include "hospitaldb/demo/HospitalBuilder.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/db/ServerClock.h"
 
