@@ -99,9 +99,9 @@ void frmProcessNotification::Form_Load()
 
     controls::FlexGrid &grid = *mshflexnotification;
     grid.Clear();
-    grid.setCols(12);
     grid.setRows(2);
     grid.setFormatString(QStringLiteral(" |<Patient Name               |<Hosp. No. |<Adm. No.  |<Request Date/Time  |<From Room#|<To Room#|<Room Rate"));
+    grid.setCols(12); // the headings name the first eight; the last four are read, never shown
     const int widths[] = {1, 3000, 1000, 1000, 2000, 1000, 1000, 1000, 1, 1, 1, 1};
     for (int c = 0; c < 12; ++c)
         grid.setColWidth(c, widths[c]);
