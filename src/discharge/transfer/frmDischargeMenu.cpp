@@ -55,7 +55,8 @@ QString chosenCode(const std::vector<controls::OptionButton *> &options)
     return {};
 }
 
-frmFinal &mainWindow() { return frmFinal::instance(); }
+// The main window, loaded (it always is while a chart is open).
+frmFinal &mainWindow() { return frmFinal::instance().loaded(); }
 
 } // namespace
 
