@@ -85,6 +85,11 @@ struct ScaleComparison {
 void compareScales(const ScaleComparison &comparison,
                    const std::function<void(const QString &scale, std::map<QString, Sample> &figures)> &describe);
 
+// A describe for compareScales where each run hands back "ms" and "statements" per item: prints the
+// time's sample as "<scale>: <what>" and the median statements as "<scale>: N statements per <item>".
+std::function<void(const QString &scale, std::map<QString, Sample> &figures)> timeAndStatements(const QString &what,
+                                                                                                const QString &item);
+
 // ---- Admissions chosen alike ----
 
 // The count confined admissions whose patients have the longest records (the most admissions), then the
@@ -118,5 +123,15 @@ void printSample(const QString &what, const Sample &sample, const QString &unit,
 void printJudged(const QString &what, double value, double goal, const QString &unit = QString());
 // A line of information.
 void note(const QString &text);
+
+// A benchmark has nobody to answer a message: while this lives, any message or input box ends the run
+// with its text, since one means something failed.
+class FailOnMessages {
+public:
+    FailOnMessages();
+    ~FailOnMessages();
+    FailOnMessages(const FailOnMessages &) = delete;
+    FailOnMessages &operator=(const FailOnMessages &) = delete;
+};
 
 } // namespace caretide::bench
