@@ -62,9 +62,9 @@ void frmProcessNotification::build(QWidget *window)
     forms::placeTwips(pctDetails, 2400, 360, 5640, 3840);
     add(Shape1, QStringLiteral("Shape1"), pctDetails);
     Shape1->setCaption(QStringLiteral("Details"));
-    Shape1->setBackColor(forms::vbColor(0xC00000));
-    Shape1->setForeColor(forms::vbColor(0x00FFFF));
-    Shape1->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(forms::vbColor(0xFFFF00).name()));
+    // A dark-blue band with a light-blue border and a yellow title.
+    Shape1->setStyleSheet(QStringLiteral("background-color: %1; color: %2; border: 1px solid %3;")
+                              .arg(forms::vbColor(0xC00000).name(), forms::vbColor(0x00FFFF).name(), forms::vbColor(0xFFFF00).name()));
     Shape1->setAlignment(Qt::AlignCenter);
     QFont bold = Shape1->font();
     bold.setBold(true);
