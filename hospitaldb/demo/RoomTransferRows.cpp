@@ -77,11 +77,6 @@ void generateRoomTransferRows(db::Connection &connection, Scale scale)
         return;
     const QDateTime now = QDateTime::currentDateTime();
 
-    // Rooms dearer than the ward's own, for the rate rule of a transfer within the station.
-    connection.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, Beds, RoomRate, Description) "
-                                      "VALUES ('208', 'MED2', 'B', 2, 1800, 'Semi-private room'), "
-                                      "('209', 'MED2', 'C', 1, 3500, 'Private room')"));
-
     // Billing processed two orders: one patient may go home, the other still waits for a request.
     const QStringList clear = freeAtMed2(connection, 0);
     if (!clear.isEmpty())

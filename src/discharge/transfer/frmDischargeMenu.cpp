@@ -482,7 +482,7 @@ void frmDischargeMenu::cmdTransfer_Click(int Index)
 
 void frmDischargeMenu::Save_NewRoom()
 {
-    const QString newRoom = txtNewRoom->Text();
+    QString newRoom = txtNewRoom->Text();
     if (newRoom.isEmpty()) {
         MsgBox(QStringLiteral("Please provide new room."), vbInformation, QStringLiteral("Notification"));
         return;
@@ -495,6 +495,7 @@ void frmDischargeMenu::Save_NewRoom()
                 txtNewRoom->SetFocus();
             return;
         }
+        newRoom = txtNewRoom->Text(); // as the catalogue spells it
     }
     if (MsgBox(QStringLiteral("Are you sure you want to Transfer this patient ") + QStringLiteral(" to Room ") + newRoom,
                vbQuestion + vbYesNo, QString())
