@@ -11,6 +11,7 @@
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/FinalDiagnosisRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
+#include "hospitaldb/demo/RoomTransferRows.h"
 #include "hospitaldb/demo/VerifiedResultsRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/demo/RequestDetailsRows.h"
@@ -41,7 +42,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 32;
+constexpr int DemoGeneratorVersion = 33;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -277,6 +278,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);
+            generateRoomTransferRows(*connection, scale);
             generateChargeEntry(*connection, scale); // it marks admissions the charts have written
             generateChargeSlipCounters(*connection); // last: the counters stand past what was posted
             transaction.commit();

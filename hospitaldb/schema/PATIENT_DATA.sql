@@ -174,8 +174,10 @@ CREATE TABLE tbMaster2 (
     Philhealth VARCHAR(1)
 );
 
--- Room transfers made by the admitting office that the station must confirm or revoke: RecordStatus is
--- empty while the notice is pending, 'C' once confirmed and 'R' once revoked.
+-- The room history of the admissions: one row per move from OriginalRoomID to DestinationRoomID, with
+-- the rate charged in each. A move into another station's room is that station's notice: RecordStatus
+-- is empty while it is pending, 'C' once confirmed and 'R' once revoked; a move within a station is
+-- recorded confirmed.
 CREATE TABLE tbRoom_Transfer_Communication (
     TransNum INTEGER PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,
@@ -186,7 +188,9 @@ CREATE TABLE tbRoom_Transfer_Communication (
     TransferredBy VARCHAR(10),
     RecordStatus CHAR(1),
     SettledBy VARCHAR(10),
-    SettledDate DATETIME
+    SettledDate DATETIME,
+    RoomRate MONEY,
+    OriginalRoomRate MONEY
 );
 CREATE INDEX ixRoomTransferAdmission ON tbRoom_Transfer_Communication (IDNum);
 

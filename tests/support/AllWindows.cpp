@@ -18,6 +18,7 @@
 #include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 #include "discharge/transfer/frmDischargeComm.h"
 #include "discharge/transfer/frmDischargeMenu.h"
+#include "discharge/transfer/frmProcessNotification.h"
 #include "discharge/transfer/frmSearchHCP.h"
 #include "mainwindow/frmBarcode.h"
 #include "mainwindow/frmCheckData.h"
@@ -97,6 +98,7 @@ const std::vector<WindowEntry> &allWindows()
         {"discharge/transfer/frmDCRInstructionMedicationSheet.h", &windowOf<frmDCRInstructionMedicationSheet>},
         {"discharge/transfer/frmDischargeComm.h", &windowOf<frmDischargeComm>},
         {"discharge/transfer/frmDischargeMenu.h", &windowOf<frmDischargeMenu>},
+        {"discharge/transfer/frmProcessNotification.h", &windowOf<frmProcessNotification>},
         {"discharge/transfer/frmSearchHCP.h", &windowOf<frmSearchHCP>},
         {"mainwindow/frmBarcode.h", &windowOf<frmBarcode>},
         {"mainwindow/frmCheckData.h", &windowOf<frmCheckData>},

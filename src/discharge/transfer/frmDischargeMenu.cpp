@@ -1,51 +1,542 @@
 #include "discharge/transfer/frmDischargeMenu.h"
 
+#include "components/ChartFinder/Finder.h"
+#include "components/StrokeGuard/StrokeFilter.h"
+#include "discharge/transfer/dischargemenu_data.h"
+#include "discharge/transfer/frmProcessNotification.h"
+#include "mainwindow/ChartState.h"
+#include "mainwindow/frmFinal.h"
+#include "mainwindow/frmMessage.h"
+#include "platform/Error.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/controls/Timer.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "start/HospitalInfo.h"
 #include "start/UserRights.h"
+#include "start/Validation.h"
+#include "start/modStart.h"
 
 namespace caretide {
 
+namespace {
+
+const QString Notification = QStringLiteral("Notification!");
+// Between the two sentences of a room refusal, as the hospital's messages have always had it.
+const QString RefusalBreak = QStringLiteral("\n\r \n\r");
+
+// The pickers and checks compare to the second.
+QDateTime wholeSeconds(const QDateTime &value)
+{
+    const QTime t = value.time();
+    return QDateTime(value.date(), QTime(t.hour(), t.minute(), t.second()));
+}
+
+void refuse(const char *message)
+{
+    MsgBox(QLatin1String(message), vbExclamation, Notification);
+}
+
+// An option of a frame chosen by code is taken back by code the same way.
+void clearOption(controls::OptionButton &option)
+{
+    option.setAutoExclusive(false);
+    option.setValue(false);
+    option.setAutoExclusive(true);
+}
+
+QString chosenCode(const std::vector<controls::OptionButton *> &options)
+{
+    for (size_t i = 0; i < options.size(); ++i)
+        if (options[i]->Value())
+            return QString::number(i + 1);
+    return {};
+}
+
+// The main window, loaded (it always is while a chart is open).
+frmFinal &mainWindow() { return frmFinal::instance().loaded(); }
+
+} // namespace
+
+// ---- Building ----
+
 void frmDischargeMenu::build(QWidget *window)
 {
+    m_acceptedRoom.clear();
+    dblNewRoomRate = Money();
     setCaption(QStringLiteral("Room Transfer"));
     setBorder(Border::FixedSingle, false);
-    setClientSizeTwips(7200, 3000);
+    setClientSizeTwips(7800, 4500);
     centerOnScreen();
     KeyPreview = true;
 
     add(SSTab1, QStringLiteral("SSTab1"), window);
-    forms::placeTwips(SSTab1, 120, 120, 6960, 2160);
-    QWidget *discharge = SSTab1->addPage(QStringLiteral("Discharge Patient"));
-    SSTab1->addPage(QStringLiteral("Room Transfer"));
+    forms::placeTwips(SSTab1, 120, 120, 7560, 4260);
+    SSTab1->CausesValidation = false;
+    SSTab1->Click = [this](int) { SSTab1_Click(); };
+    buildDischargeTab(SSTab1->addPage(QStringLiteral("Discharge Patient")));
+    buildTransferTab(SSTab1->addPage(QStringLiteral("Room Transfer")));
+}
+
+void frmDischargeMenu::buildDischargeTab(QWidget *page)
+{
+    auto *information = new controls::Frame(page);
+    information->setCaption(QStringLiteral("Discharge Information"));
+    forms::placeTwips(information, 120, 120, 3720, 1860);
+    const struct {
+        const char *label;
+        int top;
+    } rows[] = {{"Admission Date", 330}, {"Admission Time", 750}, {"Discharge Date", 1170}};
+    for (const auto &r : rows) {
+        auto *label = new controls::Label(information);
+        label->setCaption(QLatin1String(r.label));
+        forms::placeTwips(label, 120, r.top + 30, 1320, 255);
+    }
+    add(txtADMDate, QStringLiteral("txtADMDate"), information);
+    forms::placeTwips(txtADMDate, 1440, 330, 2160, 315);
+    add(txtADMTime, QStringLiteral("txtADMTime"), information);
+    forms::placeTwips(txtADMTime, 1440, 750, 2160, 315);
+    for (controls::TextBox *box : {txtADMDate, txtADMTime})
+        box->setLocked(true);
+    for (int i = 0; i < 2; ++i) {
+        controls::DTPicker *picker = addAt(dtpDCR, i, QStringLiteral("dtpDCR"), information);
+        picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        forms::placeTwips(picker, 1440, 1170 + i * 420, 2160, 315);
+    }
+    add(lblDischargeTime, QStringLiteral("lblDischargeTime"), information);
+    lblDischargeTime->setCaption(QStringLiteral("Discharge Time"));
+    forms::placeTwips(lblDischargeTime, 120, 1620, 1320, 255);
+    lblDischargeTime->setVisible(false);
+    dtpDCR[1]->setVisible(false);
+
+    auto *results = new controls::Frame(page);
+    results->setCaption(QStringLiteral("Result"));
+    forms::placeTwips(results, 3960, 120, 3360, 1860);
+    const char *resultCaptions[] = {"Recovered", "Improved", "Unimproved", "Died", "Diagnosis Only"};
+    for (int i = 0; i < 5; ++i) {
+        controls::OptionButton *option = addAt(optResults, i, QStringLiteral("optResults"), results);
+        option->setCaption(QLatin1String(resultCaptions[i]));
+        forms::placeTwips(option, 240, 300 + i * 300, 2880, 255);
+    }
+
+    auto *disposition = new controls::Frame(page);
+    disposition->setCaption(QStringLiteral("Disposition"));
+    forms::placeTwips(disposition, 120, 2100, 7200, 1020);
+    const char *dispositionCaptions[] = {"Discharged", "Transferred", "Absconded", "Autopsied", "DAMA/HAMA", "HPR"};
+    for (int i = 0; i < 6; ++i) {
+        controls::OptionButton *option = addAt(optDisposition, i, QStringLiteral("optDisposition"), disposition);
+        option->setCaption(QLatin1String(dispositionCaptions[i]));
+        forms::placeTwips(option, 240 + (i % 3) * 2340, 300 + (i / 3) * 330, 2160, 255);
+        option->Click = [this, i] { optDisposition_Click(i); };
+    }
+
+    const char *buttons[] = {"Discharge", "Close", "Edit Final Diagnosis (ICD)"};
+    const int lefts[] = {4800, 6120, 120};
+    for (int i = 0; i < 3; ++i) {
+        controls::CommandButton *button = addAt(cmdOptions, i, QStringLiteral("cmdOptions"), page);
+        button->setCaption(QLatin1String(buttons[i]));
+        forms::placeTwips(button, lefts[i], 3300, i == 2 ? 2400 : 1200, 420);
+        button->CausesValidation = false;
+        button->Click = [this, i] { cmdOptions_Click(i); };
+    }
+    QFont bold = cmdOptions[0]->font();
+    bold.setBold(true);
+    cmdOptions[0]->setFont(bold);
+    cmdOptions[2]->setVisible(false);
+
+    // The older coded diagnosis of this window: kept, never shown.
+    add(fraICD, QStringLiteral("fraICD"), page);
+    fraICD->setCaption(QStringLiteral("Final Diagnosis (ICD)"));
+    forms::placeTwips(fraICD, 120, 120, 7200, 3000);
+    add(mshflxICD, QStringLiteral("mshflxICD"), fraICD);
+    forms::placeTwips(mshflxICD, 120, 300, 6960, 2580);
+    add(txtDiagEntry, QStringLiteral("txtDiagEntry"), fraICD);
+    forms::placeTwips(txtDiagEntry, 120, 300, 1200, 285);
+    txtDiagEntry->setVisible(false);
+    fraICD->setVisible(false);
+
+    // Below the tab's visible area: filled on opening, never read by the discharge.
+    add(fraFinaldiagnosis, QStringLiteral("fraFinaldiagnosis"), page);
+    fraFinaldiagnosis->setCaption(QStringLiteral("Final Diagnosis"));
+    forms::placeTwips(fraFinaldiagnosis, 120, 4200, 7200, 1500);
+    add(txtFinalDiagnosis, QStringLiteral("txtFinalDiagnosis"), fraFinaldiagnosis);
+    forms::placeTwips(txtFinalDiagnosis, 120, 270, 6960, 840);
+    auto *note = new controls::Label(fraFinaldiagnosis);
+    note->setCaption(QStringLiteral("Note: Make sure correct information are entered before clicking the Discharge button."));
+    forms::placeTwips(note, 120, 1170, 6960, 255);
+}
+
+void frmDischargeMenu::buildTransferTab(QWidget *page)
+{
     const struct {
         controls::TextBox *&box;
         const char *name;
         const char *label;
-        int top;
-    } boxes[] = {{txtADMDate, "txtADMDate", "Admission Date", 240}, {txtADMTime, "txtADMTime", "Admission Time", 660}};
+        int top, width;
+        bool locked;
+    } boxes[] = {{txtOldRoom, "txtOldRoom", "OLD ROOM NUMBER", 300, 1800, true},
+                 {txtOldStation, "txtOldStation", "OLD STATION   ", 720, 4560, true},
+                 {txtNewRoom, "txtNewRoom", "NEW ROOM NUMBER", 1260, 1800, false},
+                 {txtNewStation, "txtNewStation", "NEW STATION    ", 1680, 4560, true}};
     for (const auto &b : boxes) {
-        auto *label = new controls::Label(discharge);
+        auto *label = new controls::Label(page);
         label->setCaption(QLatin1String(b.label));
-        forms::placeTwips(label, 240, b.top + 30, 1500, 255);
-        add(b.box, QLatin1String(b.name), discharge);
-        b.box->setLocked(true);
-        forms::placeTwips(b.box, 1800, b.top, 1800, 315);
+        forms::placeTwips(label, 240, b.top + 30, 2160, 255);
+        add(b.box, QLatin1String(b.name), page);
+        b.box->setLocked(b.locked);
+        forms::placeTwips(b.box, 2520, b.top, b.width, 315);
     }
-    add(cmdClose, QStringLiteral("cmdClose"), window);
-    cmdClose->setCaption(QStringLiteral("&Close"));
-    forms::placeTwips(cmdClose, 5880, 2460, 1200, 420);
-    cmdClose->Click = [this] { Unload(); };
-    setCancelButton(cmdClose);
+    txtNewRoom->KeyPress = [this](int &KeyAscii) { txtNewRoom_KeyPress(KeyAscii); };
+    txtNewRoom->Validate = [this](bool &Cancel) { txtNewRoom_Validate(Cancel); };
+
+    auto *timeLabel = new controls::Label(page);
+    timeLabel->setCaption(QStringLiteral("TIME TRANSFERRED"));
+    forms::placeTwips(timeLabel, 240, 2250, 2160, 255);
+    add(dtpTimeTransfer, QStringLiteral("dtpTimeTransfer"), page);
+    dtpTimeTransfer->showTime();
+    forms::placeTwips(dtpTimeTransfer, 2520, 2220, 1800, 315);
+    dtpTimeTransfer->Validate = [this](bool &Cancel) { dtpTimeTransfer_Validate(Cancel); };
+    add(txtTimeTransfer, QStringLiteral("txtTimeTransfer"), page);
+    forms::placeTwips(txtTimeTransfer, 4440, 2220, 1200, 315);
+    txtTimeTransfer->setVisible(false);
+
+    const char *captions[] = {"&Save New Room", "&Close"};
+    for (int i = 0; i < 2; ++i) {
+        controls::CommandButton *button = addAt(cmdTransfer, i, QStringLiteral("cmdTransfer"), page);
+        button->setCaption(QLatin1String(captions[i]));
+        forms::placeTwips(button, 240 + i * 1920, 3180, 1800, 450);
+        button->Click = [this, i] { cmdTransfer_Click(i); };
+    }
+    cmdTransfer[1]->CausesValidation = false;
+    add(cmdRoomRequest, QStringLiteral("cmdRoomRequest"), page);
+    cmdRoomRequest->setCaption(QStringLiteral("List of Room &Transfer Notification"));
+    forms::placeTwips(cmdRoomRequest, 4080, 3180, 3120, 450);
+    cmdRoomRequest->CausesValidation = false;
+    cmdRoomRequest->setEnabled(false);
+    cmdRoomRequest->Click = [this] { cmdRoomRequest_Click(); };
 }
+
+// ---- Opening ----
 
 void frmDischargeMenu::Form_Load()
 {
+    Get_ServerDate();
+    const QDateTime now = wholeSeconds(dtServerDate);
+    m_transferDay = now.date();
+    dtpTimeTransfer->setValue(now);
+
+    const ChartFinder::Admission &admission = objChartFinder->Admission();
+    const QDateTime admitted = admission.AdmissionDate();
+    txtADMDate->setText(Format(admitted, QStringLiteral("MM/DD/YYYY")));
+    txtADMTime->setText(Format(admitted, QStringLiteral("hh:mm:ss AM/PM")));
+    dtpDCR[0]->setValue(now);
+    dtpDCR[0]->setDateTimeRange(wholeSeconds(admitted), now);
+
+    txtOldRoom->setText(mainWindow().txtRoom->Text());
+    txtOldStation->setText(admission.Room().Station.Description);
+    txtFinalDiagnosis->setText(admission.History().FinalDiagnosis);
+
+    // Only the discharge depends on the opener's right; the transfer tab is open to whoever got here,
+    // and its save asks the signer for the transfer right.
     const bool discharge = Check_UserRights(UserRightCode::Discharge);
-    const bool transfer = Check_UserRights(UserRightCode::RoomTransfer);
-    if (discharge)
-        setCaption(QStringLiteral("Discharge Patient"));
+    SSTab1->setTabEnabled(1, true);
+    SSTab1->setTabEnabled(0, true);
+    m_choosingTab = true;
+    SSTab1->setTab(discharge ? 0 : 1);
+    m_choosingTab = false;
     SSTab1->setTabEnabled(0, discharge);
-    SSTab1->setTabEnabled(1, transfer);
+    setCaption(discharge ? QStringLiteral("Discharge Patient / Room Transfer") : QStringLiteral("Room Transfer"));
+
+    cmdRoomRequest->setEnabled(hasRoomTransferNotices(strStationID, NoticeKind::Outgoing));
+}
+
+void frmDischargeMenu::Form_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == 39)
+        KeyAscii = 0; // the apostrophe never reaches a box
+}
+
+void frmDischargeMenu::SSTab1_Click()
+{
+    if (!m_choosingTab && SSTab1->Tab() == 1 && !txtNewRoom->isHidden())
+        txtNewRoom->SetFocus();
+}
+
+// ---- Discharge ----
+
+QString frmDischargeMenu::resultCode() const { return chosenCode(optResults); }
+QString frmDischargeMenu::dispositionCode() const { return chosenCode(optDisposition); }
+
+bool frmDischargeMenu::Check_Dcr(const QDateTime &DischargeDate) const
+{
+    const QDateTime admitted = wholeSeconds(objChartFinder->Admission().AdmissionDate());
+    const QDateTime discharged = wholeSeconds(DischargeDate);
+    return admitted <= discharged && discharged <= wholeSeconds(dtServerDate);
+}
+
+bool frmDischargeMenu::CheckCashierDischargeList() const
+{
+    return onCashierDischargeList(mainWindow().txtId->Text());
+}
+
+void frmDischargeMenu::cmdOptions_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        Discharge_Patient();
+        break;
+    case 1:
+        Unload();
+        break;
+    default:
+        // For now: the final-diagnosis editor opens here once it exists; the button stays hidden.
+        break;
+    }
+}
+
+void frmDischargeMenu::optDisposition_Click(int Index)
+{
+    constexpr int Autopsied = 3;
+    constexpr int Died = 3;
+    if (Index == Autopsied)
+        optResults[Died]->setValue(true);
+    else if (optResults[Died]->Value())
+        clearOption(*optResults[Died]);
+}
+
+void frmDischargeMenu::Discharge_Patient()
+{
+    frmFinal &main = mainWindow();
+    const QString idNum = main.txtId->Text();
+    try {
+        const std::optional<QString> notice = dischargeNoticeStatus(idNum);
+        if (!notice) {
+            refuse("You are not allowed to discharge this patient. Please process/send first the Discharge Order to Billing Dept.");
+            return;
+        }
+        if (*notice != QLatin1String("P")) {
+            refuse("You are not allowed to discharge this patient. Wait for the Billing to print the Discharge Order.");
+            return;
+        }
+        if (!Check_Dcr(dtpDCR[0]->Value())) {
+            refuse("You have entered an invalid Discharge Date.");
+            return;
+        }
+        if (hasPendingRequests(idNum)) {
+            refuse("Patient Has Pending Request(s)! Can't Discharge this Patient...");
+            return;
+        }
+        // A discharge without its result or disposition would go to the records empty.
+        const QString result = resultCode();
+        const QString disposition = dispositionCode();
+        if (result.isEmpty() || disposition.isEmpty()) {
+            refuse(result.isEmpty() ? "Please choose the Result of the discharge." : "Please choose the Disposition of the discharge.");
+            return;
+        }
+
+        if (!ValidateWithRetry(QStringLiteral("Selected charge(s) will not be saved! "),
+                               QStringLiteral("Do you really want to discharge the patient?")))
+            return;
+        // The signer, not only the opener, must hold the right to discharge.
+        if (!Check_UserRights(UserRightCode::Discharge, strValidUserID)) {
+            refuse("Sorry, you don't have access right to Discharge Patient!");
+            return;
+        }
+        QString dischargeDate = Format(wholeSeconds(dtpDCR[0]->Value()), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+        if (MsgBox(QStringLiteral("The Patient is about to be discharged. Do you want to proceed?"), vbYesNo + vbCritical,
+                   QStringLiteral("WARNING"))
+            != vbYes)
+            return;
+
+        bool discharged = false;
+        {
+            db::Transaction transaction(sharedConnection());
+            discharged = objChartFinder->Admission().DischargePatient(idNum, dischargeDate, result, disposition,
+                                                                    Trim(strValidUserID), main.txtRoom->Text(),
+                                                                    strAttendingDoctor1);
+            if (discharged) {
+                if (HospitalInfo.Clientname == QLatin1String("YK")) {
+                    Get_ServerDate();
+                    stampBillingDate(idNum, dtServerDate);
+                }
+                transaction.commit();
+            }
+        }
+        if (!discharged) {
+            MsgBox(QStringLiteral("The discharge was not recorded: the patient may have been discharged already, or the "
+                                  "discharge date is not valid for this admission. Nothing was changed."),
+                   vbExclamation, Notification);
+            return;
+        }
+        MsgBox(QStringLiteral("Patient Successfully Discharged!"), vbInformation, QStringLiteral("Notification"));
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("Error While Discharging Patient  ") + e.description(), vbCritical, QStringLiteral("Alert"));
+        return;
+    }
+    Reset_Chart();
+    Unload();
+}
+
+void frmDischargeMenu::Reset_Chart()
+{
+    frmFinal &main = mainWindow();
+    if (main.hasUnsentOrders()) {
+        frmMessage::instance().ShowModal();
+        if (blnMessageYes) {
+            main.tabSSTab1->setTab(0);
+            main.cmdSave_Click();
+        }
+    }
+    main.Timer1->setEnabled(true);
+    main.Form_Load();
+    main.tabSSTab1->setTab(0);
+    main.CountRequests();
+}
+
+// ---- Room transfer ----
+
+void frmDischargeMenu::txtNewRoom_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == 13) {
+        bool ignored = false; // Enter checks the room but never holds the focus
+        Check_NewRoom(ignored);
+        return;
+    }
+    KeyAscii = objStrokeFilter->AllUppers(KeyAscii);
+}
+
+void frmDischargeMenu::txtNewRoom_Validate(bool &Cancel)
+{
+    Check_NewRoom(Cancel);
+}
+
+bool frmDischargeMenu::Check_NewRoom(bool &Cancel)
+{
+    m_acceptedRoom.clear();
+    dblNewRoomRate = Money();
+    if (!objChartFinder->ValidateRoom(txtNewRoom->Text())) {
+        Cancel = true;
+        return false;
+    }
+    const ChartFinder::Room &room = objChartFinder->Room();
+    txtNewRoom->setText(room.RoomID);
+    txtNewStation->setText(room.Station.Description);
+
+    Load_HospitalInfo();
+    if (HospitalInfo.IsValidateRoomTransfer && room.RoomRate > objChartFinder->Admission().RoomRate()) {
+        Refuse_NewRoom(QStringLiteral("You can't transfer this Patient to other room at this time!") + RefusalBreak
+                       + QStringLiteral("Call BILLING Department for approval of Room Transfer."));
+        return false;
+    }
+    if (!HospitalInfo.IsAllowRoomTransferWithPendingRequest && Trim(room.Station.text()) != Trim(strStationID)) {
+        frmFinal &main = mainWindow();
+        main.Get_CanPenProc();
+        if (!main.mshflexProcessed[1]->TextMatrix(1, 1).isEmpty()) {
+            Refuse_NewRoom(QStringLiteral("You can`t transfer this Patient to other stations at this time! There are still pending requests.")
+                           + RefusalBreak
+                           + QStringLiteral("Please verify to the department(s) concern to process your pending request(s) of this patient."));
+            return false;
+        }
+    }
+    m_acceptedRoom = room.RoomID;
+    dblNewRoomRate = room.RoomRate;
+    return true;
+}
+
+void frmDischargeMenu::Refuse_NewRoom(const QString &message)
+{
+    MsgBox(message, vbCritical, Notification);
+    txtNewRoom->setText(QString());
+    txtNewStation->setText(QString());
+}
+
+void frmDischargeMenu::dtpTimeTransfer_Validate(bool &Cancel)
+{
+    Get_ServerDate();
+    const QDateTime now = wholeSeconds(dtServerDate);
+    const QDateTime transfer(now.date(), wholeSeconds(dtpTimeTransfer->Value()).time());
+    const QDateTime admitted = wholeSeconds(objChartFinder->Admission().AdmissionDate());
+    if (transfer <= now && admitted <= transfer) {
+        Cancel = false;
+        m_transferDay = now.date(); // a time checked before midnight keeps its day when saved after it
+        return;
+    }
+    MsgBox(QStringLiteral("Invalid Transfer Time!"), vbCritical, Notification);
+    Cancel = true;
+    Get_ServerDate();
+    m_transferDay = dtServerDate.date();
+    dtpTimeTransfer->setValue(wholeSeconds(dtServerDate));
+    dtpTimeTransfer->SetFocus();
+}
+
+void frmDischargeMenu::cmdTransfer_Click(int Index)
+{
+    if (Index == 1) {
+        Unload();
+        return;
+    }
+    Save_NewRoom();
+}
+
+void frmDischargeMenu::Save_NewRoom()
+{
+    QString newRoom = txtNewRoom->Text();
+    if (newRoom.isEmpty()) {
+        MsgBox(QStringLiteral("Please provide new room."), vbInformation, QStringLiteral("Notification"));
+        return;
+    }
+    // The rate sent must be the room's in the box: a room typed since the last check is checked now.
+    if (Trim(newRoom) != Trim(m_acceptedRoom)) {
+        bool cancel = false;
+        if (!Check_NewRoom(cancel)) {
+            if (cancel)
+                txtNewRoom->SetFocus();
+            return;
+        }
+        newRoom = txtNewRoom->Text(); // as the catalogue spells it
+    }
+    if (MsgBox(QStringLiteral("Are you sure you want to Transfer this patient ") + QStringLiteral(" to Room ") + newRoom,
+               vbQuestion + vbYesNo, QString())
+        != vbYes) {
+        Unload();
+        return;
+    }
+    if (!ValidateWithRetry(QStringLiteral("Are you sure you want to transfer this patient?"),
+                           QStringLiteral("Selected patient will not be transfered to room ") + newRoom + QStringLiteral(" ")))
+        return;
+    frmFinal &main = mainWindow();
+    try {
+        // The signer, not only the opener, must hold the right to transfer.
+        if (!Check_UserRights(UserRightCode::RoomTransfer, strValidUserID)) {
+            refuse("Sorry, you don't have access right to Transfer patient to other room!");
+            return;
+        }
+        const QString transferred = Format(QDateTime(m_transferDay, QTime()), QStringLiteral("MM/DD/YYYY"))
+                                    + Format(wholeSeconds(dtpTimeTransfer->Value()), QStringLiteral(" hh:mm:ss AM/PM"));
+        if (!transferRoom(main.txtId->Text(), txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate)) {
+            MsgBox(QStringLiteral("The transfer was not recorded: the patient is no longer confined or the room ") + newRoom
+                       + QStringLiteral(" is not in the room list. Nothing was changed."),
+                   vbExclamation, Notification);
+            return;
+        }
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("Error While Transferring Patient  ") + e.description(), vbCritical, QStringLiteral("Alert"));
+        return;
+    }
+    MsgBox(QStringLiteral("Patient Successfully Transfered to ") + newRoom, vbOKOnly, QString());
+    main.txtRoom->setText(newRoom);
+    Unload();
+    main.Timer1->setEnabled(true); // back to the patient list, the chart not reloaded
+}
+
+void frmDischargeMenu::cmdRoomRequest_Click()
+{
+    frmProcessNotification &notices = frmProcessNotification::instance();
+    notices.ShowType = 2;
+    notices.ShowModal();
+    Form_Load();
 }
 
 } // namespace caretide

@@ -1,0 +1,5 @@
+-- The discharge order of an admission (?1) as the chart's discharge reads it: its status letter, 'P' once
+-- Billing has processed it. No row when no order was saved.
+SELECT N.RecordStatus, N.NoticeDate, N.ProcessedBy
+FROM STATION..TBNURSEDISCHARGENOTICE N
+WHERE N.IDNum = TRIM(?1);

@@ -1,0 +1,60 @@
+#include "discharge/transfer/dischargemenu_data.h"
+
+#include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+std::optional<QString> dischargeNoticeStatus(const QString &idNum)
+{
+    const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..Nurse_CheckDischargeNotice"), {idNum});
+    if (rs.eof())
+        return std::nullopt;
+    return textOf(rs.value(QStringLiteral("RecordStatus")));
+}
+
+bool hasPendingRequests(const QString &idNum)
+{
+    return !sharedConnection().call(QStringLiteral("STATION..List_PendingRequest"), {idNum}).eof();
+}
+
+bool onCashierDischargeList(const QString &idNum)
+{
+    return !sharedConnection().call(QStringLiteral("STATION..Nurse_CheckDischargeListFromCashier"), {idNum}).eof();
+}
+
+void stampBillingDate(const QString &idNum, const QDateTime &when)
+{
+    sharedConnection().execute(QStringLiteral("Update PATIENT_DATA..tbPatient Set BillingDate = ? Where IDNum = ?"),
+                               {when, Trim(idNum)});
+}
+
+db::Recordset roomTransferNotices(const QString &stationId, NoticeKind kind)
+{
+    return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Process_Pending_NotificationOfRoomTransfer"),
+                                   {stationId, static_cast<int>(kind)});
+}
+
+bool hasRoomTransferNotices(const QString &stationId, NoticeKind kind)
+{
+    return !roomTransferNotices(stationId, kind).eof();
+}
+
+bool settleNotice(const NoticeAction &n)
+{
+    const db::Recordset rs = sharedConnection().call(
+        QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer"),
+        {n.hospNum, n.idNum, n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
+    return !rs.eof() && rs.value(QStringLiteral("Settled")).toInt() > 0;
+}
+
+bool transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
+                  Money rate)
+{
+    const db::Recordset rs = sharedConnection().call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
+                                                     {idNum, newRoom, transferred, userId, rate.plainText(), QStringLiteral("0")});
+    return !rs.eof() && rs.value(QStringLiteral("Transferred")).toInt() > 0;
+}
+
+} // namespace caretide

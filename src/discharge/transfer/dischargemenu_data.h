@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/compat/Money.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace caretide::db {
+class Recordset;
+}
+
+namespace caretide {
+
+// The statements of the chart's discharge, the room transfer and the room-transfer notices. Each runs on
+// the shared connection with its values bound; failures reach the caller.
+
+// The status letter of the admission's discharge order ("P" once Billing processed it); nothing when no
+// order was saved.
+std::optional<QString> dischargeNoticeStatus(const QString &idNum);
+
+// Whether a request of the admission waits for its department.
+bool hasPendingRequests(const QString &idNum);
+
+// Whether the admission stands on the cashier's list of patients who may go home.
+bool onCashierDischargeList(const QString &idNum);
+
+// Closes the admission's account for billing at that moment (one client's rule, inside the discharge).
+void stampBillingDate(const QString &idNum, const QDateTime &when);
+
+// The kinds of the station's room-transfer notices.
+enum class NoticeKind { Incoming = 1, Outgoing = 2 };
+
+// The station's pending notices of that kind, in the columns the notice list shows: name, hospital and
+// admission numbers, request date and time, from and to rooms, rate, who moved the patient, from and to
+// stations, transfer number.
+db::Recordset roomTransferNotices(const QString &stationId, NoticeKind kind);
+bool hasRoomTransferNotices(const QString &stationId, NoticeKind kind);
+
+// One settling of a notice, in the values the station sends.
+struct NoticeAction {
+    QString hospNum;
+    QString idNum;
+    QString userId;
+    QString oldRoom;
+    QString newRoom;
+    QVariant transNum;
+    enum Action { Confirm = 1, Revoke = 2 } action = Confirm;
+};
+// True when the notice was still pending and is settled now; false when another station settled it first.
+bool settleNotice(const NoticeAction &notice);
+
+// Moves the confined admission into the room at that moment ("MM/DD/YYYY hh:mm:ss AM/PM"), by the user, at
+// the room's rate. False, with nothing written, when the admission is no longer confined or the room is
+// not in the catalogue.
+bool transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
+                  Money rate);
+
+} // namespace caretide
