@@ -12,6 +12,7 @@
 #include "hospitaldb/demo/FinalDiagnosisRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
 #include "hospitaldb/demo/VerifiedResultsRows.h"
+#include "hospitaldb/demo/HemodialysisRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/demo/OtherDepartmentsRows.h"
@@ -39,7 +40,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 30;
+constexpr int DemoGeneratorVersion = 31;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -266,6 +267,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDemoResults(*connection, scale);
             generateResultPrintRows(*connection, scale);
             generateORSchedule(*connection, scale);
+            generateHemodialysis(*connection, scale);
             generateVerifiedResults(*connection, scale);
             generateRequestDetails(*connection, scale);
             generateOtherDepartments(*connection, scale);
