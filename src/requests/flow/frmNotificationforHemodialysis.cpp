@@ -492,11 +492,12 @@ void frmNotificationforHemodialysis::Load_HemoRequests()
     grid.Clear();
     grid.setRows(2);
     grid.setCols(11);
-    grid.setDataSource(listHemodialysisRequests(strStationID));
+    const db::Recordset requests = listHemodialysisRequests(strStationID);
+    grid.setDataSource(requests);
     const int widths[] = {0, 1000, 1000, 2500, 2000, 2000, 1000, 1000, 1500, 1500, 1000};
     for (int col = 0; col < static_cast<int>(std::size(widths)) && col < grid.Cols(); ++col)
         grid.setColWidth(col, widths[col]);
-    if (grid.Rows() <= 1) {
+    if (requests.recordCount() == 0) {
         grid.setRows(2);
         grid.setEnabled(false);
     } else {
