@@ -63,7 +63,7 @@ void generateHemodialysis(db::Connection &connection, Scale scale)
     if (nephrologists.recordCount() == 0)
         return;
     const QDateTime now(QDate::currentDate(), QTime(8, 0));
-    // The third to fifth patients of every station: one waiting for the unit, one done, one revoked.
+    // The fourth to sixth patients of every station: one waiting for the unit, one done, one revoked.
     const std::array<std::pair<int, const char *>, 3> plans = {{{3, ""}, {4, "X"}, {5, "R"}}};
     for (const ConfinedPlace &patient : confinedByStation(connection)) {
         for (const auto &[place, status] : plans) {

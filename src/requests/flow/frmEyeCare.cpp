@@ -73,7 +73,7 @@ void frmEyeCare::build(QWidget *window)
 {
     setCaption(QStringLiteral("Ear Care Center and Eye Care Request Entry"));
     setBorder(Border::FixedSingle, false);
-    setClientSizeTwips(10920, 5880);
+    setClientSizeTwips(10920, 5220);
     centerOnScreen();
     KeyPreview = true;
 
