@@ -73,13 +73,7 @@ int compare()
 {
     bench::note(QStringLiteral("%1 distinct charts opened in each of %2 fresh processes a scale").arg(Charts).arg(Measurements));
     bench::compareScales({Measurements, GoalMs, GoalRatio, QStringLiteral("a chart opened"), false},
-                         [](const QString &scale, std::map<QString, bench::Sample> &figures) {
-                             bench::printSample(QStringLiteral("%1: a chart opened").arg(scale), figures[QStringLiteral("ms")],
-                                                QStringLiteral("ms"));
-                             bench::note(QStringLiteral("%1: %2 statements per chart")
-                                             .arg(scale)
-                                             .arg(figures[QStringLiteral("statements")].median(), 0, 'f', 1));
-                         });
+                         bench::timeAndStatements(QStringLiteral("a chart opened"), QStringLiteral("chart")));
     return 0;
 }
 

@@ -73,13 +73,7 @@ int compare()
 {
     bench::note(QStringLiteral("%1 distinct discharge orders opened in each of %2 fresh processes a scale").arg(Orders).arg(Measurements));
     bench::compareScales({Measurements, GoalMs, GoalRatio, QStringLiteral("a discharge order opened"), false},
-                         [](const QString &scale, std::map<QString, bench::Sample> &figures) {
-                             bench::printSample(QStringLiteral("%1: a discharge order opened").arg(scale), figures[QStringLiteral("ms")],
-                                                QStringLiteral("ms"));
-                             bench::note(QStringLiteral("%1: %2 statements per order")
-                                             .arg(scale)
-                                             .arg(figures[QStringLiteral("statements")].median(), 0, 'f', 1));
-                         });
+                         bench::timeAndStatements(QStringLiteral("a discharge order opened"), QStringLiteral("order")));
     return 0;
 }
 

@@ -120,13 +120,7 @@ int compare()
 {
     bench::note(QStringLiteral("%1 distinct discharge orders sent in each of %2 fresh processes a scale").arg(Orders).arg(Measurements));
     bench::compareScales({Measurements, GoalMs, GoalRatio, QStringLiteral("a discharge order sent"), false},
-                         [](const QString &scale, std::map<QString, bench::Sample> &figures) {
-                             bench::printSample(QStringLiteral("%1: a discharge order sent").arg(scale), figures[QStringLiteral("ms")],
-                                                QStringLiteral("ms"));
-                             bench::note(QStringLiteral("%1: %2 statements per order")
-                                             .arg(scale)
-                                             .arg(figures[QStringLiteral("statements")].median(), 0, 'f', 1));
-                         });
+                         bench::timeAndStatements(QStringLiteral("a discharge order sent"), QStringLiteral("order")));
     return 0;
 }
 

@@ -182,6 +182,18 @@ void compareScales(const ScaleComparison &comparison,
     printJudged(QStringLiteral("bench over demo"), median[1] / median[0], comparison.goalRatio);
 }
 
+std::function<void(const QString &scale, std::map<QString, Sample> &figures)> timeAndStatements(const QString &what,
+                                                                                                const QString &item)
+{
+    return [what, item](const QString &scale, std::map<QString, Sample> &figures) {
+        printSample(QStringLiteral("%1: %2").arg(scale, what), figures[QStringLiteral("ms")], QStringLiteral("ms"));
+        note(QStringLiteral("%1: %2 statements per %3")
+                 .arg(scale)
+                 .arg(figures[QStringLiteral("statements")].median(), 0, 'f', 1)
+                 .arg(item));
+    };
+}
+
 ChargeHistory longestChargeHistory(db::Connection &connection)
 {
     const db::Recordset rs = connection.execute(QStringLiteral(

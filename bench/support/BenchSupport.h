@@ -85,6 +85,11 @@ struct ScaleComparison {
 void compareScales(const ScaleComparison &comparison,
                    const std::function<void(const QString &scale, std::map<QString, Sample> &figures)> &describe);
 
+// A describe for compareScales where each run hands back "ms" and "statements" per item: prints the
+// time's sample as "<scale>: <what>" and the median statements as "<scale>: N statements per <item>".
+std::function<void(const QString &scale, std::map<QString, Sample> &figures)> timeAndStatements(const QString &what,
+                                                                                                const QString &item);
+
 // ---- Admissions chosen alike ----
 
 // The count confined admissions whose patients have the longest records (the most admissions), then the

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{QStringLiteral("Patient is already cleared by (Central Supply Department). ") + IfRequests, vbInformation}}, "",
                  false},
         MenuCase{"closedAccount", 3, [](ChartMenu &m) { m.closeAccount(); }, {{Closed, vbExclamation}}, "", false},
-        MenuCase{"open", 3, nullptr, {}, "", false}),
+        MenuCase{"open", 3, nullptr, {}, "frmCSREntry", true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

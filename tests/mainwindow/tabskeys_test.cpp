@@ -114,8 +114,8 @@ TEST_P(FunctionKeys, ActWhateverHasTheFocus)
 INSTANTIATE_TEST_SUITE_P(
     Keys, FunctionKeys,
     ::testing::Values(KeyCase{"F1", Qt::Key_F1, "", true}, KeyCase{"F4", Qt::Key_F4, "frmRoomStatus", false},
-                      KeyCase{"F5", Qt::Key_F5, "", true}, KeyCase{"F6", Qt::Key_F6, "", false},
-                      KeyCase{"F7", Qt::Key_F7, "", false}, KeyCase{"F8", Qt::Key_F8, "frmDischargeMenu", false},
+                      KeyCase{"F5", Qt::Key_F5, "", true}, KeyCase{"F6", Qt::Key_F6, "frmPHEntry", false},
+                      KeyCase{"F7", Qt::Key_F7, "frmCSREntry", false}, KeyCase{"F8", Qt::Key_F8, "frmDischargeMenu", false},
                       KeyCase{"F9", Qt::Key_F9, "frmHBPS", false}, KeyCase{"F10", Qt::Key_F10, "frmTermSearch", false},
                       KeyCase{"F12", Qt::Key_F12, "frmDoctors", false}, KeyCase{"Esc", Qt::Key_Escape, "", false},
                       KeyCase{"letter", Qt::Key_A, "", true}),
