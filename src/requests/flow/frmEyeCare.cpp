@@ -180,22 +180,11 @@ void frmEyeCare::Entry_KeyDown(int KeyCode)
             Complete_Enter(col);
         return;
     }
-    case vbKeyHome:
-    case vbKeyUp:
-    case vbKeyDown:
-        Editor.MoveByKey(KeyCode);
-        break;
-    case vbKeyEnd:
-        // No further than the amount's column: End leaves the quantity and the remarks where they are.
-        Editor.MoveByKey(KeyCode, grid.Cols() - 3);
-        break;
-    case vbKeyLeft:
-    case vbKeyRight:
-        break;
     default:
+        // No further than the amount's column: End leaves the quantity and the remarks where they are.
+        Editor.MoveBoxByKey(KeyCode, grid.Cols() - 3);
         return;
     }
-    Editor.EnterCell();
 }
 
 void frmEyeCare::Complete_Enter(int Col)

@@ -43,9 +43,6 @@ const std::array<const char *, 9> PanelCaptions = {"Lastname", "Firstname", "Mid
                                                    "Sex",      "Ward No.",  "Room No.",   "Classification"};
 enum PanelValue : int { LastName, FirstName, MiddleName, BirthDate, Age, Sex, WardNo, RoomNo, Classification };
 
-const std::array<const char *, 6> AccessTypes = {"AVF", "AVS", "FC", "GRAFT", "JC", "SC"};
-const std::array<const char *, 5> Dialysates = {"Na", "K", "Glucose", "Ca", "KCL"};
-
 // The index of the last chosen option of a group, as text; "" when none is chosen.
 QString chosenIndex(const std::vector<controls::OptionButton *> &options)
 {
@@ -202,36 +199,34 @@ void frmNotificationforHemodialysis::buildRequestFields(QWidget *window)
     forms::placeTwips(txtPS, 1740, 4680, 2940, 315);
 
     // The right column: the type of access, the dialysate, the diagnosis, other orders and how it is paid.
-    add(fraAccessType, QStringLiteral("fraAccessType"), window);
-    fraAccessType->setCaption(QStringLiteral("Type of Access"));
-    forms::placeTwips(fraAccessType, 4920, 1680, 4560, 840);
-    for (int i = 0; i < static_cast<int>(AccessTypes.size()); ++i) {
-        controls::OptionButton *option = addAt(optAccessType, i, QStringLiteral("optAccessType"), fraAccessType);
-        option->setCaption(QLatin1String(AccessTypes[at(i)]));
-        forms::placeTwips(option, 120 + (i % 3) * 1440, 240 + (i / 3) * 270, 1320, 255);
-    }
-    add(fraDialysate, QStringLiteral("fraDialysate"), window);
-    fraDialysate->setCaption(QStringLiteral("Dialyzate"));
-    forms::placeTwips(fraDialysate, 4920, 2580, 4560, 840);
-    for (int i = 0; i < static_cast<int>(Dialysates.size()); ++i) {
-        controls::OptionButton *option = addAt(optDialysate, i, QStringLiteral("optDialysate"), fraDialysate);
-        option->setCaption(QLatin1String(Dialysates[at(i)]));
-        forms::placeTwips(option, 120 + (i % 3) * 1440, 240 + (i / 3) * 270, 1320, 255);
-    }
+    // An option group is a frame of options laid out in lines of three.
+    auto optionGroup = [this, window](controls::Frame *&frame, const char *frameName, const char *caption, int left, int top,
+                                      int width, int height, std::vector<controls::OptionButton *> &options, const char *name,
+                                      const std::vector<const char *> &captions) {
+        add(frame, QLatin1String(frameName), window);
+        frame->setCaption(QLatin1String(caption));
+        forms::placeTwips(frame, left, top, width, height);
+        for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
+            controls::OptionButton *option = addAt(options, i, QLatin1String(name), frame);
+            option->setCaption(QLatin1String(captions[at(i)]));
+            forms::placeTwips(option, 120 + (i % 3) * 1440, 240 + (i / 3) * 270, 1320, 255);
+        }
+    };
+    optionGroup(fraAccessType, "fraAccessType", "Type of Access", 4920, 1680, 4560, 840, optAccessType, "optAccessType",
+                {"AVF", "AVS", "FC", "GRAFT", "JC", "SC"});
+    optionGroup(fraDialysate, "fraDialysate", "Dialyzate", 4920, 2580, 4560, 840, optDialysate, "optDialysate",
+                {"Na", "K", "Glucose", "Ca", "KCL"});
     label("Diagnosis", 4920, 3480, 1080);
     add(txtDiagnosis, QStringLiteral("txtDiagnosis"), window);
     forms::placeTwips(txtDiagnosis, 6060, 3480, 3420, 720);
     label("Others", 4920, 4260, 1080);
     add(txtOthers, QStringLiteral("txtOthers"), window);
     forms::placeTwips(txtOthers, 6060, 4260, 3420, 480);
-    add(fraTransaction, QStringLiteral("fraTransaction"), window);
-    fraTransaction->setCaption(QStringLiteral("Transaction Type"));
-    forms::placeTwips(fraTransaction, 120, 5040, 2520, 780);
-    for (int i = 0; i < 2; ++i) {
-        controls::OptionButton *option = addAt(optTransaction, i, QStringLiteral("optTransaction"), fraTransaction);
-        option->setCaption(i == 0 ? QStringLiteral("Cash") : QStringLiteral("Charge"));
-        forms::placeTwips(option, 120 + i * 1200, 300, 1080, 255);
-    }
+    optionGroup(fraTransaction, "fraTransaction", "Transaction Type", 120, 5040, 2520, 780, optTransaction, "optTransaction",
+                {"Cash", "Charge"});
+    // Its two options share the narrower frame.
+    for (int i = 0; i < 2; ++i)
+        forms::placeTwips(optTransaction[at(i)], 120 + i * 1200, 300, 1080, 255);
     optAccessType[0]->setValue(true);
     optDialysate[0]->setValue(true);
     optTransaction[0]->setValue(true);

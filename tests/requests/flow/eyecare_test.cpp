@@ -4,8 +4,6 @@
 // (HC001) at 230.
 #include "mainwindow/MainWindowFixture.h"
 
-#include "components/StrokeGuard/StrokeFilter.h"
-#include "components/TermFind/TermDialog.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "requests/flow/NurseLogBook.h"
@@ -25,19 +23,9 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        objTermDialog = std::make_unique<TermFind::TermDialog>();
-        objTermDialog->setConnection(&sharedConnection());
-        objTermDialog->SearchMode = true;
-        objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
+        useCodeSearch();
         openChart(QStringLiteral("260004"));
         messages.clear();
-    }
-
-    void TearDown() override
-    {
-        objTermDialog.reset();
-        objStrokeFilter.reset();
-        MainWindowTest::TearDown();
     }
 
     void sql(const QString &statement, const QVariantList &values = {}) { db.connection().execute(statement, values); }

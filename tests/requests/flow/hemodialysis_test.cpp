@@ -3,8 +3,6 @@
 // revoke. The chart of 260004 (Santos, Ana Mendoza; room 202 of MED2) is open.
 #include "mainwindow/MainWindowFixture.h"
 
-#include "components/StrokeGuard/StrokeFilter.h"
-#include "components/TermFind/TermDialog.h"
 #include "hospitaldb/demo/HemodialysisRows.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -23,20 +21,10 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        objTermDialog = std::make_unique<TermFind::TermDialog>();
-        objTermDialog->setConnection(&sharedConnection());
-        objTermDialog->SearchMode = true;
-        objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
+        useCodeSearch();
         openChart(QStringLiteral("260004"));
         sql(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET PatientClass = 'P' WHERE IDNum = '260004'"));
         messages.clear();
-    }
-
-    void TearDown() override
-    {
-        objTermDialog.reset();
-        objStrokeFilter.reset();
-        MainWindowTest::TearDown();
     }
 
     void sql(const QString &statement, const QVariantList &values = {}) { db.connection().execute(statement, values); }
