@@ -12,7 +12,6 @@
 #include "hospitaldb/demo/FinalDiagnosisRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
 #include "hospitaldb/demo/VerifiedResultsRows.h"
-#include "hospitaldb/demo/HemodialysisRows.h"
 #include "hospitaldb/demo/ORScheduleRows.h"
 #include "hospitaldb/demo/RequestDetailsRows.h"
 #include "hospitaldb/demo/OtherDepartmentsRows.h"
@@ -267,7 +266,6 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDemoResults(*connection, scale);
             generateResultPrintRows(*connection, scale);
             generateORSchedule(*connection, scale);
-            generateHemodialysis(*connection, scale);
             generateVerifiedResults(*connection, scale);
             generateRequestDetails(*connection, scale);
             generateOtherDepartments(*connection, scale);
