@@ -29,13 +29,6 @@ constexpr double GoalRatio = 1.2;
 // What one measurement reports, each the median of its rounds, in milliseconds.
 const std::array<const char *, 6> Names = {"list opened", "list alone", "search", "results poll", "discharge poll", "claim-slip poll"};
 
-// A benchmark has nobody to answer a message: one means something failed.
-class NoMessages : public forms::MessageBoxHandler {
-public:
-    int messageBox(const QString &prompt, int, const QString &) override { qFatal("message: %s", qPrintable(prompt)); }
-    QString inputBox(const QString &prompt, const QString &, const QString &) override { qFatal("input: %s", qPrintable(prompt)); }
-};
-
 // The station with the most confined patients, and the first letters of one of their last names.
 std::pair<QString, QString> fullestStation(db::Connection &cn)
 {
@@ -49,8 +42,7 @@ std::pair<QString, QString> fullestStation(db::Connection &cn)
 // One measurement, in this process: hands back the median of its rounds for each figure.
 int measure(const QStringList &arguments)
 {
-    NoMessages noMessages;
-    forms::setMessageBoxHandler(&noMessages);
+    const bench::FailOnMessages noMessages;
     controls::TestClock::install(); // the timers tick only when told
     db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
     Load_HospitalInfo();
@@ -85,7 +77,6 @@ int measure(const QStringList &arguments)
     for (size_t i = 0; i < Names.size(); ++i)
         bench::handBack(QLatin1String(Names[i]), rounds[i].median());
     forms::Forms::releaseAll();
-    forms::setMessageBoxHandler(nullptr);
     return 0;
 }
 

@@ -44,6 +44,7 @@ void fill(frmFinal &main)
 
 int measure(const QStringList &arguments)
 {
+    const bench::FailOnMessages noMessages;
     db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
     cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsLBDirectCharging = 1, IsXRDirectCharging = 1"));
     Load_HospitalInfo();
@@ -85,13 +86,7 @@ int compare()
 {
     bench::note(QStringLiteral("%1 sends of %2 rows in each of %3 fresh processes a scale").arg(Sends).arg(Rows).arg(Measurements));
     bench::compareScales({Measurements, GoalMs, GoalRatio, QStringLiteral("a send of 20 rows"), false},
-                         [](const QString &scale, std::map<QString, bench::Sample> &figures) {
-                             bench::printSample(QStringLiteral("%1: a send of 20 rows").arg(scale), figures[QStringLiteral("ms")],
-                                                QStringLiteral("ms"));
-                             bench::note(QStringLiteral("%1: %2 statements per send")
-                                             .arg(scale)
-                                             .arg(figures[QStringLiteral("statements")].median(), 0, 'f', 1));
-                         });
+                         bench::timeAndStatements(QStringLiteral("a send of 20 rows"), QStringLiteral("send")));
     return 0;
 }
 

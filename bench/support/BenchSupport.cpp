@@ -2,8 +2,10 @@
 
 #include "components/WardLogon/SignOn.h"
 #include "platform/Error.h"
+#include "platform/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/forms/MsgBox.h"
 #include "start/modStart.h"
 
 #include <QApplication>
@@ -104,6 +106,9 @@ int run(int argc, char *argv[], Application measuring, const std::function<int(c
         QCoreApplication app(argc, argv);
         return compare();
     }
+    // The program's report templates and media are installed in the build's bin folder, not beside
+    // the benchmarks.
+    setProgramFolder(QStringLiteral(CARETIDE_BIN_DIR));
     QStringList arguments;
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -279,6 +284,28 @@ void printJudged(const QString &what, double value, double goal, const QString &
 void note(const QString &text)
 {
     out() << text << Qt::endl;
+}
+
+namespace {
+
+class NoMessages : public forms::MessageBoxHandler {
+public:
+    int messageBox(const QString &prompt, int, const QString &) override { qFatal("message: %s", qPrintable(prompt)); }
+    QString inputBox(const QString &prompt, const QString &, const QString &) override { qFatal("input: %s", qPrintable(prompt)); }
+};
+
+NoMessages noMessages;
+
+} // namespace
+
+FailOnMessages::FailOnMessages()
+{
+    forms::setMessageBoxHandler(&noMessages);
+}
+
+FailOnMessages::~FailOnMessages()
+{
+    forms::setMessageBoxHandler(nullptr);
 }
 
 } // namespace caretide::bench

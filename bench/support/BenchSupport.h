@@ -124,4 +124,14 @@ void printJudged(const QString &what, double value, double goal, const QString &
 // A line of information.
 void note(const QString &text);
 
+// A benchmark has nobody to answer a message: while this lives, any message or input box ends the run
+// with its text, since one means something failed.
+class FailOnMessages {
+public:
+    FailOnMessages();
+    ~FailOnMessages();
+    FailOnMessages(const FailOnMessages &) = delete;
+    FailOnMessages &operator=(const FailOnMessages &) = delete;
+};
+
 } // namespace caretide::bench

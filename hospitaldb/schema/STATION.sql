@@ -64,6 +64,8 @@ CREATE TABLE tbNurseCommunicationFile (
     ReferenceNum VARCHAR(15)
 );
 CREATE INDEX ixCommunicationItem ON tbNurseCommunicationFile (IDNum, ItemID, RevenueID);
+-- A send's requests are read back by their station and time for the ward's copy.
+CREATE INDEX ixCommunicationSend ON tbNurseCommunicationFile (RequestDate, StationID);
 
 -- The departments' clearance of an admission for discharge; ClearDate is set once the department has
 -- cleared the patient.
