@@ -154,7 +154,8 @@ void frmTranscription::Form_Load()
     txtStatus->setText(main.txtStatus->Text());
     txtAge->setText(main.txtAge->Text());
 
-    Editor.intColMaxLength = {0, 5, 35, 8, 3, 3, 30, 0};
+    // The code takes any code the item master holds (its codes run past five characters).
+    Editor.intColMaxLength = {0, 15, 35, 8, 3, 3, 30, 0};
     Editor.blnNumericCol = {false, false, false, false, true, true, false, false};
     // The number and the amount never get the box; the description is typed until the first code is
     // looked up (entry 1), and every opening starts so.
