@@ -38,13 +38,13 @@ void frmTranscriptionStatus::build(QWidget *window)
 {
     setCaption(QStringLiteral("Transcription Status"));
     setBorder(Border::FixedSingle, false);
-    setClientSizeTwips(11235, 5430);
+    setClientSizeTwips(11475, 5430);
     centerOnScreen();
 
     add(fraList, QStringLiteral("fraList"), window);
-    forms::placeTwips(fraList, 120, 60, 10995, 4635);
+    forms::placeTwips(fraList, 120, 60, 11235, 4635);
     add(MSHFlexAssess, QStringLiteral("MSHFlexAssess"), fraList);
-    forms::placeTwips(MSHFlexAssess, 120, 240, 10755, 4275);
+    forms::placeTwips(MSHFlexAssess, 120, 240, 10995, 4275);
     MSHFlexAssess->setAccessibleName(QStringLiteral("Transcription notes"));
     MSHFlexAssess->DblClick = [this] { Revoke_Transcription(); };
 
@@ -59,7 +59,7 @@ void frmTranscriptionStatus::build(QWidget *window)
     for (int i = 0; i < 2; ++i) {
         controls::CommandButton *button = addAt(cmdOption, i, QStringLiteral("cmdOption"), window);
         button->setCaption(QLatin1String(captions[i]));
-        forms::placeTwips(button, 7995 + i * 1620, 4800, 1500, 495);
+        forms::placeTwips(button, 8235 + i * 1620, 4800, 1500, 495);
         button->Click = [this, i] { cmdOption_Click(i); };
     }
     setCancelButton(cmdOption[1]);
