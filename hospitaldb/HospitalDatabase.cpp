@@ -18,6 +18,7 @@
 #include "hospitaldb/demo/OtherDepartmentsRows.h"
 #include "hospitaldb/demo/RequestStatusRows.h"
 #include "hospitaldb/demo/PharmacyRequestRows.h"
+#include "hospitaldb/demo/UnitDoseRows.h"
 #include "hospitaldb/demo/SendOrdersRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
@@ -275,6 +276,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateSendOrdersRows(*connection, scale);
             generateRequestStatusRows(*connection, scale);
             generatePharmacyRequestRows(*connection, scale);
+            generateUnitDoseRows(*connection, scale);
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);

@@ -80,3 +80,8 @@ CREATE TABLE tbBillRevokedHBPS (
     RevokedDate DATETIME
 );
 CREATE INDEX ixBillRevokedHBPS ON tbBillRevokedHBPS (IDNum);
+
+-- The counter of the "AS" assessment numbers: one row, the next number to hand out.
+CREATE TABLE tbAssessmentNum (
+    AssessmentNum INTEGER NOT NULL
+);

@@ -808,3 +808,49 @@ CREATE INDEX ixNurseAssessmentAdmission ON tbNurseAssessment (IDNum);
 CREATE TABLE tbSettings (
     isHighAlertRefrigerated BIT DEFAULT 0
 );
+
+-- The pharmacy's unit-dose lines of an admission, one per medicine it dispenses dose by dose. Status is
+-- " " (or empty) while the medicine is continued and "R" once the station has discontinued it; UserID
+-- and UpdateDate tell who decided last and when.
+CREATE TABLE tbNurseUnitDose (
+    UnitDoseID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum VARCHAR(15) NOT NULL,
+    ItemID VARCHAR(15),
+    DrugName VARCHAR(100),
+    Dosage VARCHAR(50),
+    Quantity FLOAT,
+    Status CHAR(1) DEFAULT ' ',
+    UserID VARCHAR(10),
+    UpdateDate DATETIME
+);
+CREATE INDEX ixNurseUnitDoseAdmission ON tbNurseUnitDose (IDNum);
+
+-- The pharmacy transcription notes: medication orders the station transcribed for the pharmacy, one row
+-- per item, the notes of one save sharing their "AS" assessment number. Status is empty while pending,
+-- "REVOKED" once the station revoked it, and begins with "OR" once the pharmacy processed it.
+CREATE TABLE tbNurseTranscriptionNote (
+    TransNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum VARCHAR(10),
+    IDNum VARCHAR(15) NOT NULL,
+    InOut CHAR(1),
+    ItemID VARCHAR(15),
+    Amount VARCHAR(20),
+    Quantity VARCHAR(10),
+    Dosage VARCHAR(10),
+    SectionID VARCHAR(10),
+    RequestDate DATETIME,
+    RevenueID VARCHAR(4),
+    DoctorID VARCHAR(10),
+    UserID VARCHAR(10),
+    Remarks VARCHAR(255),
+    Description VARCHAR(255),
+    StationID VARCHAR(10),
+    Stat CHAR(1),
+    IsGeneric VARCHAR(1),
+    AssessNum VARCHAR(15),
+    RoomID VARCHAR(10),
+    Status VARCHAR(20),
+    RevokeBy VARCHAR(10),
+    RevokeDate DATETIME
+);
+CREATE INDEX ixNurseTranscriptionAdmission ON tbNurseTranscriptionNote (IDNum);

@@ -3,6 +3,7 @@
 #include "mainwindow/frmFinal.h"
 #include "medication/frmHomeMeds.h"
 #include "medication/frmReturn.h"
+#include "medication/frmTranscription.h"
 #include "platform/forms/Twips.h"
 #include "requests/flow/RequestGates.h"
 #include "start/HospitalInfo.h"
@@ -81,6 +82,9 @@ void frmPharmacyRequest::Form_Activate()
 void frmPharmacyRequest::cmdRequest_Click(int Index)
 {
     switch (Index) {
+    case Transcription:
+        frmTranscription::instance().ShowModal();
+        break;
     case ChargeRequest:
         openPharmacyRequestEntry();
         break;

@@ -3,24 +3,43 @@
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
+#include <vector>
+
 namespace caretide {
 
 namespace controls {
 class FlexGrid;
 }
 
-// "List of Medicines for Unit Dose" of the admission in the main window's header, in which the nurse
-// continues or stops each unit-dose medicine. For now it shows the patient and an empty list; the list
-// and its decisions come with the unit-dose work.
+// "List of Medicines for Unit Dose" of the admission in the main window's header: the pharmacy's
+// unit-dose lines, each continued ("YES") or discontinued ("NO"). The nurse toggles a line with a
+// double-click or Enter, or sets them all at once; "&Save" asks who decides and sends every line back in
+// one transaction, so that a failure leaves every line as it was. Every opening reads the lines afresh.
+//
+// Columns (as the list gives them): 0 medicine, 1 the line's key, 2 code, 3 dosage, 4 quantity,
+// 5 "YES"/"NO".
 class frmStopMeds : public forms::FormOf<frmStopMeds> {
 public:
     frmStopMeds() : FormOf("frmStopMeds") {}
 
-    controls::Label *lblPatient = nullptr;
+    enum Column : int { KeyCol = 1, ContinueCol = 5 };
+
+    controls::Frame *fraListDosage = nullptr;
     controls::FlexGrid *mshflexMeds = nullptr;
-    controls::CommandButton *cmdClose = nullptr;
+    controls::Label *lblMessage = nullptr;
+    std::vector<controls::OptionButton *> optOption;   // 0 "Continue  All", 1 "Discontinue  All"
+    std::vector<controls::CommandButton *> cmdOption;  // 0 "&Save", 1 "&Close"
 
     void Form_Load() override;
+    void Form_Activate() override;
+    void Form_KeyPress(int &KeyAscii) override;
+
+    void mshflexMeds_DblClick();
+    void optOption_Click(int Index);
+    void cmdOption_Click(int Index);
+    // Sends every line as the grid shows it, for strValidUserID; false when it failed, which the nurse
+    // is told, and nothing of it stays.
+    bool Send_UnitDose();
 
 protected:
     void build(QWidget *window) override;

@@ -46,6 +46,8 @@
 #include "medication/frmHomeMeds.h"
 #include "medication/frmPHEntry.h"
 #include "medication/frmReturn.h"
+#include "medication/frmTranscription.h"
+#include "medication/frmTranscriptionStatus.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "requests/flow/frmOthers.h"
 #include "requests/flow/frmPrintRequestForm.h"
@@ -126,6 +128,8 @@ const std::vector<WindowEntry> &allWindows()
         {"medication/frmPHEntry.h", &windowOf<frmPHEntry>},
         {"medication/frmHomeMeds.h", &windowOf<frmHomeMeds>},
         {"medication/frmReturn.h", &windowOf<frmReturn>},
+        {"medication/frmTranscription.h", &windowOf<frmTranscription>},
+        {"medication/frmTranscriptionStatus.h", &windowOf<frmTranscriptionStatus>},
         {"requests/flow/frmNotificationforHemodialysis.h", &windowOf<frmNotificationforHemodialysis>},
         {"requests/flow/frmOthers.h", &windowOf<frmOthers>},
         {"requests/flow/frmPrintRequestForm.h", &windowOf<frmPrintRequestForm>},

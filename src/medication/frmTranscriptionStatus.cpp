@@ -1,0 +1,136 @@
+#include "medication/frmTranscriptionStatus.h"
+
+#include "mainwindow/frmFinal.h"
+#include "medication/transcription_data.h"
+#include "platform/Error.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/VbConstants.h"
+#include "start/Validation.h"
+#include "start/modStart.h"
+
+#include <QStyle>
+
+namespace caretide {
+
+namespace {
+
+const QString ListFormat = QStringLiteral(" |<TRANSNUM|^PATIENT NAME |<CODE|<DESCRIPTION|<ASSESS #|<AMOUNT|<STATUS");
+constexpr int Widths[] = {1, 1000, 3500, 600, 2650, 1000, 1, 2000};
+const QString NotificationBang = QStringLiteral("Notification!");
+
+// Why a note cannot be revoked, or "" when it is still pending.
+QString refusalOf(const QString &status)
+{
+    if (status == QLatin1String("REVOKED"))
+        return QStringLiteral("Can't Revoke this Transcription! It is already been REVOKED..");
+    if (status.left(2) == QLatin1String("OR"))
+        return QStringLiteral("Can't Revoke this Transcription! It is already been PROCESSED BY the PHARMACY..");
+    return QString();
+}
+
+} // namespace
+
+void frmTranscriptionStatus::build(QWidget *window)
+{
+    setCaption(QStringLiteral("Transcription Status"));
+    setBorder(Border::FixedSingle, false);
+    setClientSizeTwips(11475, 5430);
+    centerOnScreen();
+
+    add(fraList, QStringLiteral("fraList"), window);
+    forms::placeTwips(fraList, 120, 60, 11235, 4635);
+    add(MSHFlexAssess, QStringLiteral("MSHFlexAssess"), fraList);
+    forms::placeTwips(MSHFlexAssess, 120, 240, 10995, 4275);
+    MSHFlexAssess->setAccessibleName(QStringLiteral("Transcription notes"));
+    MSHFlexAssess->DblClick = [this] { Revoke_Transcription(); };
+
+    add(picInfo, QStringLiteral("picInfo"), window);
+    picInfo->setPicture(window->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(forms::twipsToPixels(360)));
+    forms::placeTwips(picInfo, 240, 4830, 360, 360);
+    add(lblMessage, QStringLiteral("lblMessage"), window);
+    lblMessage->setCaption(QStringLiteral("Double Click the Request to Cancel / Revoke the request."));
+    forms::placeTwips(lblMessage, 720, 4890, 5400, 255);
+
+    const char *captions[] = {"&Revoke", "&Close"};
+    for (int i = 0; i < 2; ++i) {
+        controls::CommandButton *button = addAt(cmdOption, i, QStringLiteral("cmdOption"), window);
+        button->setCaption(QLatin1String(captions[i]));
+        forms::placeTwips(button, 8235 + i * 1620, 4800, 1500, 495);
+        button->Click = [this, i] { cmdOption_Click(i); };
+    }
+    setCancelButton(cmdOption[1]);
+}
+
+void frmTranscriptionStatus::Form_Load()
+{
+    Load_Transcriptions();
+}
+
+void frmTranscriptionStatus::Load_Transcriptions()
+{
+    controls::FlexGrid &grid = *MSHFlexAssess;
+    grid.Clear();
+    grid.setFormatString(ListFormat);
+    grid.setCols(8);
+    grid.setRows(2);
+    grid.setDataSource(transcriptionStatus(Trim(frmFinal::instance().loaded().txtId->Text())));
+    for (int col = 0; col < 8; ++col)
+        grid.setColWidth(col, Widths[col]);
+    const bool hasNotes = grid.Rows() > 1 && !grid.TextMatrix(1, 1).isEmpty();
+    grid.setEnabled(hasNotes);
+    cmdOption[0]->setEnabled(hasNotes);
+}
+
+void frmTranscriptionStatus::Revoke_Transcription()
+{
+    controls::FlexGrid &grid = *MSHFlexAssess;
+    const int row = grid.Row();
+    if (row < 1 || grid.TextMatrix(row, 1).isEmpty())
+        return;
+    const QString refusal = refusalOf(Trim(grid.TextMatrix(row, StatusCol)));
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, vbExclamation, NotificationBang);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure to revoke?"), vbYesNo + vbQuestion) != vbYes)
+        return;
+    if (!ValidateWithRetry(QStringLiteral("Do you want to revoke the transcription?"),
+                           QStringLiteral("The transcription will not be revoked! ")))
+        return;
+    const QString idNum = Trim(frmFinal::instance().loaded().txtId->Text());
+    const QString code = Trim(grid.TextMatrix(row, CodeCol));
+    const QString assessNum = Trim(grid.TextMatrix(row, AssessCol));
+    try {
+        db::Transaction revoke(sharedConnection());
+        const bool revoked = revokeTranscriptionNote(idNum, code, assessNum, strValidUserID);
+        revoke.commit();
+        Load_Transcriptions();
+        if (revoked)
+            return;
+        // The pharmacy was quicker: the list, read again, tells what became of the note.
+        for (int r = 1; r < grid.Rows(); ++r) {
+            if (Trim(grid.TextMatrix(r, CodeCol)) == code && Trim(grid.TextMatrix(r, AssessCol)) == assessNum) {
+                const QString now = refusalOf(Trim(grid.TextMatrix(r, StatusCol)));
+                MsgBox(now.isEmpty() ? QStringLiteral("The transcription could not be revoked.") : now, vbExclamation, NotificationBang);
+                return;
+            }
+        }
+        MsgBox(QStringLiteral("The transcription could not be revoked: it is no longer listed."), vbExclamation, NotificationBang);
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("Error While Revoking Transcription  ") + e.description(), vbOKOnly);
+    }
+}
+
+void frmTranscriptionStatus::cmdOption_Click(int Index)
+{
+    if (Index == 0)
+        Revoke_Transcription();
+    else
+        Unload();
+}
+
+} // namespace caretide

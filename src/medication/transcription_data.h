@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+namespace caretide {
+
+struct NurseLogBookEntry;
+
+// The statements of the pharmacy transcription notes, each on the shared connection with its values
+// bound. Errors reach the caller.
+
+// The admission's transcription notes with the pharmacy's progress on each: number, patient, code,
+// item, "AS" number, amount, status.
+db::Recordset transcriptionStatus(const QString &IDNum);
+// Revokes the admission's pending note of the item under the assessment number for the user; false when
+// no note was pending any more (processed or revoked meanwhile).
+bool revokeTranscriptionNote(const QString &IDNum, const QString &ItemID, const QString &AssessNum, const QString &UserID);
+// Takes the next "AS" assessment number and raises the counter, inside the caller's transaction; the
+// counter is raised before it is read, so that two saves never share a number. "" when the counter has no
+// row (it is then left alone).
+QString takeAssessmentNumber();
+// Writes one transcription note: the request's first 18 values as the nurse log book takes them, then the
+// save's assessment number and the patient's room.
+void saveTranscriptionNote(const NurseLogBookEntry &entry, const QString &AssessNum, const QString &RoomID);
+
+} // namespace caretide
