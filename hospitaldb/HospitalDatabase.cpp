@@ -18,6 +18,7 @@
 #include "hospitaldb/demo/OtherDepartmentsRows.h"
 #include "hospitaldb/demo/RequestStatusRows.h"
 #include "hospitaldb/demo/PharmacyRequestRows.h"
+#include "hospitaldb/demo/SupplyAndTakeHomeRows.h"
 #include "hospitaldb/demo/SendOrdersRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
@@ -42,7 +43,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 33;
+constexpr int DemoGeneratorVersion = 34;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -275,6 +276,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateSendOrdersRows(*connection, scale);
             generateRequestStatusRows(*connection, scale);
             generatePharmacyRequestRows(*connection, scale);
+            generateSupplyAndTakeHomeRows(*connection, scale);
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);
