@@ -93,7 +93,7 @@ void frmHomeMeds::Get_Charges()
     } else {
         grid.setDataSource(rs);
         // Dept., item, description, quantity, amount, when, status, request number.
-        const int bound[] = {1, 600, 900, 3500, 600, HospitalInfo.IsShowAmount ? 900 : 0, 1950, 1100, 1300};
+        const int bound[] = {1, 600, 900, 3300, 600, HospitalInfo.IsShowAmount ? 900 : 0, 1950, 1300, 1300};
         for (int col = 0; col < grid.Cols() && col < 9; ++col)
             grid.setColWidth(col, bound[col]);
         grid.setEnabled(true);
