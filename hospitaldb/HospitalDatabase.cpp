@@ -19,6 +19,7 @@
 #include "hospitaldb/demo/RequestStatusRows.h"
 #include "hospitaldb/demo/PharmacyRequestRows.h"
 #include "hospitaldb/demo/UnitDoseRows.h"
+#include "hospitaldb/demo/SupplyAndTakeHomeRows.h"
 #include "hospitaldb/demo/SendOrdersRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
@@ -43,7 +44,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 35;
+constexpr int DemoGeneratorVersion = 36;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -277,6 +278,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateRequestStatusRows(*connection, scale);
             generatePharmacyRequestRows(*connection, scale);
             generateUnitDoseRows(*connection, scale);
+            generateSupplyAndTakeHomeRows(*connection, scale);
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);

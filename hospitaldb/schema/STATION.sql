@@ -854,3 +854,34 @@ CREATE TABLE tbNurseTranscriptionNote (
     RevokeDate DATETIME
 );
 CREATE INDEX ixNurseTranscriptionAdmission ON tbNurseTranscriptionNote (IDNum);
+
+-- The medicines a confined patient takes home, requested from the pharmacy by the station: one row per
+-- medicine. RECORDSTATUS is empty while the request is pending, 'X' once the pharmacy has processed it
+-- and 'R' once the station revoked it (REVOKE_USERID, REVOKE_DATE, REVOKE_STATIONID).
+CREATE TABLE TBNURSEHOMEMEDS (
+    REQUESTNUM VARCHAR(15) NOT NULL PRIMARY KEY,
+    HOSPNUM VARCHAR(10),
+    IDNUM VARCHAR(15) NOT NULL,
+    INOUT CHAR(1),
+    ITEMID VARCHAR(15) NOT NULL,
+    AMOUNT MONEY,
+    QUANTITY FLOAT,
+    DOSAGE VARCHAR(20),
+    REQUESTDATE DATETIME,
+    REVENUEID VARCHAR(4),
+    DOCTORID VARCHAR(10),
+    USERID VARCHAR(10),
+    REMARKS VARCHAR(500),
+    DESCRIPTION VARCHAR(255),
+    STATIONID VARCHAR(10),
+    STAT CHAR(1),
+    ISGENERIC VARCHAR(1),
+    REQDOCTORNAME VARCHAR(100),
+    RECORDSTATUS CHAR(1),
+    PROCESSBY VARCHAR(10),
+    PROCESSDATE DATETIME,
+    REVOKE_USERID VARCHAR(10),
+    REVOKE_DATE DATETIME,
+    REVOKE_STATIONID VARCHAR(10)
+);
+CREATE INDEX ixNurseHomeMedsAdmission ON TBNURSEHOMEMEDS (IDNUM, HOSPNUM);

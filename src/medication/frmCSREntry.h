@@ -1,24 +1,30 @@
 #pragma once
 
-#include "platform/controls/Controls.h"
-#include "platform/forms/Form.h"
+#include "medication/frmPHEntry.h"
 
 namespace caretide {
 
-// "Central Supply Request Entry" for the admission in the main window's header. For now it shows the patient and
-// whether the entry runs under the STAT bypass; the entry grid and its save come with the central-supply request entry.
-class frmCSREntry : public forms::FormOf<frmCSREntry> {
+// "Central Supply Request Entry": the supplies the nurse requests from central supply for the admission
+// in the main window's header. It is the pharmacy request entry for the central-supply location "21" and
+// the department "CS" (supplyEntryKind): supplies are looked up at that location only, by code or from
+// its pick list; a new line asks for 1; there is no dosage, generic name or high-alert notice; and an
+// error while a key is handled is shown while the rows stay. Opened by the main window's gate, which
+// checks the account and may run it under the STAT bypass.
+//
+// Columns: 0 row number (hidden), 1 Code, 2 Item Description, 3 Dosage (always empty), 4 Quantity,
+// 5 Amount, 6 Remarks, 7 unit price (hidden), 8 STAT.
+class frmCSREntry : public frmPHEntry {
 public:
-    frmCSREntry() : FormOf("frmCSREntry") {}
+    frmCSREntry();
+    static frmCSREntry &instance() { return forms::Forms::get<frmCSREntry>(); }
+    frmCSREntry &loaded()
+    {
+        Load();
+        return *this;
+    }
 
-    controls::Label *lblPatient = nullptr;
-    controls::Label *lblStat = nullptr;
-    controls::CommandButton *cmdClose = nullptr;
-
-    void Form_Load() override;
-
-protected:
-    void build(QWidget *window) override;
+    static constexpr int UnitPriceCol = 7;
+    static constexpr int StatCol = 8;
 };
 
 } // namespace caretide

@@ -10,16 +10,12 @@
 #include "start/HospitalInfo.h"
 
 #include <QFont>
+#include <QPalette>
 #include <QStyle>
 
 namespace caretide {
 
 namespace {
-
-// Column 9 is headed on its own; column 8 has no heading.
-const QString EntryFormat = QStringLiteral("<# |<Code |<Item Description    |<Freq.  |<Quantity|<Amount |<Remarks    |<STAT");
-constexpr int ItemCodeLength = 15;
-const QString CodePrompt = QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>....");
 
 QFont arial9(bool bold)
 {
@@ -31,30 +27,36 @@ QFont arial9(bool bold)
 
 } // namespace
 
-frmPHEntry::frmPHEntry() : FormOf("frmPHEntry")
+frmPHEntry::frmPHEntry() : frmPHEntry("frmPHEntry", pharmacyEntryKind()) {}
+
+frmPHEntry::frmPHEntry(const char *name, const MedicineEntryKind &kind) : FormOf(name), Kind(kind)
 {
     EntryGridEditor::Settings &s = Editor.settings;
-    s.prompts = {{CodeCol, CodePrompt},
-                 {DosageCol, QStringLiteral("Type Dosage Code or first letters of Dosage Name then Press <Enter>....")},
-                 {QuantityCol, QStringLiteral("Type Quantity to request then Press <Enter>....")},
-                 {RemarksCol, QStringLiteral("Type Addition Remarks and then Press <Enter>....")},
-                 {StatCol, QStringLiteral("Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press <Enter>....")}};
+    s.prompts.clear();
+    for (const auto &[col, prompt] : Kind.prompts)
+        s.prompts[col] = prompt;
     s.promptShown = EntryGridEditor::Prompt::OnTyping;
     s.boxInset = {25, 20, 25, 0};
-    s.requiredColumns = {CodeCol, DosageCol, QuantityCol, AmountCol};
+    s.requiredColumns = Kind.requiredColumns;
     s.codeColumn = CodeCol;
     s.departmentColumn = -1;
     s.checkCodeLastRow = true;
-    s.addRowOnLeaveBelow = GenericCol;
+    s.addRowOnLeaveBelow = 7;
     s.gridClickEntersCell = true;
     s.KeyDown = [this](int &KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
 }
 
 void frmPHEntry::build(QWidget *window)
 {
-    setCaption(QStringLiteral("Pharmacy Request Entry"));
-    setBorder(Border::FixedSingle, false);
-    setClientSizeTwips(11745, 5910);
+    setCaption(Kind.caption);
+    setBorder(Kind.sizable ? Border::Sizable : Border::FixedSingle, false);
+    setClientSizeTwips(Kind.width, Kind.height);
+    if (Kind.backColour != 0) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, forms::vbColor(Kind.backColour));
+        window->setPalette(palette);
+        window->setAutoFillBackground(true);
+    }
     centerOnScreen();
     KeyPreview = true;
 
@@ -65,7 +67,7 @@ void frmPHEntry::build(QWidget *window)
     txtEntry->setAccessibleName(QStringLiteral("Cell entry"));
     txtEntry->setFont(arial9(true));
     txtEntry->setStyleSheet(QStringLiteral("background: %1; color: %2")
-                                .arg(forms::vbColor(0x00FFFFC0).name(), forms::vbColor(forms::SystemColor::InfoText).name()));
+                                .arg(forms::vbColor(Kind.boxColour).name(), forms::vbColor(forms::SystemColor::InfoText).name()));
     forms::placeTwips(txtEntry, 960, 480, 800, 255);
     txtEntry->setVisible(false);
 
@@ -74,22 +76,18 @@ void frmPHEntry::build(QWidget *window)
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage->setAccessibleName(QStringLiteral("Instruction"));
-    forms::placeTwips(lblMessage, 240, 5160, 6200, 495);
+    forms::placeTwips(lblMessage, Kind.messagePlace[0], Kind.messagePlace[1], Kind.messagePlace[2], Kind.messagePlace[3]);
 
-    const struct {
-        int index;
-        const char *caption;
-        int left;
-        QStyle::StandardPixmap picture;
-    } buttons[] = {{0, "&Save", 6550, QStyle::SP_DialogSaveButton},
-                   {2, "&Delete", 8300, QStyle::SP_TrashIcon},
-                   {1, "&Close", 10020, QStyle::SP_DialogCloseButton}};
-    for (const auto &b : buttons) {
+    for (const MedicineEntryKind::Button &b : Kind.buttons) {
+        static const struct {
+            const char *caption;
+            QStyle::StandardPixmap picture;
+        } looks[] = {{"&Save", QStyle::SP_DialogSaveButton}, {"&Close", QStyle::SP_DialogCloseButton}, {"&Delete", QStyle::SP_TrashIcon}};
         controls::PictureButton *button = addAt(cmdMedOption, b.index, QStringLiteral("cmdMedOption"), window);
-        button->setCaption(QLatin1String(b.caption));
-        button->setPicture(window->style()->standardIcon(b.picture));
-        button->setFont(arial9(b.index == 0));
-        forms::placeTwips(button, b.left, 4950, 1600, 850);
+        button->setCaption(QLatin1String(looks[b.index].caption));
+        button->setPicture(window->style()->standardIcon(looks[b.index].picture));
+        button->setFont(arial9(b.bold));
+        forms::placeTwips(button, b.left, b.top, 1600, 850);
         button->Click = [this, i = b.index] { cmdMedOption_Click(i); };
     }
 
@@ -99,33 +97,37 @@ void frmPHEntry::build(QWidget *window)
 void frmPHEntry::Form_Load()
 {
     Load_HospitalInfo();
-    // The code takes any code the item master holds (its codes run past five characters).
-    Editor.intColMaxLength = {0, ItemCodeLength, 35, 8, 3, 3, 30, 0, 0, 1};
-    Editor.blnNumericCol = {false, false, false, false, true, true, false, false, false, false};
-    // Columns without a box: the number, description, amount and the hidden ones; STAT under the bypass
-    // (entry 5, set again at every key); Quantity when the dosage sets it.
-    Editor.intExemptCols = {0, DescriptionCol, AmountCol, GenericCol, UnitPriceCol, UnitPriceCol,
-                            HospitalInfo.PHQtyBaseFrequency ? QuantityCol : 0};
+    Editor.intColMaxLength = Kind.maxLengths;
+    Editor.blnNumericCol = Kind.numeric;
+    // Columns without a box: the number, description, amount and the hidden ones (and a supply's dosage);
+    // STAT under the bypass (entry 5, set again at every key); Quantity when the dosage sets it.
+    const auto &e = Kind.exempt;
+    Editor.intExemptCols = {e[0], e[1], e[2], e[3], e[4], e[4],
+                            !Kind.supplies && HospitalInfo.PHQtyBaseFrequency ? int(QuantityCol) : 0};
     SetStatExemption();
+    Reset_Grid();
+}
+
+void frmPHEntry::Reset_Grid()
+{
     Editor.intRowCount = 1;
     txtEntry->setText(QString());
 
     controls::FlexGrid &grid = *mshflexEntry;
     grid.setRedraw(false);
     grid.Clear();
-    grid.setFormatString(EntryFormat);
-    grid.setCols(EntryCols);
+    grid.setFormatString(Kind.format);
+    grid.setCols(Kind.columns);
     grid.setRows(2);
     grid.setTextMatrix(1, NumberCol, QStringLiteral("1"));
-    const int widths[] = {0, 800, 4900, 800, 1000, HospitalInfo.IsShowAmount ? 800 : 0, 2200, 1, 1, 600};
-    for (int col = 0; col < EntryCols; ++col)
-        grid.setColWidth(col, widths[col]);
-    grid.setTextMatrix(0, StatCol, QStringLiteral("STAT"));
+    for (int col = 0; col < Kind.columns; ++col)
+        grid.setColWidth(col, col == AmountCol && !HospitalInfo.IsShowAmount ? 0 : Kind.widths[col]);
+    grid.setTextMatrix(0, Kind.statCol, QStringLiteral("STAT"));
     grid.setRedraw(true);
-    grid.setScrollTrack(true);
+    grid.setScrollTrack(Kind.scrollTrack);
 
     grid.setCell(1, CodeCol);
-    lblMessage->setCaption(CodePrompt);
+    lblMessage->setCaption(Kind.codePrompt);
     PutTextBox(CodeCol, 1);
 }
 
@@ -144,7 +146,7 @@ void frmPHEntry::Form_KeyPress(int &KeyAscii)
 // Under the bypass STAT is always "Y" and gets no box.
 void frmPHEntry::SetStatExemption()
 {
-    Editor.intExemptCols[5] = blnCashBasisBypass ? StatCol : UnitPriceCol;
+    Editor.intExemptCols[5] = blnCashBasisBypass ? Kind.statCol : Kind.exempt[4];
 }
 
 // ---- the editor's members ----

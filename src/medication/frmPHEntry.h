@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EntryGridEditor.h"
+#include "medication/MedicineEntryKind.h"
 #include "platform/compat/Money.h"
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
@@ -22,11 +23,17 @@ class PictureButton;
 // closes the window. Opened under the STAT bypass of the cash basis, every row is STAT and each sent row
 // also leaves the supervisor's bill-adjustment note. Every opening starts empty.
 //
+//
 // Columns: 0 row number (hidden), 1 Code, 2 Item Description, 3 Freq. (dosage), 4 Quantity, 5 Amount,
 // 6 Remarks, 7 generic flag (hidden: "1" a generic, "0" or "" a drug), 8 unit price (hidden), 9 STAT.
+//
+// The central-supply and take-home entries are this window with other values (MedicineEntryKind); they
+// derive from it and keep their own window object. Columns 0 to 6 mean the same in all of them.
 class frmPHEntry : public forms::FormOf<frmPHEntry> {
 public:
     frmPHEntry();
+
+    const MedicineEntryKind &Kind;
 
     enum Column : int {
         NumberCol = 0,
@@ -76,11 +83,17 @@ public:
     bool Send_Requests();
 
 protected:
+    frmPHEntry(const char *name, const MedicineEntryKind &kind);
     void build(QWidget *window) override;
+    // After a committed send: the pharmacy and central-supply entries close.
+    virtual void Sent();
+    // Empties the grid to one numbered row and puts the box on its code.
+    void Reset_Grid();
 
 private:
     // ---- Look-ups (frmPHEntry_Lookup.cpp) ----
     void txtEntry_KeyDown(int &KeyCode, int Shift);
+    void Handle_Key(int KeyCode);
     // The column's step of an Enter; false when the entry is refused and the box stays.
     bool Enter_Code();
     bool Enter_Dosage();

@@ -4,10 +4,12 @@
 #include "medication/frmPHEntry.h"
 
 #include "components/DrugRoll.h"
+#include "components/MedBrowse/BrandRoll.h"
 #include "components/MedData/MedItem.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/frmFinal.h"
 #include "mainwindow/frmMessage.h"
+#include "platform/Error.h"
 #include "medication/pharmacyrequest_data.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -26,9 +28,6 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification");
 const QString NotificationBang = QStringLiteral("Notification!");
-// The pharmacy's stock location, whose company prices the requests take.
-const QString PharmacyLocation = QStringLiteral("20");
-const QString Pharmacy = QStringLiteral("PH");
 
 QString numberText(double value)
 {
@@ -51,37 +50,42 @@ void frmPHEntry::txtEntry_KeyDown(int &KeyCode, int)
     default:
         return;
     }
+    if (Kind.keyError.isEmpty()) {
+        Handle_Key(KeyCode);
+        return;
+    }
+    // The nurse is told what failed; the window and its rows stay for another try.
+    try {
+        Handle_Key(KeyCode);
+    } catch (const Error &e) {
+        MsgBox(Kind.keyError + e.description(), vbOKOnly);
+    }
+}
+
+void frmPHEntry::Handle_Key(int KeyCode)
+{
     SetStatExemption();
     const int col = mshflexEntry->Col();
     switch (KeyCode) {
     case vbKeyReturn: {
         bool accepted = true;
-        switch (col) {
-        case CodeCol:
+        if (col == CodeCol)
             accepted = Enter_Code();
-            break;
-        case DosageCol:
+        else if (col == DosageCol && !Editor.ExcemptCol(DosageCol))
             accepted = Enter_Dosage();
-            break;
-        case QuantityCol:
+        else if (col == QuantityCol)
             accepted = Enter_Quantity();
-            break;
-        case RemarksCol:
+        else if (col == RemarksCol)
             mshflexEntry->setTextMatrix(mshflexEntry->Row(), RemarksCol, txtEntry->Text());
-            break;
-        case StatCol:
+        else if (col == Kind.statCol)
             accepted = Enter_Stat();
-            break;
-        default:
-            break;
-        }
         if (accepted)
             MoveOn(col);
         return;
     }
     case vbKeyEnd:
         // Nothing the nurse types lies right of Remarks but STAT, which End does not reach.
-        Editor.MoveByKey(KeyCode, GenericCol);
+        Editor.MoveByKey(KeyCode, Kind.endBound);
         break;
     case vbKeyLeft:
     case vbKeyRight:
@@ -103,7 +107,7 @@ void frmPHEntry::MoveOn(int Col)
     const int row = grid.Row();
     if (CompleteRow(row) && (!blnCashBasisBypass || (Col >= CodeCol && Col <= RemarksCol)))
         AddRow(row);
-    if (Col == StatCol || (blnCashBasisBypass && Col == RemarksCol)) {
+    if (Col == Kind.statCol || (blnCashBasisBypass && Col == RemarksCol)) {
         grid.setCell(row < grid.Rows() - 1 ? row + 1 : row, CodeCol);
     } else if (const int next = Editor.NextEntryColumn(Col); next > 0) {
         grid.setCol(next);
@@ -123,7 +127,11 @@ bool frmPHEntry::Enter_Code()
     controls::FlexGrid &grid = *mshflexEntry;
     const int row = grid.Row();
     const QString admission = frmFinal::instance().loaded().txtId->Text();
-    if (Trim(txtEntry->Text()) == QLatin1String("00")) {
+    if (Kind.supplies) {
+        // A supply keeps what was typed in an empty Code cell, so a refused look-up shows it still.
+        if (grid.TextMatrix(row, CodeCol).isEmpty())
+            grid.setTextMatrix(row, CodeCol, txtEntry->Text());
+    } else if (Trim(txtEntry->Text()) == QLatin1String("00")) {
         txtEntry->setText(QString());
         return true;
     }
@@ -132,7 +140,8 @@ bool frmPHEntry::Enter_Code()
 
     // A text that starts with a number is a code; letters are the start of a name, chosen from the list.
     if (!(Val(txtEntry->Text()) > 0)) {
-        const QString chosen = objMedRoll->ShowList(txtEntry, false);
+        const QString chosen = Kind.supplies ? objBrandRoll->ShowList(txtEntry->Text(), false, Kind.location)
+                                             : objMedRoll->ShowList(txtEntry, false);
         txtEntry->setText(chosen);
         if (chosen.isEmpty())
             return false;
@@ -145,22 +154,22 @@ bool frmPHEntry::Enter_Code()
     };
 
     MedData::DrugItem &drug = objMedItem->Drug();
-    if (HospitalInfo.Bygeneric && drug.Generic().Search(text)) {
+    if (!Kind.supplies && HospitalInfo.Bygeneric && drug.Generic().Search(text)) {
         const MedData::GenericLookup &generic = drug.Generic();
         const QString code = generic.GenericCode;
         txtEntry->setText(code);
-        if (Check_ExamStatus(admission, code, Pharmacy) || Check_ExamPosted(admission, code, Pharmacy))
+        if (Check_ExamStatus(admission, code, Kind.department) || Check_ExamPosted(admission, code, Kind.department))
             return refuseRow();
         grid.setTextMatrix(row, CodeCol, code);
         grid.setTextMatrix(row, DescriptionCol, generic.GenericName + u'(' + generic.ClassificationName + u')');
         grid.setTextMatrix(row, AmountCol, QStringLiteral("0"));
-        grid.setTextMatrix(row, UnitPriceCol, QStringLiteral("0"));
-        grid.setTextMatrix(row, GenericCol, QStringLiteral("1"));
-        grid.setTextMatrix(row, StatCol, StatDefault());
+        grid.setTextMatrix(row, Kind.unitPriceCol, QStringLiteral("0"));
+        grid.setTextMatrix(row, Kind.genericCol, QStringLiteral("1"));
+        grid.setTextMatrix(row, Kind.statCol, StatDefault());
         return Check_StockAndAlert(code, generic.GenericName, generic.StockOnHand);
     }
 
-    if (!drug.SearchDrug(text)) {
+    if (!(Kind.supplies ? drug.SearchDrug(text, Kind.location) : drug.SearchDrug(text))) {
         MsgBox(QStringLiteral("Code does not exist!"), vbInformation, Notification);
         return false;
     }
@@ -173,23 +182,27 @@ bool frmPHEntry::Enter_Code()
     const double stock = drug.Invent().StockOnHand;
     txtEntry->setText(code);
     if (Check_Code(code)) {
-        MsgBox(QStringLiteral("Can't request the same medicine!"), vbInformation, Notification);
+        MsgBox(Kind.duplicate.text, Kind.duplicate.style, Kind.duplicate.title);
         txtEntry->setText(QString());
+        if (Kind.supplies)
+            grid.setTextMatrix(row, CodeCol, QString());
         return false;
     }
-    if (Check_ExamStatus(admission, code, Pharmacy) || Check_ExamPosted(admission, code, Pharmacy))
+    if (Check_ExamStatus(admission, code, Kind.department) || Check_ExamPosted(admission, code, Kind.department))
         return refuseRow();
     const Money price = DrugPrice(code);
     grid.setTextMatrix(row, CodeCol, code);
     grid.setTextMatrix(row, DescriptionCol, name);
-    grid.setTextMatrix(row, UnitPriceCol, price.decimalText());
-    if (HospitalInfo.Bygeneric) {
+    grid.setTextMatrix(row, Kind.unitPriceCol, price.decimalText());
+    if (Kind.supplies) {
+        grid.setTextMatrix(row, QuantityCol, QStringLiteral("1"));
+    } else if (HospitalInfo.Bygeneric) {
         grid.setTextMatrix(row, DosageCol, QStringLiteral("PRN"));
         grid.setTextMatrix(row, QuantityCol, QStringLiteral("1"));
     } else {
-        grid.setTextMatrix(row, GenericCol, QStringLiteral("0"));
+        grid.setTextMatrix(row, Kind.genericCol, QStringLiteral("0"));
     }
-    grid.setTextMatrix(row, StatCol, StatDefault());
+    grid.setTextMatrix(row, Kind.statCol, StatDefault());
     Compute_Amount(row);
     return Check_StockAndAlert(code, name, stock);
 }
@@ -199,7 +212,7 @@ Money frmPHEntry::DrugPrice(const QString &Code)
     MedData::DrugItem &drug = objMedItem->Drug();
     if (HospitalInfo.IsCompanyPrice && GetCompanyPrice(frmFinal::instance().loaded().txtId->Text())) {
         // An item without a company price is charged its selling price, never an earlier item's price.
-        if (const std::optional<Money> company = companyPrice(Trim(Code), PharmacyLocation)) {
+        if (const std::optional<Money> company = companyPrice(Trim(Code), Kind.location)) {
             dblCompanyPrice = *company;
             return *company;
         }
@@ -217,7 +230,7 @@ bool frmPHEntry::Check_StockAndAlert(const QString &Code, const QString &Name, d
         mshflexEntry->setTextMatrix(mshflexEntry->Row(), CodeCol, QString());
         return false;
     }
-    if (HospitalInfo.Clientname == QLatin1String("QUELA") && highAlertNoticeOn())
+    if (!Kind.supplies && HospitalInfo.Clientname == QLatin1String("QUELA") && highAlertNoticeOn())
         ShowHighAlertNotice(Code);
     return true;
 }
@@ -246,7 +259,7 @@ bool frmPHEntry::Enter_Dosage()
 {
     TermFind::TermDialog &search = *objTermDialog;
     if (!search.SearchListing(txtEntry->Text(), 16)) {
-        MsgBox(QStringLiteral("Dosage code does not exist!"), vbInformation, Notification);
+        MsgBox(Kind.dosageMissing.text, Kind.dosageMissing.style, Kind.dosageMissing.title);
         return false;
     }
     const int row = mshflexEntry->Row();
@@ -260,8 +273,9 @@ bool frmPHEntry::Enter_Dosage()
 bool frmPHEntry::Enter_Quantity()
 {
     const QString typed = txtEntry->Text();
-    if (!(Val(typed) > 0)) {
-        MsgBox(QStringLiteral("Quantity should be greater than zero!"), vbInformation, Notification);
+    // A supply refuses only a zero; the digits-only test below refuses the rest.
+    if (Kind.supplies ? Val(typed) == 0 : !(Val(typed) > 0)) {
+        MsgBox(Kind.quantityZero.text, Kind.quantityZero.style, Kind.quantityZero.title);
         Editor.EnterCell();
         return false;
     }
@@ -279,7 +293,7 @@ bool frmPHEntry::Enter_Quantity()
 void frmPHEntry::Compute_Amount(int Row)
 {
     controls::FlexGrid &grid = *mshflexEntry;
-    const Money unitPrice = Money::fromDouble(Val(grid.TextMatrix(Row, UnitPriceCol)));
+    const Money unitPrice = Money::fromDouble(Val(grid.TextMatrix(Row, Kind.unitPriceCol)));
     const double quantity = Val(grid.TextMatrix(Row, QuantityCol));
     grid.setTextMatrix(Row, AmountCol, unitPrice.times(quantity > 0 ? quantity : 1).decimalText());
 }
@@ -290,11 +304,11 @@ bool frmPHEntry::Enter_Stat()
     const int row = mshflexEntry->Row();
     if (typed != QLatin1String("Y") && typed != QLatin1String("N")) {
         MsgBox(QStringLiteral("Invalid Entry! Please Enter <Y> STAT and <N> Non STAT..."), vbInformation, NotificationBang);
-        mshflexEntry->setTextMatrix(row, StatCol, StatDefault());
+        mshflexEntry->setTextMatrix(row, Kind.statCol, StatDefault());
         Editor.EnterCell();
         return false;
     }
-    mshflexEntry->setTextMatrix(row, StatCol, typed);
+    mshflexEntry->setTextMatrix(row, Kind.statCol, typed);
     return true;
 }
 

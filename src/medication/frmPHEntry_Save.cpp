@@ -13,6 +13,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/VbConstants.h"
 #include "requests/entry/RequestValues.h"
+#include "medication/takehome_data.h"
 #include "requests/flow/NurseLogBook.h"
 #include "start/HospitalInfo.h"
 #include "start/Validation.h"
@@ -25,7 +26,6 @@ namespace caretide {
 
 namespace {
 
-const QString Pharmacy = QStringLiteral("PH");
 const QString RequestDateFormat = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
 
 struct RequestRow {
@@ -46,21 +46,23 @@ void frmPHEntry::Save_Requests()
 {
     // Nothing is asked of the nurse, and nothing written, for a grid without a request to send.
     if (!HasCompleteRow()) {
-        MsgBox(QStringLiteral("There is nothing to send: no request has its item code, dosage and quantity yet.\r\n"
-                              "Complete a request, then save again."),
-               vbInformation, QStringLiteral("Notification!"));
+        MsgBox(Kind.emptyGrid.text, Kind.emptyGrid.style, Kind.emptyGrid.title);
         Editor.EnterCell();
         return;
     }
-    if (!ValidateWithRetry(QStringLiteral("Do you want to save and send the request(s)?"),
-                           QStringLiteral("Entered request(s) will not be save! "))) {
+    if (!ValidateWithRetry(Kind.question, Kind.refusal)) {
         Unload();
         return;
     }
     // The doctor is asked before the transaction begins, so that no lock waits on the nurse.
     frmRequestingDoctor::instance().ShowModal();
     if (Send_Requests())
-        Unload();
+        Sent();
+}
+
+void frmPHEntry::Sent()
+{
+    Unload();
 }
 
 bool frmPHEntry::Send_Requests()
@@ -72,7 +74,8 @@ bool frmPHEntry::Send_Requests()
             continue; // a row lacking its code, dosage, quantity or amount is not a request
         rows.push_back({grid.TextMatrix(row, CodeCol), grid.TextMatrix(row, DescriptionCol), grid.TextMatrix(row, DosageCol),
                         grid.TextMatrix(row, QuantityCol), grid.TextMatrix(row, AmountCol), grid.TextMatrix(row, RemarksCol),
-                        Trim(grid.TextMatrix(row, GenericCol)), grid.TextMatrix(row, StatCol)});
+                        Kind.genericCol < 0 ? QStringLiteral("0") : Trim(grid.TextMatrix(row, Kind.genericCol)),
+                        grid.TextMatrix(row, Kind.statCol)});
     }
     const frmFinal &main = frmFinal::instance().loaded();
     const QString idNum = Trim(main.txtId->Text());
@@ -91,7 +94,7 @@ bool frmPHEntry::Send_Requests()
             entry.Dosage = r.dosage;
             entry.SectionID = QStringLiteral(" ");
             entry.RequestDate = requestDate;
-            entry.RevenueID = Pharmacy;
+            entry.RevenueID = Kind.department;
             entry.DoctorID = strReqDoctorCode;
             entry.UserID = userID;
             entry.Remarks = r.remarks;
@@ -100,15 +103,19 @@ bool frmPHEntry::Send_Requests()
             entry.Stat = r.stat;
             entry.Generic = r.generic;
             entry.DoctorName = strReqDoctorName;
+            if (Kind.send == MedicineEntryKind::Send::HomeMeds) {
+                appendTakeHomeRequest(entry);
+                continue;
+            }
             appendItemRequest(entry);
 
-            const QString requestNum = sentRequestNum(idNum, Pharmacy, Trim(r.code), userID, strStationID);
+            const QString requestNum = sentRequestNum(idNum, Kind.department, Trim(r.code), userID, strStationID);
             if (requestNum.isEmpty())
                 throw Error(0, QStringLiteral("The request number of ") + Trim(r.code) + QStringLiteral(" could not be read back."));
             if (blnCashBasisBypass) {
                 BillAdjustEntry note;
                 note.IDNum = idNum;
-                note.RevenueID = Pharmacy;
+                note.RevenueID = Kind.department;
                 note.ItemID = Trim(r.code);
                 note.Amount = Money::fromDouble(Val(Trim(r.amount)));
                 note.SupervisorID = Trim(strSupervisorID);
@@ -120,7 +127,7 @@ bool frmPHEntry::Send_Requests()
         }
         send.commit();
     } catch (const Error &e) {
-        MsgBox(QStringLiteral("Error While Saving Pharmacy Requests  ") + e.description(), vbOKOnly);
+        MsgBox(Kind.saveError + e.description(), vbOKOnly);
         return false;
     }
     return true;

@@ -33,6 +33,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace caretide {
 namespace {
@@ -210,7 +212,10 @@ TEST_F(EveryWindow, TheListNamesEveryWindowOfTheProgram)
     // Every class declared as a window in src/, with its header.
     const QRegularExpression declaration(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:caretide::)?(?:forms::)?FormOf<\s*(\w+)\s*>)"));
     const QString src = QStringLiteral(CARETIDE_SOURCE_DIR "/src/");
+    // A window may also be another window with other values (class frmCSREntry : public frmPHEntry).
+    const QRegularExpression derived(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+)\s*\{)"));
     std::set<std::pair<QString, QString>> declared;
+    std::vector<std::tuple<QString, QString, QString>> subclasses; // header, class, base
     QDirIterator files(src, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
@@ -222,7 +227,14 @@ TEST_F(EveryWindow, TheListNamesEveryWindowOfTheProgram)
             if (m.captured(1) == m.captured(2))
                 declared.insert({path.mid(src.size()), m.captured(1)});
         }
+        for (auto match = derived.globalMatch(text); match.hasNext();) {
+            const auto m = match.next();
+            subclasses.emplace_back(path.mid(src.size()), m.captured(1), m.captured(2));
+        }
     }
+    for (const auto &[header, name, base] : subclasses)
+        if (std::any_of(declared.begin(), declared.end(), [&base = base](const auto &d) { return d.second == base; }))
+            declared.insert({header, name});
     ASSERT_FALSE(declared.empty());
 
     std::set<std::pair<QString, QString>> listed;
