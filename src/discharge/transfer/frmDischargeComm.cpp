@@ -99,7 +99,7 @@ void frmDischargeComm::build(QWidget *window)
 
     add(mshFlexDcrList, QStringLiteral("mshFlexDcrList"), listPage);
     mshFlexDcrList->setSelectionMode(controls::flexSelectionByRow);
-    forms::placeTwips(mshFlexDcrList, 60, 60, WindowWidth - 300, WindowHeight - 1500);
+    forms::placeTwips(mshFlexDcrList, 60, 60, WindowWidth - 420, WindowHeight - 1500);
     mshFlexDcrList->DblClick = [this] { mshFlexDcrList_DblClick(); };
     // Enter picks the patient as a double-click does, so the list works from the keyboard.
     mshFlexDcrList->KeyPress = [this](int &KeyAscii) {
