@@ -7,9 +7,9 @@ SELECT P.IDNum AS [Admission No.], P.HospNum AS [Hospital No.],
        N.NoticeDate AS [Order Sent], ISNULL(N.BillUpTo, N.NoticeDate) AS [Good Up To], P.AdmDate AS [Admission Date],
        P.RoomID AS [Room], P.AttendingDr1 AS [Doctor],
        (SELECT MAX(B.TransDate) FROM BILLING..tbBillDailyBill B WHERE B.IDNum = P.IDNum) AS [Last Charge]
-FROM STATION..TBNURSEDISCHARGENOTICE N
-JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNum AND P.DischargeDate IS NULL
-JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID
+FROM BUILD_FILE..tbCoRoom R
+JOIN PATIENT_DATA..tbPatient P ON P.RoomID = R.RoomID AND P.DischargeDate IS NULL
+JOIN STATION..TBNURSEDISCHARGENOTICE N ON N.IDNum = P.IDNum
 JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum
 WHERE R.StationID = TRIM(?1) AND N.RecordStatus = 'P'
 ORDER BY ISNULL(N.BillUpTo, N.NoticeDate), P.IDNum;

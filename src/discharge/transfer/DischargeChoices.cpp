@@ -2,9 +2,56 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+
+#include <QStyle>
 #include "start/UserRights.h"
 
 namespace caretide {
+
+void setUpPatientLine(controls::Picture *icon, controls::Label *name, int nameWidth)
+{
+    icon->setPicture(icon->style()->standardPixmap(QStyle::SP_FileDialogInfoView));
+    forms::placeTwips(icon, 120, 540, 300, 300);
+    name->setForeColor(forms::Colors::darkRed());
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    forms::placeTwips(name, 480, 570, nameWidth, 255);
+    icon->setVisible(false);
+    name->setVisible(false);
+}
+
+controls::Frame *dischargeInformationFrame(QWidget *page, int width, int height, int labelWidth)
+{
+    auto *information = new controls::Frame(page);
+    information->setCaption(QStringLiteral("Discharge Information"));
+    forms::placeTwips(information, 120, 120, width, height);
+    const struct {
+        const char *label;
+        int top;
+    } rows[] = {{"Admission Date", 330}, {"Admission Time", 750}, {"Discharge Date", 1170}};
+    for (const auto &r : rows) {
+        auto *label = new controls::Label(information);
+        label->setCaption(QLatin1String(r.label));
+        forms::placeTwips(label, 120, r.top + 30, labelWidth, 255);
+    }
+    return information;
+}
+
+void placeDischargeInformation(controls::TextBox *admissionDate, controls::TextBox *admissionTime,
+                               const std::vector<controls::DTPicker *> &pickers, int boxLeft, int boxWidth)
+{
+    forms::placeTwips(admissionDate, boxLeft, 330, boxWidth, 315);
+    forms::placeTwips(admissionTime, boxLeft, 750, boxWidth, 315);
+    admissionDate->setLocked(true);
+    admissionTime->setLocked(true);
+    for (size_t i = 0; i < pickers.size(); ++i) {
+        pickers[i]->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        forms::placeTwips(pickers[i], boxLeft, 1170 + static_cast<int>(i) * 420, boxWidth, 315);
+    }
+    pickers[1]->setVisible(false);
+}
 
 QDateTime wholeSeconds(const QDateTime &value)
 {

@@ -4,9 +4,16 @@
 #include <QString>
 #include <vector>
 
+class QWidget;
+
 namespace caretide::controls {
+class DTPicker;
+class Frame;
+class Label;
 class OptionButton;
-}
+class Picture;
+class TextBox;
+} // namespace caretide::controls
 
 namespace caretide {
 
@@ -15,6 +22,17 @@ namespace caretide {
 // The captions of the result options ("1" to "5") and of the disposition options ("1" to "6").
 inline constexpr const char *DischargeResultCaptions[] = {"Recovered", "Improved", "Unimproved", "Died", "Diagnosis Only"};
 inline constexpr const char *DispositionCaptions[] = {"Discharged", "Transferred", "Absconded", "Autopsied", "DAMA/HAMA", "HPR"};
+
+// The line under the title band of the discharge windows: the patient's icon and name in dark red, both
+// hidden until a patient is picked.
+void setUpPatientLine(controls::Picture *icon, controls::Label *name, int nameWidth);
+
+// The frame "Discharge Information" at the top left of a discharge tab, with the labels of its three
+// lines; the window adds its named boxes and pickers into it and hands them to placeDischargeInformation.
+controls::Frame *dischargeInformationFrame(QWidget *page, int width, int height, int labelWidth);
+// The admission's date and time (locked) and the discharge pickers, (1) kept hidden, on those lines.
+void placeDischargeInformation(controls::TextBox *admissionDate, controls::TextBox *admissionTime,
+                               const std::vector<controls::DTPicker *> &pickers, int boxLeft, int boxWidth);
 
 // The pickers and checks compare to the second.
 QDateTime wholeSeconds(const QDateTime &value);

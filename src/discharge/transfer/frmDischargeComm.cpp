@@ -16,7 +16,6 @@
 #include "start/modStart.h"
 
 #include <QPainter>
-#include <QStyle>
 
 namespace caretide {
 
@@ -70,16 +69,8 @@ void frmDischargeComm::build(QWidget *window)
     imgLegend[1]->Click = [this] { imgLegend_Click(1); };
 
     add(imgPatient, QStringLiteral("imgPatient"), window);
-    imgPatient->setPicture(window->style()->standardPixmap(QStyle::SP_FileDialogInfoView));
-    forms::placeTwips(imgPatient, 120, 540, 300, 300);
     add(lblPatient, QStringLiteral("lblPatient"), window);
-    lblPatient->setForeColor(forms::Colors::darkRed());
-    QFont bold = lblPatient->font();
-    bold.setBold(true);
-    lblPatient->setFont(bold);
-    forms::placeTwips(lblPatient, 480, 570, WindowWidth - 600, 255);
-    imgPatient->setVisible(false);
-    lblPatient->setVisible(false);
+    setUpPatientLine(imgPatient, lblPatient, WindowWidth - 600);
 
     add(ImageList1, QStringLiteral("ImageList1"), window);
     const struct {
@@ -117,30 +108,12 @@ void frmDischargeComm::buildDischargeTab(QWidget *page)
 {
     constexpr int Inner = WindowWidth - 480;
 
-    auto *information = new controls::Frame(page);
-    information->setCaption(QStringLiteral("Discharge Information"));
-    forms::placeTwips(information, 120, 120, 4200, 1620);
-    const struct {
-        const char *label;
-        int top;
-    } rows[] = {{"Admission Date", 330}, {"Admission Time", 750}, {"Discharge Date", 1170}};
-    for (const auto &r : rows) {
-        auto *label = new controls::Label(information);
-        label->setCaption(QLatin1String(r.label));
-        forms::placeTwips(label, 120, r.top + 30, 1440, 255);
-    }
+    controls::Frame *information = dischargeInformationFrame(page, 4200, 1620, 1440);
     add(txtADMDate, QStringLiteral("txtADMDate"), information);
-    forms::placeTwips(txtADMDate, 1680, 330, 2280, 315);
     add(txtADMTime, QStringLiteral("txtADMTime"), information);
-    forms::placeTwips(txtADMTime, 1680, 750, 2280, 315);
-    for (controls::TextBox *box : {txtADMDate, txtADMTime})
-        box->setLocked(true);
-    for (int i = 0; i < 2; ++i) {
-        controls::DTPicker *picker = addAt(dtpDCR, i, QStringLiteral("dtpDCR"), information);
-        picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-        forms::placeTwips(picker, 1680, 1170 + i * 420, 2280, 315);
-    }
-    dtpDCR[1]->setVisible(false);
+    for (int i = 0; i < 2; ++i)
+        addAt(dtpDCR, i, QStringLiteral("dtpDCR"), information);
+    placeDischargeInformation(txtADMDate, txtADMTime, dtpDCR, 1680, 2280);
 
     auto *results = new controls::Frame(page);
     results->setCaption(QStringLiteral("Result"));

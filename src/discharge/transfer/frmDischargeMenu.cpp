@@ -60,34 +60,16 @@ void frmDischargeMenu::build(QWidget *window)
 
 void frmDischargeMenu::buildDischargeTab(QWidget *page)
 {
-    auto *information = new controls::Frame(page);
-    information->setCaption(QStringLiteral("Discharge Information"));
-    forms::placeTwips(information, 120, 120, 3720, 1860);
-    const struct {
-        const char *label;
-        int top;
-    } rows[] = {{"Admission Date", 330}, {"Admission Time", 750}, {"Discharge Date", 1170}};
-    for (const auto &r : rows) {
-        auto *label = new controls::Label(information);
-        label->setCaption(QLatin1String(r.label));
-        forms::placeTwips(label, 120, r.top + 30, 1320, 255);
-    }
+    controls::Frame *information = dischargeInformationFrame(page, 3720, 1860, 1320);
     add(txtADMDate, QStringLiteral("txtADMDate"), information);
-    forms::placeTwips(txtADMDate, 1440, 330, 2160, 315);
     add(txtADMTime, QStringLiteral("txtADMTime"), information);
-    forms::placeTwips(txtADMTime, 1440, 750, 2160, 315);
-    for (controls::TextBox *box : {txtADMDate, txtADMTime})
-        box->setLocked(true);
-    for (int i = 0; i < 2; ++i) {
-        controls::DTPicker *picker = addAt(dtpDCR, i, QStringLiteral("dtpDCR"), information);
-        picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-        forms::placeTwips(picker, 1440, 1170 + i * 420, 2160, 315);
-    }
+    for (int i = 0; i < 2; ++i)
+        addAt(dtpDCR, i, QStringLiteral("dtpDCR"), information);
+    placeDischargeInformation(txtADMDate, txtADMTime, dtpDCR, 1440, 2160);
     add(lblDischargeTime, QStringLiteral("lblDischargeTime"), information);
     lblDischargeTime->setCaption(QStringLiteral("Discharge Time"));
     forms::placeTwips(lblDischargeTime, 120, 1620, 1320, 255);
     lblDischargeTime->setVisible(false);
-    dtpDCR[1]->setVisible(false);
 
     auto *results = new controls::Frame(page);
     results->setCaption(QStringLiteral("Result"));
