@@ -42,7 +42,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 33;
+constexpr int DemoGeneratorVersion = 34;
 
 const char *InfoTable = "CaretideInfo";
 

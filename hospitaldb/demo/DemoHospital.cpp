@@ -3,6 +3,7 @@
 #include "hospitaldb/demo/ChargesRows.h"
 #include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DischargeInstructionsRows.h"
+#include "hospitaldb/demo/HemodialysisRows.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "hospitaldb/demo/PackageRows.h"
@@ -442,6 +443,7 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
     generatePackages(connection, plan.scale);
     generateDischargeInstructions(connection, plan.scale);
     generateRequestEntry(connection, plan.scale);
+    generateHemodialysis(connection, plan.scale);
 }
 
 } // namespace caretide::hospitaldb

@@ -112,7 +112,7 @@ CREATE INDEX ixPatientHospNum ON tbPatient (HospNum, AdmDate, IDNum, DischargeDa
 CREATE INDEX ixPatientRoomConfined ON tbPatient (RoomID, DischargeDate);
 CREATE INDEX ixPatientAdmDate ON tbPatient (AdmDate);
 
--- Further data of an admission.
+-- Further data of an admission. PatientClass: 'P' pay patient, 'S' service patient.
 CREATE TABLE tbPatient2 (
     IDNum VARCHAR(15) NOT NULL PRIMARY KEY,
     DietID VARCHAR(10),
@@ -137,7 +137,8 @@ CREATE TABLE tbPatient2 (
     OkeyNS BIT DEFAULT 1,
     Membership VARCHAR(30),
     AdmissiontypeID INT,
-    PatientsMed BIT
+    PatientsMed BIT,
+    PatientClass VARCHAR(1)
 );
 
 -- The clinical history of an admission: diagnoses, chief complaint, height and weight. Diagnosis1 is

@@ -428,6 +428,27 @@ bool EntryGridEditor::MoveByKey(int KeyCode, int LastCol)
     }
 }
 
+bool EntryGridEditor::MoveBoxByKey(int KeyCode, int EndLimit)
+{
+    switch (KeyCode) {
+    case vbKeyHome:
+    case vbKeyUp:
+    case vbKeyDown:
+        MoveByKey(KeyCode);
+        break;
+    case vbKeyEnd:
+        MoveByKey(KeyCode, EndLimit);
+        break;
+    case vbKeyLeft:
+    case vbKeyRight:
+        break;
+    default:
+        return false;
+    }
+    EnterCell();
+    return true;
+}
+
 int EntryGridEditor::PreviousEntryColumn(int Col) const
 {
     for (int col = Col - 1; col >= 1; --col)

@@ -213,6 +213,11 @@ public:
     // right of it (up to LastCol, -1: the grid's last) that is not exempt, or one data row up or down;
     // it stays where there is none. False for any other key.
     bool MoveByKey(int KeyCode, int LastCol = -1);
+    // The moving keys of the box in the request entries (request, eye care): Home, End (no further
+    // than EndLimit), Up and Down move the current cell as MoveByKey does, Left and Right stay; after any
+    // of them the cell-entry steps run, so the box shows the cell's stored text and what was typed is
+    // dropped. False for any other key, which is left to the box.
+    bool MoveBoxByKey(int KeyCode, int EndLimit);
     // The nearest column left of Col (down to 1) that is not exempt; -1 when there is none.
     int PreviousEntryColumn(int Col) const;
     // The nearest column right of Col, up to LastCol (-1: the grid's last column), that is not exempt;

@@ -49,10 +49,10 @@ protected:
         const QDateTime morning(QDate(2026, 1, 8), QTime(9, 15));
         posted.charge({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("ICU"), QStringLiteral("ICU-01"),
                        QStringLiteral("NS"), QStringLiteral("NS006"), QStringLiteral("OROPHARYNGEAL SUCTIONING"), 1, 200, morning,
-                       QStringLiteral("C090N")});
+                       QStringLiteral("C090N"), QStringLiteral("1001"), QString(), QString()});
         posted.charge({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("ICU"), QStringLiteral("ICU-01"),
                        QStringLiteral("CS"), QStringLiteral("200001"), QString(), 1, 8.5, morning, QStringLiteral("C091N"),
-                       QStringLiteral("1002"), QStringLiteral("21")});
+                       QStringLiteral("1002"), QStringLiteral("21"), QString()});
         db.connection().execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, "
                                                "Quantity, Amount, TransDate) VALUES ('RB0001', '260002', 'RB', '201', 'ROOM AND BOARD', 1, "
                                                "1500, '2026-01-08 00:00:00')"));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "components/ChartFinder/Finder.h"
+#include "components/StrokeGuard/StrokeFilter.h"
+#include "components/TermFind/TermDialog.h"
 #include "components/DiagnosisLookup/DiagnosisFinder.h"
 #include "components/WardTasks/StayLog.h"
 #include "components/WardTasks/StayOutcomes.h"
@@ -53,12 +55,23 @@ protected:
     void TearDown() override
     {
         forms::Forms::releaseAll();
+        objTermDialog.reset();
+        objStrokeFilter.reset();
         objChartFinder.reset();
         objTaskOrders.reset();
         objTaskOutcomes.reset();
         objStayLog.reset();
         objStayOutcomes.reset();
         objDiagnosisFinder.reset();
+    }
+
+    // The code search, in search mode, and the key filter, as the entry windows use them.
+    void useCodeSearch()
+    {
+        objTermDialog = std::make_unique<TermFind::TermDialog>();
+        objTermDialog->setConnection(&sharedConnection());
+        objTermDialog->SearchMode = true;
+        objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
     }
 
     // The next showing of the patient list chooses this admission, as choosing a row does.

@@ -445,11 +445,12 @@ TEST_F(ChartMenuAfter, TheHemodialysisNotificationGetsTheAdmissionAndHospitalNum
     openChart(QStringLiteral("260004"));
     QString shown;
     drivers.once(QStringLiteral("frmNotificationforHemodialysis"), [&](Form &f) {
-        shown = static_cast<frmNotificationforHemodialysis &>(f).lblPatient->Caption();
+        const auto &notification = static_cast<frmNotificationforHemodialysis &>(f);
+        shown = notification.IDNUM() + u'/' + notification.HospNum();
         f.Unload();
     });
     main.ctrMenu1->cmdMenu_Click(14);
-    EXPECT_EQ(shown, QStringLiteral("Admission No. 260004   Hospital No. 1000004"));
+    EXPECT_EQ(shown, QStringLiteral("260004/1000004"));
 }
 
 TEST_F(ChartMenuAfter, AFailingStatementOfTheMenuIsShownAndEndsTheClick)

@@ -98,22 +98,11 @@ void frmRequest::txtEntry_KeyDown(int &KeyCode, int)
             Complete_Enter(col);
         return;
     }
-    case vbKeyHome:
-    case vbKeyUp:
-    case vbKeyDown:
-        Editor.MoveByKey(KeyCode);
-        break;
-    case vbKeyEnd:
-        // Nothing the nurse types lies right of REMARKS.
-        Editor.MoveByKey(KeyCode, RemarksCol);
-        break;
-    case vbKeyLeft:
-    case vbKeyRight:
-        break;
     default:
+        // Nothing the nurse types lies right of REMARKS.
+        Editor.MoveBoxByKey(KeyCode, RemarksCol);
         return;
     }
-    Editor.EnterCell();
 }
 
 // After an Enter that was not refused: a complete row gets the next row below it; REMARKS leads to the

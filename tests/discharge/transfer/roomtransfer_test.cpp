@@ -106,8 +106,9 @@ TEST_F(DischargeMenuTest, TheTransferTimeLiesBetweenTheAdmissionAndNow)
             w.dtpTimeTransfer_Validate(cancel);
             EXPECT_EQ(cancel, !c.valid);
             EXPECT_EQ(messages.prompts(), c.valid ? QStringList() : QStringList{QStringLiteral("Invalid Transfer Time!")});
-            if (!c.valid)
+            if (!c.valid) {
                 EXPECT_EQ(w.dtpTimeTransfer->Value().time(), QTime(9, 0, 0)) << "set back to the server's time";
+            }
         }
     });
 }

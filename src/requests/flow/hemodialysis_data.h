@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+// The statements of the notifications for hemodialysis, on the shared connection with their values
+// bound. Errors reach the caller.
+namespace caretide {
+
+// The admission's patient class ('P' pay, 'S' service, "" none recorded); no value when the admission
+// has no row of further data.
+std::optional<QString> admissionPatientClass(const QString &IDNum);
+
+// The dialyzers whose description begins with typed (its characters taken literally), by description:
+// Code and Description.
+db::Recordset listDialyzers(const QString &typed);
+
+// When the admission's pending notification was sent (a date-time); no value when none is pending.
+std::optional<QVariant> pendingHemodialysisRequest(const QString &IDNum);
+
+// One notification as the station sends it: every value a text, sent as the window holds it.
+struct HemodialysisRequest {
+    QString HospNum;
+    QString IDNum;
+    QString TransDate;       // "mm/dd/yyyy hh:mm:ss AM/PM"
+    QString WardNo;          // the station of the patient's room
+    QString RoomNo;
+    QString PatientClass;    // "P", "S" or ""
+    QString HemoDate;        // "mm/dd/yyyy hh:mm:ss AM/PM"
+    QString Duration;
+    QString AccessType;      // "0" AVF ... "5" SC
+    QString DialyzerID;
+    QString ConsultantID;
+    QString ResidentID;
+    QString Diagnosis;
+    QString Dialysate;       // "0" Na ... "4" KCL
+    QString Heparin;
+    QString ProtamineSulfate;
+    QString Others;
+    QString TransactionType; // "0" cash, "1" charge
+    QString InOut = QStringLiteral("I");
+
+    // The procedure's 19 values, in its order.
+    QVariantList values() const;
+};
+void saveHemodialysisRequest(const HemodialysisRequest &request);
+
+// The station's notifications, the notification's number in the second column.
+db::Recordset listHemodialysisRequests(const QString &StationID);
+
+// Revokes the station's pending notification, recording the user; returns how many were revoked (0 when
+// it is another station's, done or revoked already).
+int revokeHemodialysisRequest(const QString &RequestNum, const QString &StationID, const QString &UserID);
+
+} // namespace caretide
