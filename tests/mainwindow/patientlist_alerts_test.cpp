@@ -4,6 +4,7 @@
 
 #include "discharge/transfer/frmDischargeComm.h"
 #include "hospitaldb/demo/ChargesRows.h"
+#include "hospitaldb/demo/DischargeOrderRows.h"
 #include "platform/Sound.h"
 #include "platform/controls/PictureButton.h"
 
@@ -30,8 +31,6 @@ protected:
     {
         PatientListTest::SetUp();
         watchSoundFiles([this](const QString &path) { sounds << path; });
-        // 260003 (MED2) is billed: ready for discharge, its bill good up to 06:00.
-        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = NULL WHERE IDNum = '260003'"));
     }
     void TearDown() override
     {
@@ -63,9 +62,15 @@ protected:
     {
         db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET PrintedDate = GETDATE()"));
     }
+    // 260003 (MED2) ready to go home: Billing processed its discharge order, the bill good up to then.
     void readyForDischarge(const QDateTime &goodUpTo)
     {
-        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = '260003'"), {goodUpTo});
+        hospitaldb::DischargeNoticeRow n;
+        n.idNum = QStringLiteral("260003");
+        n.recordStatus = QStringLiteral("P");
+        n.orderedDate = n.noticeDate = goodUpTo.addSecs(-3600);
+        n.billUpTo = goodUpTo;
+        hospitaldb::DischargeOrderBuilder(db.connection()).notice(n);
     }
     void claimSlipWaits()
     {
@@ -226,7 +231,7 @@ TEST_F(PatientListAlerts, TheCharacterAnnouncesPatientsReadyForTwentyMinutes)
         EXPECT_EQ(requests().mid(requests().size() - Announcement.size()), Announcement);
 
         // Nobody ready any more: the next poll hides the button and the character and drops its requests.
-        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = NULL"));
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE"));
         clock.advance(5000);
         EXPECT_TRUE(list.cmdDischarge->isHidden());
         EXPECT_EQ(requests(), QStringList{QStringLiteral("Hide")});

@@ -30,6 +30,17 @@ void stampBillingDate(const QString &idNum, const QDateTime &when)
                                {when, Trim(idNum)});
 }
 
+db::Recordset patientsReadyForDischarge(const QString &stationId)
+{
+    return sharedConnection().call(QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge"), {Trim(stationId)});
+}
+
+void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis)
+{
+    sharedConnection().execute(QStringLiteral("Update PATIENT_DATA..tbPatientHistory Set FinalDiagnosis = ? Where IDNum = ?"),
+                               {finalDiagnosis, Trim(idNum)});
+}
+
 db::Recordset roomTransferNotices(const QString &stationId, NoticeKind kind)
 {
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Process_Pending_NotificationOfRoomTransfer"),

@@ -28,6 +28,13 @@ bool onCashierDischargeList(const QString &idNum);
 // Closes the admission's account for billing at that moment (one client's rule, inside the discharge).
 void stampBillingDate(const QString &idNum, const QDateTime &when);
 
+// The station's patients whose discharge order Billing has processed, in the nine columns of the list
+// (admission and hospital numbers, name, order sent, good up to, admission date, room, doctor, last charge).
+db::Recordset patientsReadyForDischarge(const QString &stationId);
+
+// Keeps the final diagnosis the nurse wrote at the discharge with the admission's history.
+void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis);
+
 // The kinds of the station's room-transfer notices.
 enum class NoticeKind { Incoming = 1, Outgoing = 2 };
 

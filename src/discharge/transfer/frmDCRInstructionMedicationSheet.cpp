@@ -2,6 +2,7 @@
 
 #include "common/SmallDialogs.h"
 #include "components/ChartFinder/Finder.h"
+#include "discharge/transfer/DischargeChoices.h"
 #include "discharge/transfer/DischargeInstructionsMode.h"
 #include "discharge/transfer/dischargeinstructions_data.h"
 #include "mainwindow/frmFinal.h"
@@ -60,16 +61,8 @@ void frmDCRInstructionMedicationSheet::build(QWidget *window)
     imgLegend[1]->Click = [this] { imgLegend_Click(1); };
 
     add(imgPatient, QStringLiteral("imgPatient"), window);
-    imgPatient->setPicture(window->style()->standardPixmap(QStyle::SP_FileDialogInfoView));
-    forms::placeTwips(imgPatient, 120, 540, 300, 300);
     add(lblPatient, QStringLiteral("lblPatient"), window);
-    lblPatient->setForeColor(forms::Colors::darkRed());
-    QFont bold = lblPatient->font();
-    bold.setBold(true);
-    lblPatient->setFont(bold);
-    forms::placeTwips(lblPatient, 480, 570, 9600, 255);
-    imgPatient->setVisible(false);
-    lblPatient->setVisible(false);
+    setUpPatientLine(imgPatient, lblPatient, 9600);
 
     add(tabDcr, QStringLiteral("tabDcr"), window);
     forms::placeTwips(tabDcr, 60, 900, WindowWidth - 120, WindowHeight - 960);

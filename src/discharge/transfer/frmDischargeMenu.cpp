@@ -2,6 +2,7 @@
 
 #include "components/ChartFinder/Finder.h"
 #include "components/StrokeGuard/StrokeFilter.h"
+#include "discharge/transfer/DischargeChoices.h"
 #include "discharge/transfer/dischargemenu_data.h"
 #include "discharge/transfer/frmProcessNotification.h"
 #include "mainwindow/ChartState.h"
@@ -27,32 +28,9 @@ const QString Notification = QStringLiteral("Notification!");
 // Between the two sentences of a room refusal, as the hospital's messages have always had it.
 const QString RefusalBreak = QStringLiteral("\n\r \n\r");
 
-// The pickers and checks compare to the second.
-QDateTime wholeSeconds(const QDateTime &value)
-{
-    const QTime t = value.time();
-    return QDateTime(value.date(), QTime(t.hour(), t.minute(), t.second()));
-}
-
 void refuse(const char *message)
 {
     MsgBox(QLatin1String(message), vbExclamation, Notification);
-}
-
-// An option of a frame chosen by code is taken back by code the same way.
-void clearOption(controls::OptionButton &option)
-{
-    option.setAutoExclusive(false);
-    option.setValue(false);
-    option.setAutoExclusive(true);
-}
-
-QString chosenCode(const std::vector<controls::OptionButton *> &options)
-{
-    for (size_t i = 0; i < options.size(); ++i)
-        if (options[i]->Value())
-            return QString::number(i + 1);
-    return {};
 }
 
 // The main window, loaded (it always is while a chart is open).
@@ -82,52 +60,32 @@ void frmDischargeMenu::build(QWidget *window)
 
 void frmDischargeMenu::buildDischargeTab(QWidget *page)
 {
-    auto *information = new controls::Frame(page);
-    information->setCaption(QStringLiteral("Discharge Information"));
-    forms::placeTwips(information, 120, 120, 3720, 1860);
-    const struct {
-        const char *label;
-        int top;
-    } rows[] = {{"Admission Date", 330}, {"Admission Time", 750}, {"Discharge Date", 1170}};
-    for (const auto &r : rows) {
-        auto *label = new controls::Label(information);
-        label->setCaption(QLatin1String(r.label));
-        forms::placeTwips(label, 120, r.top + 30, 1320, 255);
-    }
+    controls::Frame *information = dischargeInformationFrame(page, 3720, 1860, 1320);
     add(txtADMDate, QStringLiteral("txtADMDate"), information);
-    forms::placeTwips(txtADMDate, 1440, 330, 2160, 315);
     add(txtADMTime, QStringLiteral("txtADMTime"), information);
-    forms::placeTwips(txtADMTime, 1440, 750, 2160, 315);
-    for (controls::TextBox *box : {txtADMDate, txtADMTime})
-        box->setLocked(true);
-    for (int i = 0; i < 2; ++i) {
-        controls::DTPicker *picker = addAt(dtpDCR, i, QStringLiteral("dtpDCR"), information);
-        picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-        forms::placeTwips(picker, 1440, 1170 + i * 420, 2160, 315);
-    }
+    for (int i = 0; i < 2; ++i)
+        addAt(dtpDCR, i, QStringLiteral("dtpDCR"), information);
+    placeDischargeInformation(txtADMDate, txtADMTime, dtpDCR, 1440, 2160);
     add(lblDischargeTime, QStringLiteral("lblDischargeTime"), information);
     lblDischargeTime->setCaption(QStringLiteral("Discharge Time"));
     forms::placeTwips(lblDischargeTime, 120, 1620, 1320, 255);
     lblDischargeTime->setVisible(false);
-    dtpDCR[1]->setVisible(false);
 
     auto *results = new controls::Frame(page);
     results->setCaption(QStringLiteral("Result"));
     forms::placeTwips(results, 3960, 120, 3360, 1860);
-    const char *resultCaptions[] = {"Recovered", "Improved", "Unimproved", "Died", "Diagnosis Only"};
     for (int i = 0; i < 5; ++i) {
         controls::OptionButton *option = addAt(optResults, i, QStringLiteral("optResults"), results);
-        option->setCaption(QLatin1String(resultCaptions[i]));
+        option->setCaption(QLatin1String(DischargeResultCaptions[i]));
         forms::placeTwips(option, 240, 300 + i * 300, 2880, 255);
     }
 
     auto *disposition = new controls::Frame(page);
     disposition->setCaption(QStringLiteral("Disposition"));
     forms::placeTwips(disposition, 120, 2100, 7200, 1020);
-    const char *dispositionCaptions[] = {"Discharged", "Transferred", "Absconded", "Autopsied", "DAMA/HAMA", "HPR"};
     for (int i = 0; i < 6; ++i) {
         controls::OptionButton *option = addAt(optDisposition, i, QStringLiteral("optDisposition"), disposition);
-        option->setCaption(QLatin1String(dispositionCaptions[i]));
+        option->setCaption(QLatin1String(DispositionCaptions[i]));
         forms::placeTwips(option, 240 + (i % 3) * 2340, 300 + (i / 3) * 330, 2160, 255);
         option->Click = [this, i] { optDisposition_Click(i); };
     }
@@ -271,9 +229,7 @@ QString frmDischargeMenu::dispositionCode() const { return chosenCode(optDisposi
 
 bool frmDischargeMenu::Check_Dcr(const QDateTime &DischargeDate) const
 {
-    const QDateTime admitted = wholeSeconds(objChartFinder->Admission().AdmissionDate());
-    const QDateTime discharged = wholeSeconds(DischargeDate);
-    return admitted <= discharged && discharged <= wholeSeconds(dtServerDate);
+    return dischargeDateAllowed(objChartFinder->Admission().AdmissionDate(), DischargeDate, dtServerDate);
 }
 
 bool frmDischargeMenu::CheckCashierDischargeList() const
@@ -298,12 +254,7 @@ void frmDischargeMenu::cmdOptions_Click(int Index)
 
 void frmDischargeMenu::optDisposition_Click(int Index)
 {
-    constexpr int Autopsied = 3;
-    constexpr int Died = 3;
-    if (Index == Autopsied)
-        optResults[Died]->setValue(true);
-    else if (optResults[Died]->Value())
-        clearOption(*optResults[Died]);
+    coupleDiedWithDisposition(Index, optResults);
 }
 
 void frmDischargeMenu::Discharge_Patient()
@@ -331,19 +282,15 @@ void frmDischargeMenu::Discharge_Patient()
         // A discharge without its result or disposition would go to the records empty.
         const QString result = resultCode();
         const QString disposition = dispositionCode();
-        if (result.isEmpty() || disposition.isEmpty()) {
-            refuse(result.isEmpty() ? "Please choose the Result of the discharge." : "Please choose the Disposition of the discharge.");
+        if (!dischargeChoicesGiven(result, disposition))
             return;
-        }
 
         if (!ValidateWithRetry(QStringLiteral("Selected charge(s) will not be saved! "),
                                QStringLiteral("Do you really want to discharge the patient?")))
             return;
         // The signer, not only the opener, must hold the right to discharge.
-        if (!Check_UserRights(UserRightCode::Discharge, strValidUserID)) {
-            refuse("Sorry, you don't have access right to Discharge Patient!");
+        if (!signerMayDischarge(strValidUserID))
             return;
-        }
         QString dischargeDate = Format(wholeSeconds(dtpDCR[0]->Value()), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
         if (MsgBox(QStringLiteral("The Patient is about to be discharged. Do you want to proceed?"), vbYesNo + vbCritical,
                    QStringLiteral("WARNING"))
@@ -365,9 +312,7 @@ void frmDischargeMenu::Discharge_Patient()
             }
         }
         if (!discharged) {
-            MsgBox(QStringLiteral("The discharge was not recorded: the patient may have been discharged already, or the "
-                                  "discharge date is not valid for this admission. Nothing was changed."),
-                   vbExclamation, Notification);
+            reportDischargeRefused();
             return;
         }
         MsgBox(QStringLiteral("Patient Successfully Discharged!"), vbInformation, QStringLiteral("Notification"));
