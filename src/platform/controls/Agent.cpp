@@ -7,6 +7,7 @@
 #include <QBitmap>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -35,8 +36,16 @@ QString keyOf(const QString &id)
     return id.trimmed().toCaseFolded();
 }
 
-constexpr Qt::WindowFlags FloatingWindow =
-    Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+// A tool window of its owner floats above the owner only: the owner's own dialogs open above the character,
+// so it never covers their commands.
+constexpr Qt::WindowFlags FloatingWindow = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+
+// A window newly shown goes on top; a dialog the nurse is answering must stay above the character.
+void keepDialogAbove()
+{
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        dialog->raise();
+}
 
 } // namespace
 
@@ -359,6 +368,7 @@ void AgentCharacter::Show()
         }
         m_window->move(m_position);
         m_window->show();
+        keepDialogAbove();
         m_window->redraw();
         return ShowTime;
     });
@@ -409,6 +419,7 @@ void AgentCharacter::Speak(const QString &text)
             placeBalloon();
             if (m_window && m_window->isVisible())
                 m_balloon->show();
+                keepDialogAbove();
         }
         speakAloud(text);
         return std::max(SpeakTimeLeast, SpeakTimePerCharacter * static_cast<int>(text.size()));
