@@ -18,6 +18,7 @@
 #include <QTextToSpeech>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace caretide::controls {
@@ -36,15 +37,26 @@ QString keyOf(const QString &id)
     return id.trimmed().toCaseFolded();
 }
 
-// A tool window of its owner floats above the owner only: the owner's own dialogs open above the character,
-// so it never covers their commands.
-constexpr Qt::WindowFlags FloatingWindow = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+constexpr Qt::WindowFlags FloatingWindow =
+    Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
 
-// A window newly shown goes on top; a dialog the nurse is answering must stay above the character.
-void keepDialogAbove()
+// The character floats above every window of the program, except while a dialog waits for the nurse:
+// then it sinks below the dialog, so that it never covers the dialog's commands.
+void stackAroundDialogs(QWidget *floating)
 {
-    if (QWidget *dialog = QApplication::activeModalWidget())
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (QWindow *handle = floating->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, !dialog);
+    else
+        floating->setWindowFlag(Qt::WindowStaysOnTopHint, !dialog);
+    if (dialog && floating->isVisible())
         dialog->raise();
+}
+
+// Keeps a floating window stacked around the dialogs from now on.
+void followDialogs(QWidget *floating)
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, floating, [floating] { stackAroundDialogs(floating); });
 }
 
 } // namespace
@@ -59,6 +71,7 @@ public:
     CharacterWindow(AgentCharacter &character, QWidget *parent) : QWidget(parent, FloatingWindow), m_character(character)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
+        followDialogs(this);
         setObjectName(QStringLiteral("AgentCharacter(%1)").arg(character.ID()));
         setAccessibleName(character.m_look.name);
         setFixedSize(Width, Height);
@@ -217,6 +230,7 @@ public:
     BalloonWindow(const QString &id, QWidget *parent) : QWidget(parent, FloatingWindow)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
+        followDialogs(this);
         setObjectName(QStringLiteral("AgentBalloon(%1)").arg(id));
     }
 
@@ -368,7 +382,7 @@ void AgentCharacter::Show()
         }
         m_window->move(m_position);
         m_window->show();
-        keepDialogAbove();
+        stackAroundDialogs(m_window);
         m_window->redraw();
         return ShowTime;
     });
@@ -417,9 +431,10 @@ void AgentCharacter::Speak(const QString &text)
             }
             m_balloon->setText(text);
             placeBalloon();
-            if (m_window && m_window->isVisible())
+            if (m_window && m_window->isVisible()) {
                 m_balloon->show();
-                keepDialogAbove();
+                stackAroundDialogs(m_balloon);
+            }
         }
         speakAloud(text);
         return std::max(SpeakTimeLeast, SpeakTimePerCharacter * static_cast<int>(text.size()));
