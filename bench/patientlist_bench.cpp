@@ -1,4 +1,4 @@
-// The station patient list of the fullest station: opening the list (its load with the new admissions,
+// The station patient list of a station as full as the demo's fullest: opening the list (its load with the new admissions,
 // the three polls run once and the report menu, then the charge-slip number and the list itself), one
 // search by last name, and one round of the three polls, at the demo and bench scales. Each measurement
 // runs in a fresh process and takes the median of its rounds; nine measurements per scale give the
@@ -6,6 +6,7 @@
 #include "mainwindow/frmFinal.h"
 #include "mainwindow/frmPatientList.h"
 #include "platform/db/Connection.h"
+#include "platform/db/EmbeddedConnection.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Timer.h"
@@ -15,6 +16,7 @@
 #include "support/BenchSupport.h"
 
 #include <array>
+#include <cstdlib>
 
 using namespace caretide;
 
@@ -29,14 +31,31 @@ constexpr double GoalRatio = 1.2;
 // What one measurement reports, each the median of its rounds, in milliseconds.
 const std::array<const char *, 6> Names = {"list opened", "list alone", "search", "results poll", "discharge poll", "claim-slip poll"};
 
-// The station with the most confined patients, and the first letters of one of their last names.
-std::pair<QString, QString> fullestStation(db::Connection &cn)
+// Confined patients per station, the fullest first.
+const QString StationsBySize = QStringLiteral(
+    "SELECT R.StationID, COUNT(*) AS n, MIN(M.LastName) FROM PATIENT_DATA..tbPatient P "
+    "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+    "WHERE P.DischargeDate IS NULL GROUP BY R.StationID ORDER BY n DESC, R.StationID");
+
+// The size of the demo's fullest station: both scales list a station of that size, so that the bench
+// scale's figures tell a longer history apart from a longer list (its fullest of a hundred stations is
+// a third fuller than the demo's fullest of ten).
+int demoFullestStation()
 {
-    const db::Recordset rs = cn.execute(QStringLiteral(
-        "SELECT R.StationID, COUNT(*) AS n, MIN(M.LastName) FROM PATIENT_DATA..tbPatient P "
-        "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
-        "WHERE P.DischargeDate IS NULL GROUP BY R.StationID ORDER BY n DESC, R.StationID LIMIT 1"));
-    return {rs.at(0, 0).toString(), rs.at(0, 2).toString().left(3)};
+    const auto cn = hospitaldb::open(bench::databaseFolder(hospitaldb::Scale::Demo));
+    return cn->execute(StationsBySize).at(0, 1).toInt();
+}
+
+// The station whose confined patients are nearest in number to `patients` (the fuller on a tie), and
+// the first letters of one of their last names.
+std::pair<QString, QString> stationOfSize(db::Connection &cn, int patients)
+{
+    const db::Recordset rs = cn.execute(StationsBySize);
+    int best = 0;
+    for (int row = 1; row < rs.recordCount(); ++row)
+        if (std::abs(rs.at(row, 1).toInt() - patients) < std::abs(rs.at(best, 1).toInt() - patients))
+            best = row;
+    return {rs.at(best, 0).toString(), rs.at(best, 2).toString().left(3)};
 }
 
 // One measurement, in this process: hands back the median of its rounds for each figure.
@@ -49,7 +68,7 @@ int measure(const QStringList &arguments)
     if (!HospitalInfo.AllowViewLabVerifiedResult || !HospitalInfo.IsAllowNurseToDischarge || !HospitalInfo.IsShowBillClaimSlip)
         qFatal("the demo hospital's alert settings are off");
     Get_ServerDate();
-    const auto [station, name] = fullestStation(cn);
+    const auto [station, name] = stationOfSize(cn, arguments.value(1).toInt());
     strStationID = station;
     strStationName = station;
     blnAgentLoaded = true; // the character is not what is measured
@@ -84,8 +103,13 @@ int compare()
 {
     for (hospitaldb::Scale scale : bench::Scales)
         bench::databaseFolder(scale); // made (once) before anything is timed
-    bench::note(QStringLiteral("the fullest station; each fresh process takes the median of %1 rounds as one measurement").arg(Rounds));
-    const auto runs = bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo")}, {QStringLiteral("bench")}});
+    const QString patients = QString::number(demoFullestStation());
+    bench::note(QStringLiteral("a station of %1 confined patients at each scale (the demo's fullest); each fresh process takes the "
+                               "median of %2 rounds as one measurement")
+                    .arg(patients)
+                    .arg(Rounds));
+    const auto runs =
+        bench::freshRunsInTurn(Measurements, {{QStringLiteral("demo"), patients}, {QStringLiteral("bench"), patients}});
     for (size_t n = 0; n < Names.size(); ++n) {
         const QString name = QLatin1String(Names[n]);
         const double goal = n < 3 ? ListGoalMs : PollGoalMs;

@@ -7,6 +7,7 @@
 #include <QBitmap>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QTextToSpeech>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace caretide::controls {
@@ -38,6 +40,25 @@ QString keyOf(const QString &id)
 constexpr Qt::WindowFlags FloatingWindow =
     Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
 
+// The character floats above every window of the program, except while a dialog waits for the nurse:
+// then it sinks below the dialog, so that it never covers the dialog's commands.
+void stackAroundDialogs(QWidget *floating)
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (QWindow *handle = floating->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, !dialog);
+    else
+        floating->setWindowFlag(Qt::WindowStaysOnTopHint, !dialog);
+    if (dialog && floating->isVisible())
+        dialog->raise();
+}
+
+// Keeps a floating window stacked around the dialogs from now on.
+void followDialogs(QWidget *floating)
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, floating, [floating] { stackAroundDialogs(floating); });
+}
+
 } // namespace
 
 // ---- The character's picture ----
@@ -50,6 +71,7 @@ public:
     CharacterWindow(AgentCharacter &character, QWidget *parent) : QWidget(parent, FloatingWindow), m_character(character)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
+        followDialogs(this);
         setObjectName(QStringLiteral("AgentCharacter(%1)").arg(character.ID()));
         setAccessibleName(character.m_look.name);
         setFixedSize(Width, Height);
@@ -208,6 +230,7 @@ public:
     BalloonWindow(const QString &id, QWidget *parent) : QWidget(parent, FloatingWindow)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
+        followDialogs(this);
         setObjectName(QStringLiteral("AgentBalloon(%1)").arg(id));
     }
 
@@ -359,6 +382,7 @@ void AgentCharacter::Show()
         }
         m_window->move(m_position);
         m_window->show();
+        stackAroundDialogs(m_window);
         m_window->redraw();
         return ShowTime;
     });
@@ -407,8 +431,10 @@ void AgentCharacter::Speak(const QString &text)
             }
             m_balloon->setText(text);
             placeBalloon();
-            if (m_window && m_window->isVisible())
+            if (m_window && m_window->isVisible()) {
                 m_balloon->show();
+                stackAroundDialogs(m_balloon);
+            }
         }
         speakAloud(text);
         return std::max(SpeakTimeLeast, SpeakTimePerCharacter * static_cast<int>(text.size()));

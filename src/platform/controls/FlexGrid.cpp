@@ -278,6 +278,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent)
     setShowGrid(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    setTabKeyNavigation(false); // Tab leaves the grid for the next control, as nurses expect of a list
     QObject::connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex &current) { onCurrentChanged(current); });
     // The view repaints the data cells it shows; the fixed ones are drawn by the bands.

@@ -119,5 +119,33 @@ TEST_F(AgentTest, AClickOnTheCharacterReportsItsID)
     EXPECT_TRUE(gone.isNull());
 }
 
+// The character floats above the program, but never above a dialog waiting for the nurse.
+TEST_F(AgentTest, TheCharacterSinksBelowAWaitingDialogOnly)
+{
+    Agent agent(&owner);
+    ASSERT_TRUE(agent.Load(QStringLiteral("genie"), file));
+    owner.show();
+    agent.Character(QStringLiteral("genie"))->Show();
+    clock.advance(1);
+    QWidget *picture = nullptr;
+    for (QWidget *w : owner.findChildren<QWidget *>())
+        if (w->isWindow() && w->isVisible())
+            picture = w;
+    ASSERT_NE(picture, nullptr);
+    const auto onTop = [&] { return picture->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+    EXPECT_TRUE(onTop());
+
+    QWidget dialog(&owner, Qt::Dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.activateWindow();
+    test::pumpEvents();
+    EXPECT_FALSE(onTop()) << "a dialog waits";
+    dialog.close();
+    owner.activateWindow();
+    test::pumpEvents();
+    EXPECT_TRUE(onTop()) << "the dialog has gone";
+}
+
 } // namespace
 } // namespace caretide::controls

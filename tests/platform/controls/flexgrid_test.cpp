@@ -401,6 +401,22 @@ TEST(FlexGrid, AKeyReachesTheWindowsPreviewOnce)
     EXPECT_EQ(form.previewedF3, 2);
 }
 
+// A modal list with one command below it: Tab must reach the command, not walk the cells.
+TEST(FlexGrid, TabLeavesTheGridForTheNextControl)
+{
+    frmGrid &form = frmGrid::instance();
+    FlexGrid &grid = longGrid(form);
+    QApplication::setActiveWindow(grid.window());
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setFocus();
+    test::pumpEvents();
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtFind);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+}
+
 TEST(FlexGrid, ACellShowsAPictureOfTheImageListUntilCleared)
 {
     // Two pictures: red, and white with one blue dot; laid over with white see-through, the dot alone
