@@ -1,6 +1,5 @@
 #include "assessments/frmAssessmentClinical.h"
 
-#include "assessments/clinicalassessment_data.h"
 #include "charges/ChargePricing.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
@@ -9,6 +8,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbConstants.h"
+#include "requests/flow/requeststatus_data.h"
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 
