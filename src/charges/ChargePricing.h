@@ -9,6 +9,10 @@
 
 namespace caretide {
 
+namespace controls {
+class FlexGrid;
+class ListView;
+}
 namespace MedData {
 struct InventRecord;
 }
@@ -20,6 +24,13 @@ struct RatesAtoH;
 extern QString strLocationID;   // stock location of the last department found to have one
 extern QString strInOutPatient; // "O" or "I": the admission whose service is being priced
 extern QString strStatHoliday;  // the last answer to the STAT/holiday question, on any row: "Y" or "N"
+
+// True when the revenue department (trimmed code) keeps stock at a location, which becomes strLocationID;
+// False leaves strLocationID as it was. Failures reach the caller.
+bool Check_LocationID(const QString &RevenueID);
+// True when the code is the text of one of the entry window's departments, exactly (not trimmed); False
+// for a blank code.
+bool CheckDepartment(const controls::ListView &departments, const QString &DeptCode);
 
 // How a charge line (a row of the charge or assessment entry grid) is priced: the price of each kind of
 // item, the amounts of a quantity, the oxygen and STAT rules, and the nurse's edits of the unit price and
@@ -53,6 +64,11 @@ enum Col {
 
 using Line = std::array<QString, LineCols>;
 
+// The texts of an entry-grid row, columns 0 to 16; writeLine puts columns 1 to 16 back, touching only
+// the cells that changed.
+Line readLine(const controls::FlexGrid &grid, int row);
+void writeLine(controls::FlexGrid &grid, int row, const Line &line);
+
 double number(const QString &text);
 Money money(const QString &text);
 QString text(Money value);
@@ -82,6 +98,8 @@ std::optional<Money> serviceRate(const TermFind::RatesAtoH &rates, const QString
 // fee list. None when the doctor has no fee list to pick from.
 std::optional<Money> doctorFee(const QString &doctorCode, const QString &doctorName, const QString &idNum, const QString &room,
                                bool showAmount);
+// The same with the rate class given (the clinical assessment prices doctors by its own class).
+std::optional<Money> doctorFeeByClass(const QString &doctorCode, const QString &doctorName, const QString &rateClass, bool showAmount);
 
 // What a quantity commit of an inventory line of a list-cost admission adds; the window decides whether
 // the line is one.

@@ -1,5 +1,7 @@
 #include "requests/entry/frmRemarks.h"
 
+#include "common/SmallDialogs.h"
+#include "common/SpecimenList.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/frmFinal.h"
@@ -16,7 +18,6 @@
 #include "start/SharedLookups.h"
 #include "start/modStart.h"
 
-#include <QEvent>
 #include <QStyle>
 
 namespace caretide {
@@ -50,23 +51,6 @@ bool isClient(const char *code)
 {
     return HospitalInfo.Clientname == QLatin1String(code);
 }
-
-// A click on the window's own background puts the specimen list away.
-class BackgroundClick : public QObject {
-public:
-    BackgroundClick(QWidget *window, QWidget *panel) : QObject(window), m_panel(panel) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && watched == parent())
-            m_panel->setVisible(false);
-        return false;
-    }
-
-private:
-    QWidget *m_panel;
-};
 
 } // namespace
 
@@ -175,7 +159,7 @@ void frmRemarks::build(QWidget *window)
     mshflexSpecimen->setSelectionMode(controls::flexSelectionByRow);
     forms::placeTwips(mshflexSpecimen, 120, 390, 4530, 1830);
     Picture1->setVisible(false);
-    new BackgroundClick(window, Picture1);
+    hideOnBackgroundClick(window, Picture1); // a click beside the list puts it away
 
     add(lblTransplant, QStringLiteral("lblTransplant"), window);
     lblTransplant->setCaption(QStringLiteral("Transplant"));
@@ -286,34 +270,17 @@ void frmRemarks::UpperCase_KeyPress(int &KeyAscii)
 
 void frmRemarks::Init_SpecimenGrid()
 {
-    controls::FlexGrid &grid = *mshflexSpecimen;
-    grid.Clear();
-    grid.setRows(2);
-    grid.setCols(3);
-    grid.setColWidth(0, 0);
-    grid.setColWidth(1, 0);
-    grid.setColWidth(2, 3000);
-    grid.setTextMatrix(0, 2, QStringLiteral("List of Specimens"));
+    resetSpecimenList(*mshflexSpecimen);
 }
 
 void frmRemarks::Load_SpecimenList()
 {
-    Init_SpecimenGrid();
     if (!blnMultiSpecimen) {
+        Init_SpecimenGrid();
         Picture1->setVisible(false);
         return;
     }
-    db::Recordset rs = labSpecimens(ExamID);
-    controls::FlexGrid &grid = *mshflexSpecimen;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        int row = 1;
-        if (!grid.TextMatrix(1, 1).isEmpty()) {
-            row = grid.Rows();
-            grid.setRows(row + 1);
-        }
-        grid.setTextMatrix(row, 1, textOf(rs.value(QStringLiteral("Code"))));
-        grid.setTextMatrix(row, 2, textOf(rs.value(QStringLiteral("Description"))));
-    }
+    fillSpecimenList(*mshflexSpecimen, ExamID);
     Picture1->setVisible(true);
     Picture1->raise();
 }
