@@ -349,12 +349,15 @@ void CodedDiagnosisForm::txtDiagEntry_KeyDown(int &KeyCode, int Shift)
         return;
     }
     if (mshflxICD->TextMatrix(row, RvsCol).isEmpty()) {
-        paintDiagnosisRow(row, Untagged);
+        // Enter on the row's own code confirms it: its tag stays, with the shares of its case rate.
+        const bool sameCode = code.trimmed().compare(mshflxICD->TextMatrix(row, IcdCol), Qt::CaseInsensitive) == 0;
+        const unsigned int tag = sameCode ? diagnosisRowColor(row) : Untagged;
+        paintDiagnosisRow(row, tag);
         const QString package = Get_CaseRatePackageID(code);
         if (hasCaseRate(package)) {
             mshflxICD->setTextMatrix(row, DescriptionCol, Get_CaseRateDescription(code).trimmed());
             showCaseRateName(row, Get_PackageName(package));
-            showPackageAmounts(row, package, 1);
+            showPackageAmounts(row, package, tag == SecondCaseRate ? 2 : 1);
         } else {
             showCaseRateName(row, QStringLiteral("No case rate."));
             mshflxICD->setTextMatrix(row, DescriptionCol, Get_ICDDescription(code).trimmed());
