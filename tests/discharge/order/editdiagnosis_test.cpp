@@ -43,7 +43,8 @@ protected:
     void SetUp() override
     {
         OrderGridsTest::SetUp();
-        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET FinalDiagnosis = 'OLD' WHERE IDNum = ?"), {Admission});
+        db.connection().execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = ?"), {Admission});
+        db.connection().execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, FinalDiagnosis) VALUES (?, 'OLD')"), {Admission});
         notice("S");
     }
 
