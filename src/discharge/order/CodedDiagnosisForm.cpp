@@ -43,21 +43,6 @@ constexpr unsigned int FrameCaptionBlue = 0xC00000;
 // The stored diagnoses and tags are those of the chart open in the main window.
 QString admissionNumber() { return frmFinal::instance().loaded().txtId->Text(); }
 
-void setBackColor(QWidget *box, unsigned int color)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, forms::vbColor(color));
-    box->setPalette(palette);
-}
-
-controls::Label *caption(QWidget *parent, const QString &text, int left, int top, int width)
-{
-    auto *label = new controls::Label(parent);
-    label->setCaption(text);
-    forms::placeTwips(label, left, top, width, 255);
-    return label;
-}
-
 QFont entryFont()
 {
     QFont font(QStringLiteral("Arial"));
@@ -477,6 +462,32 @@ void CodedDiagnosisForm::Total_CaseRateFees()
 
 // ---- Building and laying out ----
 
+void CodedDiagnosisForm::setBoxBackColor(QWidget *box, unsigned int color)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, forms::vbColor(color));
+    box->setPalette(palette);
+}
+
+controls::Label *CodedDiagnosisForm::addCaption(QWidget *parent, const QString &text, int left, int top, int width)
+{
+    auto *label = new controls::Label(parent);
+    label->setCaption(text);
+    forms::placeTwips(label, left, top, width, 255);
+    return label;
+}
+
+void CodedDiagnosisForm::buildServerDateTime(QWidget *window)
+{
+    add(lblServerDateTime, QStringLiteral("lblServerDateTime"), window);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(12);
+    arial.setBold(true);
+    lblServerDateTime->setFont(arial);
+    lblServerDateTime->setBorder(true);
+    forms::placeTwips(lblServerDateTime, 8865, 45, 5580, 330);
+}
+
 void CodedDiagnosisForm::buildDiagnosisFrame(QWidget *window, int left, int top, int width, int height)
 {
     // The grid fills the frame above two lines of legend and totals.
@@ -496,7 +507,7 @@ void CodedDiagnosisForm::buildDiagnosisFrame(QWidget *window, int left, int top,
     add(txtDiagEntry, QStringLiteral("txtDiagEntry"), Frame6);
     txtDiagEntry->setFrame(false);
     txtDiagEntry->setFont(entryFont());
-    setBackColor(txtDiagEntry, 0xC0C0FF);
+    setBoxBackColor(txtDiagEntry, 0xC0C0FF);
     txtDiagEntry->setVisible(false);
     forms::placeTwips(txtDiagEntry, 420, 480, 1000, 285);
     txtDiagEntry->KeyDown = [this](int &KeyCode, int Shift) { txtDiagEntry_KeyDown(KeyCode, Shift); };
@@ -530,13 +541,13 @@ void CodedDiagnosisForm::buildDiagnosisFrame(QWidget *window, int left, int top,
     add(Label11, QStringLiteral("Label11"), Frame6);
     Label11->setCaption(QStringLiteral("Total PhilHealth Benefit"));
     forms::placeTwips(Label11, 7800, noteTop, 2600, 255);
-    caption(Frame6, QStringLiteral("Total Hospital Fee      :"), 7800, legendTop, 1800);
+    addCaption(Frame6, QStringLiteral("Total Hospital Fee      :"), 7800, legendTop, 1800);
     add(lblHF, QStringLiteral("lblHF"), Frame6);
     lblHF->setAccessibleName(QStringLiteral("Total hospital fee"));
     lblHF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblHF->setBorder(true);
     forms::placeTwips(lblHF, 9600, legendTop - 15, 1200, 285);
-    caption(Frame6, QStringLiteral("Total Professional Fee :"), 11000, legendTop, 1850);
+    addCaption(Frame6, QStringLiteral("Total Professional Fee :"), 11000, legendTop, 1850);
     add(lblPF, QStringLiteral("lblPF"), Frame6);
     lblPF->setAccessibleName(QStringLiteral("Total professional fee"));
     lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -556,7 +567,7 @@ void CodedDiagnosisForm::buildProceduresFrame(QWidget *window, int left, int top
     add(txtOREntry, QStringLiteral("txtOREntry"), frmNewOR);
     txtOREntry->setFrame(false);
     txtOREntry->setFont(entryFont());
-    setBackColor(txtOREntry, 0xFFFFC0);
+    setBoxBackColor(txtOREntry, 0xFFFFC0);
     forms::placeTwips(txtOREntry, 120, 480, 1000, 285);
     const char *edits[] = {"Save", "Edit"};
     for (int i = 0; i < 2; ++i) {

@@ -39,6 +39,8 @@ class CodedDiagnosisForm : public forms::Form {
 public:
     CodedDiagnosisForm(QString name, DiagnosisGridVariant variant) : Form(std::move(name)), m_variant(variant) {}
 
+    controls::Label *lblServerDateTime = nullptr; // the server clock, at the top right
+
     // ---- Final-diagnosis grid ----
     controls::Frame *Frame6 = nullptr; // "Final Diagnosis (ICD)"
     controls::FlexGrid *mshflxICD = nullptr;
@@ -93,7 +95,8 @@ protected:
     virtual void firstCaseRateTagged() {}
     virtual void caseRatePopupClosed() {}
 
-    // The frames with their controls, in twips on the window.
+    // The server clock's bordered label, and the frames with their controls, in twips on the window.
+    void buildServerDateTime(QWidget *window);
     void buildDiagnosisFrame(QWidget *window, int left, int top, int width, int height);
     void buildProceduresFrame(QWidget *window, int left, int top, int width, int height);
     // The grids as every opening sets them: headings, widths and their empty rows.
@@ -101,6 +104,10 @@ protected:
     void layOutDiagnosisGrid();
 
     unsigned int diagnosisRowColor(int Row) const;
+
+    // A text box's background; a label of one line, in twips.
+    static void setBoxBackColor(QWidget *box, unsigned int color);
+    static controls::Label *addCaption(QWidget *parent, const QString &text, int left, int top, int width);
 
 private:
     void paintDiagnosisRow(int Row, unsigned int color);

@@ -17,7 +17,6 @@
 #include "start/Validation.h"
 #include "start/frmTransaction_UserValidation.h"
 
-#include <QFont>
 
 namespace caretide {
 
@@ -63,14 +62,9 @@ void frmEditDiagnosis::build(QWidget *window)
         button->Click = [this, index] { Command1_Click(index); };
     }
 
-    add(lblServerDateTime, QStringLiteral("lblServerDateTime"), window);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(12);
-    arial.setBold(true);
-    lblServerDateTime->setFont(arial);
-    lblServerDateTime->setBorder(true);
+    // Never filled: the editor shows no clock.
+    buildServerDateTime(window);
     lblServerDateTime->setAccessibleName(QStringLiteral("Server date and time"));
-    forms::placeTwips(lblServerDateTime, 8865, 45, 5580, 330);
     add(Label4, QStringLiteral("Label4"), window);
     Label4->setCaption(QStringLiteral("With Operation?"));
     forms::placeTwips(Label4, 4290, 180, 1300, 255);

@@ -19,7 +19,6 @@ public:
     void setIDNUM(const QString &value) { m_IDNUM = value; }
 
     std::vector<controls::CommandButton *> Command1; // 0 "&Save", 2 "Close"
-    controls::Label *lblServerDateTime = nullptr;    // never filled
     controls::Label *Label4 = nullptr;               // "With Operation?", hidden
 
     void Form_Load() override;

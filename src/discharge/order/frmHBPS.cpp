@@ -25,21 +25,6 @@ namespace {
 const QColor FrameCaptionBlue = forms::vbColor(0xC00000);
 const QColor RequiredRed = forms::vbColor(0x0000FF);
 
-void setBackColor(QWidget *box, unsigned int color)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, forms::vbColor(color));
-    box->setPalette(palette);
-}
-
-controls::Label *caption(QWidget *parent, const QString &text, int left, int top, int width)
-{
-    auto *label = new controls::Label(parent);
-    label->setCaption(text);
-    forms::placeTwips(label, left, top, width, 255);
-    return label;
-}
-
 } // namespace
 
 // The designed window stacks its frames over one another; here each band has a place of its own, so
@@ -53,13 +38,7 @@ void frmHBPS::build(QWidget *window)
     centerOnScreen();
     KeyPreview = true;
 
-    add(lblServerDateTime, QStringLiteral("lblServerDateTime"), window);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(12);
-    arial.setBold(true);
-    lblServerDateTime->setFont(arial);
-    lblServerDateTime->setBorder(true);
-    forms::placeTwips(lblServerDateTime, 8865, 45, 5580, 330);
+    buildServerDateTime(window);
 
     buildOperation(window);
     buildDiagnosis(window);
@@ -101,17 +80,17 @@ void frmHBPS::buildOperation(QWidget *window)
     chkNoOperation->setCaption(QStringLiteral("NONE"));
     chkNoOperation->setVisible(false);
     forms::placeTwips(chkNoOperation, 3060, 270, 900, 285);
-    caption(Frame2, QStringLiteral("Operation Date"), 120, 675, 1300);
+    addCaption(Frame2, QStringLiteral("Operation Date"), 120, 675, 1300);
     add(dtpOperation, QStringLiteral("dtpOperation"), Frame2);
     forms::placeTwips(dtpOperation, 1440, 630, 1500, 315);
-    caption(Frame2, QStringLiteral("Operation Time"), 3060, 675, 1200);
+    addCaption(Frame2, QStringLiteral("Operation Time"), 3060, 675, 1200);
     add(dtpOperTime, QStringLiteral("dtpOperTime"), Frame2);
     dtpOperTime->showTime();
     forms::placeTwips(dtpOperTime, 4260, 630, 1470, 315);
-    caption(Frame2, QStringLiteral("Operation Procedure "), 120, 1020, 1800);
+    addCaption(Frame2, QStringLiteral("Operation Procedure "), 120, 1020, 1800);
     add(txtOperation, QStringLiteral("txtOperation"), Frame2);
     txtOperation->setEnabled(false);
-    setBackColor(txtOperation, 0xE0E0E0);
+    setBoxBackColor(txtOperation, 0xE0E0E0);
     forms::placeTwips(txtOperation, 120, 1275, 5625, 675);
 }
 
@@ -144,10 +123,10 @@ void frmHBPS::buildLowerBand(QWidget *window)
     Frame1->setCaption(QStringLiteral("Discharge Information"));
     Frame1->setCaptionColor(FrameCaptionBlue);
     forms::placeTwips(Frame1, 4200, Top, 3570, 1725);
-    caption(Frame1, QStringLiteral("Date Ordered"), 120, 345, 1300);
+    addCaption(Frame1, QStringLiteral("Date Ordered"), 120, 345, 1300);
     add(dtpOrder, QStringLiteral("dtpOrder"), Frame1);
     forms::placeTwips(dtpOrder, 1500, 300, 1935, 315);
-    caption(Frame1, QStringLiteral("Time Ordered"), 120, 765, 1300);
+    addCaption(Frame1, QStringLiteral("Time Ordered"), 120, 765, 1300);
     add(dtpOrderTime, QStringLiteral("dtpOrderTime"), Frame1);
     dtpOrderTime->showTime();
     forms::placeTwips(dtpOrderTime, 1500, 720, 1935, 315);
@@ -157,7 +136,7 @@ void frmHBPS::buildLowerBand(QWidget *window)
     lblAuto->setBorder(true);
     lblAuto->setVisible(false);
     forms::placeTwips(lblAuto, 1500, 720, 1935, 315);
-    caption(Frame1, QStringLiteral("Bill Up To"), 120, 1185, 1300);
+    addCaption(Frame1, QStringLiteral("Bill Up To"), 120, 1185, 1300);
     add(dtpBill, QStringLiteral("dtpBill"), Frame1);
     forms::placeTwips(dtpBill, 1500, 1140, 1935, 315);
     dtpOrder->Change = [this] { dtpOrder_Change(); };
@@ -190,13 +169,13 @@ void frmHBPS::buildLowerBand(QWidget *window)
     feeFont.setPointSize(9);
     feeFont.setBold(true);
     txtEntry->setFont(feeFont);
-    setBackColor(txtEntry, 0xFFFFC0);
+    setBoxBackColor(txtEntry, 0xFFFFC0);
     txtEntry->setVisible(false);
     txtEntry->KeyDown = [this](int &KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
     txtEntry->KeyPress = [this](int &KeyAscii) { txtEntry_KeyPress(KeyAscii); };
     txtEntry->KeyUp = [this](int &KeyCode, int Shift) { txtEntry_KeyUp(KeyCode, Shift); };
     txtEntry->LostFocus = [this] { txtEntry_LostFocus(); };
-    caption(frmGridPF, QStringLiteral("* First row above is the Attending Doctor. Amount must be VAT-inclusive."), 120, 2850, 6420);
+    addCaption(frmGridPF, QStringLiteral("* First row above is the Attending Doctor. Amount must be VAT-inclusive."), 120, 2850, 6420);
 
     add(Frame4, QStringLiteral("Frame4"), window);
     Frame4->setCaption(QStringLiteral("Professional Fees"));
@@ -411,7 +390,7 @@ void frmHBPS::showStoredDatesAndOperation(const QVariant &billUpTo, const QVaria
         txtOperation->setEnabled(withOperation);
         dtpOperation->setEnabled(withOperation);
         dtpOperTime->setEnabled(withOperation);
-        setBackColor(txtOperation, withOperation ? forms::SystemColor::Window : forms::SystemColor::ButtonFace);
+        setBoxBackColor(txtOperation, withOperation ? forms::SystemColor::Window : forms::SystemColor::ButtonFace);
         chkNoOperation->setValue(withOperation ? 0 : 1);
         const QDateTime operated = CDate(operationDate);
         dtpOperation->setValue(QDateTime(operated.date(), QTime(0, 0)));
@@ -451,7 +430,7 @@ void frmHBPS::optWithOperation_Click(int Index)
     dtpOperation->setEnabled(withOperation);
     dtpOperTime->setEnabled(withOperation);
     txtOperation->setEnabled(withOperation);
-    setBackColor(txtOperation, withOperation ? 0xFFFFFF : 0xE0E0E0);
+    setBoxBackColor(txtOperation, withOperation ? 0xFFFFFF : 0xE0E0E0);
 }
 
 // Orders and operations fall between the admission day and the server's day; billing runs from the

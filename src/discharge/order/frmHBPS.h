@@ -29,7 +29,6 @@ public:
     frmHBPS() : FormOf(QStringLiteral("frmHBPS"), DiagnosisGridVariant{}) {}
 
     // ---- The window, its notice and its timers ----
-    controls::Label *lblServerDateTime = nullptr;
     controls::Frame *Frame1 = nullptr; // "Discharge Information"
     controls::DTPicker *dtpOrder = nullptr;
     controls::DTPicker *dtpOrderTime = nullptr;

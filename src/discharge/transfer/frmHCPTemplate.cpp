@@ -2,6 +2,7 @@
 
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "discharge/transfer/dischargeinstructions_data.h"
+#include "discharge/transfer/frmSearchHCP.h"
 #include "platform/Error.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/Recordset.h"
@@ -117,26 +118,12 @@ void frmHCPTemplate::Form_Load()
 void frmHCPTemplate::Load_HCPTemplates()
 {
     controls::FlexGrid *grid = MSHFlexBuild;
-    grid->Clear();
-    grid->setCols(4);
-    grid->setRows(2);
-    const auto layOut = [grid] {
-        const int widths[] = {80, 1000, 5200, 3000, 0, 0, 0, 0, 0};
-        for (int c = 0; c < grid->Cols() && c < 9; ++c)
-            grid->setColWidth(c, widths[c]);
-    };
-    layOut();
-    grid->setTextMatrix(0, 1, QStringLiteral("Code"));
-    grid->setTextMatrix(0, 2, QStringLiteral("Description"));
-    grid->setTextMatrix(0, 3, QStringLiteral("Status"));
+    layOutTemplateGrid(*grid, 1000);
     bool any = false;
     try {
         const db::Recordset rs = homeCareTemplates(strStationID);
         any = !rs.eof();
-        if (any) {
-            grid->setDataSource(rs);
-            layOut(); // the five texts stay hidden
-        }
+        bindTemplateRows(*grid, rs, 1000);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The home care plan templates could not be read.\r\n") + e.description(), vbCritical, Notification);
     }

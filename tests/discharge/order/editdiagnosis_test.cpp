@@ -86,18 +86,6 @@ protected:
     }
     void save(frmEditDiagnosis &editor) { test::click(editor, QStringLiteral("Command1(0)")); }
 
-    std::string rows(const char *sql)
-    {
-        QStringList out;
-        const db::Recordset rs = db.connection().execute(QLatin1String(sql), {Admission});
-        for (int r = 0; r < rs.recordCount(); ++r) {
-            QStringList cells;
-            for (int f = 0; f < rs.fieldCount(); ++f)
-                cells << (rs.at(r, f).isNull() ? QStringLiteral("<null>") : rs.at(r, f).toString());
-            out << cells.join(u'|');
-        }
-        return out.join(u'\n').toStdString();
-    }
     // The four tables the save writes, as stored now.
     std::string written()
     {
