@@ -1,17 +1,12 @@
 #pragma once
 
 #include "discharge/order/CodedDiagnosisForm.h"
-#include "platform/compat/Money.h"
 #include "platform/controls/Controls.h"
 
 #include <QVariant>
 #include <vector>
 
 namespace caretide {
-
-namespace db {
-class Recordset;
-}
 
 namespace controls {
 class FlexGrid;
