@@ -112,7 +112,8 @@ void frmEditDiagnosis::Command1_Click(int Index)
 
 void frmEditDiagnosis::Save_Diagnosis()
 {
-    if (!Check_DiagnosisRows() || !Check_Admission() || !Confirm_Save())
+    // Without the coded diagnosis the save writes nothing, so there is nothing to refuse.
+    if (!Check_DiagnosisRows() || (HospitalInfo.UseICDNurseDischarge && !Check_Admission()) || !Confirm_Save())
         return;
     if (HospitalInfo.UseICDNurseDischarge) {
         try {
