@@ -15,11 +15,13 @@
 #include "components/AssayScope/frmLabResult.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "components/WardLogon/frmSignOn.h"
+#include "discharge/order/frmEditDiagnosis.h"
 #include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 #include "discharge/transfer/frmDischargeComm.h"
 #include "discharge/transfer/frmDischargeMenu.h"
 #include "discharge/transfer/frmProcessNotification.h"
+#include "discharge/transfer/frmHCPTemplate.h"
 #include "discharge/transfer/frmSearchHCP.h"
 #include "mainwindow/frmBarcode.h"
 #include "mainwindow/frmCheckData.h"
@@ -98,11 +100,13 @@ const std::vector<WindowEntry> &allWindows()
         {"components/AssayScope/frmLabResult.h", &windowOf<AssayScope::frmLabResult>},
         {"components/TermFind/frmTermSearch.h", &windowOf<TermFind::frmTermSearch>},
         {"components/WardLogon/frmSignOn.h", &windowOf<WardLogon::frmSignOn>},
+        {"discharge/order/frmEditDiagnosis.h", &windowOf<frmEditDiagnosis>},
         {"discharge/order/frmHBPS.h", &windowOf<frmHBPS>},
         {"discharge/transfer/frmDCRInstructionMedicationSheet.h", &windowOf<frmDCRInstructionMedicationSheet>},
         {"discharge/transfer/frmDischargeComm.h", &windowOf<frmDischargeComm>},
         {"discharge/transfer/frmDischargeMenu.h", &windowOf<frmDischargeMenu>},
         {"discharge/transfer/frmProcessNotification.h", &windowOf<frmProcessNotification>},
+        {"discharge/transfer/frmHCPTemplate.h", &windowOf<frmHCPTemplate>},
         {"discharge/transfer/frmSearchHCP.h", &windowOf<frmSearchHCP>},
         {"mainwindow/frmBarcode.h", &windowOf<frmBarcode>},
         {"mainwindow/frmCheckData.h", &windowOf<frmCheckData>},

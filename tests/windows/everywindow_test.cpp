@@ -209,8 +209,8 @@ protected:
 
 TEST_F(EveryWindow, TheListNamesEveryWindowOfTheProgram)
 {
-    // Every class declared as a window in src/, with its header.
-    const QRegularExpression declaration(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:caretide::)?(?:forms::)?FormOf<\s*(\w+)\s*>)"));
+    // Every class declared as a window in src/, with its header (and the window base it shares, if any).
+    const QRegularExpression declaration(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:caretide::)?(?:forms::)?FormOf<\s*(\w+)\s*(?:,\s*\w+\s*)?>)"));
     const QString src = QStringLiteral(CARETIDE_SOURCE_DIR "/src/");
     // A window may also be another window with other values (class frmCSREntry : public frmPHEntry).
     const QRegularExpression derived(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+)\s*\{)"));

@@ -18,6 +18,24 @@ void deleteCodes(db::Connection &cn, const QString &idNum)
     cn.execute(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"), {idNum});
 }
 
+// The diagnoses are numbered in the order written, the first one primary; every row keeps its tag.
+void replaceCodes(db::Connection &cn, const QString &idNum, const std::vector<DischargeOrderCode> &codes)
+{
+    deleteCodes(cn, idNum);
+    int written = 0;
+    for (const DischargeOrderCode &code : codes) {
+        if (code.icd.isEmpty())
+            continue;
+        ++written;
+        cn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {idNum, code.icd, written, written == 1 ? QStringLiteral("Y") : QStringLiteral("N")});
+    }
+    for (const DischargeOrderCode &code : codes)
+        cn.execute(QStringLiteral("INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD) VALUES (?, ?, ?, ?)"),
+                   {idNum, code.caseType, code.rvs, code.icd});
+}
+
 } // namespace
 
 void writeDischargeOrder(const DischargeOrder &order)
@@ -30,21 +48,8 @@ void writeDischargeOrder(const DischargeOrder &order)
         cn.execute(QStringLiteral("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER) VALUES (?, ?, ?, ?, ?)"),
                    {order.idNum, fee.doctorId, fee.doctorName, fee.amount, fee.orderNumber});
 
-    if (order.coded) {
-        deleteCodes(cn, order.idNum);
-        int written = 0;
-        for (const DischargeOrderCode &code : order.codes) {
-            if (code.icd.isEmpty())
-                continue;
-            ++written;
-            cn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) "
-                                      "VALUES (?, ?, ?, ?)"),
-                       {order.idNum, code.icd, written, written == 1 ? QStringLiteral("Y") : QStringLiteral("N")});
-        }
-        for (const DischargeOrderCode &code : order.codes)
-            cn.execute(QStringLiteral("INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD) VALUES (?, ?, ?, ?)"),
-                       {order.idNum, code.caseType, code.rvs, code.icd});
-    }
+    if (order.coded)
+        replaceCodes(cn, order.idNum, order.codes);
 
     cn.call(QStringLiteral("STATION..Nurse_SendDcrNotice"),
             {order.idNum, order.user, order.noticeDate, order.ordered, order.billUpTo, order.operation, order.finalDiagnosis, order.procedures,
@@ -56,6 +61,16 @@ void writeDischargeOrder(const DischargeOrder &order)
             cn.call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {order.idNum, item, order.user});
     }
 
+    transaction.commit();
+}
+
+void writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis)
+{
+    db::Connection &cn = sharedConnection();
+    db::Transaction transaction(cn);
+    replaceCodes(cn, IDNum, codes);
+    cn.execute(QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
+    cn.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
     transaction.commit();
 }
 

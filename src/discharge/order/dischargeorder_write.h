@@ -52,6 +52,12 @@ struct DischargeOrder {
 // caller.
 void writeDischargeOrder(const DischargeOrder &order);
 
+// Rewrites the admission's coded final diagnosis alone, in one transaction: its diagnoses (the first one
+// written is the primary diagnosis) and tags, and the final-diagnosis text of its admission history and of
+// its discharge notice (an admission without either has nothing changed there). The admission number is
+// used as given. A failure writes nothing and reaches the caller.
+void writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis);
+
 // Withdraws the admission's sent order through billing in one transaction with the deletion of its fees
 // and, when coded, of its diagnoses and tags; the checklist stays. False, with nothing changed, when
 // billing no longer holds the order as sent. Failures reach the caller.

@@ -25,21 +25,6 @@ namespace {
 const QColor FrameCaptionBlue = forms::vbColor(0xC00000);
 const QColor RequiredRed = forms::vbColor(0x0000FF);
 
-void setBackColor(QWidget *box, unsigned int color)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, forms::vbColor(color));
-    box->setPalette(palette);
-}
-
-controls::Label *caption(QWidget *parent, const QString &text, int left, int top, int width)
-{
-    auto *label = new controls::Label(parent);
-    label->setCaption(text);
-    forms::placeTwips(label, left, top, width, 255);
-    return label;
-}
-
 } // namespace
 
 // The designed window stacks its frames over one another; here each band has a place of its own, so
@@ -53,13 +38,7 @@ void frmHBPS::build(QWidget *window)
     centerOnScreen();
     KeyPreview = true;
 
-    add(lblServerDateTime, QStringLiteral("lblServerDateTime"), window);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(12);
-    arial.setBold(true);
-    lblServerDateTime->setFont(arial);
-    lblServerDateTime->setBorder(true);
-    forms::placeTwips(lblServerDateTime, 8865, 45, 5580, 330);
+    buildServerDateTime(window);
 
     buildOperation(window);
     buildDiagnosis(window);
@@ -79,29 +58,8 @@ void frmHBPS::build(QWidget *window)
 
 void frmHBPS::buildOperation(QWidget *window)
 {
-    add(frmNewOR, QStringLiteral("frmNewOR"), window);
-    frmNewOR->setCaption(QStringLiteral("Operation Information"));
-    frmNewOR->setCaptionColor(FrameCaptionBlue);
-    frmNewOR->setVisible(false);
-    forms::placeTwips(frmNewOR, 90, 420, 8400, 2070);
-    add(flxRVS, QStringLiteral("flxRVS"), frmNewOR);
-    forms::placeTwips(flxRVS, 120, 240, 8160, 1380);
-    add(txtOREntry, QStringLiteral("txtOREntry"), frmNewOR);
-    txtOREntry->setFrame(false);
-    QFont entryFont(QStringLiteral("Arial"));
-    entryFont.setPointSize(9);
-    entryFont.setBold(true);
-    txtOREntry->setFont(entryFont);
-    setBackColor(txtOREntry, 0xFFFFC0);
-    forms::placeTwips(txtOREntry, 120, 480, 1000, 285);
+    buildProceduresFrame(window, 90, 420, 8400, 2070);
     txtOREntry->KeyDown = [this](int &KeyCode, int Shift) { txtOREntry_KeyDown(KeyCode, Shift); };
-    const char *edits[] = {"Save", "Edit"};
-    for (int i = 0; i < 2; ++i) {
-        addAt(cmdEdit, i, QStringLiteral("cmdEdit"), frmNewOR);
-        cmdEdit[i]->setCaption(QLatin1String(edits[i]));
-        forms::placeTwips(cmdEdit[i], 7200 - i * 1080, 1680, 1000, 315);
-    }
-    cmdEdit[0]->setEnabled(false);
 
     add(Frame2, QStringLiteral("Frame2"), window);
     Frame2->setCaption(QStringLiteral("Operation Information"));
@@ -122,83 +80,23 @@ void frmHBPS::buildOperation(QWidget *window)
     chkNoOperation->setCaption(QStringLiteral("NONE"));
     chkNoOperation->setVisible(false);
     forms::placeTwips(chkNoOperation, 3060, 270, 900, 285);
-    caption(Frame2, QStringLiteral("Operation Date"), 120, 675, 1300);
+    addCaption(Frame2, QStringLiteral("Operation Date"), 120, 675, 1300);
     add(dtpOperation, QStringLiteral("dtpOperation"), Frame2);
     forms::placeTwips(dtpOperation, 1440, 630, 1500, 315);
-    caption(Frame2, QStringLiteral("Operation Time"), 3060, 675, 1200);
+    addCaption(Frame2, QStringLiteral("Operation Time"), 3060, 675, 1200);
     add(dtpOperTime, QStringLiteral("dtpOperTime"), Frame2);
     dtpOperTime->showTime();
     forms::placeTwips(dtpOperTime, 4260, 630, 1470, 315);
-    caption(Frame2, QStringLiteral("Operation Procedure "), 120, 1020, 1800);
+    addCaption(Frame2, QStringLiteral("Operation Procedure "), 120, 1020, 1800);
     add(txtOperation, QStringLiteral("txtOperation"), Frame2);
     txtOperation->setEnabled(false);
-    setBackColor(txtOperation, 0xE0E0E0);
+    setBoxBackColor(txtOperation, 0xE0E0E0);
     forms::placeTwips(txtOperation, 120, 1275, 5625, 675);
 }
 
 void frmHBPS::buildDiagnosis(QWidget *window)
 {
-    add(Frame6, QStringLiteral("Frame6"), window);
-    Frame6->setCaption(QStringLiteral("Final Diagnosis (ICD)"));
-    Frame6->setVisible(false);
-    forms::placeTwips(Frame6, 90, 2550, 14400, 3030);
-    add(mshflxICD, QStringLiteral("mshflxICD"), Frame6);
-    forms::placeTwips(mshflxICD, 420, 240, 13860, 2040);
-    mshflxICD->Click = [this] { mshflxICD_Click(); };
-    mshflxICD->MouseDown = [this](int Button, int Shift, int X, int Y) { mshflxICD_MouseDown(Button, Shift, X, Y); };
-    mshflxICD->Scroll = [this] { mshflxICD_Scroll(); };
-    add(txtDiagEntry, QStringLiteral("txtDiagEntry"), Frame6);
-    txtDiagEntry->setFrame(false);
-    QFont entryFont(QStringLiteral("Arial"));
-    entryFont.setPointSize(9);
-    entryFont.setBold(true);
-    txtDiagEntry->setFont(entryFont);
-    setBackColor(txtDiagEntry, 0xC0C0FF);
-    txtDiagEntry->setVisible(false);
-    forms::placeTwips(txtDiagEntry, 420, 480, 1000, 285);
-    txtDiagEntry->KeyDown = [this](int &KeyCode, int Shift) { txtDiagEntry_KeyDown(KeyCode, Shift); };
-    txtDiagEntry->KeyPress = [this](int &KeyAscii) { txtDiagEntry_KeyPress(KeyAscii); };
-    txtDiagEntry->KeyUp = [this](int &KeyCode, int Shift) { txtDiagEntry_KeyUp(KeyCode, Shift); };
-    addAt(cmdICDSearch, 0, QStringLiteral("cmdICDSearch"), Frame6);
-    cmdICDSearch[0]->setCaption(QStringLiteral("..."));
-    cmdICDSearch[0]->setAccessibleName(QStringLiteral("Search ICD code of row 1"));
-    cmdICDSearch[0]->setEnabled(false);
-    cmdICDSearch[0]->setVisible(false);
-    cmdICDSearch[0]->Click = [this] { cmdICDSearch_Click(0); };
-    forms::placeTwips(cmdICDSearch[0], 120, 480, 285, 240);
-
-    add(Label6, QStringLiteral("Label6"), Frame6);
-    Label6->setCaption(QStringLiteral("NOTE: Right-click on diagnosis to tag as PHIC First Case Rate or Second Case Rate."));
-    Label6->setForeColor(RequiredRed);
-    forms::placeTwips(Label6, 120, 2340, 7500, 255);
-    const struct {
-        const char *caption;
-        unsigned int color;
-        int left;
-        int width;
-    } legend[] = {{"LEGEND:", 0, 120, 800}, {"           PHIC First Case Rate", 0xC0FFC0, 960, 2900}, {"           PHIC Second Case Rate", 0xFFFFC0, 3900, 3100}};
-    for (int i = 0; i < 3; ++i) {
-        addAt(Label7, i, QStringLiteral("Label7"), Frame6);
-        Label7[i]->setCaption(QLatin1String(legend[i].caption));
-        if (legend[i].color)
-            Label7[i]->setBackColor(forms::vbColor(legend[i].color));
-        forms::placeTwips(Label7[i], legend[i].left, 2640, legend[i].width, 255);
-    }
-    add(Label11, QStringLiteral("Label11"), Frame6);
-    Label11->setCaption(QStringLiteral("Total PhilHealth Benefit"));
-    forms::placeTwips(Label11, 7800, 2340, 2600, 255);
-    caption(Frame6, QStringLiteral("Total Hospital Fee      :"), 7800, 2640, 1800);
-    add(lblHF, QStringLiteral("lblHF"), Frame6);
-    lblHF->setAccessibleName(QStringLiteral("Total hospital fee"));
-    lblHF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblHF->setBorder(true);
-    forms::placeTwips(lblHF, 9600, 2625, 1200, 285);
-    caption(Frame6, QStringLiteral("Total Professional Fee :"), 11000, 2640, 1850);
-    add(lblPF, QStringLiteral("lblPF"), Frame6);
-    lblPF->setAccessibleName(QStringLiteral("Total professional fee"));
-    lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblPF->setBorder(true);
-    forms::placeTwips(lblPF, 12900, 2625, 1200, 285);
+    buildDiagnosisFrame(window, 90, 2550, 14400, 3030);
 
     add(Frame3, QStringLiteral("Frame3"), window);
     Frame3->setCaption(QStringLiteral("Final Diagnosis"));
@@ -225,10 +123,10 @@ void frmHBPS::buildLowerBand(QWidget *window)
     Frame1->setCaption(QStringLiteral("Discharge Information"));
     Frame1->setCaptionColor(FrameCaptionBlue);
     forms::placeTwips(Frame1, 4200, Top, 3570, 1725);
-    caption(Frame1, QStringLiteral("Date Ordered"), 120, 345, 1300);
+    addCaption(Frame1, QStringLiteral("Date Ordered"), 120, 345, 1300);
     add(dtpOrder, QStringLiteral("dtpOrder"), Frame1);
     forms::placeTwips(dtpOrder, 1500, 300, 1935, 315);
-    caption(Frame1, QStringLiteral("Time Ordered"), 120, 765, 1300);
+    addCaption(Frame1, QStringLiteral("Time Ordered"), 120, 765, 1300);
     add(dtpOrderTime, QStringLiteral("dtpOrderTime"), Frame1);
     dtpOrderTime->showTime();
     forms::placeTwips(dtpOrderTime, 1500, 720, 1935, 315);
@@ -238,7 +136,7 @@ void frmHBPS::buildLowerBand(QWidget *window)
     lblAuto->setBorder(true);
     lblAuto->setVisible(false);
     forms::placeTwips(lblAuto, 1500, 720, 1935, 315);
-    caption(Frame1, QStringLiteral("Bill Up To"), 120, 1185, 1300);
+    addCaption(Frame1, QStringLiteral("Bill Up To"), 120, 1185, 1300);
     add(dtpBill, QStringLiteral("dtpBill"), Frame1);
     forms::placeTwips(dtpBill, 1500, 1140, 1935, 315);
     dtpOrder->Change = [this] { dtpOrder_Change(); };
@@ -271,13 +169,13 @@ void frmHBPS::buildLowerBand(QWidget *window)
     feeFont.setPointSize(9);
     feeFont.setBold(true);
     txtEntry->setFont(feeFont);
-    setBackColor(txtEntry, 0xFFFFC0);
+    setBoxBackColor(txtEntry, 0xFFFFC0);
     txtEntry->setVisible(false);
     txtEntry->KeyDown = [this](int &KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
     txtEntry->KeyPress = [this](int &KeyAscii) { txtEntry_KeyPress(KeyAscii); };
     txtEntry->KeyUp = [this](int &KeyCode, int Shift) { txtEntry_KeyUp(KeyCode, Shift); };
     txtEntry->LostFocus = [this] { txtEntry_LostFocus(); };
-    caption(frmGridPF, QStringLiteral("* First row above is the Attending Doctor. Amount must be VAT-inclusive."), 120, 2850, 6420);
+    addCaption(frmGridPF, QStringLiteral("* First row above is the Attending Doctor. Amount must be VAT-inclusive."), 120, 2850, 6420);
 
     add(Frame4, QStringLiteral("Frame4"), window);
     Frame4->setCaption(QStringLiteral("Professional Fees"));
@@ -356,16 +254,7 @@ void frmHBPS::Form_Load()
     frmNewOR->setVisible(true);
     Label4->setVisible(false);
 
-    flxRVS->Clear();
-    flxRVS->setCols(7);
-    flxRVS->setRows(2);
-    flxRVS->setFixedCols(0);
-    const int rvsWidths[] = {1000, 4000, 1000, 1300, 1200, 1500, 4000};
-    const char *rvsHeadings[] = {"RVS Code", "Description", "RUV Points", "Operation Date", "Hospital Fee", "Professional Fee", "Case Rate"};
-    for (int c = 0; c < 7; ++c) {
-        flxRVS->setColWidth(c, rvsWidths[c]);
-        flxRVS->setTextMatrix(0, c, QLatin1String(rvsHeadings[c]));
-    }
+    layOutProceduresGrid();
 
     mshflxPF->Clear();
     mshflxPF->setCols(3);
@@ -388,18 +277,7 @@ void frmHBPS::Form_Load()
     if (HospitalInfo.UseICDNurseDischarge) {
         Frame6->setVisible(true);
         Frame3->setVisible(false);
-        mshflxICD->Clear();
-        mshflxICD->setCols(9);
-        mshflxICD->setRows(3);
-        mshflxICD->setFixedCols(0);
-        const int icdWidths[] = {0, 1000, 1000, 4300, 1000, 4000, 1000, 1000, 2000};
-        const char *icdHeadings[] = {"", "ICD", "RVS Code", "Description/Diagnosis", "RUV Pts.", "Case Rate/Subgroup", "Hosp. Fee",
-                                     "Prof. Fee", "Operation Date"};
-        for (int c = 0; c < 9; ++c) {
-            mshflxICD->setColWidth(c, icdWidths[c]);
-            mshflxICD->setTextMatrix(0, c, QLatin1String(icdHeadings[c]));
-        }
-        mshflxICD->setCell(1, 1);
+        layOutDiagnosisGrid();
         Load_FinalDiagnosis();
         Place_ICDSearchButtons();
         Add_ProcedureRows();
@@ -512,7 +390,7 @@ void frmHBPS::showStoredDatesAndOperation(const QVariant &billUpTo, const QVaria
         txtOperation->setEnabled(withOperation);
         dtpOperation->setEnabled(withOperation);
         dtpOperTime->setEnabled(withOperation);
-        setBackColor(txtOperation, withOperation ? forms::SystemColor::Window : forms::SystemColor::ButtonFace);
+        setBoxBackColor(txtOperation, withOperation ? forms::SystemColor::Window : forms::SystemColor::ButtonFace);
         chkNoOperation->setValue(withOperation ? 0 : 1);
         const QDateTime operated = CDate(operationDate);
         dtpOperation->setValue(QDateTime(operated.date(), QTime(0, 0)));
@@ -552,7 +430,7 @@ void frmHBPS::optWithOperation_Click(int Index)
     dtpOperation->setEnabled(withOperation);
     dtpOperTime->setEnabled(withOperation);
     txtOperation->setEnabled(withOperation);
-    setBackColor(txtOperation, withOperation ? 0xFFFFFF : 0xE0E0E0);
+    setBoxBackColor(txtOperation, withOperation ? 0xFFFFFF : 0xE0E0E0);
 }
 
 // Orders and operations fall between the admission day and the server's day; billing runs from the

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "discharge/order/CodedDiagnosisForm.h"
 #include "platform/controls/Controls.h"
-#include "platform/forms/Form.h"
 
-#include "platform/compat/Money.h"
-
-#include <QHash>
-#include <QPair>
 #include <QVariant>
 #include <vector>
 
 namespace caretide {
-
-namespace db {
-class Recordset;
-}
 
 namespace controls {
 class FlexGrid;
@@ -27,12 +19,11 @@ class Timer;
 // the main window's header, for the billing office. It opens on the admission's stored order, whose
 // status letter decides which of Save, Send and Revoke the nurse may use, shows the server clock, and
 // closes by itself when billing has already taken the order over ("Y").
-class frmHBPS : public forms::FormOf<frmHBPS> {
+class frmHBPS : public forms::FormOf<frmHBPS, CodedDiagnosisForm> {
 public:
-    frmHBPS() : FormOf("frmHBPS") {}
+    frmHBPS() : FormOf(QStringLiteral("frmHBPS"), DiagnosisGridVariant{}) {}
 
     // ---- The window, its notice and its timers ----
-    controls::Label *lblServerDateTime = nullptr;
     controls::Frame *Frame1 = nullptr; // "Discharge Information"
     controls::DTPicker *dtpOrder = nullptr;
     controls::DTPicker *dtpOrderTime = nullptr;
@@ -73,47 +64,7 @@ public:
     void btnDischargeMedication_Click();
     void optWithOperation_Click(int Index);
 
-    // ---- Final-diagnosis grid ----
-    controls::Frame *Frame6 = nullptr; // "Final Diagnosis (ICD)"
-    controls::FlexGrid *mshflxICD = nullptr;
-    controls::TextBox *txtDiagEntry = nullptr;
-    std::vector<controls::CommandButton *> cmdICDSearch;
-    controls::Label *lblHF = nullptr;
-    controls::Label *lblPF = nullptr;
-    std::vector<controls::Label *> Label7; // the legend: "LEGEND:", first and second case rate
-    controls::Label *Label6 = nullptr;     // how to tag
-    controls::Label *Label11 = nullptr;    // "Total PhilHealth Benefit"
-    // The popup menu's last choice: 0 first case rate, 1 second, 2 untag, 3 none.
-    int intCaseRateChoice = 3;
-
-    void Load_FinalDiagnosis();
-    void Place_ICDSearchButtons();
-    void Add_ProcedureRows();
-    void Total_CaseRateFees();
-    void Restore_DiagnosisTag(const QString &ICDCode, int Row);
-    void Restore_ProcedureTag(const QString &ICDCode, const QString &RVSCode, int Row);
-    bool Is_PostedProcedure(const QString &RVSCode);
-    void Clear_DiagnosisRow();
-    bool Is_DuplicateICD(const QString &ICDCode, int Row);
-    void Show_DiagnosisEditor(int Col, int Row);
-    void mshflxICD_Click();
-    void mshflxICD_MouseDown(int Button, int Shift, int X, int Y);
-    void mshflxICD_Scroll();
-    void txtDiagEntry_KeyDown(int &KeyCode, int Shift);
-    void txtDiagEntry_KeyPress(int &KeyAscii);
-    void txtDiagEntry_KeyUp(int &KeyCode, int Shift);
-    void cmdICDSearch_Click(int Index);
-    void mnuCase1_Click();
-    void mnuCase2_Click();
-    void mnuUntag_Click();
-
-    // ---- Operation procedures grid ----
-    controls::Frame *frmNewOR = nullptr; // "Operation Information" as posted procedures
-    controls::FlexGrid *flxRVS = nullptr;
-    controls::TextBox *txtOREntry = nullptr;
-    std::vector<controls::CommandButton *> cmdEdit; // 0 "Save", 1 "Edit": no action
-
-    void Load_PostedProcedures();
+    // ---- Final-diagnosis grid and operation procedures: CodedDiagnosisForm ----
     void txtOREntry_KeyDown(int &KeyCode, int Shift);
     void Clear_ProcedureRow();
 
@@ -154,27 +105,19 @@ public:
 
 protected:
     void build(QWidget *window) override;
+    QString postedProceduresAdmission() const override;
+    void firstCaseRateTagged() override;
+    void caseRatePopupClosed() override;
 
 private:
     void buildOperation(QWidget *window);
     void buildDiagnosis(QWidget *window);
     void buildLowerBand(QWidget *window);
     void buildFoot(QWidget *window);
-    // The diagnosis grid's row kinds and tags.
-    void paintDiagnosisRow(int Row, unsigned int color);
-    unsigned int diagnosisRowColor(int Row) const;
-    void showCaseRateName(int Row, const QString &name);
-    void showPackageAmounts(int Row, const QString &PackageID, short CaseRateOrder);
-    void setFeeCell(int Row, int Col, Money amount);
-    Money feeCell(int Row, int Col) const;
-    QHash<QPair<int, int>, Money> m_exactFees; // the diagnosis grid's fees as amounts, by cell
     // The attending doctor's fee against the PHIC professional fee.
     bool attendingFeeBelowPHIC(const QString &amount) const;
     void refuseAttendingFee();
     bool m_refusingFee = false;
-    QString rowPackageID(int Row) const;
-    void applyStoredTag(const db::Recordset &tag, int Row);
-    void applyCaseRateChoice(int ClickedRow);
     // Today's order date and time for an order not yet saved, from dtServerDate as last read.
     void applyOrderDateDefaults();
     // What a stored order's row puts into the dates and the operation.

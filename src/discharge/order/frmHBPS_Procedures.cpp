@@ -2,7 +2,6 @@
 #include "discharge/order/frmHBPS.h"
 
 #include "components/TermFind/TermDialog.h"
-#include "discharge/order/dischargeorder_data.h"
 #include "mainwindow/frmFinal.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/VbConstants.h"
@@ -10,13 +9,12 @@
 
 namespace caretide {
 
-void frmHBPS::Load_PostedProcedures()
-{
-    const db::Recordset posted = postedProcedures(frmFinal::instance().loaded().txtId->Text());
-    // Without a posted procedure the grid keeps the heading row and its one empty row.
-    if (!posted.eof())
-        flxRVS->setDataSource(posted);
-}
+QString frmHBPS::postedProceduresAdmission() const { return frmFinal::instance().loaded().txtId->Text(); }
+
+// Tagging a new first case rate asks the attending doctor's fee anew.
+void frmHBPS::firstCaseRateTagged() { mshflxPF->setTextMatrix(1, 2, QString()); }
+
+void frmHBPS::caseRatePopupClosed() { txtEntry->setVisible(false); }
 
 // The operating-room item search of the box laid over a procedure cell. Nothing in the window shows the
 // box, so it stays unreachable, as the buttons cmdEdit stay without action.

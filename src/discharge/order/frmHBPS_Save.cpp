@@ -20,8 +20,6 @@ namespace {
 
 // The diagnosis grid's columns, the fee grid's and the procedures grid's.
 constexpr int IcdCol = 1;
-constexpr int RvsCol = 2;
-constexpr int DiagnosisCol = 3;
 constexpr int DoctorIdCol = 0;
 constexpr int DoctorNameCol = 1;
 constexpr int AmountCol = 2;
@@ -30,9 +28,6 @@ constexpr int ProcedureCol = 1;
 // The checklist's columns.
 constexpr int ItemCol = 3;
 constexpr int StateCol = 4;
-
-constexpr unsigned int FirstCaseRate = 0xC0FFC0;
-constexpr unsigned int SecondCaseRate = 0xFFFFC0;
 
 const QString SendQuestion = QStringLiteral("Are you sure you want to Send Final Discharge Order to the Billing department?");
 const QString RevokeQuestion = QStringLiteral("Are you sure you want to REVOKE the Discharge Order?");
@@ -207,26 +202,7 @@ bool frmHBPS::Write_Order(const QString &status)
 
         order.coded = HospitalInfo.UseICDNurseDischarge;
         if (order.coded) {
-            QStringList pieces;
-            for (int row = 1; row < mshflxICD->Rows(); ++row) {
-                const QString icd = mshflxICD->TextMatrix(row, IcdCol);
-                const QString rvs = mshflxICD->TextMatrix(row, RvsCol);
-                if (icd.isEmpty() && rvs.isEmpty())
-                    continue;
-                if (!icd.isEmpty()) {
-                    if (rvs.isEmpty())
-                        pieces << mshflxICD->TextMatrix(row, DiagnosisCol);
-                    else if (!Get_CaseRatePackageID(icd).isEmpty())
-                        pieces << Get_CaseRateDescription(icd);
-                    else
-                        pieces << Get_ICDDescription(icd);
-                }
-                const unsigned int tag = diagnosisRowColor(row);
-                order.codes.push_back({icd, rvs, tag == FirstCaseRate    ? QStringLiteral("1")
-                                                 : tag == SecondCaseRate ? QStringLiteral("2")
-                                                                         : QString()});
-            }
-            order.finalDiagnosis = pieces.join(QStringLiteral("; "));
+            order.codes = Coded_DiagnosisRows(order.finalDiagnosis);
         } else {
             order.finalDiagnosis = txtMedDiagnosis->Text();
         }

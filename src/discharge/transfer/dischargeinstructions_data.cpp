@@ -93,6 +93,21 @@ void saveHomeCarePlan(const HomeCarePlanSave &plan)
                              plan.guardianName, plan.dischargeNurse, plan.userId});
 }
 
+db::Recordset homeCareTemplates(const QString &stationId)
+{
+    return sharedConnection().execute(
+        QStringLiteral("Select Code,Description,Case when Status = 1 then 'ACTIVE' else 'INACTIVE' end as Status,ActivityLevel,"
+                       "DietInstruction,Treatment,WhatToObserve,Consideration From Station..tbHCPInterpretation Where StationID = ?"),
+        {stationId});
+}
+
+void saveHomeCareTemplate(const HomeCareTemplateSave &entry)
+{
+    sharedConnection().call(QStringLiteral("Station..BuildHCP"),
+                            {entry.activityLevel, entry.dietInstruction, entry.treatment, entry.whatToObserve, entry.consideration, entry.title,
+                             entry.active ? 1 : 0, entry.userId, entry.code, entry.stationId});
+}
+
 db::Recordset searchHomeCareTemplates(const QString &stationId, const QString &titleStart)
 {
     return sharedConnection().execute(

@@ -91,4 +91,22 @@ void saveHomeCarePlan(const HomeCarePlanSave &plan);
 // WhatToObserve, Consideration.
 db::Recordset searchHomeCareTemplates(const QString &stationId, const QString &titleStart);
 
+// Every template of the station, in use or not, in the search's columns (Status "ACTIVE" or "INACTIVE").
+db::Recordset homeCareTemplates(const QString &stationId);
+
+// A template as the template window saves it; the texts go as typed.
+struct HomeCareTemplateSave {
+    QString activityLevel;
+    QString dietInstruction;
+    QString treatment;
+    QString whatToObserve;
+    QString consideration;
+    QString title;
+    bool active = true;
+    QString userId;
+    QString code; // empty for a new template
+    QString stationId;
+};
+void saveHomeCareTemplate(const HomeCareTemplateSave &entry);
+
 } // namespace caretide

@@ -2,6 +2,7 @@
 
 #include "components/ChartFinder/Finder.h"
 #include "components/StrokeGuard/StrokeFilter.h"
+#include "discharge/order/frmEditDiagnosis.h"
 #include "discharge/transfer/DischargeChoices.h"
 #include "discharge/transfer/dischargemenu_data.h"
 #include "discharge/transfer/frmProcessNotification.h"
@@ -104,16 +105,7 @@ void frmDischargeMenu::buildDischargeTab(QWidget *page)
     cmdOptions[0]->setFont(bold);
     cmdOptions[2]->setVisible(false);
 
-    // The older coded diagnosis of this window: kept, never shown.
-    add(fraICD, QStringLiteral("fraICD"), page);
-    fraICD->setCaption(QStringLiteral("Final Diagnosis (ICD)"));
-    forms::placeTwips(fraICD, 120, 120, 7200, 3000);
-    add(mshflxICD, QStringLiteral("mshflxICD"), fraICD);
-    forms::placeTwips(mshflxICD, 120, 300, 6960, 2580);
-    add(txtDiagEntry, QStringLiteral("txtDiagEntry"), fraICD);
-    forms::placeTwips(txtDiagEntry, 120, 300, 1200, 285);
-    txtDiagEntry->setVisible(false);
-    fraICD->setVisible(false);
+    buildDiagnosisGrid(page);
 
     // Below the tab's visible area: filled on opening, never read by the discharge.
     add(fraFinaldiagnosis, QStringLiteral("fraFinaldiagnosis"), page);
@@ -246,9 +238,14 @@ void frmDischargeMenu::cmdOptions_Click(int Index)
     case 1:
         Unload();
         break;
-    default:
-        // For now: the final-diagnosis editor opens here once it exists; the button stays hidden.
+    default: {
+        // The button stays hidden: the editor is kept for the hospitals that show it.
+        frmEditDiagnosis &editor = frmEditDiagnosis::instance();
+        editor.setIDNUM(mainWindow().txtId->Text());
+        editor.setCaption(QStringLiteral("Edit Final Diagnosis - ") + mainWindow().txtPatient->Text());
+        editor.ShowModal();
         break;
+    }
     }
 }
 

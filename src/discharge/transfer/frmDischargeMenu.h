@@ -63,6 +63,20 @@ public:
     void cmdTransfer_Click(int Index);
     void cmdRoomRequest_Click();
 
+    // ---- The older coded diagnosis grid (fraICD, kept hidden) ----
+    // Its case rate follows the row: row 1 first, row 2 second, rows 3 onwards none.
+    void mshflxICD_Click();
+    void txtDiagEntry_KeyDown(int &KeyCode, int Shift);
+    void Show_DiagnosisEditor(int Col, int Row);
+    void Reset_DiagnosisRow();
+    bool Is_DuplicateICD(const QString &ICDCode, int Row) const;
+    // True unless the other case-rate row (2 for 1, 1 for 2) holds a code of the same package.
+    bool Is_DistinctCaseRatePackage(const QString &ICDCode, int Row) const;
+    // Widens each column (never narrows) to its longest text.
+    void AutoSize_GridColumns(controls::FlexGrid *Grid);
+    double Get_TextWidth(const QString &Text, double FontSize, const QString &FontName, bool Bold);
+    int PixelsToTwips(int Pixels) const;
+
     // The codes of the chosen result ("1" to "5") and disposition ("1" to "6"); empty when none is chosen.
     QString resultCode() const;
     QString dispositionCode() const;
@@ -73,6 +87,7 @@ protected:
 private:
     void buildDischargeTab(QWidget *page);
     void buildTransferTab(QWidget *page);
+    void buildDiagnosisGrid(QWidget *page);
     void Discharge_Patient();
     void Reset_Chart();
     // The room check: true when the typed room is accepted; Cancel holds the focus in the box when the

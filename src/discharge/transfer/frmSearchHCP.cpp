@@ -65,6 +65,29 @@ void frmSearchHCP::build(QWidget *window)
     forms::placeTwips(lblTip, 120, 5040, WindowWidth - 240, 255);
 }
 
+void layOutTemplateGrid(controls::FlexGrid &Grid, int CodeWidth)
+{
+    Grid.Clear();
+    Grid.setCols(4);
+    Grid.setRows(2);
+    const int widths[] = {80, CodeWidth, 5200, 3000};
+    for (int c = 0; c < 4; ++c)
+        Grid.setColWidth(c, widths[c]);
+    Grid.setTextMatrix(0, 1, QStringLiteral("Code"));
+    Grid.setTextMatrix(0, 2, QStringLiteral("Description"));
+    Grid.setTextMatrix(0, 3, QStringLiteral("Status"));
+}
+
+void bindTemplateRows(controls::FlexGrid &Grid, const db::Recordset &Rows, int CodeWidth)
+{
+    if (Rows.eof())
+        return;
+    Grid.setDataSource(Rows);
+    const int widths[] = {80, CodeWidth, 5200, 3000, 0, 0, 0, 0, 0};
+    for (int c = 0; c < Grid.Cols() && c < 9; ++c)
+        Grid.setColWidth(c, widths[c]);
+}
+
 void frmSearchHCP::Form_Load()
 {
     Search_HCP();
@@ -73,18 +96,7 @@ void frmSearchHCP::Form_Load()
 void frmSearchHCP::Search_HCP()
 {
     controls::FlexGrid *grid = grdDispWindow;
-    grid->Clear();
-    grid->setCols(4);
-    grid->setRows(2);
-    const auto layOut = [grid] {
-        const int widths[] = {80, 0, 5200, 3000, 0, 0, 0, 0, 0};
-        for (int c = 0; c < grid->Cols() && c < 9; ++c)
-            grid->setColWidth(c, widths[c]);
-    };
-    layOut();
-    grid->setTextMatrix(0, 1, QStringLiteral("Code"));
-    grid->setTextMatrix(0, 2, QStringLiteral("Description"));
-    grid->setTextMatrix(0, 3, QStringLiteral("Status"));
+    layOutTemplateGrid(*grid, 0);
 
     int found = 0;
     try {
@@ -92,10 +104,7 @@ void frmSearchHCP::Search_HCP()
         const QString text = frmDCRInstructionMedicationSheet::instance().loaded().txtSearch->Text();
         const db::Recordset rs = searchHomeCareTemplates(strStationID, text);
         found = rs.recordCount();
-        if (found > 0) {
-            grid->setDataSource(rs);
-            layOut();
-        }
+        bindTemplateRows(*grid, rs, 0);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The home care plans could not be searched.\r\n") + e.description(), vbCritical, QStringLiteral("Notification!"));
     }

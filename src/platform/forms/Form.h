@@ -199,20 +199,21 @@ private:
     static void windowGone();
 };
 
-// The base of a window class: FormOf<frmSplash> gives frmSplash::instance().
-template <class T>
-class FormOf : public Form {
+// The base of a window class: FormOf<frmSplash> gives frmSplash::instance(). Windows that share a set of
+// controls and their handlers derive through a common base of their own (Base, itself a Form).
+template <class T, class Base = Form>
+class FormOf : public Base {
 public:
     static T &instance() { return Forms::get<T>(); }
     // Loads the window if need be and returns it as itself (frmFinal::instance().loaded().txtId).
     T &loaded()
     {
-        Load();
+        this->Load();
         return static_cast<T &>(*this);
     }
 
 protected:
-    using Form::Form;
+    using Base::Base;
 };
 
 } // namespace caretide::forms

@@ -76,6 +76,20 @@ protected:
         return order;
     }
 
+    // The admission's rows of a statement, a line each, cells joined by "|".
+    std::string rows(const char *sql)
+    {
+        QStringList out;
+        const db::Recordset rs = db.connection().execute(QLatin1String(sql), {Admission});
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList cells;
+            for (int f = 0; f < rs.fieldCount(); ++f)
+                cells << (rs.at(r, f).isNull() ? QStringLiteral("<null>") : rs.at(r, f).toString());
+            out << cells.join(u'|');
+        }
+        return out.join(u'\n').toStdString();
+    }
+
     ScriptedPopups popups;
 };
 

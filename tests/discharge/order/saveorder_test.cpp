@@ -77,19 +77,6 @@ protected:
         icd.setTextMatrix(3, 3, QStringLiteral("HYPERTENSION"));
         order.txtRemarks->setText(QStringLiteral("'; DROP TABLE x; -- O'Brien"));
     }
-    // The rows, a line each, cells joined by "|".
-    std::string rows(const char *sql)
-    {
-        QStringList out;
-        const db::Recordset rs = db.connection().execute(QLatin1String(sql), {Admission});
-        for (int r = 0; r < rs.recordCount(); ++r) {
-            QStringList cells;
-            for (int f = 0; f < rs.fieldCount(); ++f)
-                cells << (rs.at(r, f).isNull() ? QStringLiteral("<null>") : rs.at(r, f).toString());
-            out << cells.join(u'|');
-        }
-        return out.join(u'\n').toStdString();
-    }
     std::string notice()
     {
         return rows("SELECT UserID, RecordStatus, FORMAT(OrderedDate, 'MM/dd/yyyy hh:mm:ss tt'), FORMAT(BillUpTo, 'MM/dd/yyyy hh:mm:ss tt'), "

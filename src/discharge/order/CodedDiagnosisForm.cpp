@@ -1,12 +1,14 @@
-// The discharge order's coded final diagnosis with its PhilHealth case-rate tags.
-#include "discharge/order/frmHBPS.h"
+// The coded final diagnosis with its PhilHealth case-rate tags, and the posted operation procedures.
+#include "discharge/order/CodedDiagnosisForm.h"
 
 #include "components/DiagnosisLookup/DiagnosisFinder.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "discharge/order/CaseRateLookups.h"
 #include "discharge/order/OrderAmounts.h"
 #include "discharge/order/dischargeorder_data.h"
+#include "discharge/order/dischargeorder_write.h"
 #include "mainwindow/frmFinal.h"
+#include "platform/controls/CommonControls.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
@@ -36,17 +38,33 @@ constexpr int LastCol = 8;
 constexpr unsigned int CaseRateBlue = 0xFF0000;
 constexpr unsigned int NoCaseRateRed = 0x0000FF;
 
+constexpr unsigned int FrameCaptionBlue = 0xC00000;
+
+// The stored diagnoses and tags are those of the chart open in the main window.
 QString admissionNumber() { return frmFinal::instance().loaded().txtId->Text(); }
+
+QFont entryFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    font.setBold(true);
+    return font;
+}
 
 } // namespace
 
-void frmHBPS::paintDiagnosisRow(int Row, unsigned int color)
+bool CodedDiagnosisForm::hasCaseRate(const QString &PackageID) const
+{
+    return m_variant.caseRateNeedsPackageName ? !Get_PackageName(PackageID).isEmpty() : !PackageID.isEmpty();
+}
+
+void CodedDiagnosisForm::paintDiagnosisRow(int Row, unsigned int color)
 {
     for (int col = 0; col < mshflxICD->Cols(); ++col)
         mshflxICD->setCellBackColor(Row, col, forms::vbColor(color));
 }
 
-unsigned int frmHBPS::diagnosisRowColor(int Row) const
+unsigned int CodedDiagnosisForm::diagnosisRowColor(int Row) const
 {
     const QColor back = mshflxICD->model().cell(Row, DescriptionCol).back;
     if (back == forms::vbColor(FirstCaseRate))
@@ -56,27 +74,27 @@ unsigned int frmHBPS::diagnosisRowColor(int Row) const
     return Untagged; // white, or never painted
 }
 
-void frmHBPS::showCaseRateName(int Row, const QString &name)
+void CodedDiagnosisForm::showCaseRateName(int Row, const QString &name)
 {
     mshflxICD->setTextMatrix(Row, CaseRateCol, name);
     const bool package = !name.isEmpty() && name != QLatin1String("No case rate.");
     mshflxICD->setCellForeColor(Row, CaseRateCol, forms::vbColor(package ? CaseRateBlue : NoCaseRateRed));
 }
 
-void frmHBPS::showPackageAmounts(int Row, const QString &PackageID, short CaseRateOrder)
+void CodedDiagnosisForm::showPackageAmounts(int Row, const QString &PackageID, short CaseRateOrder)
 {
     const auto order = static_cast<caretide::CaseRateOrder>(CaseRateOrder);
     setFeeCell(Row, HospitalFeeCol, packageHCIShare(PackageID, order).value_or(Money()));
     setFeeCell(Row, ProfessionalFeeCol, packagePFShare(PackageID, order).value_or(Money()));
 }
 
-void frmHBPS::setFeeCell(int Row, int Col, Money amount)
+void CodedDiagnosisForm::setFeeCell(int Row, int Col, Money amount)
 {
     mshflxICD->setTextMatrix(Row, Col, wholeAmountText(amount));
     m_exactFees.insert({Row, Col}, amount);
 }
 
-Money frmHBPS::feeCell(int Row, int Col) const
+Money CodedDiagnosisForm::feeCell(int Row, int Col) const
 {
     // The cell shows whole units; the amount it stands for keeps its centavos while the text is ours.
     const QString text = mshflxICD->TextMatrix(Row, Col);
@@ -86,13 +104,13 @@ Money frmHBPS::feeCell(int Row, int Col) const
     return amountOf(text);
 }
 
-QString frmHBPS::rowPackageID(int Row) const
+QString CodedDiagnosisForm::rowPackageID(int Row) const
 {
     const QString rvs = mshflxICD->TextMatrix(Row, RvsCol);
     return rvs.isEmpty() ? Get_CaseRatePackageID(mshflxICD->TextMatrix(Row, IcdCol)) : Get_ProcedurePackageID(rvs);
 }
 
-void frmHBPS::Load_FinalDiagnosis()
+void CodedDiagnosisForm::Load_FinalDiagnosis()
 {
     const db::Recordset stored = storedDiagnoses(admissionNumber());
     const bool any = !stored.eof();
@@ -109,14 +127,14 @@ void frmHBPS::Load_FinalDiagnosis()
         const QString package = Get_CaseRatePackageID(icd);
         const QString name = Get_PackageName(package);
         showPackageAmounts(row, package, 1);
-        if (!package.isEmpty())
+        if (hasCaseRate(package))
             mshflxICD->setTextMatrix(row, DescriptionCol, Get_CaseRateDescription(icd));
         showCaseRateName(row, name.isEmpty() ? QStringLiteral("No case rate.") : name);
         Restore_DiagnosisTag(icd, row);
     }
 }
 
-void frmHBPS::Restore_DiagnosisTag(const QString &ICDCode, int Row)
+void CodedDiagnosisForm::Restore_DiagnosisTag(const QString &ICDCode, int Row)
 {
     const db::Recordset tag = storedTagOfDiagnosis(admissionNumber(), ICDCode);
     if (tag.eof())
@@ -136,7 +154,7 @@ void frmHBPS::Restore_DiagnosisTag(const QString &ICDCode, int Row)
     mshflxICD->setCol(IcdCol);
 }
 
-void frmHBPS::applyStoredTag(const db::Recordset &tag, int Row)
+void CodedDiagnosisForm::applyStoredTag(const db::Recordset &tag, int Row)
 {
     const QString caseType = textOf(tag.value(QStringLiteral("CASETYPE")));
     if (caseType == QLatin1String("1")) {
@@ -148,7 +166,7 @@ void frmHBPS::applyStoredTag(const db::Recordset &tag, int Row)
     }
 }
 
-bool frmHBPS::Is_PostedProcedure(const QString &RVSCode)
+bool CodedDiagnosisForm::Is_PostedProcedure(const QString &RVSCode)
 {
     for (int row = 1; row < flxRVS->Rows(); ++row)
         if (flxRVS->TextMatrix(row, 0) == RVSCode)
@@ -156,7 +174,7 @@ bool frmHBPS::Is_PostedProcedure(const QString &RVSCode)
     return false;
 }
 
-void frmHBPS::Add_ProcedureRows()
+void CodedDiagnosisForm::Add_ProcedureRows()
 {
     int target = 1;
     while (target < mshflxICD->Rows() && !mshflxICD->TextMatrix(target, IcdCol).isEmpty())
@@ -181,7 +199,7 @@ void frmHBPS::Add_ProcedureRows()
     }
 }
 
-void frmHBPS::Restore_ProcedureTag(const QString &ICDCode, const QString &RVSCode, int Row)
+void CodedDiagnosisForm::Restore_ProcedureTag(const QString &ICDCode, const QString &RVSCode, int Row)
 {
     if (ICDCode.isEmpty() && RVSCode.isEmpty())
         return;
@@ -191,7 +209,7 @@ void frmHBPS::Restore_ProcedureTag(const QString &ICDCode, const QString &RVSCod
         applyStoredTag(tag, Row);
 }
 
-void frmHBPS::Place_ICDSearchButtons()
+void CodedDiagnosisForm::Place_ICDSearchButtons()
 {
     for (int i = 1; i < mshflxICD->Rows() && i <= 9; ++i) {
         if (static_cast<int>(cmdICDSearch.size()) <= i || !cmdICDSearch[i]) {
@@ -213,7 +231,7 @@ void frmHBPS::Place_ICDSearchButtons()
     }
 }
 
-void frmHBPS::cmdICDSearch_Click(int Index)
+void CodedDiagnosisForm::cmdICDSearch_Click(int Index)
 {
     mshflxICD->setCell(mshflxICD->TopRow() + Index, IcdCol);
     txtDiagEntry->setText(QString());
@@ -222,7 +240,7 @@ void frmHBPS::cmdICDSearch_Click(int Index)
     mshflxICD->setCol(DescriptionCol);
 }
 
-void frmHBPS::Show_DiagnosisEditor(int Col, int Row)
+void CodedDiagnosisForm::Show_DiagnosisEditor(int Col, int Row)
 {
     const int left = forms::pixelsToTwips(mshflxICD->x()) + mshflxICD->ColPos(Col) + 30;
     const int top = forms::pixelsToTwips(mshflxICD->y()) + mshflxICD->RowPos(Row) + 25;
@@ -234,7 +252,7 @@ void frmHBPS::Show_DiagnosisEditor(int Col, int Row)
     txtDiagEntry->setCursorPosition(static_cast<int>(txtDiagEntry->Text().size()));
 }
 
-void frmHBPS::mshflxICD_Click()
+void CodedDiagnosisForm::mshflxICD_Click()
 {
     if (mshflxICD->Col() == IcdCol && mshflxICD->Row() >= 1)
         Show_DiagnosisEditor(IcdCol, mshflxICD->Row());
@@ -242,11 +260,11 @@ void frmHBPS::mshflxICD_Click()
         txtDiagEntry->setVisible(false);
 }
 
-void frmHBPS::mshflxICD_Scroll() { txtDiagEntry->setVisible(false); }
+void CodedDiagnosisForm::mshflxICD_Scroll() { txtDiagEntry->setVisible(false); }
 
-void frmHBPS::txtDiagEntry_KeyPress(int &KeyAscii) { KeyAscii = objStrokeFilter->AllUppers(KeyAscii); }
+void CodedDiagnosisForm::txtDiagEntry_KeyPress(int &KeyAscii) { KeyAscii = objStrokeFilter->AllUppers(KeyAscii); }
 
-void frmHBPS::txtDiagEntry_KeyUp(int &KeyCode, int Shift)
+void CodedDiagnosisForm::txtDiagEntry_KeyUp(int &KeyCode, int Shift)
 {
     (void)KeyCode;
     (void)Shift;
@@ -254,7 +272,7 @@ void frmHBPS::txtDiagEntry_KeyUp(int &KeyCode, int Shift)
         Clear_DiagnosisRow();
 }
 
-void frmHBPS::Clear_DiagnosisRow()
+void CodedDiagnosisForm::Clear_DiagnosisRow()
 {
     const int row = mshflxICD->Row();
     mshflxICD->setTextMatrix(row, IcdCol, QString());
@@ -268,26 +286,35 @@ void frmHBPS::Clear_DiagnosisRow()
     mshflxICD->setRow(row);
 }
 
-bool frmHBPS::Is_DuplicateICD(const QString &ICDCode, int Row)
+bool codeInOtherRow(const controls::FlexGrid &Grid, int Col, const QString &Code, int SkipRow)
 {
-    for (int row = 1; row < mshflxICD->Rows(); ++row) {
-        const QString code = mshflxICD->TextMatrix(row, IcdCol);
-        if (row != Row && !code.isEmpty() && code.compare(ICDCode, Qt::CaseInsensitive) == 0)
+    for (int row = 1; row < Grid.Rows(); ++row) {
+        const QString code = Grid.TextMatrix(row, Col);
+        if (row != SkipRow && !code.isEmpty() && code.compare(Code, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
 }
 
-void frmHBPS::txtDiagEntry_KeyDown(int &KeyCode, int Shift)
+bool CodedDiagnosisForm::Is_DuplicateICD(const QString &ICDCode, int Row) { return codeInOtherRow(*mshflxICD, IcdCol, ICDCode, Row); }
+
+void CodedDiagnosisForm::txtDiagEntry_KeyDown(int &KeyCode, int Shift)
 {
     (void)Shift;
     if (KeyCode != vbKeyReturn)
         return;
-    mshflxICD->setEnabled(false);
+    const bool disable = m_variant.disableGridWhileEntering;
+    if (disable)
+        mshflxICD->setEnabled(false);
     struct Reenable {
         controls::FlexGrid *grid;
-        ~Reenable() { grid->setEnabled(true); }
-    } reenable{mshflxICD};
+        bool disabled;
+        ~Reenable()
+        {
+            if (disabled)
+                grid->setEnabled(true);
+        }
+    } reenable{mshflxICD, disable};
 
     const QString text = txtDiagEntry->Text();
     if (text.size() == 1 || text.size() == 2) {
@@ -307,12 +334,15 @@ void frmHBPS::txtDiagEntry_KeyDown(int &KeyCode, int Shift)
         return;
     }
     if (mshflxICD->TextMatrix(row, RvsCol).isEmpty()) {
-        paintDiagnosisRow(row, Untagged);
+        // Enter on the row's own code confirms it: its tag stays, with the shares of its case rate.
+        const bool sameCode = code.trimmed().compare(mshflxICD->TextMatrix(row, IcdCol), Qt::CaseInsensitive) == 0;
+        const unsigned int tag = sameCode ? diagnosisRowColor(row) : Untagged;
+        paintDiagnosisRow(row, tag);
         const QString package = Get_CaseRatePackageID(code);
-        if (!package.isEmpty()) {
+        if (hasCaseRate(package)) {
             mshflxICD->setTextMatrix(row, DescriptionCol, Get_CaseRateDescription(code).trimmed());
             showCaseRateName(row, Get_PackageName(package));
-            showPackageAmounts(row, package, 1);
+            showPackageAmounts(row, package, tag == SecondCaseRate ? 2 : 1);
         } else {
             showCaseRateName(row, QStringLiteral("No case rate."));
             mshflxICD->setTextMatrix(row, DescriptionCol, Get_ICDDescription(code).trimmed());
@@ -331,7 +361,7 @@ void frmHBPS::txtDiagEntry_KeyDown(int &KeyCode, int Shift)
     Total_CaseRateFees();
 }
 
-void frmHBPS::mshflxICD_MouseDown(int Button, int Shift, int X, int Y)
+void CodedDiagnosisForm::mshflxICD_MouseDown(int Button, int Shift, int X, int Y)
 {
     (void)Shift;
     (void)X;
@@ -364,17 +394,17 @@ void frmHBPS::mshflxICD_MouseDown(int Button, int Shift, int X, int Y)
         mnuCase2_Click();
     else if (chosen == 2)
         mnuUntag_Click();
-    txtEntry->setVisible(false);
+    caseRatePopupClosed();
     applyCaseRateChoice(clicked);
 }
 
-void frmHBPS::mnuCase1_Click() { intCaseRateChoice = 0; }
-void frmHBPS::mnuCase2_Click() { intCaseRateChoice = 1; }
-void frmHBPS::mnuUntag_Click() { intCaseRateChoice = 2; }
+void CodedDiagnosisForm::mnuCase1_Click() { intCaseRateChoice = 0; }
+void CodedDiagnosisForm::mnuCase2_Click() { intCaseRateChoice = 1; }
+void CodedDiagnosisForm::mnuUntag_Click() { intCaseRateChoice = 2; }
 
 // A second case rate the package refuses leaves every row as it was (not half of them retagged) and
 // the totals recomputed.
-void frmHBPS::applyCaseRateChoice(int ClickedRow)
+void CodedDiagnosisForm::applyCaseRateChoice(int ClickedRow)
 {
     if (intCaseRateChoice == 1 && !Check_AllowSecondCR(rowPackageID(ClickedRow))) {
         MsgBox(QStringLiteral("Case rate") + QStringLiteral(" ") + mshflxICD->TextMatrix(ClickedRow, CaseRateCol).toUpper() +
@@ -390,7 +420,7 @@ void frmHBPS::applyCaseRateChoice(int ClickedRow)
         if (intCaseRateChoice == 0) {
             if (row == ClickedRow) {
                 if (color != FirstCaseRate)
-                    mshflxPF->setTextMatrix(1, 2, QString());
+                    firstCaseRateTagged();
                 paintDiagnosisRow(row, FirstCaseRate);
                 showPackageAmounts(row, rowPackageID(row), 1);
             } else if (color != SecondCaseRate) {
@@ -415,7 +445,7 @@ void frmHBPS::applyCaseRateChoice(int ClickedRow)
     mshflxICD->setVisible(true);
 }
 
-void frmHBPS::Total_CaseRateFees()
+void CodedDiagnosisForm::Total_CaseRateFees()
 {
     // Summed from the amounts the cells hold, not from a rounded text of the totals.
     Money hospital;
@@ -428,6 +458,192 @@ void frmHBPS::Total_CaseRateFees()
     }
     lblHF->setCaption(wholeAmountText(hospital));
     lblPF->setCaption(wholeAmountText(professional));
+}
+
+// ---- Building and laying out ----
+
+void CodedDiagnosisForm::setBoxBackColor(QWidget *box, unsigned int color)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, forms::vbColor(color));
+    box->setPalette(palette);
+}
+
+controls::Label *CodedDiagnosisForm::addCaption(QWidget *parent, const QString &text, int left, int top, int width)
+{
+    auto *label = new controls::Label(parent);
+    label->setCaption(text);
+    forms::placeTwips(label, left, top, width, 255);
+    return label;
+}
+
+void CodedDiagnosisForm::buildServerDateTime(QWidget *window)
+{
+    add(lblServerDateTime, QStringLiteral("lblServerDateTime"), window);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(12);
+    arial.setBold(true);
+    lblServerDateTime->setFont(arial);
+    lblServerDateTime->setBorder(true);
+    forms::placeTwips(lblServerDateTime, 8865, 45, 5580, 330);
+}
+
+void CodedDiagnosisForm::buildDiagnosisFrame(QWidget *window, int left, int top, int width, int height)
+{
+    // The grid fills the frame above two lines of legend and totals.
+    const int gridHeight = height - 990;
+    const int noteTop = gridHeight + 300;
+    const int legendTop = noteTop + 300;
+
+    add(Frame6, QStringLiteral("Frame6"), window);
+    Frame6->setCaption(QStringLiteral("Final Diagnosis (ICD)"));
+    Frame6->setVisible(false);
+    forms::placeTwips(Frame6, left, top, width, height);
+    add(mshflxICD, QStringLiteral("mshflxICD"), Frame6);
+    forms::placeTwips(mshflxICD, 420, 240, width - 540, gridHeight);
+    mshflxICD->Click = [this] { mshflxICD_Click(); };
+    mshflxICD->MouseDown = [this](int Button, int Shift, int X, int Y) { mshflxICD_MouseDown(Button, Shift, X, Y); };
+    mshflxICD->Scroll = [this] { mshflxICD_Scroll(); };
+    add(txtDiagEntry, QStringLiteral("txtDiagEntry"), Frame6);
+    txtDiagEntry->setFrame(false);
+    txtDiagEntry->setFont(entryFont());
+    setBoxBackColor(txtDiagEntry, 0xC0C0FF);
+    txtDiagEntry->setVisible(false);
+    forms::placeTwips(txtDiagEntry, 420, 480, 1000, 285);
+    txtDiagEntry->KeyDown = [this](int &KeyCode, int Shift) { txtDiagEntry_KeyDown(KeyCode, Shift); };
+    txtDiagEntry->KeyPress = [this](int &KeyAscii) { txtDiagEntry_KeyPress(KeyAscii); };
+    txtDiagEntry->KeyUp = [this](int &KeyCode, int Shift) { txtDiagEntry_KeyUp(KeyCode, Shift); };
+    addAt(cmdICDSearch, 0, QStringLiteral("cmdICDSearch"), Frame6);
+    cmdICDSearch[0]->setCaption(QStringLiteral("..."));
+    cmdICDSearch[0]->setAccessibleName(QStringLiteral("Search ICD code of row 1"));
+    cmdICDSearch[0]->setEnabled(false);
+    cmdICDSearch[0]->setVisible(false);
+    cmdICDSearch[0]->Click = [this] { cmdICDSearch_Click(0); };
+    forms::placeTwips(cmdICDSearch[0], 120, 480, 285, 240);
+
+    add(Label6, QStringLiteral("Label6"), Frame6);
+    Label6->setCaption(QStringLiteral("NOTE: Right-click on diagnosis to tag as PHIC First Case Rate or Second Case Rate."));
+    Label6->setForeColor(forms::vbColor(NoCaseRateRed));
+    forms::placeTwips(Label6, 120, noteTop, 7500, 255);
+    const struct {
+        const char *caption;
+        unsigned int color;
+        int left;
+        int width;
+    } legend[] = {{"LEGEND:", 0, 120, 800}, {"           PHIC First Case Rate", FirstCaseRate, 960, 2900}, {"           PHIC Second Case Rate", SecondCaseRate, 3900, 3100}};
+    for (int i = 0; i < 3; ++i) {
+        addAt(Label7, i, QStringLiteral("Label7"), Frame6);
+        Label7[i]->setCaption(QLatin1String(legend[i].caption));
+        if (legend[i].color)
+            Label7[i]->setBackColor(forms::vbColor(legend[i].color));
+        forms::placeTwips(Label7[i], legend[i].left, legendTop, legend[i].width, 255);
+    }
+    add(Label11, QStringLiteral("Label11"), Frame6);
+    Label11->setCaption(QStringLiteral("Total PhilHealth Benefit"));
+    forms::placeTwips(Label11, 7800, noteTop, 2600, 255);
+    addCaption(Frame6, QStringLiteral("Total Hospital Fee      :"), 7800, legendTop, 1800);
+    add(lblHF, QStringLiteral("lblHF"), Frame6);
+    lblHF->setAccessibleName(QStringLiteral("Total hospital fee"));
+    lblHF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblHF->setBorder(true);
+    forms::placeTwips(lblHF, 9600, legendTop - 15, 1200, 285);
+    addCaption(Frame6, QStringLiteral("Total Professional Fee :"), 11000, legendTop, 1850);
+    add(lblPF, QStringLiteral("lblPF"), Frame6);
+    lblPF->setAccessibleName(QStringLiteral("Total professional fee"));
+    lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblPF->setBorder(true);
+    forms::placeTwips(lblPF, 12900, legendTop - 15, 1200, 285);
+}
+
+void CodedDiagnosisForm::buildProceduresFrame(QWidget *window, int left, int top, int width, int height)
+{
+    add(frmNewOR, QStringLiteral("frmNewOR"), window);
+    frmNewOR->setCaption(QStringLiteral("Operation Information"));
+    frmNewOR->setCaptionColor(forms::vbColor(FrameCaptionBlue));
+    frmNewOR->setVisible(false);
+    forms::placeTwips(frmNewOR, left, top, width, height);
+    add(flxRVS, QStringLiteral("flxRVS"), frmNewOR);
+    forms::placeTwips(flxRVS, 120, 240, width - 240, height - 690);
+    add(txtOREntry, QStringLiteral("txtOREntry"), frmNewOR);
+    txtOREntry->setFrame(false);
+    txtOREntry->setFont(entryFont());
+    setBoxBackColor(txtOREntry, 0xFFFFC0);
+    forms::placeTwips(txtOREntry, 120, 480, 1000, 285);
+    const char *edits[] = {"Save", "Edit"};
+    for (int i = 0; i < 2; ++i) {
+        addAt(cmdEdit, i, QStringLiteral("cmdEdit"), frmNewOR);
+        cmdEdit[i]->setCaption(QLatin1String(edits[i]));
+        forms::placeTwips(cmdEdit[i], width - 1200 - i * 1080, height - 390, 1000, 315);
+    }
+    cmdEdit[0]->setEnabled(false);
+}
+
+void CodedDiagnosisForm::layOutProceduresGrid()
+{
+    flxRVS->Clear();
+    flxRVS->setCols(7);
+    flxRVS->setRows(2);
+    flxRVS->setFixedCols(0);
+    const int widths[] = {1000, 4000, 1000, 1300, 1200, 1500, 4000};
+    const char *headings[] = {"RVS Code", "Description", "RUV Points", "Operation Date", "Hospital Fee", "Professional Fee", "Case Rate"};
+    for (int c = 0; c < 7; ++c) {
+        flxRVS->setColWidth(c, widths[c]);
+        flxRVS->setTextMatrix(0, c, QLatin1String(headings[c]));
+    }
+}
+
+void CodedDiagnosisForm::layOutDiagnosisGrid()
+{
+    mshflxICD->Clear();
+    mshflxICD->setCols(9);
+    mshflxICD->setRows(3);
+    mshflxICD->setFixedCols(0);
+    const int widths[] = {0, 1000, 1000, 4300, 1000, 4000, 1000, 1000, 2000};
+    const char *headings[] = {"", "ICD", "RVS Code", "Description/Diagnosis", "RUV Pts.", "Case Rate/Subgroup", "Hosp. Fee", "Prof. Fee",
+                              "Operation Date"};
+    for (int c = 0; c < 9; ++c) {
+        mshflxICD->setColWidth(c, widths[c]);
+        mshflxICD->setTextMatrix(0, c, QLatin1String(headings[c]));
+    }
+    mshflxICD->setCell(1, 1);
+}
+
+void CodedDiagnosisForm::Load_PostedProcedures()
+{
+    const db::Recordset posted = postedProcedures(postedProceduresAdmission());
+    // Without a posted procedure the grid keeps the heading row and its one empty row.
+    if (!posted.eof())
+        flxRVS->setDataSource(posted);
+}
+
+// ---- What the grid writes ----
+
+std::vector<DischargeOrderCode> CodedDiagnosisForm::Coded_DiagnosisRows(QString &FinalDiagnosis) const
+{
+    std::vector<DischargeOrderCode> codes;
+    QStringList pieces;
+    for (int row = 1; row < mshflxICD->Rows(); ++row) {
+        const QString icd = mshflxICD->TextMatrix(row, IcdCol);
+        const QString rvs = mshflxICD->TextMatrix(row, RvsCol);
+        if (icd.isEmpty() && rvs.isEmpty())
+            continue;
+        if (!icd.isEmpty()) {
+            // A diagnosis paired with a procedure is named by its case rate (or its catalogue entry),
+            // not by the procedure the row shows.
+            if (rvs.isEmpty())
+                pieces << mshflxICD->TextMatrix(row, DescriptionCol);
+            else if (!Get_CaseRatePackageID(icd).isEmpty())
+                pieces << Get_CaseRateDescription(icd);
+            else
+                pieces << Get_ICDDescription(icd);
+        }
+        const unsigned int tag = diagnosisRowColor(row);
+        codes.push_back({icd, rvs, tag == FirstCaseRate    ? QStringLiteral("1")
+                                   : tag == SecondCaseRate ? QStringLiteral("2")
+                                                           : QString()});
+    }
+    FinalDiagnosis = pieces.join(QStringLiteral("; "));
+    return codes;
 }
 
 } // namespace caretide
