@@ -63,6 +63,7 @@ void frmTermSearch::Arrange()
 void frmTermSearch::Form_Load()
 {
     ChosenCode.clear();
+    ChosenRow.clear();
     const QString title = List ? List->title() : QStringLiteral("Codes");
     setCaption(CompanyName.trimmed().isEmpty() ? QStringLiteral("Search %1").arg(title)
                                                : QStringLiteral("%1 - Search %2").arg(CompanyName.trimmed(), title));
@@ -124,12 +125,16 @@ void frmTermSearch::Choose()
     if (code.isEmpty())
         return; // nothing listed to choose
     ChosenCode = code;
+    ChosenRow.clear();
+    for (int c = 1; c < grdList->Cols(); ++c)
+        ChosenRow << grdList->TextMatrix(grdList->Row(), c);
     Unload();
 }
 
 void frmTermSearch::cmdCancel_Click()
 {
     ChosenCode.clear();
+    ChosenRow.clear();
     Unload();
 }
 

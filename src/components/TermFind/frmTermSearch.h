@@ -20,8 +20,10 @@ public:
     QString StartText;
     QString CompanyName;
 
-    // What the nurse chose: empty when she gave up.
+    // What the nurse chose: empty when she gave up. ChosenRow holds every field of the chosen row, for
+    // the lists whose rows a code alone does not tell apart.
     QString ChosenCode;
+    QStringList ChosenRow;
 
     controls::Label *lblSearch = nullptr;
     controls::TextBox *txtSearch = nullptr;
