@@ -213,10 +213,10 @@ void frmListPosted::ClearGridList()
 {
     controls::FlexGrid &grid = *flexMSHList;
     grid.Clear();
-    grid.setCols(14);
-    grid.setRows(2);
     grid.setFormatString(
         QStringLiteral("<Trans. Date |<Ref. # |<Issued by |<Drug Name |<Drug Code |<Transaction |<Quantity |<Encoder"));
+    grid.setCols(14);
+    grid.setRows(2);
     const int u = static_cast<int>(std::lround(forms::pixelsToTwips(grid.width()) / 11.0));
     const int widths[14] = {u + 200, u + 100, 3 * u - 100, 3 * u - 100, u,         u + 100,     u,
                             u,       u,       3 * u - 100, 3 * u - 100, u,         0,           0};

@@ -194,9 +194,9 @@ void frmReturn::Form_Load()
     controls::FlexGrid &grid = *flexMSEntry;
     grid.Clear();
     grid.setFixedCols(0);
+    grid.setFormatString(EntryHeader);
     grid.setCols(EntryCols);
     grid.setRows(Lines + 1);
-    grid.setFormatString(EntryHeader);
     const int u = static_cast<int>(std::lround(forms::pixelsToTwips(grid.width()) / 16.0));
     const int widths[EntryCols] = {2 * u - 150, u + 400, 5 * u, 2 * u - 150, 2 * u + 100, 2 * u - 500, 2 * u, 4 * u + 1700, 0, 0, 0, 0};
     for (int c = 0; c < EntryCols; ++c)
@@ -238,9 +238,9 @@ void frmReturn::ResetPostingList()
     controls::FlexGrid &list = *mshflexReturnDrugs;
     list.Clear();
     list.setFixedCols(0);
+    list.setFormatString(PostingHeader);
     list.setCols(PostingCols);
     list.setRows(2);
-    list.setFormatString(PostingHeader);
     for (int c = 0; c < PostingCols; ++c)
         list.setColWidth(c, c == 1 ? 600 : c == 2 ? 2000 : 1000);
 }
