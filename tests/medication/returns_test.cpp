@@ -31,12 +31,6 @@ protected:
     void SetUp() override
     {
         PharmacyEntryTest::SetUp();
-        objPersonInfo = std::make_unique<PersonData::PersonInfo>();
-        objPersonInfo->InitConnect(sharedConnection());
-        objDispensedItems = std::make_unique<DispenseLog::DispensedItems>();
-        objDispensedItems->InitConnection(sharedConnection());
-        objTicketLedger = std::make_unique<TicketBook::TicketLedger>();
-        objTicketLedger->InitConnection(sharedConnection());
         objSignOn->EmployeeCode = QStringLiteral("1001");
         settings(QStringLiteral("IsAllowSupervisorCodeForCancellationOfCharges = 0, Company = 'CARETIDE GENERAL', Address1 = 'ILOILO CITY'"));
         Load_HospitalInfo();
@@ -56,14 +50,6 @@ protected:
         line("P101", "100001", 4, 24, 60);
         line("P100", "100001", 3, 16.5, 120, 2, "CM0000900");
         line("P300", "100003", 1, 12, 10, 2, "CM0001001", "260004");
-    }
-    void TearDown() override
-    {
-        forms::Forms::releaseAll();
-        objPersonInfo.reset();
-        objDispensedItems.reset();
-        objTicketLedger.reset();
-        PharmacyEntryTest::TearDown();
     }
 
     QStringList rows(const QString &sql, const QVariantList &values = {})
