@@ -96,7 +96,7 @@ void frmListPosted::build(QWidget *window)
     };
     static const Place places[] = {{Admission, "&Admission No.", 120, 0, 2400}, {Hospital, "Hospital No.", 4080, 0, 1800},
                                    {Room, "Room No.", 7440, 0, 2400},          {Name, "Name", 120, 1, 5160},
-                                   {Doctor, "Doctor", 7440, 1, 5760},          {Station, "Station", 120, 2, 5160},
+                                   {Doctor, "Doctor", 7440, 1, 4680},          {Station, "Station", 120, 2, 5160},
                                    {Age, "Age", 7440, 2, 1560},                {Sex, "Sex", 10440, 2, 1080}};
     for (const Place &p : places) {
         const int top = 270 + p.line * 405;
@@ -117,6 +117,7 @@ void frmListPosted::build(QWidget *window)
     forms::placeTwips(flexMSHList, 120, 270, 13080, 4470);
     flexMSHList->setAccessibleName(QStringLiteral("Posted medicines"));
     flexMSHList->viewport()->installEventFilter(new RowToolTip(flexMSHList));
+    Label1[Admission]->setBuddy(flexMSHList); // Alt+A leads to the list
 
     // The totals, right-aligned boxes beside their captions.
     const auto total = [&](controls::Label *&box, const char *name, int index, const char *caption, int left) {

@@ -101,6 +101,7 @@ void frmReturn::build(QWidget *window)
     add(flexMSEntry, QStringLiteral("flexMSEntry"), fraList);
     forms::placeTwips(flexMSEntry, 120, 270, 11520, 4170);
     flexMSEntry->setAccessibleName(QStringLiteral("Returned medicines"));
+    Label1[Admission]->setBuddy(flexMSEntry); // Alt+A leads to the lines
     add(txtEntry, QStringLiteral("txtEntry"), fraList);
     txtEntry->setAccessibleName(QStringLiteral("Cell entry"));
     txtEntry->setStyleSheet(QStringLiteral("background: %1").arg(forms::vbColor(0x00C0FFFF).name()));
