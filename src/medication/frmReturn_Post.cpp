@@ -12,7 +12,6 @@
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
 #include "start/Validation.h"
-#include "start/frmSupervisorAccessCode.h"
 #include "start/modStart.h"
 
 namespace caretide {
@@ -21,25 +20,6 @@ namespace {
 
 const QString Notification = QStringLiteral("Notification!");
 const QString NotSaved = QStringLiteral("Selected transaction(s) will not be saved! ");
-
-// The supervisor the hospital requires for a return; "" when it requires none. False when the nurse
-// gave up asking.
-bool Ask_Supervisor()
-{
-    for (;;) {
-        Load_HospitalInfo();
-        if (!HospitalInfo.IsAllowSupervisorCodeForCancellationOfCharges) {
-            strSupervisorID.clear();
-            return true;
-        }
-        frmSupervisorAccessCode::instance().ShowModal();
-        if (!Trim(strSupervisorID).isEmpty())
-            return true;
-        if (MsgBox(NotSaved + QStringLiteral("\r\n") + QStringLiteral("Are you sure you want to save/continue this transaction(s)?"),
-                   vbYesNo + vbInformation, Notification) != vbYes)
-            return false;
-    }
-}
 
 } // namespace
 
@@ -54,7 +34,7 @@ void frmReturn::cmdPrintSave_Click()
     const QString userID = strValidUserID;
     const QString userName = strValidUserName;
     const QString reason = strCancelReason;
-    if (!Ask_Supervisor())
+    if (!SupervisorWhenRequired(NotSaved, QStringLiteral("Are you sure you want to save/continue this transaction(s)?")))
         return;
     strValidUserID = userID;
     strValidUserName = userName;

@@ -78,6 +78,19 @@ protected:
 
     void sql(const QString &statement, const QVariantList &values = {}) { db.connection().execute(statement, values); }
     void settings(const QString &assignments) { sql(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ") + assignments); }
+    // The rows of a query, each as its fields joined by "|".
+    QStringList rows(const QString &statement, const QVariantList &values = {})
+    {
+        const db::Recordset rs = db.connection().execute(statement, values);
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                cells << rs.at(r, c).toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    }
 
     // The nurse's work in the window, shown modally as its openers show it and closed after.
     void entry(const std::function<void(forms::Form &)> &nurse)

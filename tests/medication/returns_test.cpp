@@ -52,19 +52,6 @@ protected:
         line("P300", "100003", 1, 12, 10, 2, "CM0001001", "260004");
     }
 
-    QStringList rows(const QString &sql, const QVariantList &values = {})
-    {
-        const db::Recordset rs = db.connection().execute(sql, values);
-        QStringList out;
-        for (int r = 0; r < rs.recordCount(); ++r) {
-            QStringList c;
-            for (int f = 0; f < rs.fieldCount(); ++f)
-                c << rs.at(r, f).toString();
-            out << c.join(u'|');
-        }
-        return out;
-    }
-
     // The next pick list chooses the row of the item under the charge slip (nothing when none).
     void pick(const QString &code, const QString &slip, QStringList *listed = nullptr)
     {
@@ -326,8 +313,9 @@ TEST_F(Returns, TheLookupPathsAndTheQuantityTest)
             window.txtEntry->setText(QLatin1String(c.typed));
             window.AcceptEntry();
             EXPECT_EQ(messages.shown().size(), c.accepted ? 0u : 1u);
-            if (!c.accepted)
+            if (!c.accepted) {
                 EXPECT_EQ(messages.last().prompt, QStringLiteral("Quantity returned is greater than quantity issued."));
+            }
             EXPECT_EQ(g.TextMatrix(2, frmReturn::AmountCol), QLatin1String(c.amount));
         }
         EXPECT_EQ(window.lblPatInfo[6]->Caption(), QStringLiteral(" 35.00"));

@@ -60,10 +60,7 @@ public:
         for (const db::Recordset::Row &r : rs.rows())
             rows.push_back({r[0], r[1], textOf(r[2]), MedData::quantityText(r[3].toDouble()),
                             r[4].isNull() ? QString() : CDate(r[4]).toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))});
-        QStringList headings;
-        for (const Column &column : columns())
-            headings << column.heading;
-        return db::Recordset(headings, std::move(rows));
+        return listed(std::move(rows));
     }
 
 private:
@@ -107,18 +104,13 @@ QString DispensedItems::choose(const QString &idNum, const QString &chargeSlip, 
     ChargeSlip.clear();
     IssuedQuantity = 0;
     const IssuedList list(connection(), Trim(idNum), Trim(chargeSlip), heading);
-    TermFind::frmTermSearch &search = TermFind::frmTermSearch::instance();
-    search.List = &list;
-    search.StartText.clear();
-    search.CompanyName.clear();
-    search.ShowModal();
-    search.List = nullptr;
-    const QStringList chosen = search.ChosenRow;
-    if (search.ChosenCode.isEmpty() || chosen.size() < 2)
+    const QString code = TermFind::frmTermSearch::pick(list);
+    const QStringList chosen = TermFind::frmTermSearch::instance().ChosenRow;
+    if (code.isEmpty() || chosen.size() < 2)
         return QString();
     ChargeSlip = chosen.at(1);
-    IssuedQuantity = QuantityOnSlip(idNum, ChargeSlip, search.ChosenCode);
-    return search.ChosenCode;
+    IssuedQuantity = QuantityOnSlip(idNum, ChargeSlip, code);
+    return code;
 }
 
 QString DispensedItems::ListIssuedbyDrugs(const QString &idNum)

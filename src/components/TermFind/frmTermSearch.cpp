@@ -60,6 +60,17 @@ void frmTermSearch::Arrange()
     forms::placeTwips(cmdCancel, right - 1260, 5340, 1260, 420);
 }
 
+QString frmTermSearch::pick(const SearchList &list, const QString &startText)
+{
+    frmTermSearch &search = instance();
+    search.List = &list;
+    search.StartText = startText;
+    search.CompanyName.clear();
+    search.ShowModal();
+    search.List = nullptr;
+    return search.ChosenCode;
+}
+
 void frmTermSearch::Form_Load()
 {
     ChosenCode.clear();

@@ -35,6 +35,10 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
+    // Shows the window over the list, seeded with startText; the chosen code, "" when the nurse gave
+    // up (ChosenRow then holds the chosen row's fields).
+    static QString pick(const SearchList &list, const QString &startText = QString());
+
 protected:
     void build(QWidget *window) override;
 

@@ -44,10 +44,7 @@ public:
         for (const db::Recordset::Row &r : rs.rows())
             rows.push_back({r[0], CDate(r[1]).toString(QStringLiteral("MM/dd/yyyy hh:mm AP")), r[2].toString(),
                             Money::fromVariant(r[3]).text()});
-        QStringList headings;
-        for (const Column &column : columns())
-            headings << column.heading;
-        return db::Recordset(headings, std::move(rows));
+        return listed(std::move(rows));
     }
 
 private:
@@ -77,13 +74,7 @@ QString TicketLedger::ShowList(const QString &idNum, const QString &patientName)
     const QString name = Trim(patientName);
     const SlipList list(m_connection ? *m_connection : components::connectionFor(QString()), Trim(idNum),
                         name.isEmpty() ? QStringLiteral("Charge Slips") : QStringLiteral("Charge Slips of %1").arg(name));
-    TermFind::frmTermSearch &search = TermFind::frmTermSearch::instance();
-    search.List = &list;
-    search.StartText.clear();
-    search.CompanyName.clear();
-    search.ShowModal();
-    search.List = nullptr;
-    return search.ChosenCode;
+    return TermFind::frmTermSearch::pick(list);
 }
 
 } // namespace caretide::TicketBook
