@@ -595,6 +595,14 @@ TEST_F(PostedList, TheHiddenPrintoutsAndAReprintError)
             });
         list.cdmPrintPosted_Click();
         list.cmdDrugProfile_Click();
+        // The hidden search: an admission that is not found changes nothing.
+        messages.clear();
+        list.txtFind->setText(QStringLiteral("999999"));
+        list.cmdFind_Click();
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Patient number not found!")});
+        EXPECT_EQ(messages.last().title, QStringLiteral("Notification"));
+        EXPECT_EQ(list.lblPatInfo[7]->Caption(), QStringLiteral(" 260002"));
+        list.txtFind->setText(QStringLiteral(" 260002"));
         // A failing reprint is shown and the button comes back.
         sql(QStringLiteral("ALTER TABLE INVENTORY.tbInvCMPrint RENAME TO tbInvCMPrintGone"));
         messages.clear();
