@@ -119,29 +119,11 @@ int measure(const QStringList &arguments)
 
 int compare()
 {
-    std::vector<QStringList> scales;
-    for (hospitaldb::Scale scale : bench::Scales) {
-        bench::databaseFolder(scale);
-        scales.push_back({hospitaldb::scaleName(scale)});
-    }
     bench::note(QStringLiteral("%1 admissions in each of %2 fresh processes a scale").arg(Admissions).arg(Measurements));
-    auto runs = bench::freshRunsInTurn(Measurements, scales);
-    const std::pair<QString, QString> figures[] = {{QStringLiteral("lookup"), QStringLiteral("a code looked up by name")},
-                                                   {QStringLiteral("send"), QStringLiteral("a send of 20 rows")}};
-    double medians[2][2] = {};
-    for (size_t i = 0; i < 2; ++i) {
-        const QString name = scales[i].value(0);
-        bench::heading(name);
-        for (size_t f = 0; f < 2; ++f) {
-            const bench::Sample &s = runs[i][figures[f].first];
-            bench::printSample(QStringLiteral("%1: %2").arg(name, figures[f].second), s, QStringLiteral("ms"));
-            bench::printJudged(QStringLiteral("%1: %2, median").arg(name, figures[f].second), s.median(), GoalMs, QStringLiteral("ms"));
-            medians[i][f] = s.median();
-        }
-    }
-    bench::heading(QStringLiteral("scale"));
-    for (size_t f = 0; f < 2; ++f)
-        bench::printJudged(QStringLiteral("bench over demo, %1").arg(figures[f].second), medians[1][f] / medians[0][f], GoalRatio);
+    bench::compareFigures(Measurements,
+                          {{QStringLiteral("lookup"), QStringLiteral("a code looked up by name")},
+                           {QStringLiteral("send"), QStringLiteral("a send of 20 rows")}},
+                          GoalMs, GoalRatio);
     return 0;
 }
 

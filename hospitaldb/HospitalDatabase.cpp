@@ -20,6 +20,7 @@
 #include "hospitaldb/demo/PharmacyRequestRows.h"
 #include "hospitaldb/demo/UnitDoseRows.h"
 #include "hospitaldb/demo/SupplyAndTakeHomeRows.h"
+#include "hospitaldb/demo/ReturnedMedicinesRows.h"
 #include "hospitaldb/demo/SendOrdersRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
@@ -44,7 +45,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 37;
+constexpr int DemoGeneratorVersion = 38;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -279,6 +280,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generatePharmacyRequestRows(*connection, scale);
             generateUnitDoseRows(*connection, scale);
             generateSupplyAndTakeHomeRows(*connection, scale);
+            generateReturnedMedicinesRows(*connection, scale);
             generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);

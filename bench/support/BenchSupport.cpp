@@ -308,4 +308,28 @@ FailOnMessages::~FailOnMessages()
     forms::setMessageBoxHandler(nullptr);
 }
 
+void compareFigures(int measurements, const std::vector<std::pair<QString, QString>> &figures, double goalMs, double goalRatio)
+{
+    std::vector<QStringList> scales;
+    for (hospitaldb::Scale scale : Scales) {
+        databaseFolder(scale);
+        scales.push_back({hospitaldb::scaleName(scale)});
+    }
+    auto runs = freshRunsInTurn(measurements, scales);
+    std::vector<std::vector<double>> medians(scales.size());
+    for (size_t i = 0; i < scales.size(); ++i) {
+        const QString name = scales[i].value(0);
+        heading(name);
+        for (const auto &[figure, what] : figures) {
+            const Sample &s = runs[i][figure];
+            printSample(QStringLiteral("%1: %2").arg(name, what), s, QStringLiteral("ms"));
+            printJudged(QStringLiteral("%1: %2, median").arg(name, what), s.median(), goalMs, QStringLiteral("ms"));
+            medians[i].push_back(s.median());
+        }
+    }
+    heading(QStringLiteral("scale"));
+    for (size_t f = 0; f < figures.size(); ++f)
+        printJudged(QStringLiteral("bench over demo, %1").arg(figures[f].second), medians[1][f] / medians[0][f], goalRatio);
+}
+
 } // namespace caretide::bench

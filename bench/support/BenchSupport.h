@@ -85,6 +85,12 @@ struct ScaleComparison {
 void compareScales(const ScaleComparison &comparison,
                    const std::function<void(const QString &scale, std::map<QString, Sample> &figures)> &describe);
 
+// The demo against the bench hospital for several figures of one measurement: both databases made first,
+// then `measurements` fresh runs a scale in turn, each started with its scale's name; each figure (the
+// name its runs hand back, and what it measures) printed with its spread and its median judged against
+// goalMs at both scales, then bench over demo against goalRatio.
+void compareFigures(int measurements, const std::vector<std::pair<QString, QString>> &figures, double goalMs, double goalRatio);
+
 // A describe for compareScales where each run hands back "ms" and "statements" per item: prints the
 // time's sample as "<scale>: <what>" and the median statements as "<scale>: N statements per <item>".
 std::function<void(const QString &scale, std::map<QString, Sample> &figures)> timeAndStatements(const QString &what,

@@ -136,3 +136,17 @@ CREATE TABLE tbInvPackage (
     RateD MONEY,
     RateE MONEY
 );
+-- The print lines of a credit-memo slip, kept per user, admission and credit memo: a posting or a reprint
+-- erases its own lines and appends them again, and the slip prints them.
+CREATE TABLE tbInvCMPrint (
+    UserID VARCHAR(10) NOT NULL,
+    RefNum VARCHAR(15) NOT NULL,
+    Description VARCHAR(90),
+    Quantity FLOAT,
+    Amount MONEY,
+    ChargeSlip VARCHAR(15),
+    QtyIssued FLOAT,
+    IDNum VARCHAR(15) NOT NULL,
+    LineNum INTEGER PRIMARY KEY AUTOINCREMENT
+);
+CREATE INDEX ixInvCMPrint ON tbInvCMPrint (RefNum, IDNum, UserID);

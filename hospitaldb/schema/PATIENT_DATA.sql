@@ -104,7 +104,8 @@ CREATE TABLE tbPatient (
     RoomRate MONEY,
     ResultID CHAR(1),
     DispositionID CHAR(1),
-    DischargedBy VARCHAR(10)
+    DischargedBy VARCHAR(10),
+    PharmaSeniorDiscounted BIT DEFAULT 0
 );
 -- A patient's confinements, with what their list shows, read from the index alone: however many there
 -- are, they lie together.

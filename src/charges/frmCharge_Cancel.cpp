@@ -10,7 +10,6 @@
 #include "start/SharedLookups.h"
 #include "start/UserRights.h"
 #include "start/Validation.h"
-#include "start/frmSupervisorAccessCode.h"
 #include "start/modStart.h"
 
 namespace caretide {
@@ -20,24 +19,6 @@ namespace {
 const QString Notification = QStringLiteral("Notification!");
 const QString CancelQuestion = QStringLiteral("Are you sure you want to Cancel this Charge(s)?");
 const QString NotCancelled = QStringLiteral("Selected charge(s) will not be cancelled! ");
-
-// The supervisor the hospital requires for a cancellation: "" when it requires none. False when the
-// nurse gave up asking.
-bool Ask_Supervisor()
-{
-    for (;;) {
-        Load_HospitalInfo();
-        if (!HospitalInfo.IsAllowSupervisorCodeForCancellationOfCharges) {
-            strSupervisorID.clear();
-            return true;
-        }
-        frmSupervisorAccessCode::instance().ShowModal();
-        if (!Trim(strSupervisorID).isEmpty())
-            return true;
-        if (MsgBox(NotCancelled + QStringLiteral("\r\n") + CancelQuestion, vbYesNo + vbInformation, Notification) != vbYes)
-            return false;
-    }
-}
 
 } // namespace
 
@@ -104,7 +85,7 @@ void frmCharge::mshflexList_DblClick()
                Notification);
         return;
     }
-    if (!Ask_Supervisor())
+    if (!SupervisorWhenRequired(NotCancelled, CancelQuestion))
         return;
     // A supervisor's approval is recorded beside the nurse's reason, never in its place.
     strCancelReason = reason;

@@ -22,14 +22,6 @@ bool DrugRoll::InitConnection(db::Connection &connection)
     return true;
 }
 
-db::Recordset DrugList::listed(std::vector<db::Recordset::Row> rows) const
-{
-    QStringList headings;
-    for (const Column &column : columns())
-        headings << column.heading;
-    return db::Recordset(headings, std::move(rows));
-}
-
 db::Connection &DrugRoll::connection() const
 {
     return m_connection ? *m_connection : components::connectionFor(QString());
@@ -57,13 +49,7 @@ QString DrugRoll::ShowList(const controls::TextBox *box, bool flag, const QStrin
 
 QString DrugRoll::show(const TermFind::SearchList &list, const QString &text)
 {
-    TermFind::frmTermSearch &search = TermFind::frmTermSearch::instance();
-    search.List = &list;
-    search.StartText = Trim(text);
-    search.CompanyName.clear();
-    search.ShowModal();
-    search.List = nullptr;
-    return search.ChosenCode;
+    return TermFind::frmTermSearch::pick(list, Trim(text));
 }
 
 } // namespace caretide

@@ -27,9 +27,6 @@ public:
     DrugList(db::Connection &connection, StockPlace place) : m_connection(connection), m_place(std::move(place)) {}
 
 protected:
-    // The rows, formatted as shown, under the list's column headings.
-    db::Recordset listed(std::vector<db::Recordset::Row> rows) const;
-
     db::Connection &m_connection;
     StockPlace m_place;
 };

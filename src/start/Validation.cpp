@@ -4,7 +4,9 @@
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
+#include "start/HospitalInfo.h"
 #include "start/frmCMRemarks.h"
+#include "start/frmSupervisorAccessCode.h"
 #include "start/frmTransaction_UserValidation.h"
 #include "start/modEncryption.h"
 #include "start/modStart.h"
@@ -46,6 +48,22 @@ bool ValidateWithRetry(const QString &question, const QString &refusal, short po
         dialog.setPostOrCancel(postOrCancel); // every closing sets it back to 0
         dialog.ShowModal();
         if (!strValidUserID.isEmpty())
+            return true;
+        if (MsgBox(refusal + QStringLiteral("\r\n") + question, vbYesNo + vbInformation, QStringLiteral("Notification!")) != vbYes)
+            return false;
+    }
+}
+
+bool SupervisorWhenRequired(const QString &refusal, const QString &question)
+{
+    for (;;) {
+        Load_HospitalInfo();
+        if (!HospitalInfo.IsAllowSupervisorCodeForCancellationOfCharges) {
+            strSupervisorID.clear();
+            return true;
+        }
+        frmSupervisorAccessCode::instance().ShowModal();
+        if (!Trim(strSupervisorID).isEmpty())
             return true;
         if (MsgBox(refusal + QStringLiteral("\r\n") + question, vbYesNo + vbInformation, QStringLiteral("Notification!")) != vbYes)
             return false;

@@ -29,6 +29,12 @@ void showUnauthorizedUser();
 bool ValidateWithRetry(const QString &question,
                        const QString &refusal = QStringLiteral("Unable to continue this transaction! "), short postOrCancel = 0);
 
+// The supervisor the hospital asks for before a cancellation or a return
+// (IsAllowSupervisorCodeForCancellationOfCharges, read again each time): true with strSupervisorID
+// emptied when it asks for none, true once the supervisor dialog accepted one, false when the nurse
+// answers No to the refusal and the question after a refused or cancelled dialog.
+bool SupervisorWhenRequired(const QString &refusal, const QString &question);
+
 // The reason text after the nurse picked a stored remark from the list: the remark is added (after
 // ", " when the reason already says something) unless the reason holds it already.
 QString addPickedCMRemark(const QString &reason);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "components/CompoundBrowse/CompoundRoll.h"
+#include "components/DispenseLog/DispensedItems.h"
 #include "components/MedBrowse/BrandRoll.h"
 #include "components/MedData/MedItem.h"
+#include "components/PersonData/PersonInfo.h"
+#include "components/TicketBook/TicketLedger.h"
 #include "hospitaldb/demo/DemoInventory.h"
 #include "mainwindow/ChartState.h"
 #include "medication/frmPHEntry.h"
@@ -17,10 +20,10 @@
 
 namespace caretide::test {
 
-// The chart of 260002 (hospital number 1000002 at MED2) open in the main window, the drug component and
-// the pick list connected, and nurse 1001 at work. Besides the test hospital's inventory: the generic
-// 90001 NITROGLYCERIN with its brand 100020 NITRORAN (30.00, 50 in stock), and the generic 90002
-// ADENOSINE that no location carries.
+// The chart of 260002 (hospital number 1000002 at MED2) open in the main window, the drug, patient,
+// issued-medicine and charge-slip components and the pick list connected, and nurse 1001 at work.
+// Besides the test hospital's inventory: the generic 90001 NITROGLYCERIN with its brand 100020 NITRORAN
+// (30.00, 50 in stock), and the generic 90002 ADENOSINE that no location carries.
 class PharmacyEntryTest : public StationDialogs {
 protected:
     void SetUp() override
@@ -28,6 +31,12 @@ protected:
         StationDialogs::SetUp();
         objMedItem = std::make_unique<MedData::MedItem>();
         objMedItem->InitConnect(sharedConnection());
+        objPersonInfo = std::make_unique<PersonData::PersonInfo>();
+        objPersonInfo->InitConnect(sharedConnection());
+        objDispensedItems = std::make_unique<DispenseLog::DispensedItems>();
+        objDispensedItems->InitConnection(sharedConnection());
+        objTicketLedger = std::make_unique<TicketBook::TicketLedger>();
+        objTicketLedger->InitConnection(sharedConnection());
         useNameList(false);
         openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
         frmFinal::instance().txtPno->setText(QStringLiteral("1000002"));
@@ -49,6 +58,9 @@ protected:
     {
         forms::Forms::releaseAll();
         objMedItem.reset();
+        objPersonInfo.reset();
+        objDispensedItems.reset();
+        objTicketLedger.reset();
         objMedRoll.reset();
         blnCashBasisBypass = false;
         StationDialogs::TearDown();
@@ -66,6 +78,19 @@ protected:
 
     void sql(const QString &statement, const QVariantList &values = {}) { db.connection().execute(statement, values); }
     void settings(const QString &assignments) { sql(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ") + assignments); }
+    // The rows of a query, each as its fields joined by "|".
+    QStringList rows(const QString &statement, const QVariantList &values = {})
+    {
+        const db::Recordset rs = db.connection().execute(statement, values);
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                cells << rs.at(r, c).toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    }
 
     // The nurse's work in the window, shown modally as its openers show it and closed after.
     void entry(const std::function<void(forms::Form &)> &nurse)

@@ -43,16 +43,8 @@ protected:
 
     QStringList sent(const QString &columns, const QString &where = QStringLiteral("UserID = '1001'"))
     {
-        const db::Recordset rs = db.connection().execute(QStringLiteral("SELECT %1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = '260002' AND %2 "
-                                                                        "ORDER BY RequestNum").arg(columns, where));
-        QStringList out;
-        for (int r = 0; r < rs.recordCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                cells << rs.at(r, c).toString();
-            out << cells.join(u'|');
-        }
-        return out;
+        return rows(QStringLiteral("SELECT %1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = '260002' AND %2 ORDER BY RequestNum")
+                        .arg(columns, where));
     }
 
     int depthWhileAsked = -1;

@@ -55,18 +55,6 @@ protected:
         drivers.once(QStringLiteral("frmTransaction_UserValidation"), [](Form &f) { signIn(f, QStringLiteral("1001"), QStringLiteral("caretide")); });
         drivers.once(QStringLiteral("frmRequestingDoctor"), [](Form &f) { test::click(f, QStringLiteral("cmdOption")); });
     }
-    QStringList rows(const QString &sql)
-    {
-        const db::Recordset rs = db.connection().execute(sql);
-        QStringList out;
-        for (int r = 0; r < rs.recordCount(); ++r) {
-            QStringList c;
-            for (int f = 0; f < rs.fieldCount(); ++f)
-                c << rs.at(r, f).toString();
-            out << c.join(u'|');
-        }
-        return out;
-    }
 };
 
 TEST_F(SupplyAndTakeHome, TheDifferencesAsData)

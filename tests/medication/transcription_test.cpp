@@ -53,16 +53,7 @@ protected:
     }
     QStringList stored(const QString &columns)
     {
-        const db::Recordset rs = db.connection().execute(
-            QStringLiteral("SELECT %1 FROM STATION..tbNurseTranscriptionNote ORDER BY TransNum").arg(columns));
-        QStringList out;
-        for (int r = 0; r < rs.recordCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                cells << rs.at(r, c).toString();
-            out << cells.join(u'|');
-        }
-        return out;
+        return rows(QStringLiteral("SELECT %1 FROM STATION..tbNurseTranscriptionNote ORDER BY TransNum").arg(columns));
     }
     void sign() { drivers.once(QStringLiteral("frmTransaction_UserValidation"), [](Form &f) { signIn(f, QStringLiteral("2001"), QStringLiteral("caretide")); }); }
     QString counter() { return scalar(QStringLiteral("SELECT AssessmentNum FROM BILLING..tbAssessmentNum")); }

@@ -47,6 +47,7 @@
 #include "requests/flow/frmEyeCare.h"
 #include "medication/frmCSREntry.h"
 #include "medication/frmHomeMeds.h"
+#include "medication/frmListPosted.h"
 #include "medication/frmPHEntry.h"
 #include "medication/frmReturn.h"
 #include "medication/frmTranscription.h"
@@ -133,6 +134,7 @@ const std::vector<WindowEntry> &allWindows()
         {"medication/frmCSREntry.h", &windowOf<frmCSREntry>},
         {"medication/frmPHEntry.h", &windowOf<frmPHEntry>},
         {"medication/frmHomeMeds.h", &windowOf<frmHomeMeds>},
+        {"medication/frmListPosted.h", &windowOf<frmListPosted>},
         {"medication/frmReturn.h", &windowOf<frmReturn>},
         {"medication/frmTranscription.h", &windowOf<frmTranscription>},
         {"medication/frmTranscriptionStatus.h", &windowOf<frmTranscriptionStatus>},

@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace caretide::TermFind {
@@ -29,6 +30,16 @@ public:
     // The rows matching text (trimmed; "" lists everything), in the order shown. The typed text is
     // taken letter for letter: it only ever travels as a bound value.
     virtual db::Recordset rows(const QString &text) const = 0;
+
+protected:
+    // Rows a list formatted itself, under its column headings.
+    db::Recordset listed(std::vector<db::Recordset::Row> rows) const
+    {
+        QStringList headings;
+        for (const Column &column : columns())
+            headings << column.heading;
+        return db::Recordset(headings, std::move(rows));
+    }
 };
 
 } // namespace caretide::TermFind

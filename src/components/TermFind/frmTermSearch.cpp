@@ -60,9 +60,21 @@ void frmTermSearch::Arrange()
     forms::placeTwips(cmdCancel, right - 1260, 5340, 1260, 420);
 }
 
+QString frmTermSearch::pick(const SearchList &list, const QString &startText)
+{
+    frmTermSearch &search = instance();
+    search.List = &list;
+    search.StartText = startText;
+    search.CompanyName.clear();
+    search.ShowModal();
+    search.List = nullptr;
+    return search.ChosenCode;
+}
+
 void frmTermSearch::Form_Load()
 {
     ChosenCode.clear();
+    ChosenRow.clear();
     const QString title = List ? List->title() : QStringLiteral("Codes");
     setCaption(CompanyName.trimmed().isEmpty() ? QStringLiteral("Search %1").arg(title)
                                                : QStringLiteral("%1 - Search %2").arg(CompanyName.trimmed(), title));
@@ -124,12 +136,16 @@ void frmTermSearch::Choose()
     if (code.isEmpty())
         return; // nothing listed to choose
     ChosenCode = code;
+    ChosenRow.clear();
+    for (int c = 1; c < grdList->Cols(); ++c)
+        ChosenRow << grdList->TextMatrix(grdList->Row(), c);
     Unload();
 }
 
 void frmTermSearch::cmdCancel_Click()
 {
     ChosenCode.clear();
+    ChosenRow.clear();
     Unload();
 }
 

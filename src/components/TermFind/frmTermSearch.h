@@ -20,8 +20,10 @@ public:
     QString StartText;
     QString CompanyName;
 
-    // What the nurse chose: empty when she gave up.
+    // What the nurse chose: empty when she gave up. ChosenRow holds every field of the chosen row, for
+    // the lists whose rows a code alone does not tell apart.
     QString ChosenCode;
+    QStringList ChosenRow;
 
     controls::Label *lblSearch = nullptr;
     controls::TextBox *txtSearch = nullptr;
@@ -32,6 +34,10 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+
+    // Shows the window over the list, seeded with startText; the chosen code, "" when the nurse gave
+    // up (ChosenRow then holds the chosen row's fields).
+    static QString pick(const SearchList &list, const QString &startText = QString());
 
 protected:
     void build(QWidget *window) override;

@@ -1,0 +1,105 @@
+// Returned medicines: the posted-medicine list opened for the admission with the most medicine lines
+// (the list, the patient and the totals), and a return of 10 lines posted for the admission with the
+// most issues still out (the number checked, every write, the print lines), in one transaction that is
+// rolled back after, so that every run meets the same hospital. Each measurement runs in a fresh
+// process; nine measurements per scale, demo and bench in turn, give the median and spread, then the
+// bench/demo ratio of each.
+#include "components/DispenseLog/DispensedItems.h"
+#include "components/MedData/MedItem.h"
+#include "components/PersonData/PersonInfo.h"
+#include "medication/frmListPosted.h"
+#include "medication/returns_data.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/ModalSeam.h"
+#include "start/HospitalInfo.h"
+#include "start/modStart.h"
+#include "support/BenchSupport.h"
+
+using namespace caretide;
+
+namespace {
+
+constexpr int Lines = 10;
+constexpr int Measurements = 9;
+constexpr double GoalMs = 100.0;  // the list opened, a return of 10 lines posted
+constexpr double GoalRatio = 1.2; // bench over demo
+
+QString firstText(db::Connection &cn, const QString &sql)
+{
+    const db::Recordset rs = cn.execute(sql);
+    if (rs.eof())
+        qFatal("no admission for: %s", qPrintable(sql));
+    return rs.value(0).toString();
+}
+
+int measure(const QStringList &arguments)
+{
+    db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
+    bench::FailOnMessages noMessages;
+    Load_HospitalInfo();
+    objMedItem = std::make_unique<MedData::MedItem>();
+    objMedItem->InitConnect(cn);
+    objPersonInfo = std::make_unique<PersonData::PersonInfo>();
+    objPersonInfo->InitConnect(cn);
+    objDispensedItems = std::make_unique<DispenseLog::DispensedItems>();
+    objDispensedItems->InitConnection(cn);
+
+    const QString longest = firstText(cn, QStringLiteral("SELECT K.IDNum FROM INVENTORY..tbInvStockCard K JOIN INVENTORY..tbInvLocation L "
+                                                         "ON L.LocationID = K.LocationID WHERE ISNULL(L.InventoryType, '') <> 'C' "
+                                                         "GROUP BY K.IDNum ORDER BY COUNT(*) DESC, K.IDNum"));
+    frmListPosted &list = frmListPosted::instance();
+    list.IDNUM = longest;
+    forms::ModalSeam::setDriver(QStringLiteral("frmListPosted"), [&](forms::Form &f) {
+        if (list.flexMSHList->Rows() < 2 || list.lblTotal->Caption().isEmpty())
+            qFatal("nothing listed for %s", qPrintable(longest));
+        f.Unload();
+    });
+    const double listMs = bench::millisecondsOf([&] { list.ShowModal(); });
+
+    // The admission with the most issues still out with the patient, and ten of them.
+    const db::Recordset out = cn.execute(QStringLiteral(
+        "SELECT K.IDNum, K.RefNum, K.ItemID FROM INVENTORY..tbInvStockCard K JOIN INVENTORY..tbInvLocation L ON L.LocationID = K.LocationID "
+        "WHERE ISNULL(L.InventoryType, '') <> 'C' AND ISNULL(K.RefNum, '') <> '' AND K.IDNum = (SELECT IDNum FROM "
+        "INVENTORY..tbInvStockCard WHERE TransType = 1 AND LocationID = '20' GROUP BY IDNum ORDER BY COUNT(DISTINCT CONCAT(RefNum, ItemID)) "
+        "DESC, IDNum LIMIT 1) GROUP BY K.IDNum, K.RefNum, K.ItemID HAVING SUM(CASE K.TransType WHEN 1 THEN K.Quantity WHEN 2 THEN "
+        "-K.Quantity ELSE 0 END) >= 1 ORDER BY K.RefNum, K.ItemID"));
+    if (out.recordCount() < Lines)
+        qFatal("no admission has %d issues out", Lines);
+    const QString idNum = out.at(0, 0).toString();
+    objPersonInfo->LoadInfo(idNum);
+    ReturnPosting posting{objPersonInfo->HospitalNumber, idNum, objPersonInfo->Doctor,
+                          objPersonInfo->RoomNumber + QStringLiteral(" - ") + objPersonInfo->Room,
+                          QStringLiteral("1001"), QString(), QStringLiteral("NOT USED"), QStringLiteral("MED2"), {}};
+    for (int r = 0; r < Lines; ++r)
+        posting.Lines.push_back({out.at(r, 1).toString(), out.at(r, 2).toString(), QString(), 0, 1, Money()});
+
+    double postMs = 0;
+    {
+        db::Transaction keepNothing(cn);
+        const QString shown = objMedItem->Drug().ChargeSlip().CurrentCreditMemo();
+        postMs = bench::millisecondsOf([&] { postReturn(posting, shown, objMedItem->Drug(), *objDispensedItems); });
+    }
+    bench::handBack(QStringLiteral("list"), listMs);
+    bench::handBack(QStringLiteral("post"), postMs);
+    forms::ModalSeam::clear();
+    forms::Forms::releaseAll();
+    return 0;
+}
+
+int compare()
+{
+    bench::note(QStringLiteral("in each of %1 fresh processes a scale").arg(Measurements));
+    bench::compareFigures(Measurements,
+                          {{QStringLiteral("list"), QStringLiteral("the posted-medicine list opened")},
+                           {QStringLiteral("post"), QStringLiteral("a return of 10 lines posted")}},
+                          GoalMs, GoalRatio);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+}
