@@ -3,6 +3,7 @@
 #include "charges/frmDoctorsFee.h"
 #include "components/MedData/MedItem.h"
 #include "components/TermFind/TermDialog.h"
+#include "platform/controls/FlexGrid.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
@@ -34,6 +35,21 @@ bool isOutPatient(const QString &idNum)
 }
 
 } // namespace
+
+Line readLine(const controls::FlexGrid &grid, int row)
+{
+    Line line;
+    for (int c = 0; c < LineCols && c < grid.Cols(); ++c)
+        line[static_cast<size_t>(c)] = grid.TextMatrix(row, c);
+    return line;
+}
+
+void writeLine(controls::FlexGrid &grid, int row, const Line &line)
+{
+    for (int c = 1; c < LineCols && c < grid.Cols(); ++c)
+        if (grid.TextMatrix(row, c) != line[static_cast<size_t>(c)])
+            grid.setTextMatrix(row, c, line[static_cast<size_t>(c)]);
+}
 
 double number(const QString &text)
 {
@@ -102,10 +118,18 @@ std::optional<Money> serviceRate(const TermFind::RatesAtoH &rates, const QString
 std::optional<Money> doctorFee(const QString &doctorCode, const QString &doctorName, const QString &idNum, const QString &room,
                                bool showAmount)
 {
+    // The class is looked up only when the rate table is read.
     if (!Check_DoctorBill(Trim(doctorCode)) && showAmount) {
         const QString rateClass = isOutPatient(idNum) ? Get_OPDClassification(idNum) : Get_RoomClassification(room);
         return Get_DoctorsRate(doctorCode, rateClass);
     }
+    return doctorFeeByClass(doctorCode, doctorName, QString(), false);
+}
+
+std::optional<Money> doctorFeeByClass(const QString &doctorCode, const QString &doctorName, const QString &rateClass, bool showAmount)
+{
+    if (showAmount && !Check_DoctorBill(Trim(doctorCode)))
+        return Get_DoctorsRate(doctorCode, rateClass);
     frmDoctorsFee &picker = frmDoctorsFee::instance();
     picker.DoctorCode = doctorCode;
     picker.DoctorName = doctorName;

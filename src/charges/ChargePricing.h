@@ -9,6 +9,9 @@
 
 namespace caretide {
 
+namespace controls {
+class FlexGrid;
+}
 namespace MedData {
 struct InventRecord;
 }
@@ -53,6 +56,11 @@ enum Col {
 
 using Line = std::array<QString, LineCols>;
 
+// The texts of an entry-grid row, columns 0 to 16; writeLine puts columns 1 to 16 back, touching only
+// the cells that changed.
+Line readLine(const controls::FlexGrid &grid, int row);
+void writeLine(controls::FlexGrid &grid, int row, const Line &line);
+
 double number(const QString &text);
 Money money(const QString &text);
 QString text(Money value);
@@ -82,6 +90,8 @@ std::optional<Money> serviceRate(const TermFind::RatesAtoH &rates, const QString
 // fee list. None when the doctor has no fee list to pick from.
 std::optional<Money> doctorFee(const QString &doctorCode, const QString &doctorName, const QString &idNum, const QString &room,
                                bool showAmount);
+// The same with the rate class given (the clinical assessment prices doctors by its own class).
+std::optional<Money> doctorFeeByClass(const QString &doctorCode, const QString &doctorName, const QString &rateClass, bool showAmount);
 
 // What a quantity commit of an inventory line of a list-cost admission adds; the window decides whether
 // the line is one.

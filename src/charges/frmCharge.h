@@ -15,8 +15,7 @@ namespace caretide {
 struct ChargePosting;
 struct PostedLine;
 
-// The texts of an entry-grid row, columns 0 to 16.
-pricing::Line readLine(const controls::FlexGrid &grid, int row);
+using pricing::readLine;
 
 // "POST CHARGES": the nurse posts charges to the account of the patient open in the main window. Each
 // row of the entry grid is one charge line; the lines are saved under one charge-slip number and the

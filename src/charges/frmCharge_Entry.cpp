@@ -28,27 +28,12 @@ namespace {
 const QString Notification = QStringLiteral("Notification");
 const QString NotificationBang = QStringLiteral("Notification!");
 
-void writeLine(controls::FlexGrid &grid, int row, const Line &line)
-{
-    for (int c = 1; c < LineCols && c < grid.Cols(); ++c)
-        if (grid.TextMatrix(row, c) != line[static_cast<size_t>(c)])
-            grid.setTextMatrix(row, c, line[static_cast<size_t>(c)]);
-}
-
 bool isDoctorDepartment(const QString &code)
 {
     return code == QLatin1String("MD") || code == QLatin1String("AN");
 }
 
 } // namespace
-
-Line readLine(const controls::FlexGrid &grid, int row)
-{
-    Line line;
-    for (int c = 0; c < LineCols && c < grid.Cols(); ++c)
-        line[static_cast<size_t>(c)] = grid.TextMatrix(row, c);
-    return line;
-}
 
 QString frmCharge::admissionNumber() const
 {

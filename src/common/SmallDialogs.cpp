@@ -15,6 +15,22 @@ namespace caretide {
 
 namespace {
 
+class BackgroundClick : public QObject {
+public:
+    BackgroundClick(QWidget *window, QWidget *panel) : QObject(window), m_panel(panel) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && watched == parent() && m_panel)
+            m_panel->setVisible(false);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_panel;
+};
+
 // The two pictures of the dialogs' image list: the button at rest and under the pointer.
 QPixmap buttonPicture(const QSize &size, bool pointed)
 {
@@ -146,6 +162,11 @@ void setUpCommandPictures(const std::vector<controls::Label *> &captions, const 
         QObject *window = commands.front().captionLabel()->parentWidget();
         new CommandPictures(window, std::move(commands)); // goes with the window
     }
+}
+
+void hideOnBackgroundClick(QWidget *window, QWidget *panel)
+{
+    new BackgroundClick(window, panel);
 }
 
 } // namespace caretide

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+class QWidget;
+
 namespace caretide::controls {
 class Label;
 class Picture;
@@ -24,5 +26,9 @@ void placeCommand(controls::Label *caption, controls::Picture *picture, const QS
 // it has it, and Enter or the space bar work it, so the dialogs can be used from the keyboard.
 // Call it once the pairs are placed; entries without both a caption and a picture are skipped.
 void setUpCommandPictures(const std::vector<controls::Label *> &captions, const std::vector<controls::Picture *> &pictures);
+
+// A click on the window's own background (not on one of its controls) hides the panel: the drop-down
+// lists that small dialogs lay over their fields close that way without a choice.
+void hideOnBackgroundClick(QWidget *window, QWidget *panel);
 
 } // namespace caretide

@@ -2,6 +2,7 @@
 
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
+#include "assessments/frmClinicalAssessmentRemarks.h"
 #include "charges/frmCdfViewing.h"
 #include "charges/frmCharge.h"
 #include "charges/frmChargeSlipVerification.h"
@@ -85,6 +86,7 @@ const std::vector<WindowEntry> &allWindows()
     static const std::vector<WindowEntry> windows = {
         {"assessments/frmAssessmentClinical.h", &windowOf<frmAssessmentClinical>},
         {"assessments/frmCashAssessment.h", &windowOf<frmCashAssessment>},
+        {"assessments/frmClinicalAssessmentRemarks.h", &windowOf<frmClinicalAssessmentRemarks>},
         {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
         {"charges/frmCharge.h", &windowOf<frmCharge>},
         {"charges/frmChargeSlipVerification.h", &windowOf<frmChargeSlipVerification>},

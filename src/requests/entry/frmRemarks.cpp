@@ -1,5 +1,6 @@
 #include "requests/entry/frmRemarks.h"
 
+#include "common/SmallDialogs.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/frmFinal.h"
@@ -16,7 +17,6 @@
 #include "start/SharedLookups.h"
 #include "start/modStart.h"
 
-#include <QEvent>
 #include <QStyle>
 
 namespace caretide {
@@ -50,23 +50,6 @@ bool isClient(const char *code)
 {
     return HospitalInfo.Clientname == QLatin1String(code);
 }
-
-// A click on the window's own background puts the specimen list away.
-class BackgroundClick : public QObject {
-public:
-    BackgroundClick(QWidget *window, QWidget *panel) : QObject(window), m_panel(panel) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && watched == parent())
-            m_panel->setVisible(false);
-        return false;
-    }
-
-private:
-    QWidget *m_panel;
-};
 
 } // namespace
 
@@ -175,7 +158,7 @@ void frmRemarks::build(QWidget *window)
     mshflexSpecimen->setSelectionMode(controls::flexSelectionByRow);
     forms::placeTwips(mshflexSpecimen, 120, 390, 4530, 1830);
     Picture1->setVisible(false);
-    new BackgroundClick(window, Picture1);
+    hideOnBackgroundClick(window, Picture1); // a click beside the list puts it away
 
     add(lblTransplant, QStringLiteral("lblTransplant"), window);
     lblTransplant->setCaption(QStringLiteral("Transplant"));
