@@ -58,9 +58,13 @@ bool revokeAssessment(const QString &idNum, const QString &key, const QString &u
     return !rs.eof() && rs.value(QStringLiteral("Revoked")).toInt() > 0;
 }
 
-void Reprint_Assessment(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form)
+void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form)
 {
+    if (row < 1 || row >= list.Rows())
+        return;
+    // Read before the signer: the list is refilled whenever the window comes back from a dialog.
     const AssessmentListLine line = assessmentListLine(list, row);
+    const QString remarks = form == AssessmentForm::Cash ? QString() : reprintSlipText(list, line.number);
     // A revoked assessment is no longer owed: its slip must not reach the cashier again.
     if (line.status == Revoked) {
         MsgBox(QStringLiteral("You can't print this assessment. This assessment is already REVOKED."), vbExclamation, Notification);
@@ -78,15 +82,17 @@ void Reprint_Assessment(const AssessmentPatient &patient, const controls::FlexGr
                                   strValidUserID,
                                   strValidUserName,
                                   ReprintedCopy,
-                                  form == AssessmentForm::Cash ? QString() : reprintSlipText(list, line.number)};
+                                  remarks};
         Print_AssessmentSlip(patient, slip, QStringLiteral("Reprint Assessment Slip"));
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The assessment slip could not be reprinted.\r\n") + e.description(), vbCritical, Notification);
     }
 }
 
-bool Revoke_Assessment(const QString &idNum, const controls::FlexGrid &list, int row)
+bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row)
 {
+    if (row < 1 || row >= list.Rows())
+        return false;
     const AssessmentListLine line = assessmentListLine(list, row);
     if (line.status == Revoked) {
         MsgBox(QStringLiteral("Can't Revoke this Assessment! It is already been REVOKED.."), vbExclamation, Notification);

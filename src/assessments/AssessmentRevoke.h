@@ -39,11 +39,12 @@ bool revokeAssessment(const QString &idNum, const QString &key, const QString &u
 // Reprint of the list's row `row`: refused for a revoked assessment; the signer; nothing when slips are
 // not printed; the slip with the list's number and date, "REPRINTED COPY" and, on a clinical slip, the
 // remarks of the number's rows. Every refusal and failure is shown to the nurse.
-void Reprint_Assessment(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form);
+void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form);
 
 // Revoke of the list's row `row`: refused for a given or revoked assessment; a validated user holding
-// right "22" and the reason of the cancellation; the statement. True when the statement ran (the
-// caller refreshes its list); every refusal and failure is shown to the nurse.
-bool Revoke_Assessment(const QString &idNum, const controls::FlexGrid &list, int row);
+// right "22" and the reason of the cancellation; the statement. True when the statement was sent, even
+// if it found the assessment given or revoked meanwhile or failed (the caller refreshes its list);
+// every refusal and failure is shown to the nurse.
+bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row);
 
 } // namespace caretide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charges/ChargePricing.h"
+#include "charges/ChargeSlip.h" // the copy texts
 
 #include <QString>
 #include <QVariantList>
@@ -107,9 +108,6 @@ AssessmentPatient assessmentPatientOf(const Window &w)
     return {w.txtPatient->Text(), w.txtPno->Text(), w.txtId->Text(), w.txtAge->Text(),
             w.txtSex->Text(),     w.txtRoom->Text(), w.txtDoctor2->Text()};
 }
-
-inline const QString OriginalCopy = QStringLiteral("ORIGINAL COPY");
-inline const QString ReprintedCopy = QStringLiteral("REPRINTED COPY");
 
 // One printing of an assessment slip.
 struct AssessmentSlip {

@@ -6,11 +6,6 @@
 
 namespace caretide {
 
-db::Recordset clinicalAssessmentStatus(const QString &idNum)
-{
-    return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum});
-}
-
 QString revenueLocation(const QString &revenueId)
 {
     const db::Recordset rs = sharedConnection().execute(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "requests/flow/requeststatus_data.h"
 
 #include <QString>
 
@@ -9,8 +10,8 @@ namespace caretide {
 // The statements of the clinical assessment window, on the shared connection with their values bound;
 // failures reach the caller.
 
-// The admission's clinical assessments, one row per assessed line, in the procedure's column order.
-db::Recordset clinicalAssessmentStatus(const QString &idNum);
+// The admission's clinical assessments: clinicalAssessmentStatus (requests/flow/requeststatus_data.h),
+// which the main window's list reads as well.
 
 // The stock location of a revenue department (trimmed code); "" when it keeps no stock or is not found.
 QString revenueLocation(const QString &revenueId);

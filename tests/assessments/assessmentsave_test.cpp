@@ -138,8 +138,9 @@ TEST_F(AssessmentSave, WritesNothingWhenRefusedOrWhenAStatementFails)
         EXPECT_EQ(messages.prompts(), c.messages);
         EXPECT_EQ(rows("SELECT COUNT(*) FROM STATION..tbNurseAssessment"), "0");
         EXPECT_EQ(rows("SELECT COUNT(*) FROM STATION..tbNurseOxygenMonitoring"), "0");
-        if (QLatin1String(c.name) != QLatin1String("no counter row"))
+        if (QLatin1String(c.name) != QLatin1String("no counter row")) {
             EXPECT_EQ(counter(), 1001) << "the number goes back with the lines";
+        }
         sql("DROP TRIGGER IF EXISTS STATION.trFailChest");
     }
 }
