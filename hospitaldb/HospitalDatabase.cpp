@@ -45,7 +45,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 37;
+constexpr int DemoGeneratorVersion = 38;
 
 const char *InfoTable = "CaretideInfo";
 

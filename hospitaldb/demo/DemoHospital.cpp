@@ -7,6 +7,7 @@
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/HospitalBuilder.h"
 #include "hospitaldb/demo/PackageRows.h"
+#include "hospitaldb/demo/AssessmentPackageRows.h"
 #include "hospitaldb/demo/PostedChargesRows.h"
 #include "hospitaldb/demo/RequestEntryRows.h"
 #include "hospitaldb/demo/StationServicesRows.h"
@@ -441,6 +442,7 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
     generateDemoInventory(connection, plan.scale);
     generatePostedCharges(connection, plan.scale);
     generatePackages(connection, plan.scale);
+    generateAssessmentPackages(connection, plan.scale);
     generateDischargeInstructions(connection, plan.scale);
     generateRequestEntry(connection, plan.scale);
     generateHemodialysis(connection, plan.scale);

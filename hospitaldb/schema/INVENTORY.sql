@@ -124,3 +124,15 @@ CREATE TABLE tbInvCompanyPrice (
     CompanyPrice MONEY NOT NULL,
     PRIMARY KEY (ItemID, LocationID)
 );
+
+-- The rates of a package sold as one inventory item (its item code ends in "P"), by the room's rate
+-- class "A" to "E"; a class without a rate has none here.
+CREATE TABLE tbInvPackage (
+    PackageID VARCHAR(15) NOT NULL PRIMARY KEY,
+    Description VARCHAR(100),
+    RateA MONEY,
+    RateB MONEY,
+    RateC MONEY,
+    RateD MONEY,
+    RateE MONEY
+);

@@ -3,7 +3,6 @@
 #include "assessments/AssessmentGlobals.h"
 #include "assessments/AssessmentRevoke.h"
 #include "assessments/AssessmentSave.h"
-#include "assessments/clinicalassessment_data.h"
 #include "charges/ChargePricing.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
@@ -12,6 +11,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbConstants.h"
+#include "requests/flow/requeststatus_data.h"
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 
