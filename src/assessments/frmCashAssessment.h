@@ -35,6 +35,7 @@ public:
     controls::TextBox *txtStatus = nullptr;
     controls::TextBox *txtAdiet = nullptr;
     controls::TextBox *txtDiagnosis = nullptr;
+    std::vector<controls::Label *> lblHeader; // the boxes' captions
     controls::Frame *Frame1 = nullptr;
     controls::ListView *lvwDepartments = nullptr; // item text the department code, sub-item 1 its name
     controls::Label *lblDeptCode = nullptr;       // the station; hidden
