@@ -122,32 +122,6 @@ void generateRequestStatusRows(db::Connection &connection, Scale scale)
                              QStringLiteral("1001")});
         }
 
-        // Clinical assessments: one the cashier has given, one still open, one revoked.
-        const struct {
-            const char *number;
-            const char *department;
-            const char *item;
-            const char *description;
-            double amount;
-            int hoursAgo;
-            const char *status;
-        } assessments[] = {
-            {"NS%1A", "NS", "NS001", "NEBULIZATION", 250, 26, "X"},
-            {"NS%1A", "NS", "NS002", "OXYGEN INHALATION, PER HOUR", 120, 26, "X"},
-            {"NS%1B", "NS", "NS003", "WOUND DRESSING, SMALL", 300, 4, ""},
-            {"NS%1C", "NS", "NS004", "FOLEY CATHETER INSERTION", 500, 8, "R"},
-        };
-        for (const auto &a : assessments) {
-            const QDateTime when = now.addSecs(-3600LL * a.hoursAgo);
-            const bool revoked = QLatin1String(a.status) == QLatin1String("R");
-            connection.execute(QStringLiteral("INSERT INTO STATION..tbNurseAssessment (HospNum, IDNum, TransDate, ItemID, Description, Quantity, "
-                                              "AssessNum, Amount, UserID, RevenueID, Remarks, RecordStatus, RevokeBy, RevokeDate) "
-                                              "VALUES (?, ?, ?, ?, ?, 1, ?, ?, '1001', ?, NULL, ?, ?, ?)"),
-                               {patient.hospNum, patient.idNum, when, QLatin1String(a.item), QLatin1String(a.description),
-                                QString::fromLatin1(a.number).arg(patient.idNum.right(5)), a.amount, QLatin1String(a.department),
-                                *a.status ? QVariant(QLatin1String(a.status)) : QVariant(), revoked ? QVariant(QStringLiteral("1001")) : QVariant(),
-                                revoked ? QVariant(when.addSecs(1800)) : QVariant()});
-        }
     }
 }
 

@@ -779,9 +779,10 @@ CREATE TABLE tbNurse_DepartmentCharging (
 );
 CREATE INDEX ixNurseDepartmentChargingUser ON tbNurse_DepartmentCharging (UserID);
 
--- The lines of the clinical assessments of an admission: one row per assessed item, grouped by the
--- assessment's "NS" number. RecordStatus: empty while open, "X" once the cashier has processed it
--- ("Given"), "R" once revoked.
+-- The lines of the assessments of an admission that the patient pays at the cashier: one row per
+-- assessed item, grouped by the assessment's "NS" number. AssessType "C" for a clinical assessment (with
+-- its remarks and specimen), "S" for a cash assessment (with its STAT answer). RecordStatus: empty while
+-- open, "X" once the cashier has processed it ("Given"), "R" once revoked (by RevokeBy, for RevokeReason).
 CREATE TABLE tbNurseAssessment (
     LineID INTEGER PRIMARY KEY AUTOINCREMENT,
     HospNum VARCHAR(10),
@@ -797,11 +798,35 @@ CREATE TABLE tbNurseAssessment (
     RevenueID VARCHAR(4),
     Remarks VARCHAR(500),
     SpecimenID VARCHAR(10),
+    Stat CHAR(1),
+    AssessType CHAR(1) DEFAULT 'C',
     RecordStatus CHAR(1),
     RevokeBy VARCHAR(10),
-    RevokeDate DATETIME
+    RevokeDate DATETIME,
+    RevokeReason VARCHAR(255)
 );
 CREATE INDEX ixNurseAssessmentAdmission ON tbNurseAssessment (IDNum);
+CREATE INDEX ixNurseAssessmentNumber ON tbNurseAssessment (AssessNum);
+
+-- The assessment counter, one row: AssessNum is the number the next assessment takes ("NS" + it). The
+-- clinical and the cash assessments of every station share it.
+CREATE TABLE tbNurseChargeSlip (
+    AssessNum NUMERIC(18,0) NOT NULL DEFAULT 1
+);
+
+-- The print work of the assessment slips: the lines of one assessment number, refilled for that number
+-- each time its slip prints, so terminals printing other assessments never disturb it.
+CREATE TABLE tbNurseAssessPrint (
+    LineNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    AssessNum VARCHAR(15) NOT NULL,
+    RevenueID VARCHAR(4),
+    ItemID VARCHAR(15),
+    Description VARCHAR(255),
+    Quantity FLOAT,
+    Amount MONEY,
+    Remarks VARCHAR(500)
+);
+CREATE INDEX ixNurseAssessPrintNumber ON tbNurseAssessPrint (AssessNum);
 
 -- The station's own switches, one row: isHighAlertRefrigerated warns the nurse of a requested medicine
 -- that the pharmacy tags as high alert or refrigerated.

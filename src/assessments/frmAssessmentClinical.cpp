@@ -1,5 +1,8 @@
 #include "assessments/frmAssessmentClinical.h"
 
+#include "assessments/AssessmentGlobals.h"
+#include "assessments/AssessmentRevoke.h"
+#include "assessments/AssessmentSave.h"
 #include "charges/ChargePricing.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
@@ -339,13 +342,45 @@ void frmAssessmentClinical::cmdCDF_Click()
 
 // ---- Saving, reprint and revoke ----
 
-// For now: the save of the assessment comes with its own work.
-void frmAssessmentClinical::cmdSave_Click() {}
+void frmAssessmentClinical::cmdSave_Click()
+{
+    const AssessmentSaveResult result =
+        Save_Assessment(assessmentPatientOf(*this), assessmentRows(*mshflexEntry), AssessmentForm::Clinical);
+    switch (result.outcome) {
+    case AssessmentSaveOutcome::Blank:
+        mshflexEntry->setFocus();
+        return;
+    case AssessmentSaveOutcome::Incomplete:
+        if (result.row > 0) {
+            mshflexEntry->setCell(result.row, DeptCol);
+            Editor.EnterCell();
+        } else {
+            mshflexEntry->setFocus();
+        }
+        return;
+    case AssessmentSaveOutcome::NotSigned:
+    case AssessmentSaveOutcome::Failed:
+        return;
+    case AssessmentSaveOutcome::Saved:
+        break;
+    }
+    strAssessRemarks = result.saved.slipText;
+    txtEntry->setFocus();
+    Form_Load();
+    Get_Charges();
+}
 
-// For now: the reprint of the assessment slip comes with the save.
-void frmAssessmentClinical::Reprint_Assessment() {}
+void frmAssessmentClinical::Reprint_Assessment()
+{
+    Reprint_AssessmentSlip(assessmentPatientOf(*this), *mshflexList, intListRow, AssessmentForm::Clinical);
+}
 
-// For now: the revoke of an assessment comes with the save.
-void frmAssessmentClinical::Revoke_Assessment() {}
+void frmAssessmentClinical::Revoke_Assessment()
+{
+    if (!Revoke_ListedAssessment(txtId->Text(), *mshflexList, intListRow))
+        return;
+    cmdOption[1]->setEnabled(false);
+    Get_Charges();
+}
 
 } // namespace caretide

@@ -1,20 +1,48 @@
 // The cash assessment of the chart menu.
 #include "mainwindow/frmFinal.h"
 
-#include "mainwindow/ChartState.h"
+#include "assessments/frmCashAssessment.h"
+#include "charges/postedcharges_data.h"
+#include "common/PatientHeaderCopy.h"
+#include "components/ChartFinder/Finder.h"
+#include "platform/Error.h"
+#include "platform/compat/Convert.h"
+#include "platform/controls/ListView.h"
+#include "platform/db/Recordset.h"
 #include "platform/forms/MsgBox.h"
+#include "start/ReportOutput.h"
+#include "start/modStart.h"
 
 namespace caretide {
 
 void frmFinal::Post_Assessment()
 {
-    if (strRoomClassID.isEmpty()) {
-        MsgBox(QStringLiteral("Patient Has Incomplete Admission Records! Please Refer to the Admission Dept. To Check "
-                              "His/Her Record Especially the Room."),
-               vbInformation, QStringLiteral("Notification!"));
+    blnEnablePrint = true; // a slip printed from the cash assessment may be printed from its viewer
+    try {
+        // The room may have changed at the admitting desk since the chart was opened.
+        ChartFinder::Admission &admission = objChartFinder->Admission();
+        admission.Refresh();
+        if (Trim(admission.Room().RoomClassID).isEmpty()) {
+            MsgBox(QStringLiteral("Patient Has Incomplete Admission Records! Please Refer to the Admission Dept. To Check His/Her "
+                                  "Record Especially the Room."),
+                   vbCritical, QStringLiteral("Notification!"));
+            return;
+        }
+        const db::Recordset departments = stationChargingCodes(strStationID);
+        frmCashAssessment &cash = frmCashAssessment::instance();
+        cash.loaded().lvwDepartments->Clear();
+        for (int r = 0; r < departments.recordCount(); ++r) {
+            const int item = cash.lvwDepartments->AddItem(textOf(departments.at(r, 0)));
+            cash.lvwDepartments->setSubItem(item, 1, textOf(departments.at(r, 1)));
+        }
+        cash.lblDeptCode->setCaption(strStationID);
+        copyPatientHeader(*this, cash);
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("The cash assessment could not be opened.\r\n") + e.description(), vbCritical,
+               QStringLiteral("Notification!"));
         return;
     }
-    // For now: the cash-assessment window opens here once it exists.
+    frmCashAssessment::instance().ShowModal();
 }
 
 } // namespace caretide

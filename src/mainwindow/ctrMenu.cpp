@@ -3,6 +3,7 @@
 #include "assessments/frmAssessmentClinical.h"
 #include "chart/frmAdministeredMeds.h"
 #include "chart/frmHtWt.h"
+#include "common/PatientHeaderCopy.h"
 #include "components/ChartFinder/Finder.h"
 #include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDischargeMenu.h"
@@ -326,26 +327,7 @@ void ctrMenu::ClinicalAssessment()
         assessment.lvwDepartments->setSubItem(item, 1, d.itemName);
     }
     assessment.lblDeptCode->setCaption(strStationID);
-    const std::pair<controls::TextBox *, QString> header[] = {
-        {assessment.txtPatient, main.txtPatient->Text()},
-        {assessment.txtDoctor1, main.txtDoctor1->Text()},
-        {assessment.txtDoctor2, main.txtDoctor2->Text()},
-        {assessment.txtDoctor3, main.txtDoctor3->Text()},
-        {assessment.txtId, main.txtId->Text()},
-        {assessment.txtPno, main.txtPno->Text()},
-        {assessment.txtDateAdmitted, main.txtDateAdmitted->Text()},
-        {assessment.txtDateDischarged, main.txtDateDischarged->Text()},
-        {assessment.txtDob, main.txtDob->Text()},
-        {assessment.txtRoom, main.txtRoom->Text()},
-        {assessment.txtAge, main.txtAge->Text()},
-        {assessment.txtSex, main.txtSex->Text()},
-        {assessment.txtBloodType, main.txtBloodType->Text()},
-        {assessment.txtStatus, main.txtStatus->Text()},
-        {assessment.txtAdiet, main.txtAdiet->Text()},
-        {assessment.txtDiagnosis, main.txtDiagnosis->Text()},
-    };
-    for (const auto &[box, text] : header)
-        box->setText(text);
+    copyPatientHeader(main, assessment);
     assessment.ShowModal();
 }
 

@@ -57,6 +57,12 @@ public:
     {
         services().clearance(QStringLiteral("260004"), QLatin1String(department), QDateTime(QDate(2026, 1, 10), QTime(7, 0)));
     }
+    // The admitting desk takes the class off the room after the chart was opened.
+    void roomWithoutClass()
+    {
+        db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = ' ' WHERE RoomID = "
+                                               "(SELECT RoomID FROM PATIENT_DATA..tbPatient WHERE IDNum = '260004')"));
+    }
     void ownMedicines() { hospitaldb::ChartMenuBuilder(db.connection()).patientsMed(QStringLiteral("260004"), true); }
     void remoteControl(double amount)
     {
@@ -162,10 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"cashAssessmentWithoutRight9", 1, withRights("|1|3"),
                  {{QStringLiteral("Sorry, you don't have access right for Cash Assessment!"), vbInformation}}, "", false},
         // The right passed, the cash assessment itself refuses a chart without a room class.
-        MenuCase{"cashAssessmentWithRight9", 1, [](ChartMenu &) { strRoomClassID.clear(); },
+        MenuCase{"cashAssessmentWithRight9", 1,
+                 [](ChartMenu &m) { m.roomWithoutClass(); },
                  {{QStringLiteral("Patient Has Incomplete Admission Records! Please Refer to the Admission Dept. To Check "
                                   "His/Her Record Especially the Room."),
-                   vbInformation}},
+                   vbCritical}},
                  "", false}),
     [](const auto &info) { return std::string(info.param.name); });
 

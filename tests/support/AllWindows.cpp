@@ -1,6 +1,7 @@
 #include "support/AllWindows.h"
 
 #include "assessments/frmAssessmentClinical.h"
+#include "assessments/frmCashAssessment.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "charges/frmCdfViewing.h"
 #include "charges/frmCharge.h"
@@ -87,6 +88,7 @@ const std::vector<WindowEntry> &allWindows()
     // One line per window, in folder order.
     static const std::vector<WindowEntry> windows = {
         {"assessments/frmAssessmentClinical.h", &windowOf<frmAssessmentClinical>},
+        {"assessments/frmCashAssessment.h", &windowOf<frmCashAssessment>},
         {"assessments/frmClinicalAssessmentRemarks.h", &windowOf<frmClinicalAssessmentRemarks>},
         {"charges/frmCdfViewing.h", &windowOf<frmCdfViewing>},
         {"charges/frmCharge.h", &windowOf<frmCharge>},

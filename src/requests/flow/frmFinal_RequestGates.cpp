@@ -6,6 +6,7 @@
 
 #include "charges/frmCharge.h"
 #include "charges/postedcharges_data.h"
+#include "common/PatientHeaderCopy.h"
 #include "components/ChartFinder/Finder.h"
 #include "medication/frmCSREntry.h"
 #include "medication/frmPHEntry.h"
@@ -234,26 +235,7 @@ void frmFinal::PostCharges()
         }
         charge.lblDeptCode->setCaption(strStationID);
         charge.setCaption(QStringLiteral("POST CHARGES"));
-        const std::pair<controls::TextBox *, QString> header[] = {
-            {charge.txtPatient, txtPatient->Text()},
-            {charge.txtDoctor1, txtDoctor1->Text()},
-            {charge.txtDoctor2, txtDoctor2->Text()},
-            {charge.txtDoctor3, txtDoctor3->Text()},
-            {charge.txtId, txtId->Text()},
-            {charge.txtPno, txtPno->Text()},
-            {charge.txtDateAdmitted, txtDateAdmitted->Text()},
-            {charge.txtDateDischarged, txtDateDischarged->Text()},
-            {charge.txtDob, txtDob->Text()},
-            {charge.txtRoom, txtRoom->Text()},
-            {charge.txtAge, txtAge->Text()},
-            {charge.txtSex, txtSex->Text()},
-            {charge.txtBloodType, txtBloodType->Text()},
-            {charge.txtStatus, txtStatus->Text()},
-            {charge.txtAdiet, txtAdiet->Text()},
-            {charge.txtDiagnosis, txtDiagnosis->Text()},
-        };
-        for (const auto &[box, text] : header)
-            box->setText(text);
+        copyPatientHeader(*this, charge);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Post Charges Nursing  ") + e.description());
         return;

@@ -1,0 +1,130 @@
+#include "assessments/AssessmentRevoke.h"
+
+#include "platform/Error.h"
+#include "platform/compat/Convert.h"
+#include "platform/compat/DateText.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/VbConstants.h"
+#include "start/HospitalInfo.h"
+#include "start/UserRights.h"
+#include "start/Validation.h"
+#include "start/modStart.h"
+
+namespace caretide {
+
+namespace {
+
+const QString Notification = QStringLiteral("Notification!");
+const QString Revoked = QStringLiteral("REVOKED");
+const QString Given = QStringLiteral("Given");
+
+// The list's date as the slip prints it; a text that is no date stays as it is.
+QString slipDateTime(const QString &text)
+{
+    const auto moment = parseDateTimeText(text);
+    return moment ? formatDateTime(*moment, QLatin1String(DateFormat::DateTime)) : text;
+}
+
+} // namespace
+
+AssessmentListLine assessmentListLine(const controls::FlexGrid &list, int row)
+{
+    using L = AssessmentListLine;
+    return {list.TextMatrix(row, L::KeyCol),           list.TextMatrix(row, L::DeptCol),
+            Trim(list.TextMatrix(row, L::NumberCol)), Trim(list.TextMatrix(row, L::DateCol)),
+            Trim(list.TextMatrix(row, L::StatusCol)), list.TextMatrix(row, L::RemarksCol)};
+}
+
+QString reprintSlipText(const controls::FlexGrid &list, const QString &number)
+{
+    QString text;
+    for (int r = 1; r < list.Rows(); ++r) {
+        const AssessmentListLine line = assessmentListLine(list, r);
+        if (line.number != number)
+            continue;
+        if (!Trim(text).isEmpty())
+            text += QStringLiteral(", ");
+        text += QStringLiteral("FOR ") + line.dept + QStringLiteral(": ") + line.remarks;
+    }
+    return Trim(text);
+}
+
+bool revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason)
+{
+    const db::Recordset rs =
+        sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {idNum, key, userID, reason});
+    return !rs.eof() && rs.value(QStringLiteral("Revoked")).toInt() > 0;
+}
+
+void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form)
+{
+    if (row < 1 || row >= list.Rows())
+        return;
+    // Read before the signer: the list is refilled whenever the window comes back from a dialog.
+    const AssessmentListLine line = assessmentListLine(list, row);
+    const QString remarks = form == AssessmentForm::Cash ? QString() : reprintSlipText(list, line.number);
+    // A revoked assessment is no longer owed: its slip must not reach the cashier again.
+    if (line.status == Revoked) {
+        MsgBox(QStringLiteral("You can't print this assessment. This assessment is already REVOKED."), vbExclamation, Notification);
+        return;
+    }
+    if (!ValidateWithRetry(QStringLiteral("Are you sure you want to reprint this assessment?"),
+                           QStringLiteral("Can't reprint this assessment! ")))
+        return;
+    try {
+        Load_HospitalInfo();
+        if (!HospitalInfo.IsPrintChargeSlip)
+            return;
+        const AssessmentSlip slip{line.number,
+                                  slipDateTime(line.dateTime),
+                                  strValidUserID,
+                                  strValidUserName,
+                                  ReprintedCopy,
+                                  remarks};
+        Print_AssessmentSlip(patient, slip, QStringLiteral("Reprint Assessment Slip"));
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("The assessment slip could not be reprinted.\r\n") + e.description(), vbCritical, Notification);
+    }
+}
+
+bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row)
+{
+    if (row < 1 || row >= list.Rows())
+        return false;
+    const AssessmentListLine line = assessmentListLine(list, row);
+    if (line.status == Revoked) {
+        MsgBox(QStringLiteral("Can't Revoke this Assessment! It is already been REVOKED.."), vbExclamation, Notification);
+        return false;
+    }
+    if (line.status == Given) {
+        MsgBox(QStringLiteral("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER.."), vbExclamation, Notification);
+        return false;
+    }
+    if (MsgBox(QStringLiteral("Are you sure you want to Cancel this Assessment?"), vbYesNo + vbQuestion) != vbYes)
+        return false;
+    if (!ValidateWithRetry(QStringLiteral("Are you sure you want to Cancel this Assessment(s)?"),
+                           QStringLiteral("Selected Assessment(s) will not be cancelled! "), 1))
+        return false;
+    const QString user = strValidUserID;
+    const QString reason = strCancelReason;
+    try {
+        if (!Check_UserRights(UserRightCode::CancelCharges, user)) {
+            MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Assessment(s)!"), vbInformation, Notification);
+            return false;
+        }
+        if (MsgBox(QStringLiteral("Are you sure you want to Cancel Transaction?"), vbYesNo + vbInformation, Notification) != vbYes)
+            return false;
+        if (!revokeAssessment(idNum, line.key, user, reason))
+            MsgBox(QStringLiteral("Can't Revoke this Assessment! It was processed by the cashier or revoked at another terminal "
+                                  "meanwhile; nothing was changed."),
+                   vbExclamation, Notification);
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("The assessment could not be revoked; nothing was changed.\r\n") + e.description(), vbCritical,
+               Notification);
+    }
+    return true;
+}
+
+} // namespace caretide

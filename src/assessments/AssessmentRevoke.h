@@ -1,0 +1,50 @@
+#pragma once
+
+#include "assessments/AssessmentSave.h"
+
+#include <QString>
+
+namespace caretide {
+
+namespace controls {
+class FlexGrid;
+}
+
+// The list of an admission's assessments (bound to its status procedure) and what a nurse does from it:
+// reprint a slip and revoke an assessment the cashier has not processed.
+
+// The columns of a list row that the windows rely on.
+struct AssessmentListLine {
+    enum Col { KeyCol = 1, DeptCol = 3, NumberCol = 6, DateCol = 9, StatusCol = 11, RemarksCol = 12 };
+
+    QString key;      // what the revoke sends
+    QString dept;
+    QString number;   // "NS" number, trimmed
+    QString dateTime; // the assessment's date and time, trimmed
+    QString status;   // "Given", "REVOKED" or anything else (open), trimmed
+    QString remarks;
+};
+
+AssessmentListLine assessmentListLine(const controls::FlexGrid &list, int row);
+
+// The reprinted slip's remarks: "FOR " + department + ": " + remarks for every list row of the number, in
+// list order, joined by ", "; trimmed.
+QString reprintSlipText(const controls::FlexGrid &list, const QString &number);
+
+// STATION..sp_Nurse_Revoke_Assessment: revokes the open lines of the assessment that holds the list line
+// `key`, for the validated user and the reason. False when the line was processed by the cashier or
+// revoked meanwhile (nothing changed then).
+bool revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason);
+
+// Reprint of the list's row `row`: refused for a revoked assessment; the signer; nothing when slips are
+// not printed; the slip with the list's number and date, "REPRINTED COPY" and, on a clinical slip, the
+// remarks of the number's rows. Every refusal and failure is shown to the nurse.
+void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form);
+
+// Revoke of the list's row `row`: refused for a given or revoked assessment; a validated user holding
+// right "22" and the reason of the cancellation; the statement. True when the statement was sent, even
+// if it found the assessment given or revoked meanwhile or failed (the caller refreshes its list);
+// every refusal and failure is shown to the nurse.
+bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row);
+
+} // namespace caretide
