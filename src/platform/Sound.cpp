@@ -22,8 +22,10 @@ void watchSoundFiles(std::function<void(const QString &path)> watcher)
 
 void playSoundFile(const QString &path)
 {
-    if (soundWatcher())
+    if (soundWatcher()) {
         soundWatcher()(path);
+        return;
+    }
     QString file = path;
     file.replace(u'\\', u'/');
     if (!QFileInfo::exists(file))

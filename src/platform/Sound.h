@@ -10,8 +10,9 @@ namespace caretide {
 // the windows' backslashes ("\\ringout.wav" after the program's folder).
 void playSoundFile(const QString &path);
 
-// Tells each sound file the program asks to play, as given, before it plays (tests); an empty function
-// stops the telling.
+// Hands each sound file the program asks to play, as given, to the watcher in place of the sound device
+// (tests, which must never wait on the machine's sound); an empty function gives the sounds back to the
+// device.
 void watchSoundFiles(std::function<void(const QString &path)> watcher);
 
 } // namespace caretide

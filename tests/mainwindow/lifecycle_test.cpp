@@ -6,11 +6,15 @@
 #include "discharge/transfer/DischargeInstructionsMode.h"
 #include "mainwindow/frmPatientList.h"
 #include "platform/controls/PictureButton.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
 #include "platform/forms/Twips.h"
 #include "platform/db/ServerClock.h"
 #include "requests/entry/frmHeart.h"
 #include "requests/entry/frmPTFile.h"
 #include "start/UserRights.h"
+
+#include <QTemporaryDir>
 
 namespace caretide {
 namespace {
@@ -314,11 +318,17 @@ TEST_F(MainWindowTest, TheClockTimerPutsTheServerTimeIntoTheVitalSignsTime)
 
 TEST_F(MainWindowTest, TheAlarmTickWithoutItsSoundFileIsSilent)
 {
+    const QTemporaryDir emptyFolder;
+    const QString folder = programFolder();
+    setProgramFolder(emptyFolder.path());
+    watchSoundFiles({}); // the sound goes to the device, which finds no file
     blnSkipPatientList = true;
     main.Load();
     main.tmrSoundAlarm->setEnabled(true);
     clock.advance(10000);
     EXPECT_TRUE(messages.shown().empty());
+    watchSoundFiles([](const QString &) {});
+    setProgramFolder(folder);
 }
 
 // ---- Procedures nothing calls yet ----

@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        watchSoundFiles({});
+        watchSoundFiles([](const QString &) {});
         controls::Agent::unloadAll();
         PatientListTest::TearDown();
     }

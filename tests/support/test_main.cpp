@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
 #include "platform/forms/Form.h"
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The program's folder is the build's, where the report templates are installed.
     caretide::setProgramFolder(QStringLiteral(CARETIDE_BIN_DIR));
+    // The alarms ring nowhere: a sound device's thread can hold a test process past its end.
+    caretide::watchSoundFiles([](const QString &) {});
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Windows go before the application object, as in the program.
