@@ -6,6 +6,8 @@
 #include "components/MedData/MedItem.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/ListView.h"
+#include "platform/db/Connection.h"
+#include "platform/Error.h"
 
 namespace caretide {
 namespace {
@@ -384,6 +386,36 @@ TEST_F(CashAssessment, SavesEachLinesAnswerListsItAndRevokesIt)
     EXPECT_EQ(seen.values[16], QString()) << "a cash slip prints no remarks";
     EXPECT_NE(seen.printed.indexOf(QStringLiteral("IV INSERTION")), -1) << seen.printed.toStdString();
     EXPECT_NE(seen.printed.indexOf(QStringLiteral("310")), -1);
+}
+
+// Two terminals saving at once: the second waits for the first's number and lines, and when the wait is
+// too long it writes nothing and is told; it never takes the number the first one holds.
+TEST_F(CashAssessment, ASaveWhileAnotherTerminalSavesNeverSharesItsNumber)
+{
+    AssessmentRow line;
+    const char *cells[] = {"", "NS", "NS001", "IV INSERTION", "1", "100", "100"};
+    for (size_t c = 0; c < std::size(cells); ++c)
+        line.cells[c] = QLatin1String(cells[c]);
+    line.statHoliday = QStringLiteral("N");
+    const auto posting = [] {
+        return AssessmentPosting{AssessmentForm::Cash, QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"),
+                                 QStringLiteral("01/09/2026 02:05:09 PM"), QString(), QStringLiteral("1001"), QStringLiteral("MED2"),
+                                 QStringLiteral("Y")};
+    };
+
+    auto other = db.openAnother();
+    sharedConnection().setCommandTimeout(1);
+    {
+        db::Transaction theirs(*other);
+        other->execute(QStringLiteral("UPDATE STATION..tbNurseChargeSlip SET AssessNum = AssessNum + 1"));
+        AssessmentPosting mine = posting();
+        EXPECT_THROW(writeAssessment(mine, {line}), Error);
+        theirs.commit();
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM STATION..tbNurseAssessment"), "0");
+    AssessmentPosting mine = posting();
+    EXPECT_EQ(writeAssessment(mine, {line}).number, QStringLiteral("NS1002")) << "NS1001 went to the other terminal";
+    EXPECT_EQ(rows("SELECT AssessNum, Stat FROM STATION..tbNurseAssessment"), "NS1002|N") << "the line's own answer";
 }
 
 } // namespace
