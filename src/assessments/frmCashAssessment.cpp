@@ -198,12 +198,12 @@ void frmCashAssessment::buildHeader(QWidget *window)
         {txtDateDischarged, "txtDateDischarged", "DCR. Date", 4980, 1265, 1095, 3990},
         {txtDob, "txtDob", "Birthdate", 6885, 180, 1095, 6075},
         {txtRoom, "txtRoom", "Room #", 6885, 540, 1095, 6075},
-        {txtAge, "txtAge", "Age", 8355, 180, 375, 8000},
-        {txtSex, "txtSex", "Sex", 8355, 540, 375, 8000},
-        {txtBloodType, "txtBloodType", "B.T.", 8355, 900, 375, 8000},
-        {txtStatus, "txtStatus", "Status", 9540, 180, 2250, 8745},
-        {txtAdiet, "txtAdiet", "Diet", 9540, 540, 2250, 8745},
-        {txtDiagnosis, "txtDiagnosis", "Diag.", 9540, 900, 2250, 8745},
+        {txtAge, "txtAge", "Age", 8355, 180, 540, 8000},
+        {txtSex, "txtSex", "Sex", 8355, 540, 540, 8000},
+        {txtBloodType, "txtBloodType", "B.T.", 8355, 900, 540, 8000},
+        {txtStatus, "txtStatus", "Status", 9540, 180, 2250, 8910},
+        {txtAdiet, "txtAdiet", "Diet", 9540, 540, 2250, 8910},
+        {txtDiagnosis, "txtDiagnosis", "Diag.", 9540, 900, 2250, 8910},
     };
     int n = 0;
     for (const auto &b : boxes) {
