@@ -6,6 +6,7 @@
 #include "charges/ChargePricing.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
+#include "common/PatientHeaderCopy.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/MsgBox.h"
@@ -176,40 +177,11 @@ void frmAssessmentClinical::buildHeader(QWidget *window)
     frame3->setFont(arial(8.25, true));
     forms::placeTwips(frame3, 0, -60, 11835, 1620);
 
-    const struct {
-        controls::TextBox *&box;
-        const char *name;
-        const char *label;
-        int left, top, width, labelLeft;
-    } boxes[] = {
-        {txtPatient, "txtPatient", "Patient Name", 1080, 180, 2895, 30},
-        {txtDoctor1, "txtDoctor1", "Admitting Dr.:", 1080, 540, 2895, 30},
-        {txtDoctor2, "txtDoctor2", "Attending Dr.:", 1080, 900, 2895, 30},
-        {txtDoctor3, "txtDoctor3", "Attending Dr.:", 1080, 1265, 2895, 30},
-        {txtId, "txtId", "Admission #", 4980, 180, 1095, 3990},
-        {txtPno, "txtPno", "Hospital #", 4980, 540, 1095, 3990},
-        {txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4980, 900, 1095, 3990},
-        {txtDateDischarged, "txtDateDischarged", "DCR. Date", 4980, 1265, 1095, 3990},
-        {txtDob, "txtDob", "Birthdate", 6885, 180, 1095, 6075},
-        {txtRoom, "txtRoom", "Room #", 6885, 540, 1095, 6075},
-        {txtAge, "txtAge", "Age", 8355, 180, 375, 8000},
-        {txtSex, "txtSex", "Sex", 8355, 540, 375, 8000},
-        {txtBloodType, "txtBloodType", "B.T.", 8355, 900, 375, 8000},
-        {txtStatus, "txtStatus", "Status", 9540, 180, 2250, 8745},
-        {txtAdiet, "txtAdiet", "Diet", 9540, 540, 2250, 8745},
-        {txtDiagnosis, "txtDiagnosis", "Diag.", 9540, 900, 2250, 8745},
-    };
-    int n = 0;
-    for (const auto &b : boxes) {
-        controls::Label *label = addAt(lblHeader, n++, QStringLiteral("lblHeader"), frame3);
-        label->setCaption(QLatin1String(b.label));
-        label->setFont(arial(8.25));
-        forms::placeTwips(label, b.labelLeft, b.top + 45, b.left - b.labelLeft, 255);
-        add(b.box, QLatin1String(b.name), frame3);
-        b.box->setFont(arial(8.25));
-        b.box->setLocked(true);
-        forms::placeTwips(b.box, b.left, b.top, b.width, 315);
-    }
+    controls::TextBox **slots[] = {&txtPatient, &txtDoctor1, &txtDoctor2, &txtDoctor3, &txtId, &txtPno,
+                                   &txtDateAdmitted, &txtDob, &txtRoom, &txtDateDischarged, &txtAge, &txtSex,
+                                   &txtBloodType, &txtStatus, &txtAdiet, &txtDiagnosis};
+    layOutPatientHeader([&](int i, const QString &name) { return add(*slots[i], name, frame3); },
+                        [&](int i) { return addAt(lblHeader, i, QStringLiteral("lblHeader"), frame3); }, QStringLiteral("Diag."));
 }
 
 void frmAssessmentClinical::Form_Load()

@@ -4,7 +4,6 @@
 
 #include "assessments/AssessmentGlobals.h"
 #include "assessments/AssessmentPricing.h"
-#include "assessments/clinicalassessment_data.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "charges/frmPSIReading.h"
 #include "components/ChartFinder/Finder.h"
@@ -100,21 +99,12 @@ QString frmAssessmentClinical::admissionNumber() const
 
 bool frmAssessmentClinical::CheckDepartment(const QString &DeptCode) const
 {
-    if (Trim(DeptCode).isEmpty())
-        return false;
-    for (int i = 1; i <= lvwDepartments->ListCount(); ++i)
-        if (lvwDepartments->Text(i) == DeptCode)
-            return true;
-    return false;
+    return caretide::CheckDepartment(*lvwDepartments, DeptCode);
 }
 
 bool frmAssessmentClinical::Check_LocationID(const QString &RevenueID)
 {
-    const QString location = revenueLocation(RevenueID);
-    if (location.isEmpty())
-        return false;
-    strLocationID = location;
-    return true;
+    return caretide::Check_LocationID(RevenueID);
 }
 
 void frmAssessmentClinical::txtEntry_KeyDown(int &KeyCode, int)

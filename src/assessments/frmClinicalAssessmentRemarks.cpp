@@ -2,12 +2,12 @@
 
 #include "assessments/AssessmentGlobals.h"
 #include "common/SmallDialogs.h"
+#include "common/SpecimenList.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbConstants.h"
-#include "requests/entry/requestentry_data.h"
 #include "start/RequestChecks.h"
 
 namespace caretide {
@@ -92,7 +92,7 @@ void frmClinicalAssessmentRemarks::Form_Load()
     strAssessSpecimenID.clear();
     lblSpecimen[1]->setEnabled(true);
     cmdSpecimen->setEnabled(true);
-    Init_SpecimenGrid();
+    resetSpecimenList(*mshflexSpecimen);
     if (DeptID != Laboratory) {
         fraSpecimen->setEnabled(false);
         fraSpecimen->setVisible(false);
@@ -121,33 +121,14 @@ void frmClinicalAssessmentRemarks::Form_QueryUnload(int &Cancel, int UnloadMode)
         Cancel = 1;
 }
 
-void frmClinicalAssessmentRemarks::Init_SpecimenGrid()
-{
-    controls::FlexGrid &grid = *mshflexSpecimen;
-    grid.Clear();
-    grid.setRows(2);
-    grid.setCols(3);
-    grid.setColWidth(0, 0);
-    grid.setColWidth(1, 0);
-    grid.setColWidth(2, 3000);
-    grid.setTextMatrix(0, 2, QStringLiteral("List of Specimens"));
-}
-
 void frmClinicalAssessmentRemarks::cmdSpecimen_Click()
 {
-    Init_SpecimenGrid();
     if (!blnMultiSpecimen) {
+        resetSpecimenList(*mshflexSpecimen);
         Picture1->setVisible(false);
         return;
     }
-    db::Recordset rs = labSpecimens(ExamID);
-    controls::FlexGrid &grid = *mshflexSpecimen;
-    for (int row = 1; !rs.eof(); rs.moveNext(), ++row) {
-        if (row >= grid.Rows())
-            grid.setRows(row + 1);
-        grid.setTextMatrix(row, 1, textOf(rs.value(QStringLiteral("Code"))));
-        grid.setTextMatrix(row, 2, textOf(rs.value(QStringLiteral("Description"))));
-    }
+    fillSpecimenList(*mshflexSpecimen, ExamID);
     Picture1->setVisible(true);
     Picture1->raise();
 }

@@ -45,7 +45,6 @@ protected:
     void build(QWidget *window) override;
 
 private:
-    void Init_SpecimenGrid();
     // True when the line may be left: not a laboratory line, or its specimen chosen. Otherwise says so
     // and opens the list again.
     bool SpecimenChosen();

@@ -4,6 +4,7 @@
 #include "components/MedData/MedItem.h"
 #include "components/TermFind/TermDialog.h"
 #include "platform/controls/FlexGrid.h"
+#include "platform/controls/ListView.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
@@ -16,6 +17,29 @@ namespace caretide {
 QString strLocationID;
 QString strInOutPatient;
 QString strStatHoliday;
+
+bool Check_LocationID(const QString &RevenueID)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("Select isnull(locationid,'') AS LocationID from BUILD_FILE..tbCoRevenueCode where revenueid = ?"), {Trim(RevenueID)});
+    if (rs.eof())
+        return false;
+    const QString location = textOf(rs.value(QStringLiteral("LocationID")));
+    if (location.isEmpty())
+        return false;
+    strLocationID = location;
+    return true;
+}
+
+bool CheckDepartment(const controls::ListView &departments, const QString &DeptCode)
+{
+    if (Trim(DeptCode).isEmpty())
+        return false;
+    for (int i = 1; i <= departments.ListCount(); ++i)
+        if (departments.Text(i) == DeptCode)
+            return true;
+    return false;
+}
 
 namespace pricing {
 

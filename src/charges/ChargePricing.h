@@ -11,6 +11,7 @@ namespace caretide {
 
 namespace controls {
 class FlexGrid;
+class ListView;
 }
 namespace MedData {
 struct InventRecord;
@@ -23,6 +24,13 @@ struct RatesAtoH;
 extern QString strLocationID;   // stock location of the last department found to have one
 extern QString strInOutPatient; // "O" or "I": the admission whose service is being priced
 extern QString strStatHoliday;  // the last answer to the STAT/holiday question, on any row: "Y" or "N"
+
+// True when the revenue department (trimmed code) keeps stock at a location, which becomes strLocationID;
+// False leaves strLocationID as it was. Failures reach the caller.
+bool Check_LocationID(const QString &RevenueID);
+// True when the code is the text of one of the entry window's departments, exactly (not trimmed); False
+// for a blank code.
+bool CheckDepartment(const controls::ListView &departments, const QString &DeptCode);
 
 // How a charge line (a row of the charge or assessment entry grid) is priced: the price of each kind of
 // item, the amounts of a quantity, the oxygen and STAT rules, and the nurse's edits of the unit price and

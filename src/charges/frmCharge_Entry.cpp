@@ -42,25 +42,12 @@ QString frmCharge::admissionNumber() const
 
 bool frmCharge::CheckDepartment(const QString &DeptCode) const
 {
-    if (Trim(DeptCode).isEmpty())
-        return false;
-    for (int i = 1; i <= lvwDepartments->ListCount(); ++i)
-        if (lvwDepartments->Text(i) == DeptCode)
-            return true;
-    return false;
+    return caretide::CheckDepartment(*lvwDepartments, DeptCode);
 }
 
 bool frmCharge::Check_LocationID(const QString &RevenueID)
 {
-    const db::Recordset rs = sharedConnection().execute(
-        QStringLiteral("Select isnull(locationid,'') AS LocationID from BUILD_FILE..tbCoRevenueCode where revenueid = ?"), {Trim(RevenueID)});
-    if (rs.eof())
-        return false;
-    const QString location = textOf(rs.value(QStringLiteral("LocationID")));
-    if (location.isEmpty())
-        return false;
-    strLocationID = location;
-    return true;
+    return caretide::Check_LocationID(RevenueID);
 }
 
 bool frmCharge::Check_IfHMO(const QString &IDNum)

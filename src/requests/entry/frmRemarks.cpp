@@ -1,6 +1,7 @@
 #include "requests/entry/frmRemarks.h"
 
 #include "common/SmallDialogs.h"
+#include "common/SpecimenList.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/frmFinal.h"
@@ -269,34 +270,17 @@ void frmRemarks::UpperCase_KeyPress(int &KeyAscii)
 
 void frmRemarks::Init_SpecimenGrid()
 {
-    controls::FlexGrid &grid = *mshflexSpecimen;
-    grid.Clear();
-    grid.setRows(2);
-    grid.setCols(3);
-    grid.setColWidth(0, 0);
-    grid.setColWidth(1, 0);
-    grid.setColWidth(2, 3000);
-    grid.setTextMatrix(0, 2, QStringLiteral("List of Specimens"));
+    resetSpecimenList(*mshflexSpecimen);
 }
 
 void frmRemarks::Load_SpecimenList()
 {
-    Init_SpecimenGrid();
     if (!blnMultiSpecimen) {
+        Init_SpecimenGrid();
         Picture1->setVisible(false);
         return;
     }
-    db::Recordset rs = labSpecimens(ExamID);
-    controls::FlexGrid &grid = *mshflexSpecimen;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        int row = 1;
-        if (!grid.TextMatrix(1, 1).isEmpty()) {
-            row = grid.Rows();
-            grid.setRows(row + 1);
-        }
-        grid.setTextMatrix(row, 1, textOf(rs.value(QStringLiteral("Code"))));
-        grid.setTextMatrix(row, 2, textOf(rs.value(QStringLiteral("Description"))));
-    }
+    fillSpecimenList(*mshflexSpecimen, ExamID);
     Picture1->setVisible(true);
     Picture1->raise();
 }
