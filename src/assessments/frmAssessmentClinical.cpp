@@ -3,6 +3,7 @@
 #include "assessments/AssessmentGlobals.h"
 #include "assessments/AssessmentRevoke.h"
 #include "assessments/AssessmentSave.h"
+#include "assessments/AssessmentWindow.h"
 #include "charges/ChargePricing.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
@@ -23,8 +24,6 @@ namespace caretide {
 namespace {
 
 const QString Notification = QStringLiteral("Notification!");
-
-const QString EntryFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 
 QFont arial(double points, bool bold = false)
 {
@@ -192,36 +191,7 @@ void frmAssessmentClinical::Form_Load()
 // Also run after every save: the entry grid starts afresh, the department list and header stay.
 void frmAssessmentClinical::Init_EntryGrid()
 {
-    blnSlipNumbered = false;
-    Editor.intColMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
-    Editor.blnNumericCol = {false, false, false, false, true, false, false, false};
-    txtEntry->setText(QString());
-    Editor.intRowCount = 1;
-
-    controls::FlexGrid &grid = *mshflexEntry;
-    grid.Clear();
-    grid.setFormatString(EntryFormat);
-    grid.setCols(EntryCols);
-    grid.setRows(2);
-    grid.setTextMatrix(1, RowNumberCol, QStringLiteral("1"));
-
-    grid.setColWidth(4, 1000);
-    grid.setColWidth(0, grid.ColWidth(3) / 3 + 50);
-    grid.setColWidth(1, grid.ColWidth(0) * 2 - 300);
-    grid.setColWidth(2, grid.ColWidth(0) * 2 - 300);
-    grid.setColWidth(3, grid.ColWidth(4) * 4);
-    Load_HospitalInfo();
-    grid.setColWidth(5, HospitalInfo.IsShowAmount ? 1000 : 0);
-    grid.setColWidth(6, HospitalInfo.IsShowAmount ? 1000 : 0);
-    for (int c = 7; c <= 10; ++c)
-        grid.setColWidth(c, 1);
-    for (int c = 11; c < EntryCols; ++c)
-        grid.setColWidth(c, 0);
-
-    grid.setCell(1, DeptCol);
-    txtEntry->setMaxLength(Editor.intColMaxLength[DeptCol]);
-    Editor.PutTextBox(DeptCol, 1);
-
+    Init_AssessmentGrid(Editor, *mshflexEntry, *txtEntry, EntryCols);
     mshflexList->setEnabled(false);
 }
 
@@ -247,38 +217,8 @@ void frmAssessmentClinical::Form_KeyPress(int &KeyAscii)
 
 void frmAssessmentClinical::Get_Charges()
 {
-    controls::FlexGrid &list = *mshflexList;
-    list.Clear();
-    list.setRedraw(false);
-    list.setRows(2);
-    list.setCols(ListCols);
-    const int widths[ListCols] = {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000, 4000};
-    for (int c = 0; c < ListCols; ++c)
-        list.setColWidth(c, widths[c]);
-    if (!HospitalInfo.IsShowAmount)
-        list.setColWidth(ListAmountCol, 0);
-
-    try {
-        const db::Recordset rs = clinicalAssessmentStatus(txtId->Text());
-        if (rs.eof()) {
-            txtMessage->setVisible(true);
-            list.setEnabled(false);
-        } else {
-            list.setDataSource(rs);
-            txtMessage->setVisible(false);
-            list.setEnabled(true);
-            cmdOption[1]->setVisible(true);
-            list.setRow(1);
-        }
-    } catch (const Error &e) {
-        // Not "No Assessment Entered": the assessments may well be there.
-        list.setEnabled(false);
-        txtMessage->setVisible(false);
-        list.setRedraw(true);
-        MsgBox(QStringLiteral("The list of assessments entered could not be read.\r\n") + e.description(), vbCritical, Notification);
-        return;
-    }
-    list.setRedraw(true);
+    Fill_AssessmentList(*mshflexList, *txtMessage, *cmdOption[1], {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000, 4000},
+                        ListAmountCol, [this] { return clinicalAssessmentStatus(txtId->Text()); });
 }
 
 void frmAssessmentClinical::Command1_Click(int Index)

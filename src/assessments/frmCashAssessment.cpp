@@ -2,9 +2,11 @@
 
 #include "assessments/AssessmentRevoke.h"
 #include "assessments/AssessmentSave.h"
+#include "assessments/AssessmentWindow.h"
 #include "assessments/CashAssessmentPricing.h"
 #include "assessments/cashassessment_data.h"
 #include "charges/frmCdfViewing.h"
+#include "common/PatientHeaderCopy.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/ListView.h"
@@ -21,10 +23,6 @@ namespace caretide {
 namespace {
 
 const QString Notification = QStringLiteral("Notification!");
-
-const QString EntryFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-
-constexpr int ListCols = 12;
 
 QFont arial(double points, bool bold = false)
 {
@@ -182,40 +180,11 @@ void frmCashAssessment::buildHeader(QWidget *window)
     frame3->setFont(arial(8.25, true));
     forms::placeTwips(frame3, 0, -60, 11835, 1620);
 
-    const struct {
-        controls::TextBox *&box;
-        const char *name;
-        const char *label;
-        int left, top, width, labelLeft;
-    } boxes[] = {
-        {txtPatient, "txtPatient", "Patient Name", 1080, 180, 2895, 30},
-        {txtDoctor1, "txtDoctor1", "Admitting Dr.:", 1080, 540, 2895, 30},
-        {txtDoctor2, "txtDoctor2", "Attending Dr.:", 1080, 900, 2895, 30},
-        {txtDoctor3, "txtDoctor3", "Attending Dr.:", 1080, 1265, 2895, 30},
-        {txtId, "txtId", "Admission #", 4980, 180, 1095, 3990},
-        {txtPno, "txtPno", "Hospital #", 4980, 540, 1095, 3990},
-        {txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4980, 900, 1095, 3990},
-        {txtDateDischarged, "txtDateDischarged", "DCR. Date", 4980, 1265, 1095, 3990},
-        {txtDob, "txtDob", "Birthdate", 6885, 180, 1095, 6075},
-        {txtRoom, "txtRoom", "Room #", 6885, 540, 1095, 6075},
-        {txtAge, "txtAge", "Age", 8355, 180, 540, 8000},
-        {txtSex, "txtSex", "Sex", 8355, 540, 540, 8000},
-        {txtBloodType, "txtBloodType", "B.T.", 8355, 900, 540, 8000},
-        {txtStatus, "txtStatus", "Status", 9540, 180, 2250, 8910},
-        {txtAdiet, "txtAdiet", "Diet", 9540, 540, 2250, 8910},
-        {txtDiagnosis, "txtDiagnosis", "Diag.", 9540, 900, 2250, 8910},
-    };
-    int n = 0;
-    for (const auto &b : boxes) {
-        controls::Label *label = addAt(lblHeader, n++, QStringLiteral("lblHeader"), frame3);
-        label->setCaption(QLatin1String(b.label));
-        label->setFont(arial(8.25));
-        forms::placeTwips(label, b.labelLeft, b.top + 45, b.left - b.labelLeft, 255);
-        add(b.box, QLatin1String(b.name), frame3);
-        b.box->setFont(arial(8.25));
-        b.box->setLocked(true);
-        forms::placeTwips(b.box, b.left, b.top, b.width, 315);
-    }
+    controls::TextBox **slots[] = {&txtPatient, &txtDoctor1, &txtDoctor2, &txtDoctor3, &txtId, &txtPno,
+                                   &txtDateAdmitted, &txtDob, &txtRoom, &txtDateDischarged, &txtAge, &txtSex,
+                                   &txtBloodType, &txtStatus, &txtAdiet, &txtDiagnosis};
+    layOutPatientHeader([&](int i, const QString &name) { return add(*slots[i], name, frame3); },
+                        [&](int i) { return addAt(lblHeader, i, QStringLiteral("lblHeader"), frame3); }, QStringLiteral("Diag."));
     // The two attending doctors share one caption; their names tell them apart.
     txtDoctor2->setAccessibleName(QStringLiteral("Attending Dr. (first)"));
     txtDoctor3->setAccessibleName(QStringLiteral("Attending Dr. (second)"));
@@ -224,36 +193,7 @@ void frmCashAssessment::buildHeader(QWidget *window)
 // Also run after every save: the entry grid starts afresh, the department list and header stay.
 void frmCashAssessment::Form_Load()
 {
-    blnSlipNumbered = false;
-    Editor.intColMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
-    Editor.blnNumericCol = {false, false, false, false, true, false, false, false};
-    txtEntry->setText(QString());
-    Editor.intRowCount = 1;
-
-    controls::FlexGrid &grid = *mshflexEntry;
-    grid.Clear();
-    grid.setFormatString(EntryFormat);
-    grid.setCols(EntryCols);
-    grid.setRows(2);
-    grid.setTextMatrix(1, RowNumberCol, Editor.rowNumberText(1));
-
-    grid.setColWidth(4, 1000);
-    grid.setColWidth(0, grid.ColWidth(3) / 3 + 50);
-    grid.setColWidth(1, grid.ColWidth(0) * 2 - 300);
-    grid.setColWidth(2, grid.ColWidth(0) * 2 - 300);
-    grid.setColWidth(3, grid.ColWidth(4) * 4);
-    Load_HospitalInfo();
-    grid.setColWidth(5, HospitalInfo.IsShowAmount ? 1000 : 0);
-    grid.setColWidth(6, HospitalInfo.IsShowAmount ? 1000 : 0);
-    for (int c = 7; c <= 10; ++c)
-        grid.setColWidth(c, 1);
-    for (int c = 11; c < EntryCols; ++c)
-        grid.setColWidth(c, 0);
-
-    grid.setCell(1, DeptCol);
-    txtEntry->setMaxLength(Editor.intColMaxLength[DeptCol]);
-    Editor.PutTextBox(DeptCol, 1);
-
+    Init_AssessmentGrid(Editor, *mshflexEntry, *txtEntry, EntryCols);
     mshflexList->setEnabled(false);
 }
 
@@ -279,38 +219,8 @@ void frmCashAssessment::Form_KeyPress(int &KeyAscii)
 
 void frmCashAssessment::Get_Charges()
 {
-    controls::FlexGrid &list = *mshflexList;
-    list.Clear();
-    list.setRedraw(false);
-    list.setRows(2);
-    list.setCols(ListCols);
-    const int widths[ListCols] = {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000};
-    for (int c = 0; c < ListCols; ++c)
-        list.setColWidth(c, widths[c]);
-    if (!HospitalInfo.IsShowAmount)
-        list.setColWidth(5, 0);
-
-    try {
-        const db::Recordset rs = cashAssessmentStatus(txtId->Text());
-        if (rs.eof()) {
-            txtMessage->setVisible(true);
-            list.setEnabled(false);
-        } else {
-            list.setDataSource(rs);
-            txtMessage->setVisible(false);
-            list.setEnabled(true);
-            cmdOption[1]->setVisible(true);
-            list.setRow(1);
-        }
-    } catch (const Error &e) {
-        // Not "No Assessments Entered": the assessments may well be there.
-        list.setEnabled(false);
-        txtMessage->setVisible(false);
-        list.setRedraw(true);
-        MsgBox(QStringLiteral("The list of assessments entered could not be read.\r\n") + e.description(), vbCritical, Notification);
-        return;
-    }
-    list.setRedraw(true);
+    Fill_AssessmentList(*mshflexList, *txtMessage, *cmdOption[1], {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000}, 5,
+                        [this] { return cashAssessmentStatus(txtId->Text()); });
 }
 
 void frmCashAssessment::Command1_Click(int Index)

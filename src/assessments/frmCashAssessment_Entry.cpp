@@ -3,8 +3,8 @@
 #include "assessments/frmCashAssessment.h"
 
 #include "assessments/AssessmentPricing.h"
+#include "assessments/AssessmentWindow.h"
 #include "assessments/CashAssessmentPricing.h"
-#include "assessments/clinicalassessment_data.h"
 #include "charges/frmPSIReading.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/MedBrowse/BrandRoll.h"
@@ -57,11 +57,7 @@ QString frmCashAssessment::CheckDepartment(const QString &strDept) const
 
 bool frmCashAssessment::Check_LocationID(const QString &strRevenueID)
 {
-    const QString location = revenueLocation(strRevenueID);
-    if (location.isEmpty())
-        return false;
-    strLocationID = location;
-    return true;
+    return caretide::Check_LocationID(strRevenueID);
 }
 
 // The description never takes the box; the amount is typed where amounts may be edited, else the unit
@@ -76,64 +72,22 @@ void frmCashAssessment::CellEntering(int Row)
 
 void frmCashAssessment::txtEntry_KeyDown(int &KeyCode, int)
 {
-    switch (KeyCode) {
-    case vbKeyReturn:
-    case vbKeyEnd:
-    case vbKeyHome:
-    case vbKeyLeft:
-    case vbKeyUp:
-    case vbKeyRight:
-    case vbKeyDown:
-        break;
-    default:
-        return;
-    }
-
-    try {
-        // A change made in the control panel counts from the next key on.
-        Reload_HospitalInfo();
-        const int col = mshflexEntry->Col();
-        switch (KeyCode) {
-        case vbKeyHome:
-        case vbKeyEnd:
-        case vbKeyUp:
-        case vbKeyDown:
-            Editor.MoveByKey(KeyCode, AmountCol);
-            break;
-        case vbKeyLeft:
-        case vbKeyRight:
-            break; // the box takes the cell's stored text again
-        default: {
-            bool goOn = true;
-            switch (col) {
-            case DeptCol:
-                goOn = Commit_Department();
-                break;
-            case ItemCol:
-                goOn = Commit_Item();
-                break;
-            case QuantityCol:
-                goOn = Commit_Quantity();
-                break;
-            case PriceCol:
-                goOn = Commit_UnitPrice();
-                break;
-            case AmountCol:
-                goOn = Commit_Amount();
-                break;
-            default:
-                break;
-            }
-            if (goOn)
-                Advance(col);
-            return;
+    AssessmentEntry_KeyDown(Editor, *mshflexEntry, KeyCode, AmountCol, [this](int Col) {
+        switch (Col) {
+        case DeptCol:
+            return Commit_Department();
+        case ItemCol:
+            return Commit_Item();
+        case QuantityCol:
+            return Commit_Quantity();
+        case PriceCol:
+            return Commit_UnitPrice();
+        case AmountCol:
+            return Commit_Amount();
+        default:
+            return true;
         }
-        }
-        Editor.EnterCell();
-    } catch (const Error &e) {
-        // What was entered stays; the nurse may try again or close the window.
-        MsgBox(QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description()), vbCritical, QStringLiteral("Cash Assessment"));
-    }
+    }, [this](int Col) { Advance(Col); }, QStringLiteral("Cash Assessment"));
 }
 
 // After a commit: a complete row gets a new one below it; the last column the nurse types in leads to

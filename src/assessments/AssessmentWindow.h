@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace caretide {
+
+class EntryGridEditor;
+
+namespace controls {
+class CommandButton;
+class FlexGrid;
+class TextBox;
+} // namespace controls
+
+// What the clinical and the cash assessment windows do alike with their two grids.
+
+// Loads the entry grid afresh (at the window's load and after every save): the editor's tables, one
+// numbered empty row under the headings, the column widths (price and amount shown by the setting
+// IsShowAmount, re-read), and the box on the first department cell. Clears blnSlipNumbered.
+void Init_AssessmentGrid(EntryGridEditor &editor, controls::FlexGrid &grid, controls::TextBox &box, int cols);
+
+// Refills the list of the admission's assessments from what read() returns: the widths given (the amount
+// column hidden unless amounts are shown), then the rows; "No Assessment(s) Entered" (emptyNote) and a
+// disabled list when there are none. A list that can't be read is said so, never shown as empty.
+void Fill_AssessmentList(controls::FlexGrid &list, controls::TextBox &emptyNote, controls::CommandButton &cancel,
+                         const std::vector<int> &widths, int amountCol, const std::function<db::Recordset()> &read);
+
+// The entry box's keys (its KeyDown): Home, End, Up and Down move the current cell (End no further than
+// lastCol, -1 for the grid's last column), Left and Right leave it, and the box takes the cell's text
+// again; Enter commits the box into the current column through commit(column) and, when that goes on,
+// advance(column) moves the box on. Every other key is left to the box. The settings are re-read first;
+// an error is shown under the title and what was entered stays.
+void AssessmentEntry_KeyDown(EntryGridEditor &editor, const controls::FlexGrid &grid, int KeyCode, int lastCol,
+                             const std::function<bool(int Col)> &commit, const std::function<void(int Col)> &advance,
+                             const QString &errorTitle);
+
+} // namespace caretide
