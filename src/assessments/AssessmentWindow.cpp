@@ -1,6 +1,7 @@
 #include "assessments/AssessmentWindow.h"
 
 #include "charges/ChargeSlip.h"
+#include "charges/frmPSIReading.h"
 #include "common/EntryGridEditor.h"
 #include "platform/Error.h"
 #include "platform/controls/Controls.h"
@@ -8,6 +9,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/VbConstants.h"
 #include "start/HospitalInfo.h"
+#include "start/SharedLookups.h"
 #include "start/modStart.h"
 
 namespace caretide {
@@ -87,6 +89,41 @@ void Fill_AssessmentList(controls::FlexGrid &list, controls::TextBox &emptyNote,
         return;
     }
     list.setRedraw(true);
+}
+
+bool Accept_WholeQuantity(EntryGridEditor &editor, const QString &typed)
+{
+    const QString message = !(pricing::number(typed) > 0) ? QStringLiteral("Quantity should be greater than Zero!")
+                            : !Is_AllDigits(typed) ? QStringLiteral("You are only allowed to enter whole number for quantity.")
+                                                   : QString();
+    if (message.isEmpty())
+        return true;
+    MsgBox(message, vbInformation, QStringLiteral("Notification"));
+    editor.HideBox();
+    return false;
+}
+
+bool Ask_PSIOxygen(controls::FlexGrid &grid, int row, pricing::Line &line)
+{
+    using namespace pricing;
+    const bool psi =
+        MsgBox(QStringLiteral("Is this a PSI Oxygen?"), vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Notification!")) == vbYes;
+    line[ApprovalCol] = psi ? QStringLiteral("1") : QStringLiteral("0");
+    line[InitialReadingCol].clear();
+    line[LastReadingCol].clear();
+    line[TankCol].clear();
+    if (!psi)
+        return false;
+    writeLine(grid, row, line);
+    intPSIConsumed = 0;
+    frmPSIReading &reading = frmPSIReading::instance();
+    reading.Code = line[ItemCol];
+    reading.Description = line[DescriptionCol];
+    reading.Grid = &grid;
+    reading.SelectedRow = row;
+    reading.ShowModal();
+    line = readLine(grid, row);
+    return true;
 }
 
 void AssessmentEntry_KeyDown(EntryGridEditor &editor, const controls::FlexGrid &grid, int KeyCode, int lastCol,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charges/ChargePricing.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -37,5 +38,15 @@ void Fill_AssessmentList(controls::FlexGrid &list, controls::TextBox &emptyNote,
 void AssessmentEntry_KeyDown(EntryGridEditor &editor, const controls::FlexGrid &grid, int KeyCode, int lastCol,
                              const std::function<bool(int Col)> &commit, const std::function<void(int Col)> &advance,
                              const QString &errorTitle);
+
+// A whole quantity above zero typed in the box; otherwise the refusal ("Quantity should be greater than
+// Zero!" or "You are only allowed to enter whole number for quantity.") is shown and the box hidden until
+// the nurse clicks a cell.
+bool Accept_WholeQuantity(EntryGridEditor &editor, const QString &typed);
+
+// An oxygen line's quantity: "Is this a PSI Oxygen?" sets the line's PSI flag and empties its readings;
+// on Yes the row is written and the tank reading dialog shown over it, and the line read back with what
+// the dialog left (intPSIConsumed: the PSI consumed, 0 when it was closed). True for a PSI line.
+bool Ask_PSIOxygen(controls::FlexGrid &grid, int row, pricing::Line &line);
 
 } // namespace caretide

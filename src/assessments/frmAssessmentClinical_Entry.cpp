@@ -353,36 +353,12 @@ bool frmAssessmentClinical::Commit_Quantity()
     const QString department = Trim(grid.TextMatrix(row, DeptCol));
     Line line = readLine(grid, row);
 
-    // A whole quantity above zero, or the box goes away until the nurse clicks a cell.
-    const auto wholeQuantity = [&] {
-        const QString message = !(number(typed) > 0) ? QStringLiteral("Quantity should be greater than Zero!")
-                                : !Is_AllDigits(typed) ? QStringLiteral("You are only allowed to enter whole number for quantity.")
-                                                       : QString();
-        if (message.isEmpty())
-            return true;
-        MsgBox(message, vbInformation, Notification);
-        Editor.HideBox();
-        return false;
-    };
+    const auto wholeQuantity = [&] { return Accept_WholeQuantity(Editor, typed); };
 
     if (department == QLatin1String("OX")) {
-        const bool psi =
-            MsgBox(QStringLiteral("Is this a PSI Oxygen?"), vbYesNo + vbQuestion + vbDefaultButton2, NotificationBang) == vbYes;
-        line[PSIFlagCol] = psi ? QStringLiteral("1") : QStringLiteral("0");
-        line[InitialReadingCol].clear();
-        line[LastReadingCol].clear();
-        line[TankCol].clear();
+        const bool psi = Ask_PSIOxygen(grid, row, line);
         blnPSIOxygen = psi;
         if (psi) {
-            writeLine(grid, row, line);
-            intPSIConsumed = 0;
-            frmPSIReading &reading = frmPSIReading::instance();
-            reading.Code = line[ItemCol];
-            reading.Description = line[DescriptionCol];
-            reading.Grid = mshflexEntry;
-            reading.SelectedRow = row;
-            reading.ShowModal();
-            line = readLine(grid, row);
             line[QuantityCol] = intPSIConsumed > 0 ? u' ' + QString::number(intPSIConsumed) : QString();
             assessment::oxygenAmount(line, intPSIConsumed);
         } else {
