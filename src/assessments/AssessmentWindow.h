@@ -14,10 +14,43 @@ class EntryGridEditor;
 namespace controls {
 class CommandButton;
 class FlexGrid;
+class Frame;
+class Label;
+class ListView;
 class TextBox;
 } // namespace controls
 
 // What the clinical and the cash assessment windows do alike with their two grids.
+
+// The controls of an assessment window below its patient header, as the window created them, and the
+// captions in which the two windows differ. layOutAssessmentWindow gives them their captions, fonts,
+// places and sizes: the entry grid (in entryFrame when there is one) with the command column right of
+// it, the department list at the right, the list of assessments below with its note and commands.
+struct AssessmentLayout {
+    controls::Frame *departmentsFrame;
+    controls::ListView *departments;
+    controls::Frame *entryFrame; // none: the grid lies on the window
+    controls::FlexGrid *entry;
+    controls::TextBox *entryBox;
+    const std::vector<controls::CommandButton *> &commands; // "&Save", "&Ignore", close, list, "&Delete"
+    controls::Frame *messageFrame;
+    controls::Label *message;
+    controls::CommandButton *cdf;
+    controls::Frame *listFrame;
+    controls::FlexGrid *list;
+    controls::TextBox *emptyNote;
+    controls::Label *note;
+    const std::vector<controls::CommandButton *> &options; // reprint, cancel
+    controls::Label *deptCode;
+    // The captions that differ.
+    QString closeCaption;
+    QString listCaption;
+    QString reprintCaption;
+    QString cancelCaption;
+    QString emptyNoteText;
+    QString listName; // the list's accessible name
+};
+void layOutAssessmentWindow(const AssessmentLayout &l);
 
 // Loads the entry grid afresh (at the window's load and after every save): the editor's tables, one
 // numbered empty row under the headings, the column widths (price and amount shown by the setting

@@ -68,101 +68,28 @@ void frmCashAssessment::build(QWidget *window)
     buildHeader(window);
 
     add(Frame1, QStringLiteral("Frame1"), window);
-    Frame1->setCaption(QStringLiteral("Department Codes"));
-    Frame1->setFont(arial(9, true));
-    Frame1->setCaptionColor(forms::vbColor(forms::SystemColor::Highlight));
-    forms::placeTwips(Frame1, 11880, 0, 3255, 8535);
     add(lvwDepartments, QStringLiteral("lvwDepartments"), Frame1);
-    lvwDepartments->setFont(arial(9));
-    lvwDepartments->addColumnHeader(QStringLiteral("Code"), 700);
-    lvwDepartments->addColumnHeader(QStringLiteral("Department"), 2200);
-    forms::placeTwips(lvwDepartments, 120, 360, 3015, 8055);
-
     add(fraCharges, QStringLiteral("fraCharges"), window);
-    forms::placeTwips(fraCharges, 0, 1560, 9735, 3420);
     add(mshflexEntry, QStringLiteral("mshflexEntry"), fraCharges);
-    forms::placeTwips(mshflexEntry, 60, 90, 9615, 3270);
-    mshflexEntry->setAccessibleName(QStringLiteral("Assessment lines"));
     add(txtEntry, QStringLiteral("txtEntry"), fraCharges);
-    txtEntry->setAccessibleName(QStringLiteral("Cell entry"));
-    forms::placeTwips(txtEntry, 1740, 360, 1575, 315);
-    txtEntry->setFont(arial(9, true));
-    txtEntry->setStyleSheet(QStringLiteral("background: %1; color: %2")
-                                .arg(forms::vbColor(0x00FFFFC0).name(), forms::vbColor(forms::SystemColor::InfoText).name()));
-
-    const struct {
-        int index;
-        const char *caption;
-        int top;
-    } commands[] = {{0, "&Save", 1650}, {1, "&Ignore", 2070}, {4, "&Delete", 2490}, {2, "&Close", 2910}};
-    for (const auto &c : commands) {
-        addAt(Command1, c.index, QStringLiteral("Command1"), window);
-        Command1[c.index]->setCaption(QLatin1String(c.caption));
-        forms::placeTwips(Command1[c.index], 9780, c.top, 2055, 375);
-    }
-    QFont bold = Command1[0]->font();
-    bold.setBold(true);
-    Command1[0]->setFont(bold);
-
+    for (int i : {0, 1, 4, 2})
+        addAt(Command1, i, QStringLiteral("Command1"), window);
     add(fraMessage, QStringLiteral("fraMessage"), window);
-    fraMessage->setCaption(QStringLiteral("Message"));
-    fraMessage->setFont(arial(9, true));
-    forms::placeTwips(fraMessage, 9780, 3330, 2055, 1200);
     add(lblMessage, QStringLiteral("lblMessage"), fraMessage);
-    lblMessage->setFont(arial(8.25));
-    lblMessage->setWordWrap(true);
-    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    forms::placeTwips(lblMessage, 60, 195, 1935, 975);
-
     add(cmdCDF, QStringLiteral("cmdCDF"), window);
-    cmdCDF->setCaption(QStringLiteral("CDF"));
-    cmdCDF->setEnabled(false); // nothing enables it
-    forms::placeTwips(cmdCDF, 9780, 4575, 2055, 375);
-
     add(fraList, QStringLiteral("fraList"), window);
-    fraList->setCaption(QStringLiteral("List of Charges Entered"));
-    fraList->setFont(arial(9.75, true));
-    forms::placeTwips(fraList, 0, 5040, 11835, 2910);
     add(mshflexList, QStringLiteral("mshflexList"), fraList);
-    mshflexList->setFont(arial(9));
-    mshflexList->setAccessibleName(QStringLiteral("Cash assessments entered"));
-    forms::placeTwips(mshflexList, 60, 240, 11715, 2610);
     add(txtMessage, QStringLiteral("txtMessage"), fraList);
-    txtMessage->setText(QStringLiteral("No Assessments Entered"));
-    txtMessage->setFont(arial(14.25, true));
-    txtMessage->setFrame(false);
-    txtMessage->setLocked(true);
-    txtMessage->setAlignment(Qt::AlignCenter);
-    txtMessage->setFocusPolicy(Qt::NoFocus);
-    forms::placeTwips(txtMessage, 3660, 1320, 4515, 510);
-    txtMessage->setVisible(false);
-
     add(lblNote, QStringLiteral("lblNote"), window);
-    lblNote->setCaption(QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment entered.Use the Arrow Keys to "
-                                       "choose and then press the Enter Key or Double Click the Assessment.."));
-    lblNote->setFont(arial(8.25));
-    lblNote->setWordWrap(true);
-    forms::placeTwips(lblNote, 60, 7980, 5040, 615);
-
     addAt(Command1, 3, QStringLiteral("Command1"), window);
-    Command1[3]->setCaption(QStringLiteral("&List of Assessments"));
-    forms::placeTwips(Command1[3], 5160, 8100, 2235, 375);
-    const struct {
-        int index;
-        const char *caption;
-        int left;
-        int width;
-    } options[] = {{0, "&Reprint Assessment Slip", 7440, 2415}, {1, "&Cancel Assessment", 9900, 1935}};
-    for (const auto &o : options) {
-        addAt(cmdOption, o.index, QStringLiteral("cmdOption"), window);
-        cmdOption[o.index]->setCaption(QLatin1String(o.caption));
-        cmdOption[o.index]->setEnabled(false);
-        forms::placeTwips(cmdOption[o.index], o.left, 8100, o.width, 375);
-    }
-
+    for (int i : {0, 1})
+        addAt(cmdOption, i, QStringLiteral("cmdOption"), window);
     add(lblDeptCode, QStringLiteral("lblDeptCode"), window);
-    forms::placeTwips(lblDeptCode, 9780, 1560, 795, 375);
-    lblDeptCode->setVisible(false);
+    layOutAssessmentWindow({Frame1, lvwDepartments, fraCharges, mshflexEntry, txtEntry, Command1, fraMessage, lblMessage, cmdCDF, fraList,
+                            mshflexList, txtMessage, lblNote, cmdOption, lblDeptCode, QStringLiteral("&Close"),
+                            QStringLiteral("&List of Assessments"), QStringLiteral("&Reprint Assessment Slip"),
+                            QStringLiteral("&Cancel Assessment"), QStringLiteral("No Assessments Entered"),
+                            QStringLiteral("Cash assessments entered")});
 
     Editor.attach(mshflexEntry, txtEntry, lblMessage);
     for (int i = 0; i < 5; ++i)
