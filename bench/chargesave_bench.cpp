@@ -112,20 +112,7 @@ int measure(const QStringList &arguments)
     window.txtPno->setText(longest.hospNum);
     window.Show();
 
-    controls::FlexGrid &grid = *window.mshflexEntry;
-    bench::Sample times;
-    for (int s = 0; s < Saves; ++s) {
-        grid.setRows(Lines + 2);
-        for (int r = 0; r < Lines; ++r) {
-            grid.setTextMatrix(r + 1, 0, QString::number(r + 1));
-            for (int c = 0; c < lines[static_cast<size_t>(r)].size(); ++c)
-                grid.setTextMatrix(r + 1, c + 1, lines[static_cast<size_t>(r)][c]);
-        }
-        const long long before = cn.statementsRun();
-        times.add(bench::millisecondsOf([&] { window.Command1[0]->click(); }));
-        if (grid.Rows() != 2 || cn.statementsRun() - before < Lines)
-            qFatal("the lines were not saved");
-    }
+    const bench::Sample times = bench::timedGridSaves(*window.mshflexEntry, lines, Saves, [&] { window.Command1[0]->click(); });
     bench::handBack(QStringLiteral("ms"), times.median());
     forms::setMessageBoxHandler(nullptr);
     forms::Forms::releaseAll();

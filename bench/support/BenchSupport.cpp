@@ -3,6 +3,7 @@
 #include "components/WardLogon/SignOn.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
+#include "platform/controls/FlexGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/forms/MsgBox.h"
@@ -97,6 +98,26 @@ double millisecondsOf(const std::function<void()> &fn)
     timer.start();
     fn();
     return timer.nsecsElapsed() / 1e6;
+}
+
+Sample timedGridSaves(controls::FlexGrid &grid, const std::vector<QStringList> &lines, int saves, const std::function<void()> &save)
+{
+    const int count = static_cast<int>(lines.size());
+    db::Connection &cn = sharedConnection();
+    Sample times;
+    for (int s = 0; s < saves; ++s) {
+        grid.setRows(count + 2);
+        for (int r = 0; r < count; ++r) {
+            grid.setTextMatrix(r + 1, 0, QString::number(r + 1));
+            for (int c = 0; c < lines[static_cast<size_t>(r)].size(); ++c)
+                grid.setTextMatrix(r + 1, c + 1, lines[static_cast<size_t>(r)][c]);
+        }
+        const long long before = cn.statementsRun();
+        times.add(millisecondsOf(save));
+        if (grid.Rows() != 2 || cn.statementsRun() - before < count)
+            qFatal("the lines were not saved");
+    }
+    return times;
 }
 
 int run(int argc, char *argv[], Application measuring, const std::function<int(const QStringList &)> &measure,

@@ -15,6 +15,9 @@
 namespace caretide::db {
 class Connection;
 }
+namespace caretide::controls {
+class FlexGrid;
+}
 
 namespace caretide::bench {
 
@@ -52,6 +55,11 @@ private:
 
 // Milliseconds that fn takes, once.
 double millisecondsOf(const std::function<void()> &fn);
+
+// A save of an entry grid timed `saves` times: each time the lines (columns 1 on) are written into the
+// grid, numbered, with an empty row after them, and `save` (the window's "&Save") is timed. Ends the run
+// when a save leaves rows in the grid or runs fewer statements than there are lines.
+Sample timedGridSaves(controls::FlexGrid &grid, const std::vector<QStringList> &lines, int saves, const std::function<void()> &save);
 
 // ---- Fresh processes ----
 

@@ -3,8 +3,8 @@
 
 #include "assessments/frmCashAssessment.h"
 #include "charges/postedcharges_data.h"
+#include "common/PatientHeaderCopy.h"
 #include "components/ChartFinder/Finder.h"
-#include "mainwindow/PatientHeaderCopy.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/ListView.h"

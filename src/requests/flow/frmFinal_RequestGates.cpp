@@ -6,8 +6,8 @@
 
 #include "charges/frmCharge.h"
 #include "charges/postedcharges_data.h"
+#include "common/PatientHeaderCopy.h"
 #include "components/ChartFinder/Finder.h"
-#include "mainwindow/PatientHeaderCopy.h"
 #include "medication/frmCSREntry.h"
 #include "medication/frmPHEntry.h"
 #include "platform/Error.h"
