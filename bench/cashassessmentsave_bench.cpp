@@ -77,7 +77,8 @@ std::vector<QStringList> assessedLines(db::Connection &cn)
 bench::ChargeHistory mostAssessed(db::Connection &cn)
 {
     bench::ChargeHistory chosen = bench::longestChargeHistory(cn);
-    const db::Recordset rs = cn.execute(QStringLiteral("SELECT IDNum, HospNum FROM STATION..tbNurseAssessment GROUP BY IDNum, HospNum "
+    const db::Recordset rs = cn.execute(QStringLiteral("SELECT IDNum, HospNum FROM STATION..tbNurseAssessment WHERE UserID <> '9001' "
+                                                       "GROUP BY IDNum, HospNum "
                                                        "ORDER BY COUNT(*) DESC, IDNum LIMIT 1"));
     if (!rs.eof()) {
         chosen.idNum = textOf(rs.value(0));
@@ -94,6 +95,9 @@ int measure(const QStringList &arguments)
     Load_HospitalInfo();
     const bench::ChargeHistory longest = mostAssessed(cn);
     strStationID = longest.station;
+    // The benchmark database is reused: earlier runs' assessments would lengthen the list read after
+    // every save, run after run.
+    cn.execute(QStringLiteral("DELETE FROM STATION..tbNurseAssessment WHERE IDNum = ? AND UserID = '9001'"), {longest.idNum});
     const std::vector<QStringList> lines = assessedLines(cn);
 
     Nurse nurse;
@@ -113,20 +117,7 @@ int measure(const QStringList &arguments)
     window.txtPatient->setText(QStringLiteral("BENCH, PATIENT"));
     window.Show();
 
-    controls::FlexGrid &grid = *window.mshflexEntry;
-    bench::Sample times;
-    for (int s = 0; s < Saves; ++s) {
-        grid.setRows(Lines + 2);
-        for (int r = 0; r < Lines; ++r) {
-            grid.setTextMatrix(r + 1, 0, QString::number(r + 1));
-            for (int c = 0; c < lines[static_cast<size_t>(r)].size(); ++c)
-                grid.setTextMatrix(r + 1, c + 1, lines[static_cast<size_t>(r)][c]);
-        }
-        const long long before = cn.statementsRun();
-        times.add(bench::millisecondsOf([&] { window.Command1[0]->click(); }));
-        if (grid.Rows() != 2 || cn.statementsRun() - before < Lines)
-            qFatal("the lines were not saved");
-    }
+    const bench::Sample times = bench::timedGridSaves(*window.mshflexEntry, lines, Saves, [&] { window.Command1[0]->click(); });
     bench::handBack(QStringLiteral("ms"), times.median());
     forms::setMessageBoxHandler(nullptr);
     forms::Forms::releaseAll();
