@@ -18,6 +18,7 @@
 #include "hospitaldb/demo/OtherDepartmentsRows.h"
 #include "hospitaldb/demo/RequestStatusRows.h"
 #include "hospitaldb/demo/AssessmentRows.h"
+#include "hospitaldb/demo/CashAssessmentRows.h"
 #include "hospitaldb/demo/PharmacyRequestRows.h"
 #include "hospitaldb/demo/UnitDoseRows.h"
 #include "hospitaldb/demo/SupplyAndTakeHomeRows.h"
@@ -46,7 +47,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 39;
+constexpr int DemoGeneratorVersion = 40;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -279,6 +280,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateSendOrdersRows(*connection, scale);
             generateRequestStatusRows(*connection, scale);
             generateAssessmentRows(*connection, scale);
+            generateCashAssessmentRows(*connection, scale);
             generatePharmacyRequestRows(*connection, scale);
             generateUnitDoseRows(*connection, scale);
             generateSupplyAndTakeHomeRows(*connection, scale);

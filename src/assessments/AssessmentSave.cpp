@@ -32,8 +32,8 @@ bool filled(const QString &cell)
 
 bool AssessmentRow::complete() const
 {
-    return filled(cells[DeptCol]) && filled(cells[ItemCol]) && filled(cells[QuantityCol]) && filled(cells[PriceCol]) &&
-           filled(cells[AmountCol]);
+    return filled(cells[DeptCol]) && filled(cells[ItemCol]) && filled(cells[QuantityCol]) && number(cells[PriceCol]) > 0 &&
+           number(cells[AmountCol]) > 0;
 }
 
 bool AssessmentRow::hasEntries() const
@@ -66,7 +66,7 @@ QVariantList AssessmentLineEntry(const AssessmentPosting &posting, const Assessm
                         row.cells[ItemCol],      row.cells[QuantityCol], posting.number,      row.cells[AmountCol],
                         Trim(posting.userID),    row.dept()};
     if (posting.form == AssessmentForm::Cash)
-        values << posting.statHoliday;
+        values << (row.statHoliday.isEmpty() ? posting.statHoliday : row.statHoliday);
     else
         values << row.remarks() << row.specimen();
     return values;

@@ -24,12 +24,14 @@ struct AssessmentRow {
     enum Col { SpecimenCol = 15, RemarksCol = 16 };
 
     pricing::Line cells;
+    // A cash line's own STAT/holiday answer ("Y" or "N"); "" takes the posting's.
+    QString statHoliday;
 
     const QString &dept() const { return cells[pricing::DeptCol]; }
     const QString &remarks() const { return cells[RemarksCol]; }
     const QString &specimen() const { return cells[SpecimenCol]; }
-    // Department, item, quantity, unit price and amount all hold text (not trimmed, not tested as
-    // numbers), as the assessment windows' editor counts a row complete.
+    // Department, item, quantity, unit price and amount all hold text (not trimmed), and the unit price
+    // and the amount are above zero: a line at price 0 is owed nothing and is never written.
     bool complete() const;
     // Something typed in any cell after the row number.
     bool hasEntries() const;

@@ -3,6 +3,7 @@
 #include "assessments/AssessmentGlobals.h"
 #include "assessments/AssessmentRevoke.h"
 #include "assessments/AssessmentSave.h"
+#include "assessments/AssessmentWindow.h"
 #include "charges/ChargePricing.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
@@ -23,8 +24,6 @@ namespace caretide {
 namespace {
 
 const QString Notification = QStringLiteral("Notification!");
-
-const QString EntryFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 
 QFont arial(double points, bool bold = false)
 {
@@ -67,99 +66,26 @@ void frmAssessmentClinical::build(QWidget *window)
     buildHeader(window);
 
     add(Frame1, QStringLiteral("Frame1"), window);
-    Frame1->setCaption(QStringLiteral("Department Codes"));
-    Frame1->setFont(arial(9, true));
-    Frame1->setCaptionColor(forms::vbColor(forms::SystemColor::Highlight));
-    forms::placeTwips(Frame1, 11880, 0, 3255, 8535);
     add(lvwDepartments, QStringLiteral("lvwDepartments"), Frame1);
-    lvwDepartments->setFont(arial(9));
-    lvwDepartments->addColumnHeader(QStringLiteral("Code"), 700);
-    lvwDepartments->addColumnHeader(QStringLiteral("Department"), 2200);
-    forms::placeTwips(lvwDepartments, 120, 360, 3015, 8055);
-
     add(mshflexEntry, QStringLiteral("mshflexEntry"), window);
-    forms::placeTwips(mshflexEntry, 60, 1650, 9615, 3300);
-    mshflexEntry->setAccessibleName(QStringLiteral("Assessment lines"));
     add(txtEntry, QStringLiteral("txtEntry"), window);
-    txtEntry->setAccessibleName(QStringLiteral("Cell entry"));
-    forms::placeTwips(txtEntry, 1740, 1920, 1575, 315);
-    txtEntry->setFont(arial(9, true));
-    txtEntry->setStyleSheet(QStringLiteral("background: %1; color: %2")
-                                .arg(forms::vbColor(0x00FFFFC0).name(), forms::vbColor(forms::SystemColor::InfoText).name()));
-
-    const struct {
-        int index;
-        const char *caption;
-        int top;
-    } commands[] = {{0, "&Save", 1650}, {1, "&Ignore", 2070}, {4, "&Delete", 2490}, {2, "E&xit", 2910}};
-    for (const auto &c : commands) {
-        addAt(Command1, c.index, QStringLiteral("Command1"), window);
-        Command1[c.index]->setCaption(QLatin1String(c.caption));
-        forms::placeTwips(Command1[c.index], 9780, c.top, 2055, 375);
-    }
-    QFont bold = Command1[0]->font();
-    bold.setBold(true);
-    Command1[0]->setFont(bold);
-
+    for (int i : {0, 1, 4, 2})
+        addAt(Command1, i, QStringLiteral("Command1"), window);
     add(fraMessage, QStringLiteral("fraMessage"), window);
-    fraMessage->setCaption(QStringLiteral("Message"));
-    fraMessage->setFont(arial(9, true));
-    forms::placeTwips(fraMessage, 9780, 3330, 2055, 1200);
     add(lblMessage, QStringLiteral("lblMessage"), fraMessage);
-    lblMessage->setFont(arial(8.25));
-    lblMessage->setWordWrap(true);
-    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    forms::placeTwips(lblMessage, 60, 195, 1935, 975);
-
     add(cmdCDF, QStringLiteral("cmdCDF"), window);
-    cmdCDF->setCaption(QStringLiteral("CDF"));
-    cmdCDF->setEnabled(false); // nothing enables it
-    forms::placeTwips(cmdCDF, 9780, 4575, 2055, 375);
-
     add(fraList, QStringLiteral("fraList"), window);
-    fraList->setCaption(QStringLiteral("List of Charges Entered"));
-    fraList->setFont(arial(9.75, true));
-    forms::placeTwips(fraList, 0, 5040, 11835, 2910);
     add(mshflexList, QStringLiteral("mshflexList"), fraList);
-    mshflexList->setFont(arial(9));
-    mshflexList->setAccessibleName(QStringLiteral("Assessments entered"));
-    forms::placeTwips(mshflexList, 60, 240, 11715, 2610);
     add(txtMessage, QStringLiteral("txtMessage"), fraList);
-    txtMessage->setText(QStringLiteral("No Assessment Entered"));
-    txtMessage->setFont(arial(14.25, true));
-    txtMessage->setFrame(false);
-    txtMessage->setLocked(true);
-    txtMessage->setAlignment(Qt::AlignCenter);
-    txtMessage->setFocusPolicy(Qt::NoFocus);
-    forms::placeTwips(txtMessage, 3960, 1320, 3915, 510);
-    txtMessage->setVisible(false);
-
     add(lblNote, QStringLiteral("lblNote"), window);
-    lblNote->setCaption(QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment entered.Use the Arrow Keys to "
-                                       "choose and then press the Enter Key or Double Click the Assessment.."));
-    lblNote->setFont(arial(8.25));
-    lblNote->setWordWrap(true);
-    forms::placeTwips(lblNote, 60, 7980, 5040, 615);
-
     addAt(Command1, 3, QStringLiteral("Command1"), window);
-    Command1[3]->setCaption(QStringLiteral("&List of Assessment Entered"));
-    forms::placeTwips(Command1[3], 5160, 8100, 2475, 375);
-    const struct {
-        int index;
-        const char *caption;
-        int left;
-        int width;
-    } options[] = {{0, "Reprint Assessment Slip", 7680, 2235}, {1, "Cancel Assessment", 9960, 1875}};
-    for (const auto &o : options) {
-        addAt(cmdOption, o.index, QStringLiteral("cmdOption"), window);
-        cmdOption[o.index]->setCaption(QLatin1String(o.caption));
-        cmdOption[o.index]->setEnabled(false);
-        forms::placeTwips(cmdOption[o.index], o.left, 8100, o.width, 375);
-    }
-
+    for (int i : {0, 1})
+        addAt(cmdOption, i, QStringLiteral("cmdOption"), window);
     add(lblDeptCode, QStringLiteral("lblDeptCode"), window);
-    forms::placeTwips(lblDeptCode, 9780, 1560, 795, 375);
-    lblDeptCode->setVisible(false);
+    layOutAssessmentWindow({Frame1, lvwDepartments, nullptr, mshflexEntry, txtEntry, Command1, fraMessage, lblMessage, cmdCDF, fraList,
+                            mshflexList, txtMessage, lblNote, cmdOption, lblDeptCode, QStringLiteral("E&xit"),
+                            QStringLiteral("&List of Assessment Entered"), QStringLiteral("Reprint Assessment Slip"),
+                            QStringLiteral("Cancel Assessment"), QStringLiteral("No Assessment Entered"), QStringLiteral("Assessments entered")});
 
     Editor.attach(mshflexEntry, txtEntry, lblMessage);
     for (int i = 0; i < 5; ++i)
@@ -192,36 +118,7 @@ void frmAssessmentClinical::Form_Load()
 // Also run after every save: the entry grid starts afresh, the department list and header stay.
 void frmAssessmentClinical::Init_EntryGrid()
 {
-    blnSlipNumbered = false;
-    Editor.intColMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
-    Editor.blnNumericCol = {false, false, false, false, true, false, false, false};
-    txtEntry->setText(QString());
-    Editor.intRowCount = 1;
-
-    controls::FlexGrid &grid = *mshflexEntry;
-    grid.Clear();
-    grid.setFormatString(EntryFormat);
-    grid.setCols(EntryCols);
-    grid.setRows(2);
-    grid.setTextMatrix(1, RowNumberCol, QStringLiteral("1"));
-
-    grid.setColWidth(4, 1000);
-    grid.setColWidth(0, grid.ColWidth(3) / 3 + 50);
-    grid.setColWidth(1, grid.ColWidth(0) * 2 - 300);
-    grid.setColWidth(2, grid.ColWidth(0) * 2 - 300);
-    grid.setColWidth(3, grid.ColWidth(4) * 4);
-    Load_HospitalInfo();
-    grid.setColWidth(5, HospitalInfo.IsShowAmount ? 1000 : 0);
-    grid.setColWidth(6, HospitalInfo.IsShowAmount ? 1000 : 0);
-    for (int c = 7; c <= 10; ++c)
-        grid.setColWidth(c, 1);
-    for (int c = 11; c < EntryCols; ++c)
-        grid.setColWidth(c, 0);
-
-    grid.setCell(1, DeptCol);
-    txtEntry->setMaxLength(Editor.intColMaxLength[DeptCol]);
-    Editor.PutTextBox(DeptCol, 1);
-
+    Init_AssessmentGrid(Editor, *mshflexEntry, *txtEntry, EntryCols);
     mshflexList->setEnabled(false);
 }
 
@@ -247,38 +144,8 @@ void frmAssessmentClinical::Form_KeyPress(int &KeyAscii)
 
 void frmAssessmentClinical::Get_Charges()
 {
-    controls::FlexGrid &list = *mshflexList;
-    list.Clear();
-    list.setRedraw(false);
-    list.setRows(2);
-    list.setCols(ListCols);
-    const int widths[ListCols] = {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000, 4000};
-    for (int c = 0; c < ListCols; ++c)
-        list.setColWidth(c, widths[c]);
-    if (!HospitalInfo.IsShowAmount)
-        list.setColWidth(ListAmountCol, 0);
-
-    try {
-        const db::Recordset rs = clinicalAssessmentStatus(txtId->Text());
-        if (rs.eof()) {
-            txtMessage->setVisible(true);
-            list.setEnabled(false);
-        } else {
-            list.setDataSource(rs);
-            txtMessage->setVisible(false);
-            list.setEnabled(true);
-            cmdOption[1]->setVisible(true);
-            list.setRow(1);
-        }
-    } catch (const Error &e) {
-        // Not "No Assessment Entered": the assessments may well be there.
-        list.setEnabled(false);
-        txtMessage->setVisible(false);
-        list.setRedraw(true);
-        MsgBox(QStringLiteral("The list of assessments entered could not be read.\r\n") + e.description(), vbCritical, Notification);
-        return;
-    }
-    list.setRedraw(true);
+    Fill_AssessmentList(*mshflexList, *txtMessage, *cmdOption[1], {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000, 4000},
+                        ListAmountCol, [this] { return clinicalAssessmentStatus(txtId->Text()); });
 }
 
 void frmAssessmentClinical::Command1_Click(int Index)

@@ -4,6 +4,7 @@
 
 #include "assessments/AssessmentGlobals.h"
 #include "assessments/AssessmentPricing.h"
+#include "assessments/AssessmentWindow.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "charges/frmPSIReading.h"
 #include "components/ChartFinder/Finder.h"
@@ -109,65 +110,22 @@ bool frmAssessmentClinical::Check_LocationID(const QString &RevenueID)
 
 void frmAssessmentClinical::txtEntry_KeyDown(int &KeyCode, int)
 {
-    switch (KeyCode) {
-    case vbKeyReturn:
-    case vbKeyEnd:
-    case vbKeyHome:
-    case vbKeyLeft:
-    case vbKeyUp:
-    case vbKeyRight:
-    case vbKeyDown:
-        break;
-    default:
-        return;
-    }
-
-    try {
-        // A change made in the control panel counts from the next key on.
-        Reload_HospitalInfo();
-        const int col = mshflexEntry->Col();
-        switch (KeyCode) {
-        case vbKeyHome:
-        case vbKeyEnd:
-        case vbKeyUp:
-        case vbKeyDown:
-            Editor.MoveByKey(KeyCode);
-            break;
-        case vbKeyLeft:
-        case vbKeyRight:
-            break; // the box takes the cell's stored text again
-        default: {
-            bool goOn = true;
-            switch (col) {
-            case DeptCol:
-                goOn = Commit_Department();
-                break;
-            case ItemCol:
-                goOn = Commit_Item();
-                break;
-            case QuantityCol:
-                goOn = Commit_Quantity();
-                break;
-            case PriceCol:
-                goOn = Commit_UnitPrice();
-                break;
-            case AmountCol:
-                goOn = Commit_Amount();
-                break;
-            default:
-                break;
-            }
-            if (goOn)
-                Advance(col);
-            return;
+    AssessmentEntry_KeyDown(Editor, *mshflexEntry, KeyCode, -1, [this](int Col) {
+        switch (Col) {
+        case DeptCol:
+            return Commit_Department();
+        case ItemCol:
+            return Commit_Item();
+        case QuantityCol:
+            return Commit_Quantity();
+        case PriceCol:
+            return Commit_UnitPrice();
+        case AmountCol:
+            return Commit_Amount();
+        default:
+            return true;
         }
-        }
-        Editor.EnterCell();
-    } catch (const Error &e) {
-        // What was entered stays; the nurse may try again or close the window.
-        MsgBox(QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description()), vbCritical,
-               QStringLiteral("Clinical Assessment"));
-    }
+    }, [this](int Col) { Advance(Col); }, QStringLiteral("Clinical Assessment"));
 }
 
 // After a commit: a complete row gets a new one below it; the last column the nurse types in leads to
@@ -395,36 +353,12 @@ bool frmAssessmentClinical::Commit_Quantity()
     const QString department = Trim(grid.TextMatrix(row, DeptCol));
     Line line = readLine(grid, row);
 
-    // A whole quantity above zero, or the box goes away until the nurse clicks a cell.
-    const auto wholeQuantity = [&] {
-        const QString message = !(number(typed) > 0) ? QStringLiteral("Quantity should be greater than Zero!")
-                                : !Is_AllDigits(typed) ? QStringLiteral("You are only allowed to enter whole number for quantity.")
-                                                       : QString();
-        if (message.isEmpty())
-            return true;
-        MsgBox(message, vbInformation, Notification);
-        Editor.HideBox();
-        return false;
-    };
+    const auto wholeQuantity = [&] { return Accept_WholeQuantity(Editor, typed); };
 
     if (department == QLatin1String("OX")) {
-        const bool psi =
-            MsgBox(QStringLiteral("Is this a PSI Oxygen?"), vbYesNo + vbQuestion + vbDefaultButton2, NotificationBang) == vbYes;
-        line[PSIFlagCol] = psi ? QStringLiteral("1") : QStringLiteral("0");
-        line[InitialReadingCol].clear();
-        line[LastReadingCol].clear();
-        line[TankCol].clear();
+        const bool psi = Ask_PSIOxygen(grid, row, line);
         blnPSIOxygen = psi;
         if (psi) {
-            writeLine(grid, row, line);
-            intPSIConsumed = 0;
-            frmPSIReading &reading = frmPSIReading::instance();
-            reading.Code = line[ItemCol];
-            reading.Description = line[DescriptionCol];
-            reading.Grid = mshflexEntry;
-            reading.SelectedRow = row;
-            reading.ShowModal();
-            line = readLine(grid, row);
             line[QuantityCol] = intPSIConsumed > 0 ? u' ' + QString::number(intPSIConsumed) : QString();
             assessment::oxygenAmount(line, intPSIConsumed);
         } else {
