@@ -25,9 +25,17 @@ public:
     QWidget *widget() override { return this; }
 
     QString Text() const { return text(); }
-    void setText(const QString &text) { QLineEdit::setText(text); }
+    void setText(const QString &text)
+    {
+        QLineEdit::setText(text);
+        showStartIfLocked();
+    }
     bool Locked() const { return isReadOnly(); }
-    void setLocked(bool locked) { setReadOnly(locked); }
+    void setLocked(bool locked)
+    {
+        setReadOnly(locked);
+        showStartIfLocked();
+    }
     void setMaxLength(int length) { QLineEdit::setMaxLength(length <= 0 ? 32767 : length); }
     void setPasswordChar(const QString &c) { setEchoMode(c.isEmpty() ? Normal : Password); }
     void setSel(int start, int length) { setSelection(start, length); }
@@ -39,6 +47,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // A box that only shows a value (a patient's header) shows its beginning when the value is longer
+    // than the box, not its end.
+    void showStartIfLocked()
+    {
+        if (isReadOnly())
+            setCursorPosition(0);
+    }
 };
 
 // A text box that takes several lines (Enter starts a new line).

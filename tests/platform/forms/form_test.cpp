@@ -228,6 +228,20 @@ TEST_F(FormRuntime, EventsFireOnChangesMadeByCode)
     EXPECT_EQ(probe.tabPrevious, 0);
 }
 
+// A long value in a narrow box shows its beginning where the box only shows it, its end where it is typed.
+TEST_F(FormRuntime, ALockedBoxShowsTheBeginningOfALongValue)
+{
+    probe.Show();
+    probe.txtName->resize(40, 24);
+    const QString diagnosis = QStringLiteral("HEMORRHAGE, UNSPECIFIED, OF THE LOWER GASTROINTESTINAL TRACT");
+    probe.txtName->setText(diagnosis);
+    EXPECT_EQ(probe.txtName->cursorPosition(), diagnosis.size());
+    probe.txtName->setLocked(true);
+    EXPECT_EQ(probe.txtName->cursorPosition(), 0);
+    probe.txtName->setText(diagnosis.left(30));
+    EXPECT_EQ(probe.txtName->cursorPosition(), 0);
+}
+
 TEST_F(FormRuntime, KeyHandlersSwallowAndReplaceKeys)
 {
     probe.Show();
