@@ -98,7 +98,8 @@ void frmFinal::mshflexLabTabular_Click()
         return;
     if (MsgBox(QStringLiteral("View Graph?"), vbYesNo, QStringLiteral("Notification!")) != vbYes)
         return;
-    Open_Report(programFolder() + QStringLiteral("\\Reports\\LaboratoryResult_InTabularFormat_Graph.rpt"), {Trim(txtId->Text()), labExamID});
+    Open_Report(programFolder() + QStringLiteral("\\Reports\\LaboratoryResult_InTabularFormat_Graph.rpt"),
+                {Trim(txtId->Text()), labExamID});
     Show_Report(false, QString(), false);
 }
 

@@ -355,7 +355,6 @@ struct HeartCase {
     std::vector<std::pair<const char *, const char *>> reports; // template and caption, in order
     std::vector<std::vector<const char *>> values;              // each report's values: R request, C company, A address
 };
-void PrintTo(const HeartCase &c, std::ostream *os) { *os << c.name; }
 
 const HeartCase heartCases[] = {
     {"adultEcho", "A", "A", "", "", "", {{"Exam_2DEcho_Adult.rpt", "Echocardiographic Report"}}, {{"R"}}},
