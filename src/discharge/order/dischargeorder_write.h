@@ -30,7 +30,7 @@ struct DischargeOrder {
     QDateTime noticeDate;
     QDateTime ordered;
     QDateTime billUpTo;
-    QDateTime operation;
+    QVariant operation; // a date-time, or Null for an order that has no operation date
     QString finalDiagnosis;
     QString procedures;
     QString feesText;

@@ -237,6 +237,7 @@ void frmHBPS::Form_Load()
     txtOperation->setEnabled(false);
     blnNoticeExists = false;
     strNoticeStatus.clear();
+    m_noStoredOperationDate = false;
 
     blnDCRFromDischarge = true;
 
@@ -337,7 +338,8 @@ bool frmHBPS::Check_Notice()
         return false;
     }
 
-    // An order saved without a letter is still the station's own, never one sent and revocable at once.
+    // An order stored without a letter was never sent: it is the station's own, and there is nothing at
+    // billing to revoke, so it behaves as a saved one.
     QString status = Trim(textOf(notice.value(QStringLiteral("RecordStatus"))));
     if (status.isEmpty())
         status = QStringLiteral("S");
@@ -378,6 +380,10 @@ void frmHBPS::showStoredDatesAndOperation(const QVariant &billUpTo, const QVaria
         dtpBill->setValue(QDateTime(CDate(billUpTo).date(), QTime(0, 0)));
 
     if (operationDate.isNull()) {
+        m_noStoredOperationDate = true;
+        // The pickers show today, as for a new order, should the nurse choose "Yes".
+        dtpOperation->setValue(QDateTime(dtServerDate.date(), QTime(0, 0)));
+        dtpOperTime->setValue(dtServerDate);
         optWithOperation[0]->setValue(false);
         optWithOperation[1]->setValue(true);
         dtpOperation->setEnabled(false);

@@ -134,6 +134,8 @@ private:
     void Set_DateLimits(controls::DTPicker *picker);
     // The pickers' limits and the operation's choice follow the nurse, not the loading of the order.
     bool m_loadingOrder = false;
+    // The stored order has no operation date: while "No" stays chosen, none is written back.
+    bool m_noStoredOperationDate = false;
 };
 
 } // namespace caretide

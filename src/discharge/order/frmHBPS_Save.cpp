@@ -174,7 +174,8 @@ bool frmHBPS::Write_Order(const QString &status)
         order.noticeDate = dtServerDate;
         order.ordered = QDateTime(dtpOrder->Value().date(), dtpOrderTime->Value().time());
         order.billUpTo = QDateTime(dtpBill->Value().date(), QTime(0, 0));
-        order.operation = QDateTime(dtpOperation->Value().date(), dtpOperTime->Value().time());
+        if (!(m_noStoredOperationDate && optWithOperation[1]->Value()))
+            order.operation = QDateTime(dtpOperation->Value().date(), dtpOperTime->Value().time());
         order.remarks = txtRemarks->Text();
         order.patientName = Trim(frmFinal::instance().loaded().txtPatient->Text());
         order.autoOrderTime = HospitalInfo.IsAutoSavingOfDischargeOrderDateTime;
@@ -208,12 +209,11 @@ bool frmHBPS::Write_Order(const QString &status)
         }
 
         if (sending && fraCheckList->isEnabled() && mshFlexCheckList->isEnabled()) {
-            // Every item the list shows as done: a state other than not marked ("0") and pending ("1").
+            // Only the items marked done (2); another state the list was loaded with is not stored.
             std::vector<int> done;
             for (int row = 1; row < mshFlexCheckList->Rows(); ++row) {
                 const QString item = mshFlexCheckList->TextMatrix(row, ItemCol);
-                const QString state = Trim(mshFlexCheckList->TextMatrix(row, StateCol));
-                if (Trim(item).isEmpty() || state == QLatin1String("0") || state == QLatin1String("1"))
+                if (Trim(item).isEmpty() || Val(Trim(mshFlexCheckList->TextMatrix(row, StateCol))) != 2)
                     continue;
                 done.push_back(static_cast<int>(Val(Trim(item))));
             }

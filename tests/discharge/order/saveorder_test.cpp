@@ -140,8 +140,11 @@ TEST_F(SaveOrder, WritesTheNoticeAsTheWindowHoldsIt)
         EXPECT_FALSE(order.isLoaded());
         EXPECT_EQ(messages.prompts().join(u'\n').toStdString(), std::string(c.button == 1 ? SendQuestionText : c.message));
         const QString ordered = c.autoTime ? QStringLiteral("01/13/2026 10:00:05 AM") : QStringLiteral("01/13/2026 09:30:00 AM");
-        EXPECT_EQ(notice(), (QStringLiteral("1001|%1|%2|01/14/2026 12:00:00 AM|01/13/2026 06:15:00 AM|01/13/2026 10:00:05 AM|I|<null>|%3")
-                                            .arg(QLatin1String(c.written), ordered, QLatin1String(c.autoTime ? "true" : "false"))).toStdString());
+        // A stored order without an operation date keeps none while "No" stays chosen.
+        const QString operated = *c.status && !c.operation ? QStringLiteral("<null>") : QStringLiteral("01/13/2026 06:15:00 AM");
+        EXPECT_EQ(notice(), (QStringLiteral("1001|%1|%2|01/14/2026 12:00:00 AM|%3|01/13/2026 10:00:05 AM|I|<null>|%4")
+                                 .arg(QLatin1String(c.written), ordered, operated, QLatin1String(c.autoTime ? "true" : "false")))
+                                .toStdString());
         EXPECT_EQ(rows("SELECT FinalDiagnosis, Procedures, MedicalFees, Remarks, PatientName FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"),
                   QStringLiteral("DENGUE, O'NEIL'S WARD; HYPERTENSION|APPENDECTOMY(44950)|Villanueva, Ramon Cruz               1,500|"
                                  "'; DROP TABLE x; -- O'Brien|%1")
@@ -155,6 +158,32 @@ TEST_F(SaveOrder, WritesTheNoticeAsTheWindowHoldsIt)
         EXPECT_EQ(rows("SELECT CASETYPE, RVS, ICD FROM STATION..tbPxICDRVS WHERE IDNUM = ? ORDER BY ICD"),
                   "|44950|\n2||A91\n||I10");
     }
+}
+
+TEST_F(SaveOrder, AnOrderWithoutOperationDateKeepsNoneThroughSaveAndReopening)
+{
+    stored("S");
+    frmHBPS &order = openOrder();
+    EXPECT_TRUE(order.optWithOperation[1]->Value());
+    EXPECT_EQ(order.dtpOperation->Value().date(), Now.date()); // today, greyed, should "Yes" be chosen
+    EXPECT_FALSE(order.dtpOperation->isEnabled());
+    accepted();
+    test::click(order, QStringLiteral("Command1(0)"));
+    ASSERT_FALSE(order.isLoaded());
+    EXPECT_EQ(rows("SELECT OperationDate FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"), "<null>");
+
+    frmHBPS &again = openOrder();
+    EXPECT_TRUE(again.optWithOperation[1]->Value());
+    EXPECT_EQ(again.dtpOperation->Value().date(), Now.date());
+    // Choosing "Yes" writes the operation's own date.
+    again.optWithOperation[0]->setValue(true);
+    again.dtpOperation->setValue(QDateTime(QDate(2026, 1, 12), QTime(0, 0)));
+    again.dtpOperTime->setValue(QDateTime(QDate(2026, 1, 12), QTime(14, 20)));
+    accepted();
+    test::click(again, QStringLiteral("Command1(0)"));
+    ASSERT_FALSE(again.isLoaded());
+    EXPECT_EQ(rows("SELECT FORMAT(OperationDate, 'MM/dd/yyyy hh:mm:ss tt') FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"),
+              "01/12/2026 02:20:00 PM");
 }
 
 // ---- The messages on every path ----
@@ -337,9 +366,9 @@ TEST_F(SaveOrder, SendStoresTheDoneItemsAndRevokeWithdrawsTheOrder)
     accepted();
     test::click(order, QStringLiteral("Command1(1)"));
     ASSERT_FALSE(order.isLoaded());
-    // Item 8 was loaded as done; item 1 is pending and not stored.
+    // Item 8 was loaded as done; item 1 is pending and item 3's state is not a done one: neither is stored.
     EXPECT_EQ(rows("SELECT ItemNo, UserID FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo"),
-              "2|1001\n3|1001\n8|1001");
+              "2|1001\n8|1001");
 
     // The sent order is revoked with its reason: fees and coded rows go, the checklist stays.
     setting("IsAllowEntryOfReasonForCancellation", true);
@@ -360,7 +389,7 @@ TEST_F(SaveOrder, SendStoresTheDoneItemsAndRevokeWithdrawsTheOrder)
     for (const char *table : {"STATION..TBNURSEPROFFEES WHERE IDNUM = ?", "PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?",
                               "STATION..tbPxICDRVS WHERE IDNUM = ?"})
         EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)).toUtf8().constData()).empty()) << table;
-    EXPECT_EQ(rows("SELECT ItemNo FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo"), "2\n3\n8");
+    EXPECT_EQ(rows("SELECT ItemNo FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo"), "2\n8");
 
     // Billing processed the order meanwhile: nothing is withdrawn and the nurse is told.
     db.connection().execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'F'"));
