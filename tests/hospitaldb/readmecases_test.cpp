@@ -162,7 +162,7 @@ TEST(ReadmeCases, EachCaseOfTheTryTheseTableHoldsInAFreshDemoHospital)
     EXPECT_EQ(count("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation S WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoARCode A "
                     "WHERE A.RevenueID = S.StationID AND A.Kind = '2' AND ISNULL(A.ARCode, '') <> '')"),
               0);
-    // The only room moves waiting at a station are the four the table names.
+    // The only room moves waiting at a station are MED2's four: two in from the ICU, two out to PVT4.
     EXPECT_EQ(count("SELECT COUNT(*) FROM PATIENT_DATA..tbRoom_Transfer_Communication WHERE ISNULL(RecordStatus, '') = ''"), 4);
 }
 
