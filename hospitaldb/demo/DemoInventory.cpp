@@ -377,10 +377,13 @@ private:
         m_build.generic(QLatin1String(g.id), QLatin1String(g.name), QLatin1String(g.cls));
         for (size_t b = 0; b < g.brands.size() && g.brands[b]; ++b) {
             const QString brand = QLatin1String(g.brands[b]);
-            const QString name = brand.startsWith(u'(') ? QLatin1String(g.name) + u' ' + brand : brand;
+            const QString drug = brand.startsWith(u'(') ? QLatin1String(g.name) + u' ' + brand : brand;
             for (const Presentation &p : g.forms) {
                 if (!p.form)
                     break;
+                // The drug master names the strength and form with the drug, so that the nurse tells the
+                // tablet from the syrup wherever only the name is shown.
+                const QString name = drug + u' ' + QLatin1String(p.form);
                 const QString id = QString::number(next++);
                 const double price = round2(p.price * brandFactor[b]);
                 const bool inactive = m_random.chance(4);
@@ -392,7 +395,7 @@ private:
                 if (fluid)
                     stocked(QLatin1String(CentralSupply), id, 10, 200);
                 if (!inactive)
-                    m_medicines.push_back({id, price, true, name + u' ' + QLatin1String(p.form)});
+                    m_medicines.push_back({id, price, true, name});
             }
         }
     }
