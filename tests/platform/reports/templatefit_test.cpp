@@ -6,7 +6,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/reports/Report.h"
-#include "platform/reports/ReportError.h"
 #include "support/DemoHospital.h"
 
 #include <QDir>
