@@ -2,7 +2,7 @@
 // the longest of its kind in the demo, and the rows are the demo's own, for the admissions, stations,
 // requests and slips that have the most and the longest of them. A date, a time or an amount is never cut
 // or wrapped, no text runs into the one beside it, and only a name or a description in a column that
-// grows may take a second line.
+// grows may take a second line (not in a list read one patient a line, such as the census).
 #include "platform/ProgramFolder.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/reports/Report.h"
@@ -326,6 +326,12 @@ const std::map<QString, Runs> &runsByTemplate()
     return runs;
 }
 
+// Lists read down a column, one patient a line: there even the longest name keeps to its line.
+const std::map<QString, QStringList> OneLineFields = {
+    {QStringLiteral("CensusAllPatient_KDW.rpt"), {QStringLiteral("Patient"), QStringLiteral("Doctor")}},
+    {QStringLiteral("CensusByStation_KDW.rpt"), {QStringLiteral("Patient"), QStringLiteral("Doctor")}},
+};
+
 QString describe(const std::map<QString, QVariant> &key)
 {
     QStringList parts;
@@ -425,6 +431,15 @@ TEST_F(TemplateFit, EveryTemplateHoldsTheDemosLongestValues)
             const LaidOutReport &pages = report->pages();
             ++laidOut;
             rows += static_cast<int>(report->data().rows.size());
+            if (const auto oneLine = OneLineFields.find(file); oneLine != OneLineFields.end()) {
+                const QString text = pages.text();
+                const FilledData &data = report->data();
+                for (const QString &field : oneLine->second)
+                    for (const QVariantList &row : data.rows)
+                        if (const QString value = row.at(data.fieldIndex(field)).toString();
+                            !text.contains(value) && seen.insert(field + QStringLiteral(" on one line")).second)
+                            problems << QStringLiteral("%1 column %2 wraps (%3): \"%4\"").arg(file, field, describe(key), value);
+            }
             for (const UnfitText &u : pages.unfitted)
                 if (seen.insert(u.place).second) // one example of each place
                     problems << QStringLiteral("%1 %2 (%3): \"%4\"").arg(file, u.place, describe(key), u.text);
