@@ -561,6 +561,44 @@ TEST_F(PostedList, ListsTotalsAndReprintsACreditMemo)
               (QStringList{QStringLiteral("1001|PARACETAMOL 500MG TABLET (FEBRINIL)|3.0|16.5|P100"), QStringLiteral("1001|OLD77|1.0|4|P100")}));
 }
 
+// The printed list calls each line what it is: an issue, a return, an adjustment, and a station's
+// cancellation of what it charged (the negative line under the charge slip).
+TEST_F(PostedList, ThePrintedListCallsAStationsCancellationOne)
+{
+    hospitaldb::InventoryBuilder inventory(db.connection());
+    const QDateTime charged = QDateTime::currentDateTime().addDays(-1);
+    hospitaldb::StockCardRow line{QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("100003"), charged,
+                                  QStringLiteral("C105N"), 2, 24, QStringLiteral("1001"), QStringLiteral("20"), QStringLiteral("201"),
+                                  QStringLiteral("PH")};
+    inventory.stockCardLine(line);
+    line.when = charged.addSecs(600);
+    line.quantity = -2;
+    line.amount = -24;
+    inventory.stockCardLine(line);
+    line.refNum = QStringLiteral("AJ0000501");
+    line.when = charged.addSecs(1200);
+    line.quantity = 1;
+    line.amount = 12;
+    line.transType = 3;
+    inventory.stockCardLine(line);
+    QString printed;
+    show([&](Form &) {
+        drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
+            printed = objReport->pages().text();
+            f.Unload();
+        });
+        list.cdmPrintPosted_Click();
+    });
+    QStringList kinds;
+    for (const QString &row : printed.split(u'\n'))
+        for (const char *ref : {"P101", "CM0000900", "C105N", "AJ0000501"})
+            if (row.contains(QLatin1String(ref)))
+                kinds << QLatin1String(ref) + u' ' + row.section(QStringLiteral("  "), -3, -3);
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("P101 Issued"), QStringLiteral("CM0000900 Returned"), QStringLiteral("C105N Issued"),
+                                  QStringLiteral("C105N Cancelled"), QStringLiteral("AJ0000501 Adjusted")}))
+        << printed.toStdString();
+}
+
 TEST_F(PostedList, TotalsReadTheShownAmounts)
 {
     show([&](Form &) {

@@ -1,6 +1,7 @@
 -- The same examination or item (?2) of a department (?3) already done for an admission (?1) today, latest
 -- first: requests the department processed, and charges posted to the daily bill or, for a stock item, on
--- a charge slip of the stock card (a cancellation's own negative line is not a posting).
+-- a charge slip of the stock card (a cancellation's own negative line is not a posting; the bill lines the
+-- server makes of the stock card are not read twice).
 SELECT ProcessDate, RequestNum
 FROM (
     SELECT ProcessDate, RequestNum
@@ -9,9 +10,10 @@ FROM (
       AND substr(ProcessDate, 1, 10) = substr(GETDATE(), 1, 10)
     UNION ALL
     SELECT TransDate AS ProcessDate, RefNum AS RequestNum
-    FROM BILLING..tbBillDailyBill
+    FROM BILLING..tbBillDailyBill B
     WHERE IDNum = ?1 AND RevenueID = ?3 AND ItemID = ?2 AND Quantity > 0
       AND substr(TransDate, 1, 10) = substr(GETDATE(), 1, 10)
+      AND NOT EXISTS (SELECT 1 FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = B.IDNum AND K.RefNum = B.RefNum AND K.ItemID = B.ItemID)
     UNION ALL
     SELECT TransDate AS ProcessDate, RefNum AS RequestNum
     FROM INVENTORY..tbInvStockCard

@@ -161,12 +161,14 @@ TEST_F(SendOrders, AWholeSendReachesTheLogBookTheLaboratoryAndTheForm)
     lab.remarks = QStringLiteral("  patient's fasting  ");
     lab.section = QStringLiteral("CHEM");
     lab.amPickUp = QStringLiteral("1");
+    lab.specimen = QStringLiteral("0"); // none chosen
     OrderRow xray = order("XR", "X001");
     xray.portable = QStringLiteral("1");
     xray.reason = QStringLiteral("r/o pneumonia; 'urgent'");
     xray.onCall = QStringLiteral("Dr. D'Souza");
     OrderRow lab2 = order("LB", "L002");
     lab2.section = QStringLiteral("HEMA");
+    lab2.specimen = QStringLiteral("WB");
     put({lab, xray, lab2});
 
     send();
@@ -200,6 +202,10 @@ TEST_F(SendOrders, AWholeSendReachesTheLogBookTheLaboratoryAndTheForm)
     EXPECT_EQ(form.values[17], QStringLiteral("HEMA"));
     EXPECT_TRUE(form.text.contains(QStringLiteral("LABORATORY REQUEST FORM")));
     EXPECT_TRUE(form.text.contains(strLabReferenceNum));
+    // What each value is, in words: the specimens by name ("None" when none was chosen), the transplant
+    // state under its label, and who requested it by name.
+    for (const char *shown : {"None", "Whole Blood (EDTA)", "Transplant: Non_Transplant", "Requested by: Santos, Maria Reyes"})
+        EXPECT_TRUE(form.text.contains(QLatin1String(shown))) << shown << " in\n" << form.text.toStdString();
 
     EXPECT_TRUE(isOrdersGridEmpty(*main.mshflexOrders));
     EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("0"));
