@@ -285,10 +285,10 @@ const std::map<QString, Runs> &runsByTemplate()
           "      JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID WHERE P.DischargeDate IS NOT NULL "
           "      GROUP BY R.StationID, Day ORDER BY COUNT(*) DESC LIMIT 3) D ON D.StationID = S.StationID",
           "STATION..Nurse_dischargeList {StationID}, {Day}"}},
-        // A plan made from the longest of the stations' plan templates.
+        // A plan made from the longest of the stations' plan templates, in place of one the demo saved.
         {"NurseHomeCarePlan.RPT",
          {RichAdmissions,
-          "INSERT INTO STATION..tbNurseHomeCarePlan (IDNum, PatientName, Age, OrderDate, ActivityLevel, DietInstruction, Treatment, "
+          "INSERT OR REPLACE INTO STATION..tbNurseHomeCarePlan (IDNum, PatientName, Age, OrderDate, ActivityLevel, DietInstruction, Treatment, "
           "WhatToObserve, Consideration, DescriptionID, CheckUpWith, DocDate, ReceivedBy, ReceivedDate, GuardianName, DischargeNurse, UserID) "
           "SELECT {IDNum}, {Patient}, {Age}, GETDATE(), T.ActivityLevel, T.DietInstruction, T.Treatment, T.WhatToObserve, T.Consideration, "
           "T.Code, {AttendingDoctor}, GETDATE(), {Patient}, GETDATE(), {Patient}, {UserName}, {UserID} FROM STATION..tbHCPInterpretation T "
