@@ -11,6 +11,12 @@ db::Recordset dischargeNotice(const QString &IDNum)
     return sharedConnection().call(QStringLiteral("STATION..Nurse_CheckDcrNotice"), {Trim(IDNum)});
 }
 
+void lockDischargeNotice(const QString &IDNum)
+{
+    sharedConnection().execute(QStringLiteral("SELECT IDNUM FROM STATION..TBNURSEDISCHARGENOTICE WITH (UPDLOCK, HOLDLOCK) WHERE IDNUM = ?"),
+                               {Trim(IDNum)});
+}
+
 db::Recordset postedProcedures(const QString &IDNum)
 {
     return sharedConnection().call(QStringLiteral("Station..sp_Get_Patient_CurrentPostedProcedure"), {Trim(IDNum)});

@@ -12,6 +12,10 @@ namespace caretide {
 // OrderedDate, medicalfees, Remarks, FinalDiagnosis, Noticedate); no row when no order was saved.
 db::Recordset dischargeNotice(const QString &IDNum);
 
+// Takes the admission's discharge order under a lock held to the end of the caller's transaction, so that
+// Billing's processing or withdrawing of it, or another station's write, waits until this one is done.
+void lockDischargeNotice(const QString &IDNum);
+
 // The operation procedures posted to the admission's account, in the columns of the procedures grid
 // (RVS code, description, RUV points, operation date, hospital fee, professional fee, case rate).
 db::Recordset postedProcedures(const QString &IDNum);

@@ -54,18 +54,31 @@ bool hasRoomTransferNotices(const QString &stationId, NoticeKind kind)
 
 bool settleNotice(const NoticeAction &n)
 {
-    const db::Recordset rs = sharedConnection().call(
-        QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer"),
-        {n.hospNum, n.idNum, n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
-    return !rs.eof() && rs.value(QStringLiteral("Settled")).toInt() > 0;
+    db::Connection &cn = sharedConnection();
+    db::Transaction transaction(cn);
+    const db::Recordset rs = cn.execute(QStringLiteral("SELECT Isnull(RecordStatus,'') As Status FROM Patient_data..tbRoom_Transfer_Communication "
+                                                       "WITH (UPDLOCK, HOLDLOCK) WHERE TransNum = ? AND IDNum = ?"),
+                                        {n.transNum, Trim(n.idNum)});
+    if (rs.eof() || !Trim(textOf(rs.value(QStringLiteral("Status")))).isEmpty())
+        return false;
+    cn.call(QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer"),
+            {n.hospNum, n.idNum, n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
+    transaction.commit();
+    return true;
 }
 
-bool transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
+bool lockAdmission(const QString &idNum)
+{
+    return !sharedConnection()
+                .execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?"), {Trim(idNum)})
+                .eof();
+}
+
+void transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
                   Money rate)
 {
-    const db::Recordset rs = sharedConnection().call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
-                                                     {idNum, newRoom, transferred, userId, rate.plainText(), QStringLiteral("0")});
-    return !rs.eof() && rs.value(QStringLiteral("Transferred")).toInt() > 0;
+    sharedConnection().call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
+                            {idNum, newRoom, transferred, userId, rate.plainText(), QStringLiteral("0")});
 }
 
 } // namespace caretide

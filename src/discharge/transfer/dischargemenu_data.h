@@ -54,13 +54,17 @@ struct NoticeAction {
     QVariant transNum;
     enum Action { Confirm = 1, Revoke = 2 } action = Confirm;
 };
-// True when the notice was still pending and is settled now; false when another station settled it first.
+// Settles the notice in one transaction that first finds it still pending, under a lock held to the
+// commit. False, with nothing written, when it was settled already (at another station meanwhile).
 bool settleNotice(const NoticeAction &notice);
 
+// Takes the admission's row under a lock held to the end of the caller's transaction, so that another
+// station's transfer or discharge of it waits until this one is written. Returns whether the row exists.
+bool lockAdmission(const QString &idNum);
+
 // Moves the confined admission into the room at that moment ("MM/DD/YYYY hh:mm:ss AM/PM"), by the user, at
-// the room's rate. False, with nothing written, when the admission is no longer confined or the room is
-// not in the catalogue.
-bool transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
+// the room's rate. The hospital's procedure returns nothing; the caller checks that the move still holds.
+void transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
                   Money rate);
 
 } // namespace caretide

@@ -457,12 +457,35 @@ void frmDischargeMenu::Save_NewRoom()
         }
         const QString transferred = Format(QDateTime(m_transferDay, QTime()), QStringLiteral("MM/DD/YYYY"))
                                     + Format(wholeSeconds(dtpTimeTransfer->Value()), QStringLiteral(" hh:mm:ss AM/PM"));
-        if (!transferRoom(main.txtId->Text(), txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate)) {
-            MsgBox(QStringLiteral("The transfer was not recorded: the patient is no longer confined or the room ") + newRoom
-                       + QStringLiteral(" is not in the room list. Nothing was changed."),
-                   vbExclamation, Notification);
+        db::Transaction transaction(sharedConnection());
+        // The move starts from the room this window showed: a patient another terminal has moved or
+        // discharged meanwhile is not moved again.
+        lockAdmission(main.txtId->Text());
+        ChartFinder::Admission &admission = objChartFinder->Admission();
+        admission.Refresh();
+        if (!admission.DischargeDate().isNull()) {
+            transaction.rollback();
+            MsgBox(QStringLiteral("This patient was discharged at another terminal meanwhile. Nothing was saved."), vbExclamation,
+                   Notification);
+            Unload();
+            main.Timer1->setEnabled(true); // the chart is left for the patient list
             return;
         }
+        if (Trim(admission.Room().RoomID) != Trim(txtOldRoom->Text())) {
+            transaction.rollback();
+            MsgBox(QStringLiteral("This patient was moved from room ") + Trim(txtOldRoom->Text()) + QStringLiteral(" to room ")
+                       + Trim(admission.Room().RoomID)
+                       + QStringLiteral(" at another terminal meanwhile. Nothing was saved; the window shows the patient's room now."),
+                   vbExclamation, Notification);
+            main.txtRoom->setText(admission.Room().RoomID);
+            txtNewRoom->setText(QString());
+            txtNewStation->setText(QString());
+            m_acceptedRoom.clear();
+            Form_Load();
+            return;
+        }
+        transferRoom(main.txtId->Text(), txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate);
+        transaction.commit();
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Transferring Patient  ") + e.description(), vbCritical, QStringLiteral("Alert"));
         return;

@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"leftRightFunctions", "select left(a, 2), Right (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1",
                  "select TSQL_LEFT(a, 2), TSQL_RIGHT (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1"},
         NameCase{"qualifiedFunction", "select Build_File.dbo.fn_X (P.a), B..fn_Y(1.5), P.c from t P",
-                 "select fn_X (P.a), fn_Y(1.5), P.c from t P"}),
+                 "select fn_X (P.a), fn_Y(1.5), P.c from t P"},
+        NameCase{"tableHintsDropped", "select a from S..t WITH (UPDLOCK, HOLDLOCK) where b = 1; select c from u with(nolock)",
+                 "select a from S.t where b = 1; select c from u"},
+        NameCase{"commonTableExpressionKept", "WITH A (x) AS (select 1) select x from A", "WITH A (x) AS (select 1) select x from A"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ObjectNames, SplitAndSqlServerCallText)
