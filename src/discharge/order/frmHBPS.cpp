@@ -237,6 +237,7 @@ void frmHBPS::Form_Load()
     txtOperation->setEnabled(false);
     blnNoticeExists = false;
     strNoticeStatus.clear();
+    m_noticeRead = {};
 
     blnDCRFromDischarge = true;
 
@@ -332,6 +333,7 @@ void frmHBPS::applyOrderDateDefaults()
 bool frmHBPS::Check_Notice()
 {
     const db::Recordset notice = dischargeNotice(frmFinal::instance().loaded().txtId->Text());
+    m_noticeRead = dischargeNoticeState(notice);
     if (notice.eof()) {
         blnNoticeExists = false;
         return false;
