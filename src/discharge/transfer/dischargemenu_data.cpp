@@ -35,6 +35,15 @@ db::Recordset patientsReadyForDischarge(const QString &stationId)
     return sharedConnection().call(QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge"), {Trim(stationId)});
 }
 
+bool stillReadyForDischarge(const QString &stationId, const QString &idNum)
+{
+    const db::Recordset ready = patientsReadyForDischarge(stationId);
+    for (int row = 0; row < ready.recordCount(); ++row)
+        if (Trim(textOf(ready.at(row, 0))) == Trim(idNum))
+            return true;
+    return false;
+}
+
 void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis)
 {
     sharedConnection().execute(QStringLiteral("Update PATIENT_DATA..tbPatientHistory Set FinalDiagnosis = ? Where IDNum = ?"),

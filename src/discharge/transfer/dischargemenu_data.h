@@ -32,6 +32,10 @@ void stampBillingDate(const QString &idNum, const QDateTime &when);
 // (admission and hospital numbers, name, order sent, good up to, admission date, room, doctor, last charge).
 db::Recordset patientsReadyForDischarge(const QString &stationId);
 
+// Whether the admission is still among the station's patients ready for discharge (by the list's first
+// column, the admission number).
+bool stillReadyForDischarge(const QString &stationId, const QString &idNum);
+
 // Keeps the final diagnosis the nurse wrote at the discharge with the admission's history.
 void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis);
 

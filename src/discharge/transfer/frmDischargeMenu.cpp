@@ -2,6 +2,7 @@
 
 #include "components/ChartFinder/Finder.h"
 #include "components/StrokeGuard/StrokeFilter.h"
+#include "discharge/order/dischargeorder_data.h"
 #include "discharge/order/frmEditDiagnosis.h"
 #include "discharge/transfer/DischargeChoices.h"
 #include "discharge/transfer/dischargemenu_data.h"
@@ -36,6 +37,20 @@ void refuse(const char *message)
 
 // The main window, loaded (it always is while a chart is open).
 frmFinal &mainWindow() { return frmFinal::instance().loaded(); }
+
+// Inside the discharge's transaction, the refusals checked again: what another terminal changed since the
+// nurse clicked "Discharge", in words for the nurse; empty while the discharge may go ahead.
+QString dischargeNoLongerAllowed(const QString &idNum)
+{
+    const std::optional<QString> notice = dischargeNoticeStatus(idNum);
+    if (notice != QStringLiteral("P"))
+        return QStringLiteral("The discharge order of this patient was changed at another terminal meanwhile; it is now ")
+               + dischargeNoticeMeaning(notice) + QStringLiteral(". The patient was not discharged.");
+    if (hasPendingRequests(idNum))
+        return QStringLiteral("A request for this patient was made at another terminal meanwhile and is still pending. "
+                              "The patient was not discharged.");
+    return {};
+}
 
 } // namespace
 
@@ -295,18 +310,37 @@ void frmDischargeMenu::Discharge_Patient()
             return;
 
         bool discharged = false;
+        QString dischargedElsewhere;
+        QString changed; // what another terminal changed since the checks above; nothing is written then
         {
             db::Transaction transaction(sharedConnection());
-            discharged = objChartFinder->Admission().DischargePatient(idNum, dischargeDate, result, disposition,
-                                                                    Trim(strValidUserID), main.txtRoom->Text(),
-                                                                    strAttendingDoctor1);
-            if (discharged) {
-                if (HospitalInfo.Clientname == QLatin1String("YK")) {
-                    Get_ServerDate();
-                    stampBillingDate(idNum, dtServerDate);
+            dischargedElsewhere = dischargedMeanwhile(idNum);
+            if (dischargedElsewhere.isEmpty())
+                changed = dischargeNoLongerAllowed(idNum);
+            if (dischargedElsewhere.isEmpty() && changed.isEmpty()) {
+                discharged = objChartFinder->Admission().DischargePatient(idNum, dischargeDate, result, disposition,
+                                                                        Trim(strValidUserID), main.txtRoom->Text(),
+                                                                        strAttendingDoctor1);
+                if (discharged) {
+                    if (HospitalInfo.Clientname == QLatin1String("YK")) {
+                        Get_ServerDate();
+                        stampBillingDate(idNum, dtServerDate);
+                    }
+                    transaction.commit();
                 }
-                transaction.commit();
             }
+        }
+        // The messages wait until the transaction has ended.
+        if (!dischargedElsewhere.isEmpty()) {
+            MsgBox(dischargedElsewhere, vbExclamation, Notification);
+            Reset_Chart(); // the patient has left: back to the patient list
+            Unload();
+            return;
+        }
+        if (!changed.isEmpty()) {
+            MsgBox(changed, vbExclamation, Notification);
+            Form_Load();
+            return;
         }
         if (!discharged) {
             reportDischargeRefused();

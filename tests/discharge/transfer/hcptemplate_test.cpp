@@ -12,6 +12,12 @@ namespace {
 
 class HCPTemplates : public test::StationDialogs {
 protected:
+    // The window lives for the whole run: the next test opens it afresh.
+    void TearDown() override
+    {
+        frmHCPTemplate::instance().Unload();
+        StationDialogs::TearDown();
+    }
     frmHCPTemplate &open()
     {
         frmHCPTemplate &window = frmHCPTemplate::instance();
