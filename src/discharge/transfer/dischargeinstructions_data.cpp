@@ -98,7 +98,13 @@ bool saveHomeCarePlan(const HomeCarePlanSave &plan, const std::optional<HomeCare
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
     lockAdmission(plan.idNum);
-    if (storedHomeCarePlan(Trim(plan.idNum)) != loaded)
+    // The template's title is the template window's to change; the plan is what this window wrote.
+    const auto planOnly = [](std::optional<HomeCarePlan> stored) {
+        if (stored)
+            stored->description.clear();
+        return stored;
+    };
+    if (planOnly(storedHomeCarePlan(Trim(plan.idNum))) != planOnly(loaded))
         return false;
     const auto date = [](const QDateTime &moment) { return moment.isValid() ? QVariant(moment) : QVariant(); };
     cn.call(QStringLiteral("Station..Save_Nurse_HomeCarePlan"),

@@ -65,6 +65,8 @@ bool settleNotice(const NoticeAction &n)
 {
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
+    // The admission first, as every write here takes it: a revoke moves the patient back.
+    lockAdmission(n.idNum);
     const db::Recordset rs = cn.execute(QStringLiteral("SELECT Isnull(RecordStatus,'') As Status FROM Patient_data..tbRoom_Transfer_Communication "
                                                        "WITH (UPDLOCK, HOLDLOCK) WHERE TransNum = ? AND IDNum = ?"),
                                         {n.transNum, Trim(n.idNum)});
@@ -76,11 +78,9 @@ bool settleNotice(const NoticeAction &n)
     return true;
 }
 
-bool lockAdmission(const QString &idNum)
+void lockAdmission(const QString &idNum)
 {
-    return !sharedConnection()
-                .execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?"), {Trim(idNum)})
-                .eof();
+    sharedConnection().execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?"), {Trim(idNum)});
 }
 
 void transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,

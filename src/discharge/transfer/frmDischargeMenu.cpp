@@ -400,25 +400,31 @@ bool frmDischargeMenu::Check_NewRoom(bool &Cancel)
     txtNewRoom->setText(room.RoomID);
     txtNewStation->setText(room.Station.Description);
 
-    Load_HospitalInfo();
-    if (HospitalInfo.IsValidateRoomTransfer && room.RoomRate > objChartFinder->Admission().RoomRate()) {
-        Refuse_NewRoom(QStringLiteral("You can't transfer this Patient to other room at this time!") + RefusalBreak
-                       + QStringLiteral("Call BILLING Department for approval of Room Transfer."));
+    if (const QString refusal = New_RoomRefusal(); !refusal.isEmpty()) {
+        Refuse_NewRoom(refusal);
         return false;
-    }
-    if (!HospitalInfo.IsAllowRoomTransferWithPendingRequest && Trim(room.Station.text()) != Trim(strStationID)) {
-        frmFinal &main = mainWindow();
-        main.Get_CanPenProc();
-        if (!main.mshflexProcessed[1]->TextMatrix(1, 1).isEmpty()) {
-            Refuse_NewRoom(QStringLiteral("You can`t transfer this Patient to other stations at this time! There are still pending requests.")
-                           + RefusalBreak
-                           + QStringLiteral("Please verify to the department(s) concern to process your pending request(s) of this patient."));
-            return false;
-        }
     }
     m_acceptedRoom = room.RoomID;
     dblNewRoomRate = room.RoomRate;
     return true;
+}
+
+QString frmDischargeMenu::New_RoomRefusal()
+{
+    const ChartFinder::Room &room = objChartFinder->Room();
+    Load_HospitalInfo();
+    if (HospitalInfo.IsValidateRoomTransfer && room.RoomRate > objChartFinder->Admission().RoomRate())
+        return QStringLiteral("You can't transfer this Patient to other room at this time!") + RefusalBreak
+               + QStringLiteral("Call BILLING Department for approval of Room Transfer.");
+    if (!HospitalInfo.IsAllowRoomTransferWithPendingRequest && Trim(room.Station.text()) != Trim(strStationID)) {
+        frmFinal &main = mainWindow();
+        main.Get_CanPenProc();
+        if (!main.mshflexProcessed[1]->TextMatrix(1, 1).isEmpty())
+            return QStringLiteral("You can`t transfer this Patient to other stations at this time! There are still pending requests.")
+                   + RefusalBreak
+                   + QStringLiteral("Please verify to the department(s) concern to process your pending request(s) of this patient.");
+    }
+    return {};
 }
 
 void frmDischargeMenu::Refuse_NewRoom(const QString &message)
@@ -491,35 +497,34 @@ void frmDischargeMenu::Save_NewRoom()
         }
         const QString transferred = Format(QDateTime(m_transferDay, QTime()), QStringLiteral("MM/DD/YYYY"))
                                     + Format(wholeSeconds(dtpTimeTransfer->Value()), QStringLiteral(" hh:mm:ss AM/PM"));
-        db::Transaction transaction(sharedConnection());
-        // The move starts from the room this window showed: a patient another terminal has moved or
-        // discharged meanwhile is not moved again.
-        lockAdmission(main.txtId->Text());
-        ChartFinder::Admission &admission = objChartFinder->Admission();
-        admission.Refresh();
-        if (!admission.DischargeDate().isNull()) {
-            transaction.rollback();
+        QString refusal;
+        switch (Record_Transfer(transferred, refusal)) {
+        case TransferOutcome::Recorded:
+            break;
+        case TransferOutcome::DischargedMeanwhile:
             MsgBox(QStringLiteral("This patient was discharged at another terminal meanwhile. Nothing was saved."), vbExclamation,
                    Notification);
             Unload();
             main.Timer1->setEnabled(true); // the chart is left for the patient list
             return;
-        }
-        if (Trim(admission.Room().RoomID) != Trim(txtOldRoom->Text())) {
-            transaction.rollback();
-            MsgBox(QStringLiteral("This patient was moved from room ") + Trim(txtOldRoom->Text()) + QStringLiteral(" to room ")
-                       + Trim(admission.Room().RoomID)
+        case TransferOutcome::MovedMeanwhile: {
+            const QString now = objChartFinder->Admission().Room().RoomID;
+            MsgBox(QStringLiteral("This patient was moved from room ") + Trim(txtOldRoom->Text()) + QStringLiteral(" to room ") + Trim(now)
                        + QStringLiteral(" at another terminal meanwhile. Nothing was saved; the window shows the patient's room now."),
                    vbExclamation, Notification);
-            main.txtRoom->setText(admission.Room().RoomID);
+            main.txtRoom->setText(now);
             txtNewRoom->setText(QString());
             txtNewStation->setText(QString());
             m_acceptedRoom.clear();
             Form_Load();
             return;
         }
-        transferRoom(main.txtId->Text(), txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate);
-        transaction.commit();
+        case TransferOutcome::RefusedNow:
+            Refuse_NewRoom(QStringLiteral("This transfer is no longer allowed: it changed at another terminal meanwhile. Nothing was saved.")
+                           + RefusalBreak + refusal);
+            m_acceptedRoom.clear();
+            return;
+        }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Transferring Patient  ") + e.description(), vbCritical, QStringLiteral("Alert"));
         return;
@@ -528,6 +533,27 @@ void frmDischargeMenu::Save_NewRoom()
     main.txtRoom->setText(newRoom);
     Unload();
     main.Timer1->setEnabled(true); // back to the patient list, the chart not reloaded
+}
+
+frmDischargeMenu::TransferOutcome frmDischargeMenu::Record_Transfer(const QString &transferred, QString &refusal)
+{
+    const QString idNum = mainWindow().txtId->Text();
+    db::Transaction transaction(sharedConnection());
+    lockAdmission(idNum);
+    ChartFinder::Admission &admission = objChartFinder->Admission();
+    admission.Refresh();
+    if (!admission.DischargeDate().isNull())
+        return TransferOutcome::DischargedMeanwhile;
+    if (Trim(admission.Room().RoomID) != Trim(txtOldRoom->Text()))
+        return TransferOutcome::MovedMeanwhile;
+    refusal = objChartFinder->ValidateRoom(m_acceptedRoom) ? New_RoomRefusal()
+                                                           : QStringLiteral("Room ") + m_acceptedRoom + QStringLiteral(" is no longer in the room list.");
+    if (!refusal.isEmpty())
+        return TransferOutcome::RefusedNow;
+    dblNewRoomRate = objChartFinder->Room().RoomRate;
+    transferRoom(idNum, txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate);
+    transaction.commit();
+    return TransferOutcome::Recorded;
 }
 
 void frmDischargeMenu::cmdRoomRequest_Click()

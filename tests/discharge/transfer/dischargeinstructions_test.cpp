@@ -68,6 +68,8 @@ protected:
     }
     void TearDown() override
     {
+        // Windows live for the whole run: the next test, of any fixture, opens them afresh.
+        forms::Forms::releaseAll();
         resetReportOutput();
         resetDischargeInstructionsMode();
         StationDialogs::TearDown();

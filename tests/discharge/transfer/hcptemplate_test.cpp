@@ -12,10 +12,10 @@ namespace {
 
 class HCPTemplates : public test::StationDialogs {
 protected:
-    // The window lives for the whole run: the next test opens it afresh.
+    // Windows live for the whole run: the next test, of any fixture, opens them afresh.
     void TearDown() override
     {
-        frmHCPTemplate::instance().Unload();
+        forms::Forms::releaseAll();
         StationDialogs::TearDown();
     }
     frmHCPTemplate &open()

@@ -160,24 +160,44 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TransferSave,
                                            TransferCase{"toAnotherStation", "PED-01", 800, ""}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// Between the window's opening and the transfer's write, another terminal moves or discharges the
-// patient: the transfer is not recorded, no success is shown, and the nurse is told. A patient moved
-// elsewhere is shown in the room now held; a discharged one leaves the chart for the patient list.
-TEST_F(DischargeMenuTest, APatientMovedOrDischargedAtAnotherTerminalMeanwhileIsNotTransferred)
+// Between the room check and the transfer's write, another terminal moves or discharges the patient, or
+// makes a request that holds a transfer to another station back: the transfer is not recorded, no success
+// is shown, and the nurse is told. A patient moved elsewhere is shown in the room now held; a discharged
+// one leaves the chart for the patient list.
+TEST_F(DischargeMenuTest, ATransferChangedAtAnotherTerminalMeanwhileIsNotRecorded)
 {
     const struct {
         const char *name;
-        const char *meanwhile;
+        std::function<void(db::Connection &)> meanwhile;
         QString told;
         bool stays;
         const char *roomShown;
     } cases[] = {
-        {"movedElsewhere", "UPDATE PATIENT_DATA..tbPatient SET RoomID = '202' WHERE IDNum = '260002'",
+        {"movedElsewhere",
+         [](db::Connection &cn) { cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = '202' WHERE IDNum = '260002'")); },
          QStringLiteral("This patient was moved from room 201 to room 202 at another terminal meanwhile. Nothing was saved; the window "
                         "shows the patient's room now."),
          true, "202"},
-        {"dischargedElsewhere", "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-10 08:30:00' WHERE IDNum = '260002'",
+        {"dischargedElsewhere",
+         [](db::Connection &cn) {
+             cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-10 08:30:00' WHERE IDNum = '260002'"));
+         },
          QStringLiteral("This patient was discharged at another terminal meanwhile. Nothing was saved."), false, "201"},
+        {"requestMadeMeanwhile",
+         [](db::Connection &cn) {
+             hospitaldb::RequestRow r;
+             r.idNum = QStringLiteral("260002");
+             r.department = QStringLiteral("LB");
+             r.itemId = QStringLiteral("0101");
+             r.description = QStringLiteral("Complete Blood Count (CBC)");
+             r.requested = Now.addSecs(-60);
+             r.station = QStringLiteral("MED2");
+             hospitaldb::ChartBuilder(cn).request(r);
+         },
+         QStringLiteral("This transfer is no longer allowed: it changed at another terminal meanwhile. Nothing was saved.\n\r \n\r"
+                        "You can`t transfer this Patient to other stations at this time! There are still pending requests.\n\r \n\r"
+                        "Please verify to the department(s) concern to process your pending request(s) of this patient."),
+         true, "201"},
     };
     auto other = db.openAnother();
     for (const auto &c : cases) {
@@ -189,7 +209,7 @@ TEST_F(DischargeMenuTest, APatientMovedOrDischargedAtAnotherTerminalMeanwhileIsN
         messages.answer(vbYes);
         messages.answer(vbOK);
         drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) {
-            other->execute(QLatin1String(c.meanwhile));
+            c.meanwhile(*other);
             signInAs(f, QStringLiteral("1001"));
         });
         bool stayed = false;
