@@ -238,6 +238,7 @@ void frmHBPS::Form_Load()
     blnNoticeExists = false;
     strNoticeStatus.clear();
     m_noStoredOperationDate = false;
+    m_noticeRead = {};
 
     blnDCRFromDischarge = true;
 
@@ -333,6 +334,7 @@ void frmHBPS::applyOrderDateDefaults()
 bool frmHBPS::Check_Notice()
 {
     const db::Recordset notice = dischargeNotice(frmFinal::instance().loaded().txtId->Text());
+    m_noticeRead = dischargeNoticeState(notice);
     if (notice.eof()) {
         blnNoticeExists = false;
         return false;

@@ -220,12 +220,30 @@ bool frmHBPS::Write_Order(const QString &status)
             order.doneItems = std::move(done);
         }
 
-        writeDischargeOrder(order);
+        const DischargeOrderWrite write = writeDischargeOrder(order, m_noticeRead);
+        if (!write.written) {
+            Reload_ChangedOrder(write.found, sending ? QStringLiteral("Nothing was sent") : QStringLiteral("Nothing was saved"));
+            return false;
+        }
     } catch (const Error &e) {
         showFailure(sending ? QStringLiteral("Error While Sending Discharge Order  ") : QStringLiteral("Error While Saving Discharge Order  "), e);
         return false;
     }
     return true;
+}
+
+void frmHBPS::Reload_ChangedOrder(const DischargeNoticeState &found, const QString &notDone)
+{
+    const std::optional<QString> status = found.exists ? std::optional<QString>(found.status) : std::nullopt;
+    notify(QStringLiteral("The discharge order of ") + Trim(frmFinal::instance().loaded().txtPatient->Text())
+               + QStringLiteral(" was changed at another terminal meanwhile; it is now ") + dischargeNoticeMeaning(status) + QStringLiteral(". ")
+               + notDone + QStringLiteral(": the window now shows the order as it is stored."),
+           vbExclamation);
+    // The buttons as designed, then the order read anew decides them.
+    Command1[0]->setEnabled(true);
+    Command1[1]->setEnabled(true);
+    cmdRevoke->setEnabled(false);
+    Form_Load();
 }
 
 void frmHBPS::cmdRevoke_Click()
@@ -242,16 +260,15 @@ void frmHBPS::cmdRevoke_Click()
                    QStringLiteral("Notification!")) != vbYes)
             return;
     }
-    bool revoked = false;
+    DischargeOrderWrite revoke;
     try {
-        revoked = revokeDischargeOrder(admissionNumber(), strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge);
+        revoke = revokeDischargeOrder(admissionNumber(), strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge, m_noticeRead);
     } catch (const Error &e) {
         showFailure(QStringLiteral("Error While Revoking Discharge Order  "), e);
         return;
     }
-    if (!revoked) {
-        notify(QStringLiteral("Discharge order was not revoked! Billing no longer holds it as sent; it may have been processed already."),
-               vbExclamation);
+    if (!revoke.written) {
+        Reload_ChangedOrder(revoke.found, QStringLiteral("Nothing was revoked"));
         return;
     }
     MsgBox(QStringLiteral("Discharge order was successfully revoked!"), vbExclamation);
