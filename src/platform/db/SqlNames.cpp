@@ -81,6 +81,15 @@ QString toSchemaQualified(const QString &sql)
             while (j < n && sql[j].isSpace())
                 ++j;
             const QString word = sql.mid(i, end - i);
+            if (j < n && sql[j] == u'(' && word.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0) {
+                // A table hint ("WITH (UPDLOCK, HOLDLOCK)"): the embedded database's transactions
+                // already serialise writers, and it knows no hints.
+                qsizetype close = j + 1;
+                for (int depth = 1; close < n && depth > 0; ++close)
+                    depth += sql[close] == u'(' ? 1 : sql[close] == u')' ? -1 : 0;
+                i = close;
+                continue;
+            }
             if (j < n && sql[j] == u'(') {
                 // A function named with its database ("Build_File.fn_X(", from "Build_File.dbo.fn_X(")
                 // is known to the embedded database by its bare name.

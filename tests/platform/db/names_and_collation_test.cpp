@@ -35,6 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "select IFNULL(A.b,'0'), IFNULL (c, 0), x ISNULL, myisnull(d) from t"},
         NameCase{"leftRightFunctions", "select left(a, 2), Right (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1",
                  "select TSQL_LEFT(a, 2), TSQL_RIGHT (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1"},
+        NameCase{"tableHintsDropped", "select a from S..t with (UPDLOCK, HOLDLOCK) where b = 'WITH (x)' and c in (1, 2)",
+                 "select a from S.t  where b = 'WITH (x)' and c in (1, 2)"},
+        NameCase{"commonTableExpressionKept", "with x as (select 1 as a) select a from x", "with x as (select 1 as a) select a from x"},
         NameCase{"qualifiedFunction", "select Build_File.dbo.fn_X (P.a), B..fn_Y(1.5), P.c from t P",
                  "select fn_X (P.a), fn_Y(1.5), P.c from t P"}),
     [](const auto &info) { return std::string(info.param.name); });
