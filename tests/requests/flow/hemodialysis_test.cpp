@@ -29,6 +29,18 @@ protected:
 
     void sql(const QString &statement, const QVariantList &values = {}) { db.connection().execute(statement, values); }
     hospitaldb::HemodialysisBuilder hemo() { return hospitaldb::HemodialysisBuilder(db.connection()); }
+    // A notification of 260004 sent at MED2 on 5 December 2026, 2:30 PM, still pending.
+    hospitaldb::HemodialysisNotificationRow pendingNotification()
+    {
+        hospitaldb::HemodialysisNotificationRow row;
+        row.idNum = QStringLiteral("260004");
+        row.hospNum = QStringLiteral("1000004");
+        row.station = QStringLiteral("MED2");
+        row.sent = QDateTime(QDate(2026, 12, 5), QTime(14, 30));
+        row.treatment = row.sent.addDays(1);
+        hemo().notification(row);
+        return row;
+    }
 
     // The window opened for 260004 as the chart menu opens it, the nurse's work, and "Close" unless the
     // window went by itself.
@@ -249,13 +261,7 @@ TEST_F(Hemodialysis, ASendMissingWhatTheUnitNeedsIsRefusedAndKeepsTheForm)
 
 TEST_F(Hemodialysis, APendingNotificationRefusesASecondOne)
 {
-    hospitaldb::HemodialysisNotificationRow first;
-    first.idNum = QStringLiteral("260004");
-    first.hospNum = QStringLiteral("1000004");
-    first.station = QStringLiteral("MED2");
-    first.sent = QDateTime(QDate(2026, 12, 5), QTime(14, 30));
-    first.treatment = first.sent.addDays(1);
-    hemo().notification(first);
+    const hospitaldb::HemodialysisNotificationRow first = pendingNotification();
     // Done and revoked notifications are no hindrance; another admission's pending one neither.
     for (auto [idNum, status] : {std::pair{"260004", "X"}, {"260004", "R"}, {"260002", ""}}) {
         hospitaldb::HemodialysisNotificationRow other = first;
@@ -410,13 +416,7 @@ TEST_F(Hemodialysis, ANotificationSentAtAnotherTerminalMeanwhileIsNotSentTwice)
         w.txtDiagnosis->setText(QStringLiteral("RENAL FAILURE"));
         w.txtConsultant[0]->setText(QStringLiteral("LACSON"));
         drivers.once(QStringLiteral("frmTermSearch"), [&](Form &list) {
-            hospitaldb::HemodialysisNotificationRow theirs;
-            theirs.idNum = QStringLiteral("260004");
-            theirs.hospNum = QStringLiteral("1000004");
-            theirs.station = QStringLiteral("MED2");
-            theirs.sent = QDateTime(QDate(2026, 12, 5), QTime(14, 30));
-            theirs.treatment = theirs.sent.addDays(1);
-            hemo().notification(theirs);
+            pendingNotification();
             test::pressKey(list, QStringLiteral("txtSearch"), Qt::Key_Return);
         });
         test::click(f, QStringLiteral("cmdOption(0)"));
