@@ -168,6 +168,15 @@ protected:
                       {line});
     }
 
+    // A dose of FEBRINIL from PH2 that Cruz, Jose (1002) gave at 9:40 on 10 January, recorded at another
+    // terminal.
+    void theirDose(double quantity)
+    {
+        hospitaldb::AdministeredMedsBuilder(db.connection())
+            .dose({febrinilLine, QStringLiteral("260002"), QStringLiteral("100001"), QStringLiteral("PH2"), quantity,
+                   QDateTime(QDate(2026, 1, 10), QTime(9, 40)), QStringLiteral("1002"), QDateTime(QDate(2026, 1, 10), QTime(9, 41))});
+    }
+
     static QString focusName() { return test::focusedControl() ? test::focusedControl()->objectName() : QString(); }
 
     frmAdministeredMeds &window = frmAdministeredMeds::instance();
@@ -674,9 +683,7 @@ TEST_F(AdministeredMeds, ADoseRecordedAtAnotherTerminalMeanwhileIsCountedBeforeT
             test::clickCell(*window.mshflexMeds, 2, 2);
             window.dtpADM->setValue(QDateTime(QDate(2026, 1, 10), QTime(9, 45)));
             test::typeInto(f, QStringLiteral("txtQuantity"), QLatin1String(c.mine));
-            hospitaldb::AdministeredMedsBuilder(db.connection())
-                .dose({febrinilLine, QStringLiteral("260002"), QStringLiteral("100001"), QStringLiteral("PH2"), c.theirs,
-                       QDateTime(QDate(2026, 1, 10), QTime(9, 40)), QStringLiteral("1002"), QDateTime(QDate(2026, 1, 10), QTime(9, 41))});
+            theirDose(c.theirs);
             test::click(f, QStringLiteral("cmdOption(0)"));
             labelsAfter = labels();
         });
@@ -704,18 +711,14 @@ TEST_F(AdministeredMeds, AnUnusedQuantityIsNotDeclaredOverAnotherTerminals)
     // FEBRINIL: 7, of which 2 given; the nurse means to declare 4.
     struct Case {
         const char *name;
-        std::function<void(hospitaldb::AdministeredMedsBuilder &)> theirs;
+        std::function<void()> theirs;
         const char *message;
         const char *declared;
     };
     const Case cases[] = {
-        {"DeclaredMeanwhile", [&](hospitaldb::AdministeredMedsBuilder &b) { b.declareUnused(febrinilLine, 2); },
+        {"DeclaredMeanwhile", [&] { hospitaldb::AdministeredMedsBuilder(db.connection()).declareUnused(febrinilLine, 2); },
          "FEBRINIL 500MG TABLET: 2 was declared unused or going home at another terminal meanwhile.", "2|1"},
-        {"GivenMeanwhile",
-         [&](hospitaldb::AdministeredMedsBuilder &b) {
-             b.dose({febrinilLine, QStringLiteral("260002"), QStringLiteral("100001"), QStringLiteral("PH2"), 3,
-                     QDateTime(QDate(2026, 1, 10), QTime(9, 40)), QStringLiteral("1002"), QDateTime(QDate(2026, 1, 10), QTime(9, 41))});
-         },
+        {"GivenMeanwhile", [&] { theirDose(3); },
          "FEBRINIL 500MG TABLET: a dose was recorded at another terminal meanwhile; at most 2 may be declared now.", "0|0"},
     };
     for (const Case &c : cases) {
@@ -729,8 +732,7 @@ TEST_F(AdministeredMeds, AnUnusedQuantityIsNotDeclaredOverAnotherTerminals)
             test::click(f, QStringLiteral("chkUnusedEntry"));
             window.txtUnused->setText(QString());
             test::typeInto(f, QStringLiteral("txtUnused"), QStringLiteral("4"));
-            hospitaldb::AdministeredMedsBuilder other(db.connection());
-            c.theirs(other);
+            c.theirs();
             test::click(f, QStringLiteral("cmdUpdateUnusedMeds"));
             labelsAfter = labels();
         });
