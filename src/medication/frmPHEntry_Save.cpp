@@ -117,10 +117,9 @@ bool frmPHEntry::Send_Requests()
             }
             appendItemRequest(entry);
 
-            const QString requestNum = sentRequestNum(idNum, Kind.department, Trim(r.code), userID, strStationID);
-            if (requestNum.isEmpty())
-                throw Error(0, QStringLiteral("The request number of ") + Trim(r.code) + QStringLiteral(" could not be read back."));
             if (blnCashBasisBypass) {
+                // A number that cannot be read back leaves the note without its reference; the request stands.
+                const QString requestNum = sentRequestNum(idNum, Kind.department, Trim(r.code), userID, strStationID);
                 BillAdjustEntry note;
                 note.IDNum = idNum;
                 note.RevenueID = Kind.department;

@@ -96,6 +96,42 @@ TEST_F(PharmacySend, EachCompleteRowBecomesAPendingRequestReadBackByItsOwnNumber
     EXPECT_EQ(cells.join(u'|'), QStringLiteral("PH|100001|11|2001|2|") + newest + u'|' + Note);
 }
 
+TEST_F(PharmacySend, ARequestNumberReadBackOtherwiseOrNotAtAllStillSends)
+{
+    // The hospital's log-book procedure may store the user otherwise than the send gave it; then the
+    // admission's pending request of the item gives the number. A number that cannot be read at all
+    // leaves the supervisor's note without its reference, and the request is sent all the same.
+    struct Case {
+        const char *name;
+        const char *change; // what the log-book procedure does to the row it wrote
+        bool numbered;
+    };
+    for (const Case &c : {Case{"user stored otherwise", "SET UserID = 'PH-' || NEW.UserID", true},
+                          Case{"no number to read", "SET RecordStatus = 'W'", false}}) {
+        SCOPED_TRACE(c.name);
+        sql(QStringLiteral("DELETE FROM STATION..tbNurseCommunicationFile WHERE IDNum = '260002'"));
+        sql(QStringLiteral("DELETE FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260002'"));
+        sql(QStringLiteral("CREATE TRIGGER STATION.tgStoredOtherwise AFTER INSERT ON tbNurseCommunicationFile BEGIN "
+                           "UPDATE tbNurseCommunicationFile %1 WHERE RequestNum = NEW.RequestNum; END").arg(QLatin1String(c.change)));
+        blnCashBasisBypass = true;
+        strSupervisorID = QStringLiteral("2001");
+        strCancelReason = QStringLiteral("Allowed ");
+        messages.clear();
+        signAndName();
+        entry([&](Form &f) {
+            fill({{"100001", "FEBRINIL", "OD", "2", "11", "", "0", "5.5", "Y"}});
+            test::click(f, QStringLiteral("cmdMedOption(0)"));
+            EXPECT_FALSE(window.isLoaded());
+        });
+        sql(QStringLiteral("DROP TRIGGER STATION.tgStoredOtherwise"));
+        EXPECT_TRUE(messages.prompts().isEmpty()) << messages.prompts().join(u'\n').toStdString();
+        const QString number = scalar(QStringLiteral("SELECT RequestNum FROM STATION..tbNurseCommunicationFile WHERE IDNum = '260002'"));
+        ASSERT_FALSE(number.isEmpty());
+        EXPECT_EQ(rows(QStringLiteral("SELECT ItemID, Refnum, Remarks FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260002'")),
+                  QStringList{QStringLiteral("100001|") + (c.numbered ? number : QString()) + u'|' + Note});
+    }
+}
+
 TEST_F(PharmacySend, NothingToSendAFailedRowAndAGivenUpSignature)
 {
     // No complete row: said, nothing asked, the window kept.

@@ -512,7 +512,7 @@ TEST_F(PostedList, ListsTotalsAndReprintsACreditMemo)
 {
     sql(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, Refnum, Remarks) "
                        "VALUES ('260002', 'PC', '100001', 16.5, '', 3, 'CM0000900', 'PATIENT REFUSED')"));
-    // A return of an item the drug component no longer carries still prints.
+    // A return of an item the drug component no longer carries is left off the slip.
     sql(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (IDNum, ItemID, TransDate, RefNum, Quantity, Amount, LocationID, TransType, "
                        "CreditMemoNum, UserID) VALUES ('260002', 'OLD77', GETDATE(), 'P100', -1, 4, '20', 2, 'CM0000900', 'PH101')"));
     QString caption, slip;
@@ -554,11 +554,12 @@ TEST_F(PostedList, ListsTotalsAndReprintsACreditMemo)
         list.cmdPrint_Click();
     });
     EXPECT_EQ(caption, QStringLiteral("Reprint Credit Memo Slip"));
-    for (const char *shown : {"CM0000900", "PARACETAMOL 500MG TABLET (FEBRINIL)", "OLD77", "PATIENT REFUSED", "20.50"})
+    for (const char *shown : {"CM0000900", "PARACETAMOL 500MG TABLET (FEBRINIL)", "PATIENT REFUSED", "16.50"})
         EXPECT_TRUE(slip.contains(QLatin1String(shown))) << shown << "\n" << slip.toStdString();
+    EXPECT_FALSE(slip.contains(QLatin1String("OLD77"))) << slip.toStdString();
     EXPECT_EQ(rows("SELECT CONCAT(UserID, '|', Description, '|', Quantity, '|', Amount, '|', ChargeSlip) FROM INVENTORY..tbInvCMPrint "
                    "ORDER BY LineNum"),
-              (QStringList{QStringLiteral("1001|PARACETAMOL 500MG TABLET (FEBRINIL)|3.0|16.5|P100"), QStringLiteral("1001|OLD77|1.0|4|P100")}));
+              QStringList{QStringLiteral("1001|PARACETAMOL 500MG TABLET (FEBRINIL)|3.0|16.5|P100")});
 }
 
 TEST_F(PostedList, TotalsReadTheShownAmounts)

@@ -113,7 +113,7 @@ db::Recordset searchHomeCareTemplates(const QString &stationId, const QString &t
     return sharedConnection().execute(
         QStringLiteral("Select Code,Description,Case when Status = 1 then 'ACTIVE' else 'INACTIVE' end as Status,ActivityLevel,"
                        "DietInstruction,Treatment,WhatToObserve,Consideration From Station..tbHCPInterpretation "
-                       "Where StationID = ? and Description like CONCAT(?, '%') ESCAPE '\\' and Status = 1"),
+                       "Where StationID = ? and Description like ? + '%' ESCAPE '\\' and Status = 1"),
         {stationId, literalPattern(titleStart)});
 }
 

@@ -1,5 +1,7 @@
 #include "platform/db/SqlNames.h"
 
+#include "platform/db/TextJoins.h"
+
 #include <QStringList>
 
 namespace caretide::db {
@@ -34,8 +36,9 @@ ObjectName splitObjectName(const QString &name)
     return {parts.first(), parts.last()};
 }
 
-QString toSchemaQualified(const QString &sql)
+QString toSchemaQualified(const QString &statement)
 {
+    const QString sql = toSqliteTextForms(statement);
     QString out;
     out.reserve(sql.size());
     const qsizetype n = sql.size();

@@ -42,6 +42,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "select fn_X (P.a), fn_Y(1.5), P.c from t P"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The server's text forms run on the embedded database with the server's results: "+" joins texts
+// (NULL when a part is NULL), adds numbers, and CONVERT formats dates in a style.
+TEST(EmbeddedTextForms, JoinsConvertsAndAdds)
+{
+    test::TestDatabase db;
+    struct Case {
+        const char *sql;
+        QVariantList args;
+        QVariant expected;
+    };
+    const QDateTime morning(QDate(2026, 1, 5), QTime(8, 30));
+    const Case cases[] = {
+        {"SELECT 'Cruz' + ', ' + 'Jose'", {}, QStringLiteral("Cruz, Jose")},
+        {"SELECT LTRIM(RTRIM(ISNULL(?, '') + ' ' + ?))", {QVariant(), QStringLiteral("Ana ")}, QStringLiteral("Ana")},
+        {"SELECT ? + '%'", {QStringLiteral("AB")}, QStringLiteral("AB%")},
+        {"SELECT UPPER(?) + LOWER(?)", {QStringLiteral("a"), QStringLiteral("B")}, QStringLiteral("Ab")},
+        {"SELECT ? + ' ' + ?", {QStringLiteral("x"), QVariant()}, QVariant()},
+        {"SELECT CASE WHEN 1 = 1 THEN 'a' ELSE 'b' END + '!'", {}, QStringLiteral("a!")},
+        {"SELECT (? + '-') + ?", {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("1-2")},
+        {"SELECT 1 + 2 * 3", {}, 7},
+        {"SELECT ? + ?", {2, 3}, 5},
+        {"SELECT CONVERT(VARCHAR(10), ?, 101) + ' ' + CONVERT(VARCHAR(8), ?, 108)", {morning, morning},
+         QStringLiteral("01/05/2026 08:30:00")},
+        {"SELECT CONVERT(VARCHAR(3), 'ABCDEF')", {}, QStringLiteral("ABC")},
+        {"SELECT 'it''s + ' + 'x' -- a + b\n", {}, QStringLiteral("it's + x")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QVariant got = db.connection().execute(QLatin1String(c.sql), c.args).value(0);
+        EXPECT_EQ(got.isNull(), c.expected.isNull());
+        if (!c.expected.isNull()) {
+            EXPECT_EQ(got.toString(), c.expected.toString());
+        }
+    }
+}
+
 TEST(ObjectNames, SplitAndSqlServerCallText)
 {
     EXPECT_EQ(splitObjectName(QStringLiteral("STATION..Nurse_CensusList")).database, QStringLiteral("STATION"));
