@@ -1,6 +1,7 @@
 #include "medication/returns_data.h"
 
 #include "charges/BillAdjustEntry.h"
+#include "common/ChangedMeanwhile.h"
 #include "components/DispenseLog/DispensedItems.h"
 #include "components/MedData/MedItem.h"
 #include "platform/Error.h"
@@ -73,6 +74,9 @@ QString postReturn(ReturnPosting &posting, const QString &shownNumber, MedData::
     bool numberMoved = false;
     try {
         db::Transaction transaction(cn);
+        // Returns of one admission are posted one station at a time, so that what is left on a charge
+        // slip, read below, holds until the commit.
+        lockAdmission(idNum);
         // The number shown was taken from the counter when the window loaded; one that a posting of
         // another terminal has used since is skipped here, under the same transaction as the lines.
         if (number.isEmpty()) {

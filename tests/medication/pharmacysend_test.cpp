@@ -54,9 +54,9 @@ const QString Note = QStringLiteral("Allowed Note: By pass Cash Basis Condition 
 
 TEST_F(PharmacySend, EachCompleteRowBecomesAPendingRequestReadBackByItsOwnNumber)
 {
-    // An older request of the same drug, still pending, must not lend its number to the new one.
-    sql(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, RequestDate, StationID, UserID) "
-                       "VALUES ('NS00000050', '260002', 'PH', '100001', '2026-01-05 08:00:00.000', 'MED2', '1001')"));
+    // An older request of the same drug, worked by the pharmacy, must not lend its number to the new one.
+    sql(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, RequestDate, StationID, UserID, "
+                       "RecordStatus) VALUES ('NS00000050', '260002', 'PH', '100001', '2026-01-05 08:00:00.000', 'MED2', '1001', 'X')"));
     signAndName();
     entry([&](Form &f) {
         fill({{"100001", "FEBRINIL", "TID", "3", "16.5", "AFTER MEALS; O'Hara's", "0", "5.5", "N"},
@@ -76,6 +76,7 @@ TEST_F(PharmacySend, EachCompleteRowBecomesAPendingRequestReadBackByItsOwnNumber
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260002'")), QStringLiteral("0"));
 
     // Under the STAT bypass each request leaves the supervisor's note under the number it was given.
+    sql(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' WHERE IDNum = '260002'"));
     blnCashBasisBypass = true;
     strSupervisorID = QStringLiteral("2001");
     strCancelReason = QStringLiteral("Allowed ");
@@ -174,6 +175,27 @@ TEST_F(PharmacySend, NothingToSendAFailedRowAndAGivenUpSignature)
     });
     EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Entered request(s) will not be save! \r\nDo you want to save and send the request(s)?")});
     EXPECT_TRUE(sent(QStringLiteral("ItemID")).isEmpty());
+}
+
+// Another terminal requests a medicine of the grid for the patient after it was looked up here: the send
+// checks every row again in its transaction and sends nothing; the rows stay for the nurse.
+TEST_F(PharmacySend, AMedicineRequestedAtAnotherTerminalMeanwhileIsNotSentTwice)
+{
+    signAndName();
+    entry([&](Form &f) {
+        fill({{"100001", "FEBRINIL", "TID", "3", "16.5", "", "0", "5.5", "N"}, {"100003", "AMOXIRAM", "OD", "1", "12", "", "0", "12", "N"}});
+        sql(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, Description, RequestDate, "
+                           "StationID, UserID) VALUES ('NS00000051', '260002', 'PH', '100003', 'AMOXIRAM', '2026-01-09 10:05:00.000', "
+                           "'MED2', '1002')"));
+        test::click(f, QStringLiteral("cmdMedOption(0)"));
+        EXPECT_TRUE(window.isLoaded());
+        EXPECT_EQ(row(1), QStringLiteral("100001|FEBRINIL|TID|3|16.5||0|5.5|N"));
+        EXPECT_EQ(row(2), QStringLiteral("100003|AMOXIRAM|OD|1|12||0|12|N"));
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("AMOXIRAM was requested for the patient at another terminal meanwhile (at "
+                                                             "01/09/2026 10:05:00 AM) and is pending. Remove it from the list to send the "
+                                                             "others.\r\nNothing was written; the window shows what is true now.")});
+    EXPECT_EQ(sent(QStringLiteral("ItemID"), QStringLiteral("1 = 1")), QStringList{QStringLiteral("100003")}) << "only the other terminal's";
 }
 
 TEST_F(PharmacySend, TheMenusGate)

@@ -1,5 +1,6 @@
 #include "discharge/transfer/DischargeChoices.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "discharge/order/dischargeorder_data.h"
 #include "discharge/transfer/dischargemenu_data.h"

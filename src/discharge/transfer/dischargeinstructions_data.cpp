@@ -1,5 +1,6 @@
 #include "discharge/transfer/dischargeinstructions_data.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "discharge/transfer/dischargemenu_data.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"

@@ -1,5 +1,6 @@
 #include "discharge/transfer/dischargemenu_data.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -76,11 +77,6 @@ bool settleNotice(const NoticeAction &n)
             {n.hospNum, n.idNum, n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
     transaction.commit();
     return true;
-}
-
-void lockAdmission(const QString &idNum)
-{
-    sharedConnection().execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?"), {Trim(idNum)});
 }
 
 void transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,

@@ -62,11 +62,6 @@ struct NoticeAction {
 // commit. False, with nothing written, when it was settled already (at another station meanwhile).
 bool settleNotice(const NoticeAction &notice);
 
-// Takes the admission's row under a lock held to the end of the caller's transaction, so that another
-// station's transfer, discharge or sheet of it waits until this one is written. Writes that take more
-// locks take this one first, so two stations never wait on each other.
-void lockAdmission(const QString &idNum);
-
 // Moves the confined admission into the room at that moment ("MM/DD/YYYY hh:mm:ss AM/PM"), by the user, at
 // the room's rate. The hospital's procedure returns nothing; the caller checks that the move still holds.
 void transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,

@@ -1,5 +1,6 @@
 #include "discharge/transfer/frmDischargeMenu.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "discharge/order/dischargeorder_data.h"
