@@ -195,6 +195,7 @@ TEST_F(ClinicalAssessment, ServicesExaminationsAndTheirRemarks)
     QString shownSpecimen;
     drivers.once(QStringLiteral("frmClinicalAssessmentRemarks"), [&](Form &d) {
         auto &remarks = static_cast<frmClinicalAssessmentRemarks &>(d);
+        test::activate(d); // the dialog takes the focus from the entry box
         shownSpecimen = remarks.lblSpecimen[1]->Caption();
         remarks.txtRemarks->setText(QStringLiteral("  FASTING SINCE 10 O'CLOCK\nBRING TO LAB  "));
         test::click(d, QStringLiteral("cmdOption"));
@@ -205,6 +206,10 @@ TEST_F(ClinicalAssessment, ServicesExaminationsAndTheirRemarks)
         enterAll(f, {QStringLiteral("LB"), QStringLiteral("0101")});
         EXPECT_EQ(shownSpecimen.toStdString(), "Whole Blood (EDTA)");
         EXPECT_EQ(row(1), "LB|0101|Complete Blood Count (CBC)|1|345|345||||||WB|FASTING SINCE 10 O`CLOCK BRING TO LAB");
+        // Back from the dialog the box stands on the quantity with its "1" selected, so a typed 2 is 2.
+        test::activate(f);
+        EXPECT_EQ(at(), "1,4");
+        EXPECT_EQ(window.txtEntry->selectedText().toStdString(), "1");
         enter(f, QStringLiteral("1"));
         // The same examination again is taken; a portable x-ray costs 100 more.
         enterAll(f, {QStringLiteral("LB"), QStringLiteral("0101"), QStringLiteral("1")});
