@@ -543,7 +543,6 @@ TEST_F(PatientWindows, ShowEveryValueOfTheLongestPatientWhole)
     for (int tab = 0; tab < main.tabSSTab1->Tabs(); ++tab) {
         main.tabSSTab1->setTab(tab);
         messages.clear();
-        if (qEnvironmentVariableIsSet("I66_SHOTS")) main.window()->grab().save(QStringLiteral("/tmp/i66shots/frmFinal-%1.png").arg(tab)); // I66TEMP
         const QStringList cut = cutValues(main.window(), mainScrolls);
         EXPECT_TRUE(cut.isEmpty()) << "frmFinal, tab " << tab << ": cut values:\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
     }
@@ -554,7 +553,6 @@ TEST_F(PatientWindows, ShowEveryValueOfTheLongestPatientWhole)
         drivers.once(QLatin1String(w.name), [&](forms::Form &f) {
             shown = true;
             test::activate(f);
-            if (qEnvironmentVariableIsSet("I66_SHOTS")) f.window()->grab().save(QStringLiteral("/tmp/i66shots/%1.png").arg(QLatin1String(w.name))); // I66TEMP
             const QStringList cut = cutValues(f.window(), w.scrolls);
             EXPECT_TRUE(cut.isEmpty()) << w.name << ": cut values:\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
             w.leave(*this, f);
