@@ -9,6 +9,8 @@
 #include "platform/controls/FlexGrid.h"
 #include "start/StationDialogs.h"
 
+#include <QScrollBar>
+
 namespace caretide {
 namespace {
 
@@ -104,7 +106,10 @@ TEST_F(ClinicalAssessment, LoadsAnEmptyGridAndListsTheAdmissionsAssessments)
         EXPECT_EQ(grid.TextMatrix(0, 3), QStringLiteral(" Item   Description    "));
         EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("1"));
         EXPECT_EQ(at(), "1,1");
-        EXPECT_EQ(grid.ColWidth(3), 4000);
+        // The description is 4000 wide, less only what the grid lacks to show the amount without scrolling.
+        EXPECT_LE(grid.ColWidth(3), 4000);
+        EXPECT_GT(grid.ColWidth(3), 3000);
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(grid.ColWidth(5), 0) << "amounts hidden";
         EXPECT_EQ(grid.ColWidth(6), 0);
         EXPECT_EQ(window.lblMessage->Caption(), QStringLiteral("Type the Charging Code..(See Department Codes for the list)"));
