@@ -160,11 +160,10 @@ private:
     QPointer<controls::FlexGrid> m_grid;
 };
 
+constexpr int WindowWidth = 15360;
 constexpr int WindowHeight = 9240;
 constexpr int RightLeft = 8520;  // where the right half starts
-// The right half is as wide as the doses' grid needs to show its columns whole beside its scroll bar.
-constexpr int RightWidth = 9360;
-constexpr int WindowWidth = RightLeft + RightWidth + 120;
+constexpr int RightWidth = 6720;
 
 } // namespace
 
@@ -270,7 +269,7 @@ void frmAdministeredMeds::build(QWidget *window)
     forms::placeTwips(cmdPrintMedsSheet, RightLeft + 5340, 2700, 600, 450);
     add(cmdUpdate, QStringLiteral("cmdUpdate"), window);
     cmdUpdate->setCaption(QStringLiteral("Update"));
-    forms::placeTwips(cmdUpdate, RightLeft + 5340, 3210, 1380, 420);
+    forms::placeTwips(cmdUpdate, RightLeft + 5340, 3210, RightWidth - 5340, 420);
 
     framedGrid(fraDetails, QStringLiteral("fraDetails"), mshflexDetails, QStringLiteral("mshflexDetails"), window,
                QStringLiteral("Administered Medicine Details"), RightLeft, 3720, RightWidth, 5400);
@@ -294,7 +293,7 @@ void frmAdministeredMeds::build(QWidget *window)
     for (int i = 0; i < 2; ++i) {
         addAt(cmdOption, i, QStringLiteral("cmdOption"), fraEntry);
         cmdOption[i]->setCaption(QLatin1String(optionCaptions[i]));
-        forms::placeTwips(cmdOption[i], RightWidth - 240 - 1500, 210 + i * 480, 1380, 420);
+        forms::placeTwips(cmdOption[i], 4860, 210 + i * 480, 1380, 420);
         cmdOption[i]->Click = [this, i] { cmdOption_Click(i); };
     }
     // The administering user's search is kept out of sight: a dose is given by the nurse who signs.

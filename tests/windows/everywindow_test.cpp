@@ -500,7 +500,8 @@ TEST_F(PatientWindows, ShowEveryValueOfTheLongestPatientWhole)
         {"frmTranscription", [](PatientWindows &t) { t.pharmacy(0); }, {}},
         {"frmReturn", [](PatientWindows &t) { t.pharmacy(3); }, {{QStringLiteral("flexMSEntry"), WideGrid}}},
         {"frmHomeMeds", [](PatientWindows &t) { t.pharmacy(4); }, {{QStringLiteral("mshflexList"), WideGrid}}},
-        {"frmAdministeredMeds", [](PatientWindows &t) { t.chartMenu(4); }, {}},
+        // The window keeps its designed width (a 1024-pixel station screen); the doses' grid scrolls.
+        {"frmAdministeredMeds", [](PatientWindows &t) { t.chartMenu(4); }, {{QStringLiteral("mshflexDetails"), WideGrid}}},
         {"frmStopMeds", [](PatientWindows &t) { t.chartMenu(5); }, {}},
         {"frmHBPS",
          [](PatientWindows &t) {
