@@ -9,6 +9,8 @@
 #include "platform/db/Connection.h"
 #include "platform/Error.h"
 
+#include <QScrollBar>
+
 namespace caretide {
 namespace {
 
@@ -169,7 +171,10 @@ TEST_F(CashAssessment, LoadsItsGridAndPricesEachKindOfItem)
         const controls::FlexGrid &grid = *window.mshflexEntry;
         EXPECT_EQ(grid.Cols(), 16);
         EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral(" 1"));
-        EXPECT_EQ(grid.ColWidth(3), 4000);
+        // The description is 4000 wide, less only what the grid lacks to show the amount without scrolling.
+        EXPECT_LE(grid.ColWidth(3), 4000);
+        EXPECT_GT(grid.ColWidth(3), 3000);
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(grid.ColWidth(5), 1000);
         EXPECT_EQ(at(), "1,1");
         EXPECT_FALSE(window.txtMessage->isHidden()) << "No Assessments Entered";

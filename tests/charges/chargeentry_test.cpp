@@ -104,6 +104,24 @@ TEST_F(ChargeEntry, TheInventoryRoadByCodeOrPickList)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// A click on a filled quantity shows it selected: the 2 the nurse types is 2, not 12.
+TEST_F(ChargeEntry, AQuantityTypedOverAClickedOneReplacesIt)
+{
+    postCharges([&](Form &f) {
+        enterAll(f, {QStringLiteral("CS"), QStringLiteral("200001"), QStringLiteral("12")});
+        ASSERT_EQ(at(), QStringLiteral("2,1"));
+        for (int click = 0; click < 2; ++click) { // from another cell, then on the current one
+            test::clickCell(*window.mshflexEntry, 1, QuantityCol);
+            EXPECT_EQ(window.txtEntry->selectedText(), QStringLiteral("12"));
+        }
+        test::typeInto(f, QStringLiteral("txtEntry"), QStringLiteral("2"));
+        EXPECT_EQ(window.txtEntry->Text(), QStringLiteral("2"));
+        test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_Return);
+        EXPECT_EQ(row(1), QStringLiteral("CS|200001|SYRINGE 3CC|2|8.5|17|21||8.5||"));
+    });
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(ChargeEntry, ARefusedItemLeavesTheRowAsItWas)
 {
     const QDateTime now = QDateTime::currentDateTime();
