@@ -51,10 +51,12 @@ QString reprintSlipText(const controls::FlexGrid &list, const QString &number)
     return Trim(text);
 }
 
-bool revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason)
+bool revokeAssessment(const QString &idNum, const QString &key, const std::optional<AssessmentRevoker> &revoker)
 {
-    const db::Recordset rs =
-        sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {idNum, key, userID, reason});
+    QVariantList values{idNum, key};
+    if (revoker)
+        values << revoker->userID << revoker->reason;
+    const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), values);
     return !rs.eof() && rs.value(QStringLiteral("Revoked")).toInt() > 0;
 }
 
@@ -89,7 +91,7 @@ void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::Fl
     }
 }
 
-bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row)
+bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row, AssessmentForm form)
 {
     if (row < 1 || row >= list.Rows())
         return false;
@@ -102,21 +104,24 @@ bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &lis
         MsgBox(QStringLiteral("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER.."), vbExclamation, Notification);
         return false;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to Cancel this Assessment?"), vbYesNo + vbQuestion) != vbYes)
-        return false;
-    if (!ValidateWithRetry(QStringLiteral("Are you sure you want to Cancel this Assessment(s)?"),
-                           QStringLiteral("Selected Assessment(s) will not be cancelled! "), 1))
-        return false;
-    const QString user = strValidUserID;
-    const QString reason = strCancelReason;
+    // The clinical revoke asks for no signer, right or reason; the cash one for all three.
+    std::optional<AssessmentRevoker> revoker;
+    if (form == AssessmentForm::Cash) {
+        if (MsgBox(QStringLiteral("Are you sure you want to Cancel this Assessment?"), vbYesNo + vbQuestion) != vbYes)
+            return false;
+        if (!ValidateWithRetry(QStringLiteral("Are you sure you want to Cancel this Assessment(s)?"),
+                               QStringLiteral("Selected Assessment(s) will not be cancelled! "), 1))
+            return false;
+        revoker = AssessmentRevoker{strValidUserID, strCancelReason};
+    }
     try {
-        if (!Check_UserRights(UserRightCode::CancelCharges, user)) {
+        if (revoker && !Check_UserRights(UserRightCode::CancelCharges, revoker->userID)) {
             MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Assessment(s)!"), vbInformation, Notification);
             return false;
         }
         if (MsgBox(QStringLiteral("Are you sure you want to Cancel Transaction?"), vbYesNo + vbInformation, Notification) != vbYes)
             return false;
-        if (!revokeAssessment(idNum, line.key, user, reason))
+        if (!revokeAssessment(idNum, line.key, revoker))
             MsgBox(QStringLiteral("Can't Revoke this Assessment! It was processed by the cashier or revoked at another terminal "
                                   "meanwhile; nothing was changed."),
                    vbExclamation, Notification);

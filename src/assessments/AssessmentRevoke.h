@@ -3,6 +3,7 @@
 #include "assessments/AssessmentSave.h"
 
 #include <QString>
+#include <optional>
 
 namespace caretide {
 
@@ -31,20 +32,27 @@ AssessmentListLine assessmentListLine(const controls::FlexGrid &list, int row);
 // list order, joined by ", "; trimmed.
 QString reprintSlipText(const controls::FlexGrid &list, const QString &number);
 
+// Who revokes a cash assessment, and why (a clinical revoke names neither).
+struct AssessmentRevoker {
+    QString userID;
+    QString reason;
+};
+
 // STATION..sp_Nurse_Revoke_Assessment: revokes the open lines of the assessment that holds the list line
-// `key`, for the validated user and the reason. False when the line was processed by the cashier or
-// revoked meanwhile (nothing changed then).
-bool revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason);
+// `key`; with the revoker (cash) also sent. False when the line was processed by the cashier or revoked
+// meanwhile (nothing changed then).
+bool revokeAssessment(const QString &idNum, const QString &key, const std::optional<AssessmentRevoker> &revoker);
 
 // Reprint of the list's row `row`: refused for a revoked assessment; the signer; nothing when slips are
 // not printed; the slip with the list's number and date, "REPRINTED COPY" and, on a clinical slip, the
 // remarks of the number's rows. Every refusal and failure is shown to the nurse.
 void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form);
 
-// Revoke of the list's row `row`: refused for a given or revoked assessment; a validated user holding
-// right "22" and the reason of the cancellation; the statement. True when the statement was sent, even
-// if it found the assessment given or revoked meanwhile or failed (the caller refreshes its list);
-// every refusal and failure is shown to the nurse.
-bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row);
+// Revoke of the list's row `row`: refused for a given or revoked assessment; in the cash window, a
+// question, a validated user holding right "22" and the reason of the cancellation; then "Are you sure
+// you want to Cancel Transaction?" and the statement. True when the statement was sent, even if it
+// found the assessment given or revoked meanwhile or failed (the caller refreshes its list); every
+// refusal and failure is shown to the nurse.
+bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row, AssessmentForm form);
 
 } // namespace caretide
