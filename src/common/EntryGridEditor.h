@@ -95,7 +95,7 @@ public:
         //   eye care {1, 5, 6}, medicines {1, 3, 4, 5}, supply {1, 4, 5}
         std::vector<int> requiredColumns;
         // ... and these begin with a number above 0 (charge and cash {5, 6}: a line at price 0 is never
-        // complete).
+        // complete; medicines and supply {4}: nor is a request of no units).
         std::vector<int> positiveColumns;
 
         // Check_Code: the column of the item code, and the column of the department that must match too
