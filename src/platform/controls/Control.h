@@ -6,7 +6,6 @@
 class QDropEvent;
 class QInputMethodEvent;
 class QKeyEvent;
-class QString;
 class QWidget;
 
 namespace caretide::forms {
