@@ -271,7 +271,7 @@ void AssessmentEntry_KeyDown(EntryGridEditor &editor, const controls::FlexGrid &
         editor.EnterCell();
     } catch (const Error &e) {
         // What was entered stays; the nurse may try again or close the window.
-        MsgBox(QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description()), vbCritical, errorTitle);
+        MsgBox(e.statedAs(QStringLiteral("Error %1: %2")), vbCritical, errorTitle);
     }
 }
 

@@ -352,7 +352,7 @@ void frmListPosted::GetCreditMemo(const QString &IDNum, const QString &CreditMem
         if (!rebuildCreditMemoLines(user, IDNum, CreditMemo, objMedItem->Drug(), dispenser, encoder))
             return;
     } catch (const Error &e) {
-        throw Error(e.number(), e.description(), QStringLiteral("frmListPosted.GetChargeRecords"));
+        throw Error(e.number(), e.description(), QStringLiteral("frmListPosted.GetChargeRecords"), e.isRefusal() ? Error::Refusal : Error::Fault);
     }
     PersonData::PersonInfo &person = *objPersonInfo;
     if (!person.LoadInfo(IDNum))

@@ -272,6 +272,24 @@ TEST_F(ChargeEntry, QuantitiesMustBeWholeNumbersAboveZero)
     });
 }
 
+// Twenty nines pasted into the quantity are all digits, but their amount is beyond what money holds: the
+// quantity is refused with a message that says so, the line keeps what it had and the window goes on.
+TEST_F(ChargeEntry, AQuantityWhoseAmountIsOutOfRangeIsRefused)
+{
+    postCharges([&](Form &f) {
+        enterAll(f, {QStringLiteral("CS"), QStringLiteral("200001")});
+        test::pasteInto(f, QStringLiteral("txtEntry"), QString(20, u'9'));
+        EXPECT_EQ(window.txtEntry->Text(), QString(20, u'9'));
+        test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_Return);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("The amount is out of range"))) << messages.last().prompt.toStdString();
+        EXPECT_EQ(row(1), Syringe);
+        EXPECT_TRUE(window.isLoaded());
+        enter(f, QStringLiteral("3"));
+        EXPECT_EQ(row(1), QStringLiteral("CS|200001|SYRINGE 3CC|3|8.5|25.5|21||8.5||"));
+    });
+}
+
 TEST_F(ChargeEntry, ListCostAdmissionsPayTheMarkupAtEveryQuantity)
 {
     sql("UPDATE PATIENT_DATA..tbPatient2 SET AdmissiontypeID = 9 WHERE IDNum = '260002'");

@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 #include "platform/forms/Form.h"
+#include "support/SystemSettings.h"
 #include <unistd.h>
 
 int main(int argc, char **argv)
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     }
     // Settings and data folders of the test user, never the real ones.
     QStandardPaths::setTestModeEnabled(true);
+    caretide::ProgramSettings::setSystemLocation(caretide::test::noSystemSettings());
     QApplication app(argc, argv);
     // The program's folder is the build's, where the report templates are installed.
     caretide::setProgramFolder(QStringLiteral(CARETIDE_BIN_DIR));
