@@ -9,6 +9,7 @@
 #include "support/BenchSupport.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
@@ -107,7 +108,7 @@ QStringList table(const std::vector<Action> &actions)
 }
 
 // Puts the table in place of the one between the markers of bench/README.md.
-void writeReadme(const QStringList &lines)
+void writeReadme(const QStringList &lines, const QString &scaleName)
 {
     QFile file(QStringLiteral(CARETIDE_BENCH_README));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -118,7 +119,8 @@ void writeReadme(const QStringList &lines)
     const qsizetype end = text.indexOf(TableEnd);
     if (start < 0 || end < start)
         qFatal("%s has no distance table between its markers", qPrintable(file.fileName()));
-    text.replace(start, end - start, TableStart + u'\n' + lines.join(u'\n') + u'\n');
+    const QString measured = QStringLiteral("Measured on the %1 hospital on %2:\n\n").arg(scaleName, QDate::currentDate().toString(Qt::ISODate));
+    text.replace(start, end - start, TableStart + u'\n' + measured + lines.join(u'\n') + u'\n');
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
         qFatal("cannot write %s", qPrintable(file.fileName()));
     bench::note(QStringLiteral("written into %1").arg(file.fileName()));
@@ -147,7 +149,7 @@ int compare()
                     .arg(GoalMs)
                     .arg(QLatin1String(RoundTrips[std::size(RoundTrips) - 1])));
     if (arguments.contains(QStringLiteral("--readme")))
-        writeReadme(lines);
+        writeReadme(lines, scaleName);
     return 0;
 }
 
