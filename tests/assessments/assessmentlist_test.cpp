@@ -79,7 +79,8 @@ protected:
 const std::string Untouched = "NS0501 - - -\nNS0501 - - -\nNS0501 - - -\nNS0502 X - -\nNS0503 R - -\nNS0504 - - -";
 
 // The clinical revoke asks one question and names no signer, right or reason; the cash window's revoke,
-// run on the same list, asks for all three. Both refuse an assessment given or revoked, also meanwhile.
+// run on the same list, asks for all three. Both refuse an assessment given or revoked; the clinical one
+// also meanwhile. The cash revoke's write, which re-reads the cash list, is driven in its own window.
 TEST_F(AssessmentList, RevokesAnOpenAssessment)
 {
     const QString confirm = QStringLiteral("Are you sure you want to Cancel this Assessment?");
@@ -120,11 +121,6 @@ TEST_F(AssessmentList, RevokesAnOpenAssessment)
         {"cash: a user without the right", cash, "NS0501", "2001", {vbYes}, "",
          {confirm, QStringLiteral("Sorry you don't have access right to Cancel Assessment(s)!")}, Untouched},
         {"cash: the last question answered No", cash, "NS0501", "1001", {vbYes, vbNo}, "", {confirm, transaction}, Untouched},
-        {"cash: given meanwhile at the cashier", cash, "NS0501", "1001", {vbYes, vbYes}, givenMeanwhile, {confirm, transaction, given},
-         givenAfter},
-        {"cash: revoked", cash, "NS0501", "1001", {vbYes, vbYes}, "", {confirm, transaction},
-         "NS0501 R 1001 WRONG PATIENT, ORDER OF DR. CRUZ\nNS0501 R 1001 WRONG PATIENT, ORDER OF DR. CRUZ\nNS0501 R 1001 WRONG PATIENT, ORDER OF DR. CRUZ\n"
-         "NS0502 X - -\nNS0503 R - -\nNS0504 - - -"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
