@@ -393,6 +393,39 @@ TEST_F(CashAssessment, SavesEachLinesAnswerListsItAndRevokesIt)
     EXPECT_NE(seen.printed.indexOf(QStringLiteral("310")), -1);
 }
 
+// The cashier gives the assessment while the nurse signs for its revoke: nothing is revoked and she is told.
+TEST_F(CashAssessment, ARevokeOfAnAssessmentGivenMeanwhileWritesNothing)
+{
+    setting("IsPrintChargeSlip", true);
+    settings("isstat = 1");
+    sql("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|3|22' WHERE EmployeeID = '1001'");
+    Viewed seen;
+    for (int answer : {vbYes, vbYes})
+        messages.answer(answer); // STAT, the confirmation
+    signs("1001");
+    viewSlip(seen);
+    assess([&](Form &f) {
+        enterAll(f, {QStringLiteral("NS"), QStringLiteral("NS001"), QStringLiteral("3")});
+        test::click(f, QStringLiteral("Command1(0)"));
+        ASSERT_EQ(window.mshflexList->TextMatrix(1, 6), QStringLiteral("NS1001"));
+        messages.clear();
+        for (int answer : {vbYes, vbYes})
+            messages.answer(answer);
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](Form &v) {
+            sql("UPDATE STATION..tbNurseAssessment SET RecordStatus = 'X' WHERE AssessNum = 'NS1001'");
+            test::typeInto(v, QStringLiteral("txtRemarks"), QStringLiteral("WRONG PATIENT"));
+            signIn(v, QStringLiteral("1001"), QStringLiteral("caretide"));
+        });
+        test::clickCell(*window.mshflexList, 1, 2);
+        test::click(f, QStringLiteral("cmdOption(1)"));
+    });
+    ASSERT_FALSE(messages.prompts().isEmpty());
+    EXPECT_EQ(messages.prompts().last(), QStringLiteral("The assessment was processed by the cashier meanwhile.\r\n"
+                                                        "Nothing was written; the window shows what is true now."));
+    EXPECT_EQ(rows("SELECT ISNULL(RecordStatus, '-'), ISNULL(RevokeBy, '-'), ISNULL(RevokeReason, '-') FROM STATION..tbNurseAssessment"),
+              "X|-|-");
+}
+
 // Two terminals saving at once: the second waits for the first's number and lines, and when the wait is
 // too long it writes nothing and is told; it never takes the number the first one holds.
 TEST_F(CashAssessment, ASaveWhileAnotherTerminalSavesNeverSharesItsNumber)
