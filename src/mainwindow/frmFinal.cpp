@@ -115,13 +115,22 @@ bool frmFinal::hasUnsentOrders()
 
 // ---- Leaving the patient and the station ----
 
+bool frmFinal::offerUnsentOrders(bool firstTab)
+{
+    if (!hasUnsentOrders())
+        return true;
+    frmMessage::instance().ShowModal();
+    if (!blnMessageYes)
+        return true;
+    if (firstTab)
+        tabSSTab1->setTab(0);
+    return cmdSave_Click();
+}
+
 void frmFinal::Close_Chart()
 {
-    if (hasUnsentOrders()) {
-        frmMessage::instance().ShowModal();
-        if (blnMessageYes)
-            cmdSave_Click();
-    }
+    if (!offerUnsentOrders())
+        return; // the nurse was told the orders stay; the chart stays with them
     Timer1->setEnabled(true);
     Form_Load(); // the orders not sent go with the reset
 }
@@ -129,11 +138,8 @@ void frmFinal::Close_Chart()
 void frmFinal::cmdExit_Click()
 {
     if (hasUnsentOrders()) {
-        frmMessage::instance().ShowModal();
-        if (blnMessageYes) {
-            tabSSTab1->setTab(0);
-            cmdSave_Click();
-        }
+        if (!offerUnsentOrders(true))
+            return; // the nurse was told the orders stay; the chart stays with them
         unloadWindows({"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmNuclear", "frmNeuRoExams"});
         blnSkipPatientList = true;
         Form_Initialize();
