@@ -1,6 +1,7 @@
 // The pharmacy request entry: a code looked up by the first letters of a name (the brand list shown,
 // its first row chosen, the drug priced and checked) and a send of 20 rows through the committed
-// transaction with each request's number read back, for 5 of the longest records. Each measurement runs
+// transaction with each request's number read back, for 5 of the longest records; what the send wrote
+// is rolled back after, so that every run meets the same hospital. Each measurement runs
 // in a fresh process; nine measurements per scale, demo and bench in turn, give the median and spread,
 // then the bench/demo ratio of each.
 #include "components/ChartFinder/Finder.h"
@@ -104,7 +105,10 @@ int measure(const QStringList &arguments)
                     grid.setTextMatrix(r + 1, c + 1, cells[c]);
             }
             bool sent = false;
-            sendMs += bench::timedAction(QStringLiteral("a pharmacy request of 20 rows sent"), [&] { sent = window.Send_Requests(); });
+            {
+                const bench::KeepNothing keepNothing(cn);
+                sendMs += bench::timedAction(QStringLiteral("a pharmacy request of 20 rows sent"), [&] { sent = window.Send_Requests(); });
+            }
             if (!sent)
                 qFatal("the requests of %s were not sent", qPrintable(idNum));
             window.Unload();

@@ -1,9 +1,10 @@
 // Sending the orders: 20 rows of mixed departments (laboratory, x-ray, ultrasound, CT scan, heart
 // station) for one of the longest records, with laboratory and x-ray direct charging on and the
 // laboratory request form made, from the clock read through the committed transaction and the form
-// handed to its viewer. Each measurement runs in a fresh process and sends once for each of 5 distinct
-// admissions; nine measurements per scale, demo and bench in turn, give the median and the spread,
-// then the bench/demo ratio and the statements run per send.
+// handed to its viewer; what the send wrote is rolled back after, so that every run meets the same
+// hospital. Each measurement runs in a fresh process and sends once for each of 5 distinct admissions;
+// nine measurements per scale, demo and bench in turn, give the median and the spread, then the
+// bench/demo ratio and the statements run per send.
 #include "components/ChartFinder/Finder.h"
 #include "mainwindow/ChartState.h"
 #include "mainwindow/frmFinal.h"
@@ -69,8 +70,11 @@ int measure(const QStringList &arguments)
         fill(main);
         const long long before = cn.statementsRun();
         bool sent = false;
-        ms += bench::timedAction(QStringLiteral("a request of 20 rows sent"), [&] { sent = main.Save_Orders(); });
-        statements += cn.statementsRun() - before;
+        {
+            const bench::KeepNothing keepNothing(cn);
+            ms += bench::timedAction(QStringLiteral("a request of 20 rows sent"), [&] { sent = main.Save_Orders(); });
+            statements += cn.statementsRun() - before;
+        }
         if (!sent)
             qFatal("the orders of %s were not sent", qPrintable(idNum));
         main.Form_Initialize();

@@ -145,6 +145,15 @@ QString actionFigure(const QString &action, const QString &what)
     return QStringLiteral("action|%1|%2").arg(action, what);
 }
 
+KeepNothing::KeepNothing(db::Connection &connection)
+{
+    if (auto *distant = dynamic_cast<DistantConnection *>(&connection))
+        distant->envelopeNext();
+    m_envelope = std::make_unique<db::Transaction>(connection);
+}
+
+KeepNothing::~KeepNothing() = default; // the envelope, never committed, rolls back
+
 double timedAction(const QString &action, const std::function<void()> &fn)
 {
     const db::Connection &cn = sharedConnection();

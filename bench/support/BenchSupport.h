@@ -10,10 +10,12 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace caretide::db {
 class Connection;
+class Transaction;
 }
 namespace caretide::controls {
 class FlexGrid;
@@ -77,6 +79,21 @@ Sample timedGridSaves(controls::FlexGrid &grid, const std::vector<QStringList> &
 double timedAction(const QString &action, const std::function<void()> &fn);
 // "action|<action>|<what>", what being "ms", "statements" or "round trips".
 QString actionFigure(const QString &action, const QString &what);
+
+// While it lives, what is written on the connection is kept from the bench hospital: a transaction
+// rolled back when it goes, so that every run finds the hospital as generated (a send checks that the
+// same request is not pending already). At a distance the envelope itself crosses nothing, and the
+// action's own transaction inside it is counted as the outermost, as at the hospital.
+class KeepNothing {
+public:
+    explicit KeepNothing(db::Connection &connection);
+    ~KeepNothing();
+    KeepNothing(const KeepNothing &) = delete;
+    KeepNothing &operator=(const KeepNothing &) = delete;
+
+private:
+    std::unique_ptr<db::Transaction> m_envelope;
+};
 
 // ---- Fresh processes ----
 
