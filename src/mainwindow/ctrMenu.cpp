@@ -12,7 +12,6 @@
 #include "mainwindow/frmCheckData.h"
 #include "mainwindow/frmFinal.h"
 #include "mainwindow/frmFinal_data.h"
-#include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPostDiet.h"
 #include "medication/frmPharmacyRequest.h"
 #include "medication/frmStopMeds.h"
@@ -350,11 +349,7 @@ void ctrMenu::LeavePatient()
 {
     frmFinal &main = mainWindow();
     // Unsent orders are offered first, then the one road back to the list.
-    if (main.hasUnsentOrders()) {
-        frmMessage::instance().ShowModal();
-        if (blnMessageYes)
-            main.cmdSave_Click();
-    }
+    main.Offer_UnsentOrders();
     main.Timer1->setEnabled(true);
     main.Form_Load();
     main.CountRequests();

@@ -25,6 +25,7 @@ class SysInfo;
 class Timer;
 } // namespace controls
 class ctrMenu;
+struct OrderRow;
 
 // False until the main window has run its patient-choice step for the station (the station picker
 // clears it); while it is False, Form_Load arms the one-shot timer that shows the patient list.
@@ -260,6 +261,7 @@ public:
     void mshflexClin_Click();
     void mshflexClin_DblClick();
     void cmdClinicalPrint_Click();
+    void Clear_ClinicalSummaryChoice();
     void Write_Clinical(const QString &Text, int FontSize, const QString &FontName, unsigned int Color, bool Italic);
     static QString Pad_Right(const QString &Text, int Width);
 
@@ -311,9 +313,14 @@ public:
     void Show_MonitorProtocol();
     // Whether the orders grid holds orders not sent yet.
     bool hasUnsentOrders();
+    // The question of every way out of a chart: orders not sent are offered (frmMessage), Yes sends them.
+    void Offer_UnsentOrders();
 
     // ---- Loading a chart ----
     void Load_PatientChart();
+    // What the chart's tabs keep of the patient being left: the entries typed and not saved, the earlier
+    // note and the confinement chosen. A save or print on the next chart must never take them.
+    void Clear_PatientChoices();
     void Check_AdmissionData();
     void Enable_DepartmentRequests();
 
@@ -343,11 +350,13 @@ public:
     void txtPulserate_KeyPress(int &KeyAscii);
     void txtO2Sat_KeyPress(int &KeyAscii);
     void Filter_NumericKey(int &KeyAscii);
+    void Clear_VitalSignsEntry();
     void cmdSaveNotes_Click(int Index);
     void mshflexPrevNotes_Click();
     void cmdNotesPrint_Click();
     void cmdPrintAll_Click();
     void cmdNotesExit_Click();
+    void Clear_NursesNotesChoices();
     void Load_PatientProfile();
     void Load_ClinicalSummary();
 
@@ -358,6 +367,14 @@ public:
     QString strExamCode;
     QString strListLine;
     bool blnExamInOrders = false;
+    // Puts an order into the orders list. An order entered under the STAT bypass of a department's cash
+    // basis brings its approval along: the supervisor and the reason the supervisor dialog gave. While
+    // the list holds an approval, its send writes a bill-adjustment note for each row; the approval goes
+    // with the list (Form_Initialize: after a send, a declined send, leaving the patient), so it never
+    // reaches another patient's send, and a supervisor accepted for anything else never makes one.
+    void addOrder(const OrderRow &order);
+    QString strBypassSupervisorID;
+    QString strBypassReason;
     void CountRequests();
     void mshflexOrders_DblClick();
     void cmdDelete_Click();

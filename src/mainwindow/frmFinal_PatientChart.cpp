@@ -109,8 +109,18 @@ bool cleared(const QVariant &okey)
 
 } // namespace
 
+void frmFinal::Clear_PatientChoices()
+{
+    Clear_VitalSignsEntry();
+    cmbProfile->setListIndex(-1); // each patient's monitoring is chosen for that patient
+    Clear_NursesNotesChoices();
+    Clear_ClinicalSummaryChoice();
+}
+
 void frmFinal::Load_PatientChart()
 {
+    settleScanMark(txtId->Text());
+    Clear_PatientChoices();
     lblPhilhealth[1]->setCaption(QStringLiteral(" "));
     strMembership.clear();
     strAdmissionType.clear();

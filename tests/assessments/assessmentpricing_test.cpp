@@ -13,12 +13,6 @@ using namespace pricing;
 // settings it prices by.
 class AssessmentPricing : public test::StationDialogs {
 protected:
-    void SetUp() override
-    {
-        StationDialogs::SetUp();
-        strStatHoliday.clear();
-    }
-
     void sql(const QString &statement, const QVariantList &values = {}) { db.connection().execute(statement, values); }
     void settings(const QString &assignments)
     {

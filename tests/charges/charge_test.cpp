@@ -31,7 +31,6 @@ protected:
     void SetUp() override
     {
         StationDialogs::SetUp();
-        resetReportOutput();
         Get_ServerDate();
         openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
         frmFinal &main = frmFinal::instance();
@@ -60,7 +59,6 @@ protected:
 
     void TearDown() override
     {
-        resetReportOutput();
         setProgramFolder(m_installed);
         StationDialogs::TearDown();
     }

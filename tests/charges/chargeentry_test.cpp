@@ -26,19 +26,11 @@ protected:
         objMedItem->InitConnect(sharedConnection());
         objBrandRoll = std::make_unique<MedBrowse::BrandRoll>();
         objBrandRoll->InitConnection(sharedConnection());
-        strStatHoliday.clear();
         openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
         frmFinal::instance().txtRoom->setText(QStringLiteral("201"));
         sql("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'A' WHERE RoomID = '201'");
         settings("IsShowAmount = 1, IsAllowEditAmount = 0, AllowZeroOnHand = 0, PSIOxygenComputationType = 0, isstat = 0, "
                  "IsListCost = 0, isAllowLowerUnitPrice = 0");
-    }
-
-    void TearDown() override
-    {
-        objMedItem.reset();
-        objBrandRoll.reset();
-        StationDialogs::TearDown();
     }
 
     void sql(const char *statement, const QVariantList &values = {}) { db.connection().execute(QLatin1String(statement), values); }
@@ -225,6 +217,23 @@ TEST_F(ChargeEntry, ServicesAndDoctorsFees)
         enterAll(f, {QStringLiteral("MD"), doctor});
         EXPECT_EQ(row(1), QStringLiteral("MD|%1|%2|1|2500|2500|||2500||").arg(doctor, name));
     });
+}
+
+TEST_F(ChargeEntry, AStatAnswerOfAnEarlierSlipNeverSurchargesThisOne)
+{
+    settings("CashStatRate = 10");
+    const QString doctor = scalar(QStringLiteral("SELECT MIN(DoctorID) FROM BUILD_FILE..tbCoDoctor"));
+    const QString name = scalar(QStringLiteral("SELECT CONCAT(TRIM(LastName), ', ', TRIM(FirstName)) FROM BUILD_FILE..tbCoDoctor "
+                                               "WHERE DoctorID = ?"), {doctor});
+    sql("DELETE FROM BUILD_FILE..tbCoDoctorBill WHERE DoctorID = ?", {doctor});
+    sql("DELETE FROM BUILD_FILE..tbCoDoctorRate WHERE DoctorID = ?", {doctor});
+    sql("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES (?, 'A', 750)", {doctor});
+    strStatHoliday = QStringLiteral("Y"); // as a STAT line of an assessment, another patient's perhaps, left it
+    postCharges([&](Form &f) {
+        enterAll(f, {QStringLiteral("MD"), doctor, QStringLiteral("1"), QStringLiteral("1000")});
+        EXPECT_EQ(row(1), QStringLiteral("MD|%1|%2|1|1000|1000|||750||").arg(doctor, name));
+    });
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'|').toStdString();
 }
 
 TEST_F(ChargeEntry, QuantitiesMustBeWholeNumbersAboveZero)

@@ -54,18 +54,6 @@ protected:
         inventory.stock(QStringLiteral("20"), QStringLiteral("100020"), 50);
     }
 
-    void TearDown() override
-    {
-        forms::Forms::releaseAll();
-        objMedItem.reset();
-        objPersonInfo.reset();
-        objDispensedItems.reset();
-        objTicketLedger.reset();
-        objMedRoll.reset();
-        blnCashBasisBypass = false;
-        StationDialogs::TearDown();
-    }
-
     // The pick list as start-up makes it: by generic name when the hospital lists its medicines so.
     void useNameList(bool byGeneric)
     {

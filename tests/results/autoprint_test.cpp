@@ -49,7 +49,6 @@ protected:
     void TearDown() override
     {
         reports::setPrintSink(nullptr);
-        objAssayWindow.reset();
         MainWindowTest::TearDown();
     }
 

@@ -199,8 +199,6 @@ protected:
         objChartFinder->InitConnection(sharedConnection(), server);
     }
 
-    void TearDown() override { objChartFinder.reset(); }
-
     test::TestDatabase db;
     test::ScriptedMessages messages;
     test::ModalDrivers drivers;

@@ -470,6 +470,7 @@ void frmDischargeMenu::Save_NewRoom()
     MsgBox(QStringLiteral("Patient Successfully Transfered to ") + newRoom, vbOKOnly, QString());
     main.txtRoom->setText(newRoom);
     Unload();
+    main.Offer_UnsentOrders(); // the patient is left, as by every way out of a chart
     main.Timer1->setEnabled(true); // back to the patient list, the chart not reloaded
 }
 

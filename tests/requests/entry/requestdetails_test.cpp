@@ -39,11 +39,8 @@ protected:
 
     void TearDown() override
     {
-        db::ServerClock::reset();
         blnCashBasisBypass = false;
         MainWindowTest::TearDown();
-        objTermDialog.reset();
-        objStrokeFilter.reset();
     }
 
     // Opens the dialog for a department's examination; the driver looks and acts, then (unless told not

@@ -43,8 +43,6 @@ protected:
 
     void TearDown() override
     {
-        objTermDialog.reset();
-        objStrokeFilter.reset();
         blnCashBasisBypass = false;
         MainWindowTest::TearDown();
     }
