@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 flavour=${1:-run}
 case "$flavour" in
   run|bench) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARETIDE_SANITIZE=OFF) ;;
-  test)      options=(-DCMAKE_BUILD_TYPE=Debug -DCARETIDE_SANITIZE=ON) ;;
+  test)      options=(-DCMAKE_BUILD_TYPE=Debug -DCARETIDE_SANITIZE=ON -DCARETIDE_SHARED_CORE=ON) ;;
   *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
 esac
 [[ "$flavour" == bench ]] && options+=(-DCARETIDE_BENCH=ON)

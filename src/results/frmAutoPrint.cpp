@@ -1,6 +1,7 @@
 #include "results/frmAutoPrint.h"
 
 #include "components/AssayScope/AssayWindow.h"
+#include "components/ChartFinder/Finder.h"
 #include "components/WardLogon/SignOn.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
@@ -8,6 +9,7 @@
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/PictureButton.h"
+#include "platform/controls/RtfText.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/VbConstants.h"
 #include "platform/forms/MsgBox.h"
@@ -60,6 +62,27 @@ void markPrinted(const QString &requestNum, const char *department)
 }
 
 const QLatin1String ListDateFormat{"mm/dd/yyyy hh:mm:ss AM/PM"};
+
+// Gives the viewer the patient of the admission whose result it prints, every field of the printout's
+// heading as the chart's header shows it: the viewer is shared with the chart's views, so a field left
+// unset would print the patient viewed last over this patient's values.
+void givePatientOf(AssayScope::AssayWindow &viewer, const QString &idNum)
+{
+    ChartFinder::Finder finder;
+    QString server;
+    finder.InitConnection(sharedConnection(), server);
+    if (!finder.ValidateAdmission(idNum))
+        throw Error(errors::InvalidProcedureCall,
+                    QStringLiteral("Admission %1 was not found, so its laboratory result was not printed.").arg(Trim(idNum)));
+    const ChartFinder::Admission &admission = finder.Admission();
+    const ChartFinder::Patient &patient = admission.Patient();
+    viewer.PatientName = RTrim(patient.Lastname) + QStringLiteral(", ") + RTrim(patient.FirstName) + u' ' + RTrim(patient.MiddleName);
+    viewer.HospitalNumber = Trim(admission.HospitalNumber());
+    viewer.RoomNumber = Trim(admission.Room().RoomID);
+    viewer.Age = admission.Age();
+    viewer.Sex = patient.Sex;
+    viewer.Status = QString();
+}
 
 // The list's date and time as the lists show it: its first 19 characters (the lists give
 // "yyyy-mm-dd hh:mm:ss") read as a date; a text that reads as none is shown as it came.
@@ -329,6 +352,7 @@ bool frmAutoPrint::Print_LabResult()
     viewer.IDNumber = grid.TextMatrix(row, 6);
     viewer.UserID = objSignOn->EmployeeCode;
     viewer.CSNumber = grid.TextMatrix(row, 4);
+    givePatientOf(viewer, viewer.IDNumber);
     // One client looks at each result she tags before it is printed; every other print goes straight
     // to the printer.
     const bool showOnly = HospitalInfo.Clientname == ValidatingClient && !blnPrintAll;
@@ -359,7 +383,9 @@ bool frmAutoPrint::Print_RadiologyResult(ListTab tab)
     auto field = [&](const char *name) { return textOf(result.value(QLatin1String(name))); };
     const QString user = objSignOn->EmployeeCode;
     const QVariantList entry = {column(1), column(7), column(13), column(2), column(12), column(10), column(9), column(6),
-                                Trim(field("XrayNum")), column(8), Format(CDate(column(3)), ListDateFormat), field("Interpretation"),
+                                Trim(field("XrayNum")), column(8), Format(CDate(column(3)), ListDateFormat),
+                                // The departments store rich text; the printout shows its words.
+                                controls::rtfPlainText(field("Interpretation")),
                                 column(14), column(11), Trim(field("TelNum")), field("XrayNum"), field("ControlNum"), user,
                                 Trim(field("Radiologist2")), Trim(field("Remarks")), QString(), Trim(field("RadCode")),
                                 Trim(field("Radiologist3")), Trim(field("Radiologist4"))};

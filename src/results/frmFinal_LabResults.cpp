@@ -85,11 +85,21 @@ void frmFinal::cmdPrintTab_Click()
 
 void frmFinal::mshflexLabTabular_Click()
 {
+    // The row clicked, which is the current row only for a click on a day: a click on the fixed
+    // examination or normal-values columns leaves the current row where it was.
+    controls::FlexGrid &table = *mshflexLabTabular;
+    const int row = table.MouseRow();
+    // Only an examination's line has a graph: a section heading, the column headings or the space
+    // below the rows have none, and are not asked about.
+    if (row < table.FixedRows() || row >= table.Rows())
+        return;
+    const QString labExamID = Trim(table.TextMatrix(row, table.Cols() - 1));
+    if (labExamID.isEmpty())
+        return;
     if (MsgBox(QStringLiteral("View Graph?"), vbYesNo, QStringLiteral("Notification!")) != vbYes)
         return;
-    controls::FlexGrid &table = *mshflexLabTabular;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\LaboratoryResult_InTabularFormat_Graph.rpt"),
-                {Trim(txtId->Text()), Trim(table.TextMatrix(table.Row(), table.Cols() - 1))});
+                {Trim(txtId->Text()), labExamID});
     Show_Report(false, QString(), false);
 }
 

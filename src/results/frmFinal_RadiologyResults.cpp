@@ -151,8 +151,12 @@ void frmFinal::viewRadiologyResult(int department)
         const db::Recordset found = radiologyPrintData(dept, requestNum);
         if (!found.eof()) {
             const auto field = [&found](const char *name) { return textOf(found.value(QLatin1String(name))); };
+            // The MRI printout spells the sex out.
+            const QString sex = dept != RadiologyDepartment::MRI ? txtSex->Text()
+                                : txtSex->Text() == u"M"        ? QStringLiteral("Male")
+                                                                : QStringLiteral("Female");
             QVariantList values{txtPatient->Text(), txtPno->Text(), txtDoctor2->Text(), row.examName, txtStatus->Text(),
-                                txtAge->Text(), txtSex->Text(), txtId->Text()};
+                                txtAge->Text(), sex, txtId->Text()};
             QVariantList report{QLatin1String(printout.section), Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1)};
             if (dept == RadiologyDepartment::MRI) {
                 values << field("XrayNum") << txtRoom->Text() << row.transDate << printedText(found.value(QStringLiteral("Interpretation")))

@@ -8,6 +8,7 @@
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/reports/ReportPrinting.h"
+#include "results/ResultLists.h"
 #include "results/frmAutoPrint.h"
 #include "start/ReportOutput.h"
 #include "support/ReportTesting.h"
@@ -200,6 +201,81 @@ TEST_F(VerifiedResults, ATaggedPrintIsMarkedOnlyWhenItPrinted)
     EXPECT_FALSE(printed(second));
 }
 
+// The viewer is shared with the chart's views: a printout after a view of another patient carries the
+// patient of its own result, every field of its heading, tagged or walked.
+TEST_F(VerifiedResults, ALaboratoryPrintoutCarriesThePatientOfItsResult)
+{
+    // Bautista moves to room 202, so that no field of his reads like Reyes's.
+    db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = '202' WHERE IDNum = '260003'"));
+    const QString viewed = waiting("LB", QStringLiteral("260002"), "FASTING BLOOD SUGAR", 5);
+    db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET PrintedDate = GETDATE() WHERE RequestNum = ?"), {viewed});
+    waiting("LB", QStringLiteral("260003"), "FASTING BLOOD SUGAR", 6);
+    waiting("LB", QStringLiteral("260004"), "FASTING BLOOD SUGAR", 7);
+
+    openChart(QStringLiteral("260002"));
+    main.tabSSTab1->setTab(2);
+    main.tabSSTab2->setTab(3);
+    const auto viewReyes = [&] {
+        for (int r = 1; r < main.mshflexLab->Rows(); ++r)
+            if (main.mshflexLab->TextMatrix(r, LabResultRow::RequestNum).trimmed() == viewed)
+                test::clickCell(*main.mshflexLab, r, 2);
+        bool shown = false;
+        drivers.once(QStringLiteral("frmLabResult"), [&shown](Form &f) {
+            shown = static_cast<AssayScope::frmLabResult &>(f).lblValue[0]->Caption() == QLatin1String("Reyes, Maria Lopez");
+            f.Unload();
+        });
+        test::click(main, QStringLiteral("cmdLabView(0)"));
+        ASSERT_TRUE(shown) << "Reyes's result was viewed";
+    };
+
+    QStringList printouts;
+    viewReyes();
+    open([&](frmAutoPrint &w) {
+        ASSERT_EQ(w.grdResults->TextMatrix(1, 6).trimmed(), QStringLiteral("260003"));
+        test::clickCell(*w.grdResults, 1, 1);
+        test::click(w, QStringLiteral("cmdPrint"));
+        printouts << printer.lastText();
+    });
+    viewReyes();
+    open([&](frmAutoPrint &w) {
+        test::click(w, QStringLiteral("cmdAll"));
+        printouts << printer.lastText();
+    });
+
+    struct Heading {
+        const char *how;
+        QStringList shown;
+    };
+    const Heading headings[] = {
+        {"tagged", {"Patient: Bautista, Pedro Garcia", "Admission #: 260003", "Hospital #: 1000003", "Room: 202", "Age / Sex: 35 Y / M"}},
+        {"walked", {"Patient: Santos, Ana Mendoza", "Admission #: 260004", "Hospital #: 1000004", "Room: 202", "Age / Sex: 40 Y / F"}},
+    };
+    ASSERT_EQ(printouts.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(headings[i].how);
+        const QString &text = printouts[i];
+        for (const QString &shown : headings[i].shown)
+            EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+        for (const char *other : {"Reyes", "1000002", "260002"})
+            EXPECT_FALSE(text.contains(QLatin1String(other))) << other;
+    }
+}
+
+TEST_F(VerifiedResults, ARequestWithoutItsDescriptionIsListedByItsExaminationsName)
+{
+    for (const char *description : {"", "   "})
+        waiting("LB", QStringLiteral("260002"), description, 6);
+    open([&](frmAutoPrint &w) {
+        ASSERT_EQ(w.grdResults->Rows(), 3);
+        for (int r = 1; r <= 2; ++r)
+            EXPECT_EQ(w.grdResults->TextMatrix(r, 2), QStringLiteral("FASTING BLOOD SUGAR")) << r;
+        QStringList labels;
+        QObject::connect(w.pbarPrint, &QProgressBar::valueChanged, [&](int) { labels << w.lblStatus->Caption(); });
+        test::click(w, QStringLiteral("cmdAll"));
+        EXPECT_EQ(labels, QStringList(2, QStringLiteral("  Printing :  Reyes, Maria Lopez's FASTING BLOOD SUGAR result.")));
+    });
+}
+
 TEST_F(VerifiedResults, TheValidatingClientLooksAtATaggedLaboratoryResultFirst)
 {
     db.build().setHospitalInfo(QStringLiteral("Clientname"), QStringLiteral("BVN"));
@@ -233,7 +309,10 @@ TEST_F(VerifiedResults, TheValidatingClientLooksAtATaggedLaboratoryResultFirst)
 
 TEST_F(VerifiedResults, ARadiologyPrintWritesItsWorkRowAndPrintsTheReport)
 {
-    const QString interpretation = QStringLiteral("Heart's border is normal; '; DROP TABLE x; --");
+    // As the department's editor stores it: rich text.
+    const QString interpretation = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20\\b FINDINGS:\\b0\\par "
+                                                  "Heart's border is normal; '; DROP TABLE x; --\\par}");
+    const QString words = QStringLiteral("FINDINGS:\nHeart's border is normal; '; DROP TABLE x; --");
     const QString xray = waiting("XR", QStringLiteral("260002"), "CHEST PA", 6, interpretation);
     const QString ultrasound = waiting("US", QStringLiteral("260002"), "WHOLE ABDOMEN", 7);
     // An earlier work row of the user for this admission is replaced.
@@ -258,14 +337,16 @@ TEST_F(VerifiedResults, ARadiologyPrintWritesItsWorkRowAndPrintsTheReport)
     EXPECT_EQ(work.value(QStringLiteral("ExamName")).toString(), QStringLiteral("CHEST PA"));
     EXPECT_EQ(work.value(QStringLiteral("AdmNum")).toString(), QStringLiteral("260002"));
     EXPECT_EQ(work.value(QStringLiteral("UserID")).toString(), QStringLiteral("1001"));
-    EXPECT_EQ(work.value(QStringLiteral("Interpretation")).toString(), interpretation) << "stored as written";
+    EXPECT_EQ(work.value(QStringLiteral("Interpretation")).toString(), words) << "its words, apostrophes and all";
     EXPECT_EQ(work.value(QStringLiteral("TransDate")).toString(), QStringLiteral("01/08/2026 06:00:00 AM"));
     EXPECT_EQ(work.value(QStringLiteral("Reserved")).toString(), QString());
     ASSERT_EQ(printer.printouts().size(), 1u);
     EXPECT_TRUE(printer.printouts()[0].direct);
     const QString text = printer.lastText();
-    for (const char *shown : {"X-RAY SECTION", "Caretide General Hospital", "CHEST PA"})
-        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
+    for (const char *shown : {"X-RAY SECTION", "Caretide General Hospital", "CHEST PA", "FINDINGS:", "Heart's border is normal"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
+    for (const char *markup : {"rtf1", "fonttbl", "\\par", "\\b0"})
+        EXPECT_FALSE(text.contains(QLatin1String(markup))) << markup;
 }
 
 // ---- Printing a whole tab ----

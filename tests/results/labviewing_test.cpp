@@ -163,15 +163,57 @@ TEST_F(LabViewing, ThePrintModesPrintOnlyWhatTheyMayAndSayWhenTheyCouldNot)
     EXPECT_THROW(viewer(QStringLiteral("CS100"), QStringLiteral("LB100"), true, 1).Show_Results(), Error);
     EXPECT_FALSE(objAssayWindow->Printed());
 
-    // ViewMode 0 with AutoPrint prints as the window opens; its Print button prints again.
+    // ViewMode 0 shows without printing, AutoPrint or not; its Print button prints.
     printer.noPrinter = false;
-    drivers.once(QStringLiteral("frmLabResult"), [](Form &f) {
-        test::click(f, QStringLiteral("cmdPrint"));
-        f.Unload();
-    });
-    EXPECT_TRUE(viewer(QStringLiteral("CS200"), QString(), true, 0).Show_Results());
-    EXPECT_EQ(printer.printouts().size(), 3u);
-    EXPECT_TRUE(objAssayWindow->Printed());
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print);
+        drivers.once(QStringLiteral("frmLabResult"), [print](Form &f) {
+            if (print)
+                test::click(f, QStringLiteral("cmdPrint"));
+            f.Unload();
+        });
+        EXPECT_TRUE(viewer(QStringLiteral("CS200"), QString(), true, 0).Show_Results());
+        EXPECT_EQ(printer.printouts().size(), print ? 2u : 1u);
+        EXPECT_EQ(objAssayWindow->Printed(), print);
+    }
+}
+
+// "View Result Per Exam" shows the result, on a station with a printer or without one, and prints
+// nothing the nurse did not ask for.
+TEST_F(LabViewing, AViewPerExamShowsTheResultWithOrWithoutAPrinter)
+{
+    openLab(QStringLiteral("260002"));
+    for (const bool noPrinter : {true, false}) {
+        SCOPED_TRACE(noPrinter ? "no printer" : "a printer");
+        printer.noPrinter = noPrinter;
+        test::clickCell(*main.mshflexLab, rowOf(QStringLiteral("LB101")), 2);
+        QStringList shown;
+        drivers.once(QStringLiteral("frmLabResult"), [&shown](Form &f) {
+            const controls::FlexGrid &grid = *static_cast<AssayScope::frmLabResult &>(f).grdResult;
+            for (int r = 1; r < grid.Rows(); ++r)
+                shown << grid.TextMatrix(r, 1).trimmed();
+            f.Unload();
+        });
+        messages.clear();
+        test::click(main, QStringLiteral("cmdLabView(0)"));
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("BLOOD CHEMISTRY"), QStringLiteral("FASTING BLOOD SUGAR")}));
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_TRUE(printer.printouts().empty());
+    }
+}
+
+// A view leaves nothing of its patient in the viewer for the next caller to print by mistake.
+TEST_F(LabViewing, TheViewerForgetsItsPatientWhenAViewEnds)
+{
+    AssayScope::AssayWindow &v = viewer(QStringLiteral("CS100"), QString(), false, 0);
+    v.HospitalNumber = QStringLiteral("1000002");
+    v.RoomNumber = QStringLiteral("201");
+    v.Age = QStringLiteral("53 Y");
+    v.Sex = QStringLiteral("F");
+    drivers.once(QStringLiteral("frmLabResult"), [](Form &f) { f.Unload(); });
+    EXPECT_TRUE(v.Show_Results());
+    for (const QString *field : {&v.HospitalNumber, &v.IDNumber, &v.RoomNumber, &v.PatientName, &v.Age, &v.Sex, &v.Status})
+        EXPECT_TRUE(field->isEmpty()) << field->toStdString();
 }
 
 // ---- The laboratory sub-tab ----
@@ -202,9 +244,8 @@ TEST_F(LabViewing, EachViewPassesTheChosenRowsNumbers)
     EXPECT_EQ(seen.user, QStringLiteral("1001"));
     EXPECT_EQ(seen.station, QStringLiteral("MED2"));
     EXPECT_EQ(seen.id, QStringLiteral("260002"));
-    EXPECT_TRUE(seen.autoPrint) << "a view per examination prints it";
+    EXPECT_TRUE(seen.autoPrint);
     EXPECT_EQ(seen.viewMode, 0);
-    EXPECT_EQ(printer.printouts().size(), 1u);
     EXPECT_FALSE(main.cmdLabView[0]->isEnabled()) << "a view disables it until the next click";
 
     // Back from the table both views are offered; per charge slip passes no request and prints nothing.
@@ -216,7 +257,7 @@ TEST_F(LabViewing, EachViewPassesTheChosenRowsNumbers)
     EXPECT_EQ(seen.cs, QStringLiteral("CS100"));
     EXPECT_EQ(seen.request, QString());
     EXPECT_FALSE(seen.autoPrint);
-    EXPECT_EQ(printer.printouts().size(), 1u);
+    EXPECT_TRUE(printer.printouts().empty()) << "viewing prints nothing";
     EXPECT_EQ(logRows(), 0) << "only one client logs its views";
 }
 
@@ -352,8 +393,10 @@ TEST_F(LabViewing, TheTableThePrintoutsAndTheGraph)
     viewerShows(table);
     test::click(main, QStringLiteral("cmdPrintTab"));
     EXPECT_EQ(table.caption, QStringLiteral("LABORATORY Result"));
-    for (const char *shown : {"Reyes", "1000002", "HEMATOLOGY", "Platelets", "150 - 400", "FASTING BLOOD SUGAR", "6.1 mmol/L"})
-        EXPECT_TRUE(table.text.contains(QLatin1String(shown))) << shown;
+    // Dates print whole, AM/PM and all.
+    for (const char *shown : {"Reyes", "1000002", "HEMATOLOGY", "Platelets", "150 - 400", "FASTING BLOOD SUGAR", "6.1 mmol/L",
+                              "01/08/2026 09:00 AM", "01/09/2026 10:00 AM"})
+        EXPECT_TRUE(table.text.contains(QLatin1String(shown))) << shown << "\n" << table.text.toStdString();
 
     // The graph: asked first; No shows nothing.
     controls::FlexGrid &grid = *main.mshflexLabTabular;
@@ -370,18 +413,39 @@ TEST_F(LabViewing, TheTableThePrintoutsAndTheGraph)
     EXPECT_EQ(messages.prompts().last(), QStringLiteral("View Graph?"));
     EXPECT_EQ(messages.last().title, QStringLiteral("Notification!"));
 
-    Shown graph;
-    viewerShows(graph);
-    messages.answer(vbYes);
-    test::clickCell(grid, sugarRow, dayColumn);
-    EXPECT_EQ(graph.caption, QString());
-    ASSERT_EQ(graph.charts.size(), 1u);
-    ASSERT_EQ(graph.charts[0].series.size(), 1u);
-    const std::vector<QPointF> &points = graph.charts[0].series[0].points;
-    ASSERT_EQ(points.size(), 2u) << "both blood sugars, oldest first";
-    EXPECT_DOUBLE_EQ(points[0].y(), 5.2);
-    EXPECT_DOUBLE_EQ(points[1].y(), 6.1);
-    EXPECT_LT(points[0].x(), points[1].x());
+    // Asked on a day of the sugar's line, or on its fixed examination or normal-values cells while
+    // another line is current: the graph is the sugar's.
+    int cbcRow = -1;
+    for (int r = 2; r < grid.Rows(); ++r)
+        if (grid.TextMatrix(r, grid.Cols() - 1).trimmed() == QLatin1String("L001"))
+            cbcRow = r;
+    ASSERT_GT(cbcRow, 0);
+    for (const int column : {dayColumn, 0, 1}) {
+        SCOPED_TRACE(column);
+        messages.answer(vbNo);
+        test::clickCell(grid, cbcRow, dayColumn);
+        ASSERT_EQ(grid.Row(), cbcRow);
+        Shown graph;
+        viewerShows(graph);
+        messages.answer(vbYes);
+        test::clickCell(grid, sugarRow, column);
+        EXPECT_EQ(graph.caption, QString());
+        ASSERT_EQ(graph.charts.size(), 1u);
+        ASSERT_EQ(graph.charts[0].series.size(), 1u) << "one test: the sugar, not the blood count's three";
+        const std::vector<QPointF> &points = graph.charts[0].series[0].points;
+        ASSERT_EQ(points.size(), 2u) << "both blood sugars, oldest first";
+        EXPECT_DOUBLE_EQ(points[0].y(), 5.2);
+        EXPECT_DOUBLE_EQ(points[1].y(), 6.1);
+        EXPECT_LT(points[0].x(), points[1].x());
+    }
+
+    // A section heading, or the column headings, have no graph: nothing is asked or shown.
+    ASSERT_TRUE(grid.TextMatrix(1, grid.Cols() - 1).trimmed().isEmpty()) << "row 1 heads a section";
+    messages.clear();
+    for (const auto &[row, column] : {std::pair{1, 0}, std::pair{1, dayColumn}, std::pair{0, dayColumn}}) {
+        test::clickCell(grid, row, column);
+        EXPECT_TRUE(messages.shown().empty()) << row << "," << column;
+    }
 
     // The history behind its hidden button, for the views logged.
     db.connection().execute(QStringLiteral("INSERT INTO STATION..TBVIEWRESULTHISTORY VALUES ('CS100', 'LB100', 'Per exam', '1001', "

@@ -225,8 +225,10 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
     const Viewed &v = viewed.front();
 
     const QString exam = grid().TextMatrix(1, RadiologyResultRow::ExamName);
+    // The MRI printout spells the sex out, a blank as "Female"; the others send it as shown.
     const QStringList common{QStringLiteral("O'Brien, Ma. Luz"), QStringLiteral("H0002"), QStringLiteral("D'Souza, Ana"), exam,
-                             QStringLiteral("M"), QStringLiteral("34"), mri() ? QString() : QStringLiteral("F"), QStringLiteral("260002")};
+                             QStringLiteral("M"), QStringLiteral("34"), mri() ? QStringLiteral("Female") : QStringLiteral("F"),
+                             QStringLiteral("260002")};
     const QString printed = QStringLiteral("FINDINGS:\nThere's no effusion.");
     const QString doctor = QStringLiteral("Villanueva, Ramon Cruz");
     const QString address = QStringLiteral("12 Ma'Ayon St., Quezon City");
@@ -305,6 +307,22 @@ TEST_P(Radiology, ViewIsOfferedOnlyForAResultChosenSinceTheLastLoad)
 INSTANTIATE_TEST_SUITE_P(Departments, Radiology, ::testing::ValuesIn(radiologyCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(ResultPrinting, TheMRIPrintSpellsTheSexOut)
+{
+    results().readResult(hospitaldb::ReadResult::MRI, {QStringLiteral("R100"), QStringLiteral("260002"), QStringLiteral("MR001"), at(8, 9),
+                                                       at(8, 13), QStringLiteral("D0001"), QStringLiteral("Normal study.")});
+    openResults(QStringLiteral("260002"), 9);
+    const std::pair<const char *, const char *> cases[] = {{"M", "Male"}, {"F", "Female"}, {"", "Female"}, {" M", "Female"}};
+    for (const auto &[shown, sent] : cases) {
+        SCOPED_TRACE(shown);
+        main.txtSex->setText(QLatin1String(shown));
+        test::clickCell(*main.MSHFlexMRI, 1, 1);
+        test::click(main, QStringLiteral("cmdMRIResult(2)"));
+        EXPECT_EQ(row(QStringLiteral("SELECT Sex FROM RADIOLOGY..tbMRIResultPrint WHERE UserID = '1001'")), QStringList{QLatin1String(sent)});
+    }
+    EXPECT_EQ(viewed.size(), 4u);
+}
+
 TEST_F(ResultPrinting, AFailedPrintLeavesTheEarlierPrintDataAndSaysWhy)
 {
     hospitaldb::ChartBuilder(db.connection())
@@ -337,7 +355,6 @@ struct HeartCase {
     std::vector<std::pair<const char *, const char *>> reports; // template and caption, in order
     std::vector<std::vector<const char *>> values;              // each report's values: R request, C company, A address
 };
-void PrintTo(const HeartCase &c, std::ostream *os) { *os << c.name; }
 
 const HeartCase heartCases[] = {
     {"adultEcho", "A", "A", "", "", "", {{"Exam_2DEcho_Adult.rpt", "Echocardiographic Report"}}, {{"R"}}},

@@ -46,8 +46,18 @@ void printResult(AssayWindow &viewer)
     viewer.m_printed = true;
 }
 
+void AssayWindow::forgetPatient()
+{
+    for (QString *field : {&HospitalNumber, &IDNumber, &RoomNumber, &PatientName, &Age, &Sex, &Status})
+        field->clear();
+}
+
 bool AssayWindow::Show_Results()
 {
+    struct ForgetPatient {
+        AssayWindow &viewer;
+        ~ForgetPatient() { viewer.forgetPatient(); }
+    } forget{*this};
     m_printed = false;
     std::vector<LabResultLine> lines = labResultLines(connectionOf(m_connection), Trim(IDNumber), Trim(CSNumber), Trim(RequestNum));
     if (ViewMode != 0) {
@@ -60,8 +70,6 @@ bool AssayWindow::Show_Results()
                QStringLiteral("Laboratory Result"));
         return false;
     }
-    if (AutoPrint)
-        printResult(*this);
     frmLabResult &window = frmLabResult::instance();
     window.Unload();
     window.Viewer = this;

@@ -12,9 +12,13 @@ namespace caretide::AssayScope {
 // it when a request number is given), shown in a window of its own with its sections, values, units,
 // normal values and flags, or printed.
 //
-// ViewMode 0 shows the window and waits until the nurse closes it; with AutoPrint set the result is
-// also printed as the window opens. ViewMode 1 shows nothing: with AutoPrint set it prints the result,
-// without it it only looks the result up.
+// ViewMode 0 shows the window and waits until the nurse closes it; she prints from it when she wants
+// the result on paper, so a view never depends on a printer. ViewMode 1 shows nothing: with AutoPrint set
+// it prints the result, without it it only looks the result up.
+//
+// The patient (HospitalNumber, IDNumber, RoomNumber, PatientName, Age, Sex, Status) belongs to one
+// Show_Results: it is emptied when the call returns, so that a caller leaving a field unset shows it
+// empty rather than with the patient of an earlier call.
 class AssayWindow {
 public:
     void setSQLConnection(db::Connection *connection) { m_connection = connection; }
@@ -42,6 +46,8 @@ public:
     bool Printed() const { return m_printed; }
 
 private:
+    void forgetPatient();
+
     db::Connection *m_connection = nullptr;
     bool m_printed = false;
     friend void printResult(AssayWindow &viewer);
