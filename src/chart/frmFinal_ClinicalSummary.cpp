@@ -240,14 +240,6 @@ void frmFinal::mshflexClin_Click()
     cmdClinicalPrint->setEnabled(true);
 }
 
-// Another patient's chart: "Print" waits for a confinement of the new list, never printing the last one
-// clicked for the patient before.
-void frmFinal::Clear_ClinicalSummaryChoice()
-{
-    strClinicalIDNum.clear();
-    cmdClinicalPrint->setEnabled(false);
-}
-
 void frmFinal::mshflexClin_DblClick()
 {
     cmdClinical_Click(0);

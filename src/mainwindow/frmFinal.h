@@ -261,7 +261,6 @@ public:
     void mshflexClin_Click();
     void mshflexClin_DblClick();
     void cmdClinicalPrint_Click();
-    void Clear_ClinicalSummaryChoice();
     void Write_Clinical(const QString &Text, int FontSize, const QString &FontName, unsigned int Color, bool Italic);
     static QString Pad_Right(const QString &Text, int Width);
 
@@ -318,8 +317,8 @@ public:
 
     // ---- Loading a chart ----
     void Load_PatientChart();
-    // What the chart's tabs keep of the patient being left: the entries typed and not saved, the earlier
-    // note and the confinement chosen. A save or print on the next chart must never take them.
+    // What the chart's tabs keep of the patient being left: the reading and the note typed and not saved,
+    // and the earlier note opened for correction. A save on the next chart must never take them.
     void Clear_PatientChoices();
     void Check_AdmissionData();
     void Enable_DepartmentRequests();

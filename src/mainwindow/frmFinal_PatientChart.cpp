@@ -112,9 +112,7 @@ bool cleared(const QVariant &okey)
 void frmFinal::Clear_PatientChoices()
 {
     Clear_VitalSignsEntry();
-    cmbProfile->setListIndex(-1); // each patient's monitoring is chosen for that patient
     Clear_NursesNotesChoices();
-    Clear_ClinicalSummaryChoice();
 }
 
 void frmFinal::Load_PatientChart()

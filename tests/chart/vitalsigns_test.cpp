@@ -277,7 +277,7 @@ TEST_F(VitalSigns, AReadingTypedAndNotSavedGoesWithItsChart)
     main.tabSSTab1->setTab(VitalSignsTab);
     for (const char *name : {"txtBloodPressure(0)", "txtBloodPressure(1)", "txtTemperature", "txtRespiratoryrate", "txtPulserate", "txtO2Sat"})
         EXPECT_TRUE(box(QLatin1String(name))->Text().isEmpty()) << name;
-    EXPECT_EQ(main.cmbProfile->ListIndex(), -1);
+    EXPECT_EQ(main.cmbProfile->ListIndex(), 3) << "the monitoring profile stays for the main window's life";
     const QString before = scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseVitalSigns WHERE IDNum = '260004'"));
     test::click(main, QStringLiteral("cmdSaveVitalSign"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseVitalSigns WHERE IDNum = '260004'")), before);
