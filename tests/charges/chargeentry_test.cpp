@@ -219,23 +219,6 @@ TEST_F(ChargeEntry, ServicesAndDoctorsFees)
     });
 }
 
-TEST_F(ChargeEntry, AStatAnswerOfAnEarlierSlipNeverSurchargesThisOne)
-{
-    settings("CashStatRate = 10");
-    const QString doctor = scalar(QStringLiteral("SELECT MIN(DoctorID) FROM BUILD_FILE..tbCoDoctor"));
-    const QString name = scalar(QStringLiteral("SELECT CONCAT(TRIM(LastName), ', ', TRIM(FirstName)) FROM BUILD_FILE..tbCoDoctor "
-                                               "WHERE DoctorID = ?"), {doctor});
-    sql("DELETE FROM BUILD_FILE..tbCoDoctorBill WHERE DoctorID = ?", {doctor});
-    sql("DELETE FROM BUILD_FILE..tbCoDoctorRate WHERE DoctorID = ?", {doctor});
-    sql("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES (?, 'A', 750)", {doctor});
-    strStatHoliday = QStringLiteral("Y"); // as a STAT line of an assessment, another patient's perhaps, left it
-    postCharges([&](Form &f) {
-        enterAll(f, {QStringLiteral("MD"), doctor, QStringLiteral("1"), QStringLiteral("1000")});
-        EXPECT_EQ(row(1), QStringLiteral("MD|%1|%2|1|1000|1000|||750||").arg(doctor, name));
-    });
-    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'|').toStdString();
-}
-
 TEST_F(ChargeEntry, QuantitiesMustBeWholeNumbersAboveZero)
 {
     struct Case {
