@@ -5,6 +5,8 @@
 #include "hospitaldb/demo/ChartMenuRows.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/DemoInventory.h"
+#include "hospitaldb/demo/NewcomerRows.h"
 #include "hospitaldb/demo/PatientListRows.h"
 #include "hospitaldb/demo/ResultPrintRows.h"
 #include "hospitaldb/demo/BillingCheckListRows.h"
@@ -47,7 +49,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 40;
+constexpr int DemoGeneratorVersion = 42;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -289,7 +291,9 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateFinalDiagnosisRows(*connection, scale);
             generateBillingCheckListRows(*connection, scale);
             generateRoomTransferRows(*connection, scale);
+            generateNewcomerRows(*connection, scale); // after the rows it finishes
             generateChargeEntry(*connection, scale); // it marks admissions the charts have written
+            billStockCard(*connection);               // after every writer of the stock card
             generateChargeSlipCounters(*connection); // last: the counters stand past what was posted
             transaction.commit();
             generating(*connection, false);

@@ -2,7 +2,7 @@
 # Builds everything with the sanitizers and runs every test through CTest, headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --tests
 scripts/build.sh test
 cd build/test
 export QT_QPA_PLATFORM=offscreen

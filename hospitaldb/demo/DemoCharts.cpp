@@ -516,7 +516,8 @@ private:
     }
 
     // The charges on a confined patient's account: the days of room and board, what the departments
-    // processed, and the attending doctor's fee.
+    // processed, and the attending doctor's fee. A request's amount is its line's, quantity included; the
+    // medicines and supplies reach the account from the stock card (billStockCard), not from the request.
     void bill(const Stay &s, const QDateTime &now)
     {
         const double rate = cn().execute(QStringLiteral("SELECT RoomRate FROM BUILD_FILE..tbCoRoom WHERE RoomID = ?"), {s.room})
@@ -529,12 +530,12 @@ private:
                                rate, day, QString(), QStringLiteral("2001")});
         const db::Recordset processed = cn().execute(
             QStringLiteral("SELECT RevenueID, ItemID, Description, Quantity, Amount, ProcessDate FROM STATION..tbNurseCommunicationFile "
-                           "WHERE IDNum = ? AND RecordStatus = 'X' ORDER BY RequestNum"),
+                           "WHERE IDNum = ? AND RecordStatus = 'X' AND RevenueID NOT IN ('PH', 'CS') ORDER BY RequestNum"),
             {s.idNum});
         for (const auto &row : processed.rows())
             m_build.dailyBill({ref("CS"), s.idNum, row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
-                               row.value(3).toDouble(), row.value(4).toDouble() * std::max(1.0, row.value(3).toDouble()),
-                               row.value(5).toDateTime(), QString(), QStringLiteral("2001")});
+                               row.value(3).toDouble(), row.value(4).toDouble(), row.value(5).toDateTime(), QString(),
+                               QStringLiteral("2001")});
         if (!s.doctor.isEmpty())
             m_build.dailyBill({ref("PF"), s.idNum, QStringLiteral("MD"), QString(), QStringLiteral("Professional fee, attending physician"),
                                1, 1500.0 * m_random.between(1, 6), now.addSecs(-3600), s.doctor, QStringLiteral("2001")});
@@ -661,6 +662,7 @@ private:
         RequestRow r = requestOf(s, "PH", m_random.pick(medicines), when);
         r.dosage = QLatin1String(m_random.pick(dosages));
         r.quantity = m_random.between(1, 10);
+        r.amount *= r.quantity;
         if (r.requested.addSecs(1800) < s.until) {
             r.status = QStringLiteral("X");
             r.processed = r.requested.addSecs(1200);
@@ -680,7 +682,7 @@ private:
             m_build.vitalSigns({s.idNum, t, QStringLiteral("%1/%2").arg(systolic).arg(systolic - m_random.between(30, 50)),
                                 QStringLiteral("%1.%2").arg(m_random.between(36, 38)).arg(m_random.between(0, 9)),
                                 QString::number(m_random.between(60, 110)), QString::number(m_random.between(14, 26)),
-                                QString::number(m_random.between(92, 100)), QStringLiteral("1001"), std::nullopt});
+                                QString::number(m_random.between(92, 100)), QStringLiteral("1001"), std::nullopt, {}, {}});
         }
     }
 

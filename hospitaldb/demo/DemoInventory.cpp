@@ -377,10 +377,13 @@ private:
         m_build.generic(QLatin1String(g.id), QLatin1String(g.name), QLatin1String(g.cls));
         for (size_t b = 0; b < g.brands.size() && g.brands[b]; ++b) {
             const QString brand = QLatin1String(g.brands[b]);
-            const QString name = brand.startsWith(u'(') ? QLatin1String(g.name) + u' ' + brand : brand;
+            const QString drug = brand.startsWith(u'(') ? QLatin1String(g.name) + u' ' + brand : brand;
             for (const Presentation &p : g.forms) {
                 if (!p.form)
                     break;
+                // The drug master names the strength and form with the drug, so that the nurse tells the
+                // tablet from the syrup wherever only the name is shown.
+                const QString name = drug + u' ' + QLatin1String(p.form);
                 const QString id = QString::number(next++);
                 const double price = round2(p.price * brandFactor[b]);
                 const bool inactive = m_random.chance(4);
@@ -392,7 +395,7 @@ private:
                 if (fluid)
                     stocked(QLatin1String(CentralSupply), id, 10, 200);
                 if (!inactive)
-                    m_medicines.push_back({id, price, true, name + u' ' + QLatin1String(p.form)});
+                    m_medicines.push_back({id, price, true, name});
             }
         }
     }
@@ -641,6 +644,25 @@ void generateDemoInventory(db::Connection &connection, Scale scale)
     catalogue.write();
     DemoRandom issues(0xD05E + static_cast<int>(scale));
     ConfinedPatientsIssues(connection, build, issues, catalogue).run();
+}
+
+void billStockCard(db::Connection &connection)
+{
+    // The bill's lines of stock items carry no station: a station's own charge lines are the other
+    // items, which its lists read from the bill, while its stock items are read from the stock card.
+    connection.execute(QStringLiteral(
+        "INSERT INTO BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, "
+        "HospNum, RoomID, EntrySide) "
+        "SELECT CASE WHEN K.TransType = 2 THEN K.CreditMemoNum ELSE K.RefNum END, K.IDNum, "
+        "       CASE WHEN K.TransType = 1 THEN K.RevenueID WHEN L.InventoryType = 'C' THEN 'CS' ELSE 'PH' END, K.ItemID, "
+        "       TRIM(CONCAT(M.DrugName, ' ', ISNULL(M.Description, ''))), "
+        "       CASE WHEN K.TransType = 2 THEN -K.Quantity ELSE K.Quantity END, CASE WHEN K.TransType = 2 THEN -K.Amount ELSE K.Amount END, "
+        "       K.TransDate, K.UserID, K.HospNum, K.RoomID, CASE WHEN K.TransType = 1 AND K.Quantity >= 0 THEN 'D' ELSE 'C' END "
+        "FROM INVENTORY..tbInvStockCard K "
+        "JOIN INVENTORY..tbInvLocation L ON L.LocationID = K.LocationID "
+        "LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = K.ItemID "
+        "WHERE K.TransType IN (1, 2) AND ISNULL(K.IDNum, '') <> '' "
+        "ORDER BY K.SequenceNumber"));
 }
 
 } // namespace caretide::hospitaldb

@@ -1,5 +1,7 @@
 #include "assessments/AssessmentRevoke.h"
 
+#include "assessments/cashassessment_data.h"
+#include "common/ChangedMeanwhile.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
@@ -7,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/VbConstants.h"
+#include "requests/flow/requeststatus_data.h"
 #include "start/HospitalInfo.h"
 #include "start/UserRights.h"
 #include "start/Validation.h"
@@ -51,11 +54,19 @@ QString reprintSlipText(const controls::FlexGrid &list, const QString &number)
     return Trim(text);
 }
 
-bool revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason)
+std::optional<QString> assessmentLineStatus(AssessmentForm form, const QString &idNum, const QString &key)
 {
-    const db::Recordset rs =
-        sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {idNum, key, userID, reason});
-    return !rs.eof() && rs.value(QStringLiteral("Revoked")).toInt() > 0;
+    // The list's key and status stand in its first and eleventh fields (grid columns 1 and 11).
+    const db::Recordset rs = form == AssessmentForm::Cash ? cashAssessmentStatus(idNum) : clinicalAssessmentStatus(idNum);
+    for (int r = 0; r < rs.recordCount(); ++r)
+        if (textOf(rs.at(r, AssessmentListLine::KeyCol - 1)) == key)
+            return Trim(textOf(rs.at(r, AssessmentListLine::StatusCol - 1)));
+    return std::nullopt;
+}
+
+void revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason)
+{
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {idNum, key, userID, reason});
 }
 
 void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form)
@@ -89,7 +100,7 @@ void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::Fl
     }
 }
 
-bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row)
+bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row, AssessmentForm form)
 {
     if (row < 1 || row >= list.Rows())
         return false;
@@ -116,10 +127,18 @@ bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &lis
         }
         if (MsgBox(QStringLiteral("Are you sure you want to Cancel Transaction?"), vbYesNo + vbInformation, Notification) != vbYes)
             return false;
-        if (!revokeAssessment(idNum, line.key, user, reason))
-            MsgBox(QStringLiteral("Can't Revoke this Assessment! It was processed by the cashier or revoked at another terminal "
-                                  "meanwhile; nothing was changed."),
-                   vbExclamation, Notification);
+        db::Transaction revoke(sharedConnection());
+        const std::optional<QString> now = assessmentLineStatus(form, idNum, line.key);
+        if (!now)
+            throw ChangedMeanwhile(QStringLiteral("The assessment is no longer listed: it was changed at another terminal meanwhile."));
+        if (*now == Revoked)
+            throw ChangedMeanwhile(QStringLiteral("The assessment was revoked at another terminal meanwhile."));
+        if (*now == Given)
+            throw ChangedMeanwhile(QStringLiteral("The assessment was processed by the cashier meanwhile."));
+        revokeAssessment(idNum, line.key, user, reason);
+        revoke.commit();
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(change);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The assessment could not be revoked; nothing was changed.\r\n") + e.description(), vbCritical,
                Notification);

@@ -3,6 +3,7 @@
 #include "assessments/AssessmentSave.h"
 
 #include <QString>
+#include <optional>
 
 namespace caretide {
 
@@ -31,10 +32,13 @@ AssessmentListLine assessmentListLine(const controls::FlexGrid &list, int row);
 // list order, joined by ", "; trimmed.
 QString reprintSlipText(const controls::FlexGrid &list, const QString &number);
 
+// The status of the list line `key` (column 1) as the window's list procedure gives it now; none when the
+// list no longer holds it.
+std::optional<QString> assessmentLineStatus(AssessmentForm form, const QString &idNum, const QString &key);
+
 // STATION..sp_Nurse_Revoke_Assessment: revokes the open lines of the assessment that holds the list line
-// `key`, for the validated user and the reason. False when the line was processed by the cashier or
-// revoked meanwhile (nothing changed then).
-bool revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason);
+// `key`, for the validated user and the reason (the procedure returns nothing).
+void revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason);
 
 // Reprint of the list's row `row`: refused for a revoked assessment; the signer; nothing when slips are
 // not printed; the slip with the list's number and date, "REPRINTED COPY" and, on a clinical slip, the
@@ -42,9 +46,10 @@ bool revokeAssessment(const QString &idNum, const QString &key, const QString &u
 void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form);
 
 // Revoke of the list's row `row`: refused for a given or revoked assessment; a validated user holding
-// right "22" and the reason of the cancellation; the statement. True when the statement was sent, even
-// if it found the assessment given or revoked meanwhile or failed (the caller refreshes its list);
-// every refusal and failure is shown to the nurse.
-bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row);
+// right "22" and the reason of the cancellation; the line's status read again in the revoke's
+// transaction, then the statement. True when the list must be read again: the revoke was sent, the
+// cashier or another terminal settled the assessment meanwhile, or it failed; every refusal and failure
+// is shown to the nurse.
+bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row, AssessmentForm form);
 
 } // namespace caretide

@@ -244,7 +244,7 @@ void frmAssessmentClinical::Reprint_Assessment()
 
 void frmAssessmentClinical::Revoke_Assessment()
 {
-    if (!Revoke_ListedAssessment(txtId->Text(), *mshflexList, intListRow))
+    if (!Revoke_ListedAssessment(txtId->Text(), *mshflexList, intListRow, AssessmentForm::Clinical))
         return;
     cmdOption[1]->setEnabled(false);
     Get_Charges();

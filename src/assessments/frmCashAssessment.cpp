@@ -195,7 +195,7 @@ void frmCashAssessment::cmdOption_Click(int Index)
 void frmCashAssessment::mshflexList_DblClick()
 {
     intListRow = mshflexList->Row();
-    if (!Revoke_ListedAssessment(txtId->Text(), *mshflexList, intListRow))
+    if (!Revoke_ListedAssessment(txtId->Text(), *mshflexList, intListRow, AssessmentForm::Cash))
         return;
     cmdOption[1]->setEnabled(false);
     Get_Charges();

@@ -58,7 +58,7 @@ db::Recordset packageStockLines(const QString &PackageID)
 {
     return sharedConnection().execute(
         QStringLiteral("SELECT RevenueID, SummaryCode, ItemID, Quantity, ISNULL(Amount, 0) AS Amount, LocationID, PackageID "
-                       "FROM Build_File..tbCoPackageItems WHERE PackageID = ? AND NOT ISNULL(LocationID, '') = '' ORDER BY LineNo"),
+                       "FROM Build_File..tbCoPackageItems WHERE PackageID = ? AND NOT ISNULL(LocationID, '') = '' ORDER BY [LineNo]"),
         {Trim(PackageID)});
 }
 

@@ -59,6 +59,7 @@ enum Col {
     LastReadingCol = 13,
     TankCol = 14,
     PackageCol = 15,
+    PostedSeenCol = 16, // the item's postings of today the nurse was shown at entry (chargesave_data.h)
     LineCols = 17,
 };
 

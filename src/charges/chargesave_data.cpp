@@ -1,7 +1,9 @@
 #include "charges/chargesave_data.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
+#include "start/RequestChecks.h"
 #include "start/modStart.h"
 
 namespace caretide {
@@ -65,6 +67,34 @@ bool Check_RefNum(const QString &RefNum)
     const QString ref = Trim(RefNum);
     return !cn.execute(QStringLiteral("SELECT 1 FROM BILLING..tbBillDailyBill WHERE RefNum = ?"), {ref}).eof() ||
            !cn.execute(QStringLiteral("SELECT 1 FROM INVENTORY..tbInvStockCard WHERE RefNum = ?"), {ref}).eof();
+}
+
+namespace {
+
+const QString PostedSeenMark = QStringLiteral("today:");
+
+} // namespace
+
+QString postedSeenCell(const QStringList &times)
+{
+    return PostedSeenMark + times.join(u';');
+}
+
+void recheckPostedToday(const QString &idNum, const std::vector<pricing::Line> &lines)
+{
+    lockAdmission(idNum);
+    for (const Line &line : lines) {
+        const QString cell = line[PostedSeenCol];
+        if (!cell.startsWith(PostedSeenMark))
+            continue;
+        const QStringList seen = cell.mid(PostedSeenMark.size()).split(u';', Qt::SkipEmptyParts);
+        for (const QString &time : doneTodayTimes(idNum, line[ItemCol], line[DeptCol])) {
+            if (!seen.contains(time))
+                throw ChangedMeanwhile(QStringLiteral("Line %1: %2 was posted to the patient at another terminal meanwhile (today at %3). "
+                                                      "Delete the line with F3, or enter its item again to charge it once more.")
+                                           .arg(Trim(line[0]), Trim(line[DescriptionCol]), time));
+        }
+    }
 }
 
 QString Get_InventoryType(const QString &LocationID)

@@ -3,8 +3,10 @@
 #include "charges/ChargePricing.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <optional>
+#include <vector>
 
 namespace caretide {
 
@@ -62,6 +64,17 @@ QVariantList cardioEntry(const ChargePosting &posting, const pricing::Line &line
 // STATION..sp_Save_Supervisor_Transaction: a unit price a supervisor allowed.
 QVariantList supervisorEntry(const ChargePosting &posting, const QString &mainAdmission, const pricing::Line &line,
                              const QString &supervisorID);
+
+// What the nurse was shown of the item's postings today when the line's item was entered (Check_ItemPosted),
+// kept in the line's hidden column PostedSeenCol: "" when the item was not looked up for that (a doctor's
+// fee, a package item).
+QString postedSeenCell(const QStringList &times);
+
+// Run inside the save's transaction, before anything is written: locks the admission and reads again,
+// for every line whose item was looked up, the item's postings of today. Throws ChangedMeanwhile, naming
+// the line (its number in column 0) and its item, when one was posted that the nurse was not shown: a
+// posting made at another terminal since the line was entered.
+void recheckPostedToday(const QString &idNum, const std::vector<pricing::Line> &lines);
 
 // True when the line is an oxygen line read by PSI: department "OX" and a PSI flag above 0.
 bool isPSIOxygenLine(const pricing::Line &line);

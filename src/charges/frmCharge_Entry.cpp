@@ -2,6 +2,7 @@
 #include "charges/frmCharge.h"
 
 #include "charges/ChargePricing.h"
+#include "charges/chargesave_data.h"
 #include "charges/frmPSIReading.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/MedBrowse/BrandRoll.h"
@@ -247,7 +248,8 @@ bool frmCharge::Lookup_InventoryItem(const QString &department)
         return false;
     }
     txtEntry->setText(code);
-    if (Check_ItemPosted(admissionNumber(), code, department))
+    QStringList postedSeen;
+    if (Check_ItemPosted(admissionNumber(), code, department, &postedSeen))
         return false;
     if (Editor.Check_Code(code)) {
         MsgBox(QStringLiteral("Can't charge the same Medicine/Supply !"), vbOKOnly);
@@ -265,6 +267,7 @@ bool frmCharge::Lookup_InventoryItem(const QString &department)
     line[QuantityCol] = QStringLiteral("1");
     line[AmountCol] = text(listCost ? markedUp(price, 1, number(strListCostMarkup)) : lineAmount(price, 1));
     line[ListPriceCol] = line[PriceCol];
+    line[PostedSeenCol] = postedSeenCell(postedSeen);
     writeLine(grid, row, line);
     return Zero_PriceTest();
 }
@@ -278,7 +281,8 @@ bool frmCharge::Lookup_Service(const QString &department)
         return false;
     const TermFind::OtherRevenueRecordType service = objTermDialog->OtherRevenueRecord();
     txtEntry->setText(service.ResultCode);
-    if (Check_ItemPosted(admissionNumber(), service.ResultCode, department))
+    QStringList postedSeen;
+    if (Check_ItemPosted(admissionNumber(), service.ResultCode, department, &postedSeen))
         return false;
     if (Editor.Check_Code(service.ResultCode)) {
         MsgBox(QStringLiteral("Can't charge the same Service !"), vbOKOnly);
@@ -300,6 +304,7 @@ bool frmCharge::Lookup_Service(const QString &department)
     line[QuantityCol] = QStringLiteral("1");
     line[ListPriceCol] = line[PriceCol];
     line[AmountCol] = text(lineAmount(money(line[PriceCol]), 1));
+    line[PostedSeenCol] = postedSeenCell(postedSeen);
     writeLine(grid, row, line);
     return Zero_PriceTest();
 }
@@ -316,6 +321,7 @@ bool frmCharge::Lookup_DoctorFee()
     line[ItemCol] = doctor.ResultCode;
     line[DescriptionCol] = Trim(doctor.Lastname) + QStringLiteral(", ") + Trim(doctor.FirstName);
     line[QuantityCol] = QStringLiteral("1");
+    line[PostedSeenCol].clear(); // a doctor's fee is not looked up for a posting today
     writeLine(grid, row, line);
 
     Reload_HospitalInfo();

@@ -2,6 +2,7 @@
 #include "charges/ChargeSlip.h"
 #include "charges/chargesave_data.h"
 #include "charges/frmCharge.h"
+#include "common/ChangedMeanwhile.h"
 #include "components/MedData/MedItem.h"
 #include "mainwindow/frmFinal.h"
 #include "platform/Error.h"
@@ -97,6 +98,11 @@ void frmCharge::Save_Charges()
         // counter and the account as they were and the grid as typed.
         Load_HospitalInfo();
         db::Transaction transaction(sharedConnection());
+        std::vector<Line> lines;
+        for (int row = 1; row < grid.Rows(); ++row)
+            if (Editor.CompleteRow(row))
+                lines.push_back(readLine(grid, row));
+        recheckPostedToday(posting.idNum, lines);
         Post_ChargeLines(posting);
         if (posting.slipNumber.isEmpty()) {
             transaction.rollback();
@@ -109,6 +115,13 @@ void frmCharge::Save_Charges()
         if (packageRow && !packageCell.isEmpty())
             Save_UnusedPackageItems(posting.slipNumber);
         transaction.commit();
+    } catch (const ChangedMeanwhile &change) {
+        // The lines stay as typed; the list of charges shows what the other terminal posted.
+        blnSlipNumbered = false;
+        Command1[0]->setEnabled(true);
+        tellChangedMeanwhile(change);
+        Get_Charges();
+        return;
     } catch (const Error &e) {
         blnSlipNumbered = false;
         Command1[0]->setEnabled(true);

@@ -40,15 +40,37 @@ struct AdministeredDose {
     QString userID;          // who signed: the one who gave it and entered it
     QString transRequestNum; // the issue it came from
 };
+
+// The writes below check the line again inside their transaction, with the admission locked, against
+// what the window read when the nurse chose it. When another terminal changed it meanwhile they write
+// nothing and throw ChangedMeanwhile, naming what changed.
+
+// Records the dose when what is left of the line to give still covers it.
 void saveAdministeredDose(const AdministeredDose &dose);
 
-// Corrects a medicine line: the quantity the patient handed over and the doctor's order date (none:
-// no date).
-void updatePatientMedicine(double requestNum, double fromPatient, const std::optional<QDateTime> &orderedDate,
-                           const QString &userID);
+// The line's quantity from the patient and order date as the list showed them (cell texts).
+struct MedicineCorrectionSeen {
+    QString fromPatient;
+    QString ordered;
+};
+// Corrects a medicine line (its request number as listed; sent as a number): the quantity the patient handed over and the doctor's order date (none:
+// no date), when nobody corrected it since the window read it.
+void updatePatientMedicine(const QString &idNum, const QString &requestNum, double fromPatient, const std::optional<QDateTime> &orderedDate,
+                           const QString &userID, const MedicineCorrectionSeen &seen);
 
+// The line whose unused quantity is declared, as the list showed it.
+struct UnusedDeclaration {
+    QString idNum;
+    QString requestNum;    // the medicine line
+    double sequenceNumber = 0;
+    QString refNum;        // the stock-card line, by sequence and reference number
+    QString unusedSeen;    // the unused or going-home quantity the list showed (cell text)
+    double quantity = 0;   // the new quantity
+};
 // Declares the quantity of a line left unused or going home on its stock-card line; a quantity above 0
-// marks the line as going home. False when no stock-card line has that sequence and reference number.
-bool saveUnusedQuantity(double sequenceNumber, const QString &refNum, double quantity);
+// marks the line as going home. Refused (ChangedMeanwhile) when another terminal declared another
+// quantity meanwhile, or a dose given meanwhile leaves less than the quantity. False when no stock-card
+// line has that sequence and reference number.
+bool saveUnusedQuantity(const UnusedDeclaration &declaration);
 
 } // namespace caretide

@@ -1,6 +1,7 @@
 #include "chart/frmAdministeredMeds.h"
 
 #include "chart/administeredmeds_data.h"
+#include "common/ChangedMeanwhile.h"
 #include "mainwindow/frmFinal.h"
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
@@ -536,7 +537,12 @@ void frmAdministeredMeds::Save_AdministeredDose()
                            QStringLiteral("You have entered invalid user information! ")))
         return;
 
-    saveAdministeredDose({strIDNum, strItemCode, *quantity, strRequestNum, dtpADM->Value(), strValidUserID, strTransRequestNum});
+    try {
+        saveAdministeredDose({strIDNum, strItemCode, *quantity, strRequestNum, dtpADM->Value(), strValidUserID, strTransRequestNum});
+    } catch (const ChangedMeanwhile &change) {
+        reloadAfterChange(change, strRequestNum);
+        return;
+    }
     MsgBox(QStringLiteral("Administered medicines successfully recorded!"), vbInformation);
     Form_Load();
 }
@@ -595,8 +601,15 @@ void frmAdministeredMeds::cmdUpdate_Click()
     if (!ValidateWithRetry(QStringLiteral("Are you sure you want to save this transaction?"), QStringLiteral("Transaction Data will not be saved! ")))
         return;
 
-    updatePatientMedicine(Val(Trim(lblMed[4]->Caption())), *fromPatient > 0 ? *fromPatient : 0.0,
-                          ordered ? std::optional<QDateTime>(dtpOrder->Value()) : std::nullopt, strValidUserID);
+    const QString requestNum = Trim(lblMed[4]->Caption());
+    try {
+        updatePatientMedicine(chartAdmission(), requestNum, *fromPatient > 0 ? *fromPatient : 0.0,
+                              ordered ? std::optional<QDateTime>(dtpOrder->Value()) : std::nullopt, strValidUserID,
+                              {mshFlexList->TextMatrix(m_chosenRow, ColFromPatient), mshFlexList->TextMatrix(m_chosenRow, ColOrdered)});
+    } catch (const ChangedMeanwhile &change) {
+        reloadAfterChange(change, requestNum);
+        return;
+    }
     MsgBox(QStringLiteral("Medicine : ") + Trim(lblMed[5]->Caption()) + QStringLiteral(" Successfully Updated!"), vbInformation,
            QStringLiteral("Notification"));
     Form_Load();
@@ -626,8 +639,6 @@ void frmAdministeredMeds::cmdUpdateUnusedMeds_Click()
     }
     const auto cell = [&](int col) { return Trim(mshFlexList->TextMatrix(m_chosenRow, col)); };
     const double limit = quantity4(Val(cell(ColQty)) - Val(cell(ColAdministered)));
-    const double sequenceNumber = Val(cell(ColSequence));
-    const QString refNum = cell(ColRefNum);
 
     if (Trim(txtUnused->Text()).isEmpty()) {
         MsgBox(QStringLiteral("Please enter quantity of unused medicine(s)!"), vbCritical, QStringLiteral(""));
@@ -641,13 +652,35 @@ void frmAdministeredMeds::cmdUpdateUnusedMeds_Click()
         txtUnused->SetFocus();
         return;
     }
-    if (!saveUnusedQuantity(sequenceNumber, refNum, *quantity)) {
+    const UnusedDeclaration declaration{chartAdmission(), cell(ColRequestNum), Val(cell(ColSequence)), cell(ColRefNum),
+                                        mshFlexList->TextMatrix(m_chosenRow, ColUnused), *quantity};
+    bool saved = false;
+    try {
+        saved = saveUnusedQuantity(declaration);
+    } catch (const ChangedMeanwhile &change) {
+        reloadAfterChange(change, declaration.requestNum);
+        return;
+    }
+    if (!saved) {
         MsgBox(QStringLiteral("The unused medicine(s) could not be saved: the medicine's line on the stock card was not found."), vbCritical,
                Notification);
         return;
     }
     MsgBox(QStringLiteral("Unused medicine(s) successfully saved!"), vbInformation, QStringLiteral(""));
     Form_Load();
+}
+
+void frmAdministeredMeds::reloadAfterChange(const ChangedMeanwhile &change, const QString &requestNum)
+{
+    tellChangedMeanwhile(change);
+    Form_Load();
+    for (int r = 1; r < mshFlexList->Rows(); ++r) {
+        if (Trim(mshFlexList->TextMatrix(r, ColRequestNum)) == Trim(requestNum)) {
+            mshFlexList->setRow(r);
+            mshFlexList_Click();
+            return;
+        }
+    }
 }
 
 void frmAdministeredMeds::cmdPrintMedsSheet_Click()

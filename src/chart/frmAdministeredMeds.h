@@ -7,6 +7,8 @@
 
 namespace caretide {
 
+class ChangedMeanwhile;
+
 namespace controls {
 class FlexGrid;
 }
@@ -90,6 +92,9 @@ private:
     void showLineColours(controls::FlexGrid *grid, int chosen);
     void followTickBoxes();
     bool lineChosen() const;
+    // Another terminal changed the line: the nurse is told, everything is read again and the line is
+    // chosen again, so the window shows what is true now.
+    void reloadAfterChange(const ChangedMeanwhile &change, const QString &requestNum);
 
     // The row of the medicine list chosen last; 0 until a line is chosen after the window last opened.
     // The unused quantity is declared on this line, wherever the list's current row has moved since.

@@ -2,12 +2,15 @@
 // confirmed or revoked under a validated user, before the chart is worked.
 #include "mainwindow/frmFinal.h"
 
+#include "components/ChartFinder/Finder.h"
+#include "discharge/transfer/dischargemenu_data.h"
 #include "mainwindow/ctrMenu.h"
 #include "mainwindow/frmFinal_data.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/MsgBox.h"
 #include "start/HospitalInfo.h"
 #include "start/Validation.h"
+#include "start/modStart.h"
 
 namespace caretide {
 
@@ -17,6 +20,19 @@ bool validated()
 {
     return ValidateWithRetry(QStringLiteral("Do you want to save and confirm the room transfer?"),
                              QStringLiteral("Transaction will not be save! "));
+}
+
+// The notice was settled by another station between the question and the signature: nothing was written
+// here, and the nurse learns where the patient lies now.
+void tellSettledElsewhere(const RoomTransferNotice &notice)
+{
+    ChartFinder::Admission &admission = objChartFinder->Admission();
+    admission.Refresh();
+    MsgBox(QStringLiteral("The Room Transfer from Room:") + Trim(notice.oldRoomId) + QStringLiteral(" To:") + Trim(notice.newRoomId)
+               + QStringLiteral(" was confirmed or revoked at another terminal meanwhile. Nothing was saved here.\r\n"
+                                "The patient's room is now: ")
+               + Trim(admission.Room().RoomID),
+           vbExclamation, QStringLiteral("Notification!"));
 }
 
 } // namespace
@@ -31,8 +47,20 @@ void frmFinal::Confirm_RoomTransfer()
                              + Trim(notice->oldRoomId) + QStringLiteral(" To:") + Trim(notice->newRoomId)
                              + QStringLiteral("\n\rPlease confirm first the transfer before doing any transactions!")
                              + QStringLiteral("\n\rDo you want to confirm the Room Transfer?");
-    const auto settle = [&](RoomTransferAction action) {
-        settleRoomTransfer(txtPno->Text(), txtId->Text(), strValidUserID, *notice, action);
+    // False when another station settled the notice first; then nothing is written.
+    const auto settle = [&](NoticeAction::Action action) {
+        NoticeAction settling;
+        settling.hospNum = txtPno->Text();
+        settling.idNum = txtId->Text();
+        settling.userId = strValidUserID;
+        settling.oldRoom = Trim(notice->oldRoomId);
+        settling.newRoom = Trim(notice->newRoomId);
+        settling.transNum = notice->transNum;
+        settling.action = action;
+        if (settleNotice(settling))
+            return true;
+        tellSettledElsewhere(*notice);
+        return false;
     };
 
     if (MsgBox(question, vbCritical + vbYesNo, QStringLiteral("Notification!")) == vbYes) {
@@ -40,17 +68,18 @@ void frmFinal::Confirm_RoomTransfer()
             && MsgBox(QStringLiteral("Are you sure you want to Confirm this transfer?"), vbQuestion + vbYesNo,
                       QStringLiteral("Notification!")) == vbYes) {
             Get_ServerDate();
-            settle(RoomTransferAction::Confirm);
-            MsgBox(QStringLiteral("Room Transfer successfully confirmed!"), vbInformation, QStringLiteral("Notification!"));
-            return; // the chart stays open
+            if (settle(NoticeAction::Confirm)) {
+                MsgBox(QStringLiteral("Room Transfer successfully confirmed!"), vbInformation, QStringLiteral("Notification!"));
+                return; // the chart stays open
+            }
         }
     } else if (MsgBox(QStringLiteral("Do you want to revoke/cancel the Room Transfer request?"), vbCritical + vbYesNo,
                       QStringLiteral("Notification!")) == vbYes
                && validated()) {
-        settle(RoomTransferAction::Revoke);
-        MsgBox(QStringLiteral("Room Transfer successfully revoked!"), vbInformation, QStringLiteral("Notification!"));
+        if (settle(NoticeAction::Revoke))
+            MsgBox(QStringLiteral("Room Transfer successfully revoked!"), vbInformation, QStringLiteral("Notification!"));
     }
-    // Not confirmed: the chart is left for the patient list.
+    // Not confirmed here: the chart is left for the patient list, read anew.
     ctrMenu1->cmdMenu_Click(ctrMenu::PatientList);
 }
 

@@ -64,12 +64,4 @@ std::optional<RoomTransferNotice> pendingRoomTransfer(const QString &idNum)
                               rs.value(QStringLiteral("TransNum"))};
 }
 
-void settleRoomTransfer(const QString &hospNum, const QString &idNum, const QString &userId,
-                        const RoomTransferNotice &notice, RoomTransferAction action)
-{
-    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer"),
-                            {hospNum, idNum, userId, Trim(notice.oldRoomId), Trim(notice.newRoomId),
-                             notice.transNum, static_cast<int>(action)});
-}
-
 } // namespace caretide

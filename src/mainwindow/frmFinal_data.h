@@ -44,9 +44,4 @@ struct RoomTransferNotice {
 // The admission's first pending notice.
 std::optional<RoomTransferNotice> pendingRoomTransfer(const QString &idNum);
 
-enum class RoomTransferAction { Confirm = 1, Revoke = 2 };
-// Settles a notice: afterwards it is no longer pending.
-void settleRoomTransfer(const QString &hospNum, const QString &idNum, const QString &userId,
-                        const RoomTransferNotice &notice, RoomTransferAction action);
-
 } // namespace caretide

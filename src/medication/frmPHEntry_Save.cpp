@@ -4,6 +4,7 @@
 #include "medication/frmPHEntry.h"
 
 #include "charges/BillAdjustEntry.h"
+#include "common/ChangedMeanwhile.h"
 #include "mainwindow/frmFinal.h"
 #include "medication/pharmacyrequest_data.h"
 #include "platform/Error.h"
@@ -84,7 +85,7 @@ bool frmPHEntry::Send_Requests()
         db::Transaction send(sharedConnection());
         Get_ServerDate();
         const QString requestDate = FormatDate(dtServerDate, RequestDateFormat);
-        for (const RequestRow &r : rows) {
+        const auto entryOf = [&](const RequestRow &r) {
             NurseLogBookEntry entry;
             entry.HospNum = main.txtPno->Text();
             entry.IDNum = main.txtId->Text();
@@ -103,16 +104,22 @@ bool frmPHEntry::Send_Requests()
             entry.Stat = r.stat;
             entry.Generic = r.generic;
             entry.DoctorName = strReqDoctorName;
+            return entry;
+        };
+        // Checked again for every row before any is written: the same generic may stand on two rows.
+        for (const RequestRow &r : rows)
+            recheckNotPending(entryOf(r));
+        for (const RequestRow &r : rows) {
+            const NurseLogBookEntry entry = entryOf(r);
             if (Kind.send == MedicineEntryKind::Send::HomeMeds) {
                 appendTakeHomeRequest(entry);
                 continue;
             }
             appendItemRequest(entry);
 
-            const QString requestNum = sentRequestNum(idNum, Kind.department, Trim(r.code), userID, strStationID);
-            if (requestNum.isEmpty())
-                throw Error(0, QStringLiteral("The request number of ") + Trim(r.code) + QStringLiteral(" could not be read back."));
             if (blnCashBasisBypass) {
+                // A number that cannot be read back leaves the note without its reference; the request stands.
+                const QString requestNum = sentRequestNum(idNum, Kind.department, Trim(r.code), userID, strStationID);
                 BillAdjustEntry note;
                 note.IDNum = idNum;
                 note.RevenueID = Kind.department;
@@ -126,6 +133,10 @@ bool frmPHEntry::Send_Requests()
             }
         }
         send.commit();
+    } catch (const ChangedMeanwhile &change) {
+        // The rows stay in the grid as entered.
+        tellChangedMeanwhile(change);
+        return false;
     } catch (const Error &e) {
         MsgBox(Kind.saveError + e.description(), vbOKOnly);
         return false;

@@ -1,5 +1,6 @@
 #include "medication/frmStopMeds.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "mainwindow/frmFinal.h"
 #include "medication/unitdose_data.h"
 #include "platform/Error.h"
@@ -78,6 +79,10 @@ void frmStopMeds::Form_Load()
     grid.setDataSource(unitDoseLines(frmFinal::instance().loaded().txtId->Text()));
     for (int col = 0; col < 6; ++col)
         grid.setColWidth(col, widths[col]);
+    m_readFlags.clear();
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (!grid.TextMatrix(row, KeyCol).isEmpty())
+            m_readFlags[grid.TextMatrix(row, KeyCol)] = grid.TextMatrix(row, ContinueCol);
 }
 
 // A single line can be decided as well as several; only an empty list leaves nothing to do.
@@ -133,6 +138,7 @@ bool frmStopMeds::Send_UnitDose()
     const QString idNum = frmFinal::instance().loaded().txtId->Text();
     try {
         db::Transaction save(sharedConnection());
+        recheckUnitDoseFlags(idNum, m_readFlags);
         for (int row = 1; row < grid.Rows(); ++row) {
             const QString key = grid.TextMatrix(row, KeyCol);
             if (key.isEmpty())
@@ -141,6 +147,11 @@ bool frmStopMeds::Send_UnitDose()
             updateUnitDose(idNum, key, status, strValidUserID);
         }
         save.commit();
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(change);
+        Form_Load();
+        Form_Activate();
+        return false;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Saving Unit Dose  ") + e.description(), vbOKOnly);
         return false;

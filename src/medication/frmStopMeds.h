@@ -3,6 +3,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
+#include <map>
 #include <vector>
 
 namespace caretide {
@@ -14,7 +15,8 @@ class FlexGrid;
 // "List of Medicines for Unit Dose" of the admission in the main window's header: the pharmacy's
 // unit-dose lines, each continued ("YES") or discontinued ("NO"). The nurse toggles a line with a
 // double-click or Enter, or sets them all at once; "&Save" asks who decides and sends every line back in
-// one transaction, so that a failure leaves every line as it was. Every opening reads the lines afresh.
+// one transaction, so that a failure leaves every line as it was, and only while no line was decided at
+// another terminal since it was read. Every opening reads the lines afresh.
 //
 // Columns (as the list gives them): 0 medicine, 1 the line's key, 2 code, 3 dosage, 4 quantity,
 // 5 "YES"/"NO".
@@ -43,6 +45,11 @@ public:
 
 protected:
     void build(QWidget *window) override;
+
+private:
+    // Each line's flag as read at the last loading (key -> "YES"/"NO"): a save sends the lines only while
+    // no other terminal has changed them since.
+    std::map<QString, QString> m_readFlags;
 };
 
 } // namespace caretide

@@ -1,5 +1,6 @@
 #include "medication/frmTranscriptionStatus.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "mainwindow/frmFinal.h"
 #include "medication/transcription_data.h"
 #include "platform/Error.h"
@@ -9,7 +10,6 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbConstants.h"
-#include "start/Validation.h"
 #include "start/modStart.h"
 
 #include <QStyle>
@@ -98,31 +98,29 @@ void frmTranscriptionStatus::Revoke_Transcription()
     }
     if (MsgBox(QStringLiteral("Are you sure to revoke?"), vbYesNo + vbQuestion) != vbYes)
         return;
-    if (!ValidateWithRetry(QStringLiteral("Do you want to revoke the transcription?"),
-                           QStringLiteral("The transcription will not be revoked! ")))
-        return;
     const QString idNum = Trim(frmFinal::instance().loaded().txtId->Text());
     const QString code = Trim(grid.TextMatrix(row, CodeCol));
     const QString assessNum = Trim(grid.TextMatrix(row, AssessCol));
     try {
+        // The pharmacy or another terminal may have settled the note since the list was read: its status
+        // is read again in the revoke's transaction.
         db::Transaction revoke(sharedConnection());
-        const bool revoked = revokeTranscriptionNote(idNum, code, assessNum, strValidUserID);
+        const std::optional<QString> now = transcriptionNoteStatus(idNum, code, assessNum);
+        if (!now)
+            throw ChangedMeanwhile(QStringLiteral("The transcription is no longer listed: it was changed at another terminal meanwhile."));
+        if (const QString refusal = refusalOf(*now); !refusal.isEmpty())
+            throw ChangedMeanwhile(*now == QLatin1String("REVOKED")
+                                       ? QStringLiteral("The transcription was revoked at another terminal meanwhile.")
+                                       : QStringLiteral("The transcription was processed by the pharmacy meanwhile."));
+        revokeTranscriptionNote(idNum, code, assessNum);
         revoke.commit();
-        Load_Transcriptions();
-        if (revoked)
-            return;
-        // The pharmacy was quicker: the list, read again, tells what became of the note.
-        for (int r = 1; r < grid.Rows(); ++r) {
-            if (Trim(grid.TextMatrix(r, CodeCol)) == code && Trim(grid.TextMatrix(r, AssessCol)) == assessNum) {
-                const QString now = refusalOf(Trim(grid.TextMatrix(r, StatusCol)));
-                MsgBox(now.isEmpty() ? QStringLiteral("The transcription could not be revoked.") : now, vbExclamation, NotificationBang);
-                return;
-            }
-        }
-        MsgBox(QStringLiteral("The transcription could not be revoked: it is no longer listed."), vbExclamation, NotificationBang);
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(change);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Revoking Transcription  ") + e.description(), vbOKOnly);
+        return;
     }
+    Load_Transcriptions();
 }
 
 void frmTranscriptionStatus::cmdOption_Click(int Index)

@@ -47,13 +47,17 @@ QString highAlertText(const QString &Code)
 QString sentRequestNum(const QString &IDNum, const QString &RevenueID, const QString &ItemID, const QString &UserID,
                        const QString &StationID)
 {
-    // The send's own row is the newest: an older request of the item, pending still, must not lend its
-    // number to this one.
-    const db::Recordset rs = sharedConnection().execute(
-        QStringLiteral("SELECT ISNULL(RequestNum, '') AS RequestNum FROM STATION..tbNurseCommunicationFile"
-                       " WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND ISNULL(RecordStatus, '') = ''"
-                       " AND UserID = ? AND StationID = ? ORDER BY RequestDate DESC, RequestNum DESC"),
-        {IDNum, RevenueID, ItemID, UserID, StationID});
+    // The send's own row is the newest, and first looked for by who sent it and where: an older pending
+    // request of the item must not lend its number to this one. Where the hospital's log-book procedure
+    // stores the user or the station otherwise, the admission's pending request of the item is taken.
+    const QString pending = QStringLiteral("SELECT ISNULL(RequestNum, '') AS RequestNum FROM STATION..tbNurseCommunicationFile"
+                                           " WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND ISNULL(RecordStatus, '') = ''");
+    const QString newestFirst = QStringLiteral(" ORDER BY RequestDate DESC, RequestNum DESC");
+    db::Connection &cn = sharedConnection();
+    db::Recordset rs = cn.execute(pending + QStringLiteral(" AND UserID = ? AND StationID = ?") + newestFirst,
+                                  {IDNum, RevenueID, ItemID, UserID, StationID});
+    if (rs.eof())
+        rs = cn.execute(pending + newestFirst, {IDNum, RevenueID, ItemID});
     return rs.eof() ? QString() : Trim(textOf(rs.value(0)));
 }
 

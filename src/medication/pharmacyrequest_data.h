@@ -21,7 +21,8 @@ bool highAlertNoticeOn();
 // refrigerated or both; "" when it has no tag.
 QString highAlertText(const QString &Code);
 // The number of the pending request that a send has just written for the item: the admission's newest
-// pending request of the item in the department, by the user at the station. "" when there is none.
+// pending request of the item in the department, by the user at the station, else by anyone anywhere.
+// "" when there is none.
 QString sentRequestNum(const QString &IDNum, const QString &RevenueID, const QString &ItemID, const QString &UserID,
                        const QString &StationID);
 

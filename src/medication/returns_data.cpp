@@ -1,6 +1,7 @@
 #include "medication/returns_data.h"
 
 #include "charges/BillAdjustEntry.h"
+#include "common/ChangedMeanwhile.h"
 #include "components/DispenseLog/DispensedItems.h"
 #include "components/MedData/MedItem.h"
 #include "platform/Error.h"
@@ -73,6 +74,9 @@ QString postReturn(ReturnPosting &posting, const QString &shownNumber, MedData::
     bool numberMoved = false;
     try {
         db::Transaction transaction(cn);
+        // Returns of one admission are posted one station at a time, so that what is left on a charge
+        // slip, read below, holds until the commit.
+        lockAdmission(idNum);
         // The number shown was taken from the counter when the window loaded; one that a posting of
         // another terminal has used since is skipped here, under the same transaction as the lines.
         if (number.isEmpty()) {
@@ -149,20 +153,22 @@ QString postReturn(ReturnPosting &posting, const QString &shownNumber, MedData::
 bool rebuildCreditMemoLines(const QString &UserID, const QString &IDNum, const QString &RefNum, MedData::DrugItem &drug,
                             QString &dispenser, QString &encoder)
 {
-    const db::Recordset lines = sharedConnection().call(QStringLiteral("Inventory.dbo.Pharma_GetCMPrint"), {Trim(IDNum), Trim(RefNum)});
+    // Read by the names the pharmacy's procedure gives its columns, whatever their order.
+    db::Recordset lines = sharedConnection().call(QStringLiteral("Inventory.dbo.Pharma_GetCMPrint"), {Trim(IDNum), Trim(RefNum)});
     if (lines.eof())
         return false;
     dispenser = textOf(lines.value(QStringLiteral("DispenserName")));
     encoder = textOf(lines.value(QStringLiteral("Encoder")));
     db::Transaction transaction(sharedConnection());
     Erase_CreditMemo(UserID, Trim(IDNum), Trim(RefNum));
-    for (int r = 0; r < lines.recordCount(); ++r) {
-        const QString item = textOf(lines.at(r, 2));
-        QString description = creditMemoDescription(drug, item);
+    for (; !lines.eof(); lines.moveNext()) {
+        // An item the drug component no longer finds is left off the slip.
+        const QString description = creditMemoDescription(drug, textOf(lines.value(QStringLiteral("ItemID"))));
         if (description.isEmpty())
-            description = textOf(lines.at(r, 6));
-        Append_CreditMemo(UserID, RefNum, description, std::abs(lines.at(r, 3).toDouble()), Money::fromVariant(lines.at(r, 4)),
-                          textOf(lines.at(r, 5)), 0, Trim(IDNum));
+            continue;
+        Append_CreditMemo(UserID, RefNum, description, std::abs(lines.value(QStringLiteral("Quantity")).toDouble()),
+                          Money::fromVariant(lines.value(QStringLiteral("Amount"))), textOf(lines.value(QStringLiteral("REFNUM"))), 0,
+                          Trim(IDNum));
     }
     transaction.commit();
     return true;

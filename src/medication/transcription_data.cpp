@@ -12,11 +12,19 @@ db::Recordset transcriptionStatus(const QString &IDNum)
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_TranscriptionStatus"), {IDNum});
 }
 
-bool revokeTranscriptionNote(const QString &IDNum, const QString &ItemID, const QString &AssessNum, const QString &UserID)
+std::optional<QString> transcriptionNoteStatus(const QString &IDNum, const QString &ItemID, const QString &AssessNum)
 {
-    const db::Recordset rs =
-        sharedConnection().call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"), {IDNum, ItemID, AssessNum, UserID});
-    return !rs.eof() && rs.value(QStringLiteral("Revoked")).toInt() > 0;
+    // The list's code, assessment number and status stand in its third, fifth and seventh fields.
+    const db::Recordset rs = transcriptionStatus(IDNum);
+    for (int r = 0; r < rs.recordCount(); ++r)
+        if (Trim(textOf(rs.at(r, 2))) == Trim(ItemID) && Trim(textOf(rs.at(r, 4))) == Trim(AssessNum))
+            return Trim(textOf(rs.at(r, 6)));
+    return std::nullopt;
+}
+
+void revokeTranscriptionNote(const QString &IDNum, const QString &ItemID, const QString &AssessNum)
+{
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"), {IDNum, ItemID, AssessNum});
 }
 
 QString takeAssessmentNumber()

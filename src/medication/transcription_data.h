@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <optional>
 
 namespace caretide {
 
@@ -14,9 +15,11 @@ struct NurseLogBookEntry;
 // The admission's transcription notes with the pharmacy's progress on each: number, patient, code,
 // item, "AS" number, amount, status.
 db::Recordset transcriptionStatus(const QString &IDNum);
-// Revokes the admission's pending note of the item under the assessment number for the user; false when
-// no note was pending any more (processed or revoked meanwhile).
-bool revokeTranscriptionNote(const QString &IDNum, const QString &ItemID, const QString &AssessNum, const QString &UserID);
+// The status of the admission's note of the item under the assessment number, as the list gives it now;
+// none when the list no longer holds it.
+std::optional<QString> transcriptionNoteStatus(const QString &IDNum, const QString &ItemID, const QString &AssessNum);
+// Revokes the admission's note of the item under the assessment number (the procedure returns nothing).
+void revokeTranscriptionNote(const QString &IDNum, const QString &ItemID, const QString &AssessNum);
 // Takes the next "AS" assessment number and raises the counter, inside the caller's transaction; the
 // counter is raised before it is read, so that two saves never share a number. "" when the counter has no
 // row (it is then left alone).

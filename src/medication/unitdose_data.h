@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <map>
 
 namespace caretide {
 
@@ -13,5 +14,10 @@ namespace caretide {
 db::Recordset unitDoseLines(const QString &IDNum);
 // Continues (Status " ") or discontinues (Status "R") one unit-dose line for the user.
 void updateUnitDose(const QString &IDNum, const QString &Key, const QString &Status, const QString &UserID);
+
+// Run inside the save's transaction before any line is sent: locks the admission and reads its lines
+// again. Throws ChangedMeanwhile, naming the medicine, when a line's flag is no longer the one the window
+// read (key -> "YES"/"NO") or the line is gone: another terminal decided it meanwhile.
+void recheckUnitDoseFlags(const QString &IDNum, const std::map<QString, QString> &read);
 
 } // namespace caretide

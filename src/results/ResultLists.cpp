@@ -19,13 +19,18 @@ constexpr const char *RadiologyFormat = " |<Trans. No |<Exam. Name              
 
 } // namespace
 
-const ResultListLayout &RadiologyResultRow::layout()
+const ResultListLayout &RadiologyResultRow::layout(bool withMiddleName)
 {
-    static const ResultListLayout l{9, RadiologyFormat,
-                                    {{"TRANS. NO", 1000}, {"EXAM. NAME", 3000}, {"TRANS. DATE", 2000},
-                                     {"RESULT DATE", 2000}, {"DR. LASTNAME", 1500}, {"DR. FIRSTNAME", 1500},
-                                     {"Dr. MiddleName", 1500}, {"Interpretation", 1500}}};
-    return l;
+    static const ResultListLayout withMiddle{9, RadiologyFormat,
+                                             {{"TRANS. NO", 1000}, {"EXAM. NAME", 3000}, {"TRANS. DATE", 2000},
+                                              {"RESULT DATE", 2000}, {"DR. LASTNAME", 1500}, {"DR. FIRSTNAME", 1500},
+                                              {"Dr. MiddleName", 1500}, {"Interpretation", 1500}}};
+    // The x-ray and MRI results name no middle name: the column stays empty.
+    static const ResultListLayout withoutMiddle{9, RadiologyFormat,
+                                                {{"TRANS. NO", 1000}, {"EXAM. NAME", 3000}, {"TRANS. DATE", 2000},
+                                                 {"RESULT DATE", 2000}, {"DR. LASTNAME", 1500}, {"DR. FIRSTNAME", 1500},
+                                                 {nullptr, 1500}, {"Interpretation", 1500}}};
+    return withMiddleName ? withMiddle : withoutMiddle;
 }
 
 RadiologyResultRow RadiologyResultRow::at(const controls::FlexGrid &grid, int row)
@@ -117,7 +122,8 @@ int fillResultList(controls::FlexGrid &grid, const ResultListLayout &layout, db:
         for (; !records.eof(); records.moveNext()) {
             const int row = written + 1;
             for (size_t c = 0; c < layout.columns.size(); ++c)
-                grid.setTextMatrix(row, static_cast<int>(c) + 1, textOf(records.value(QLatin1String(layout.columns[c].field))));
+                if (const char *field = layout.columns[c].field)
+                    grid.setTextMatrix(row, static_cast<int>(c) + 1, textOf(records.value(QLatin1String(field))));
             ++written;
         }
     } catch (...) {

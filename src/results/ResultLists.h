@@ -19,7 +19,7 @@ class Recordset;
 // record, every field as text (Null as empty).
 
 struct ResultListColumn {
-    const char *field;     // the record's field written into the column
+    const char *field;     // the record's field written into the column; none leaves it empty
     int widthAdded = -1;   // twips added to column 0's width; -1 keeps the grid's default width
 };
 
@@ -45,7 +45,8 @@ struct RadiologyResultRow {
 
     // The texts of one row of such a list.
     static RadiologyResultRow at(const controls::FlexGrid &grid, int row);
-    static const ResultListLayout &layout();
+    // Only the ultrasound and CT results carry the doctor's middle name.
+    static const ResultListLayout &layout(bool withMiddleName = true);
 };
 
 // A row of the laboratory result list, coloured by its section.

@@ -160,8 +160,8 @@ void frmFinal::viewRadiologyResult(int department)
             QVariantList report{QLatin1String(printout.section), Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1)};
             if (dept == RadiologyDepartment::MRI) {
                 values << field("XrayNum") << txtRoom->Text() << row.transDate << printedText(found.value(QStringLiteral("Interpretation")))
-                       << doctor << strPatientAddress << field("TelNum") << field("XrayNum") << field("ControlNum") << user
-                       << field("RadCode2") << field("Remarks");
+                       << doctor << strPatientAddress << QStringLiteral("TELNO") << field("XrayNum") << field("ControlNum") << user
+                       << field("RadCode2") << QStringLiteral("Remarks");
                 report << user << QStringLiteral("MRI #") << Trim(field("Encoder")) << QStringLiteral("VERIFIER")
                        << QStringLiteral("RADIOLOGIST") << QString() << QStringLiteral("INTERPRETATION") << Trim(field("RadCode"));
             } else {

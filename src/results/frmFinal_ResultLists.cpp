@@ -58,9 +58,9 @@ std::function<db::Recordset()> taskOutcomes(const QString &idNum, const char *ki
 }
 
 // The radiology departments store their interpretations as rich text; the lists show their words.
-bool loadRadiologyList(controls::FlexGrid &grid, const std::function<db::Recordset()> &statement)
+bool loadRadiologyList(controls::FlexGrid &grid, const std::function<db::Recordset()> &statement, bool withMiddleName)
 {
-    const bool loaded = loadList(grid, RadiologyResultRow::layout(), statement);
+    const bool loaded = loadList(grid, RadiologyResultRow::layout(withMiddleName), statement);
     for (int r = 1; r < grid.Rows(); ++r) {
         const QString interpretation = grid.TextMatrix(r, RadiologyResultRow::Interpretation);
         if (controls::isRtf(interpretation))
@@ -85,21 +85,21 @@ bool frmFinal::Get_XrayResults()
     emptyCaptions(lblXrayInfo, 24, 29);
     txtXrayInterp->setText(QString());
     cmdResultX[2]->setEnabled(false); // a reload, or another patient, asks for a result to be chosen again
-    return loadRadiologyList(*mshflexXray, taskOutcomes(txtId->Text(), "1"));
+    return loadRadiologyList(*mshflexXray, taskOutcomes(txtId->Text(), "1"), false);
 }
 
 bool frmFinal::Get_UltraResults()
 {
     txtUltraInterp->setText(QString());
     cmdResultU[2]->setEnabled(false);
-    return loadRadiologyList(*mshflexUltra, taskOutcomes(txtId->Text(), "2"));
+    return loadRadiologyList(*mshflexUltra, taskOutcomes(txtId->Text(), "2"), true);
 }
 
 bool frmFinal::Get_CTResults()
 {
     txtCTInterp->setText(QString());
     cmdCTExit[2]->setEnabled(false);
-    return loadRadiologyList(*mshflexCT, taskOutcomes(txtId->Text(), "3"));
+    return loadRadiologyList(*mshflexCT, taskOutcomes(txtId->Text(), "3"), true);
 }
 
 bool frmFinal::Get_MRIResults()
@@ -108,7 +108,7 @@ bool frmFinal::Get_MRIResults()
     txtMRIInterp->setText(QString());
     cmdMRIResult[2]->setEnabled(false);
     const QString idNum = Trim(txtId->Text());
-    return loadRadiologyList(*MSHFlexMRI, [idNum] { return mriResults(idNum); });
+    return loadRadiologyList(*MSHFlexMRI, [idNum] { return mriResults(idNum); }, false);
 }
 
 // ---- Laboratory ----

@@ -10,7 +10,7 @@ namespace caretide {
 // Each takes the admission number as its caller has it (the callers say where they trim it); a
 // database failure reaches the caller.
 
-// MRI results: the fields of the x-ray list, the reading doctor's middle name included.
+// MRI results: the fields of the x-ray list.
 db::Recordset mriResults(const QString &idNum);
 db::Recordset heartStationResults(const QString &idNum);
 db::Recordset rehabilitationResults(const QString &idNum);

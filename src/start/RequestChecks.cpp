@@ -37,16 +37,28 @@ bool Check_ExamPosted(const QString &IDNum, const QString &ExamCode, const QStri
     return answer == vbNo;
 }
 
-bool Check_ItemPosted(const QString &IDNum, const QString &ItemCode, const QString &DeptCode)
+bool Check_ItemPosted(const QString &IDNum, const QString &ItemCode, const QString &DeptCode, QStringList *seen)
 {
-    const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..Nurse_CheckExam_Posted"),
-                                                     {Trim(IDNum), Trim(ItemCode), Trim(DeptCode)});
-    if (rs.eof())
-        return false;
-    const int answer = MsgBox(QStringLiteral("This Item has been POSTED TODAY AT ") + Trim(textOf(rs.value(QStringLiteral("ProcessDate"))))
-                                  + QStringLiteral("! Do you wish to REPEAT it ?"),
-                              vbYesNo + vbCritical + vbDefaultButton1, QStringLiteral("Message "));
-    return answer == vbNo;
+    const QStringList times = doneTodayTimes(IDNum, ItemCode, DeptCode);
+    if (!times.isEmpty()) {
+        const int answer = MsgBox(QStringLiteral("This Item has been POSTED TODAY AT ") + times.first()
+                                      + QStringLiteral("! Do you wish to REPEAT it ?"),
+                                  vbYesNo + vbCritical + vbDefaultButton1, QStringLiteral("Message "));
+        if (answer == vbNo)
+            return true;
+    }
+    if (seen)
+        *seen = times;
+    return false;
+}
+
+QStringList doneTodayTimes(const QString &IDNum, const QString &ItemCode, const QString &DeptCode)
+{
+    db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..Nurse_CheckExam_Posted"), {Trim(IDNum), Trim(ItemCode), Trim(DeptCode)});
+    QStringList times;
+    for (; !rs.eof(); rs.moveNext())
+        times << Trim(textOf(rs.value(QStringLiteral("ProcessDate"))));
+    return times;
 }
 
 QString Get_LabSpecimen(const QString &LabExamID, QString &SpecimenCode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace caretide {
@@ -23,8 +24,12 @@ bool Check_ExamStatus(const QString &IDNum, const QString &ExamCode, const QStri
 // True when the examination was processed today and the nurse chose not to repeat it.
 bool Check_ExamPosted(const QString &IDNum, const QString &ExamCode, const QString &DeptCode);
 // True when the item was already processed or posted for the admission today and the nurse chose not
-// to charge it again.
-bool Check_ItemPosted(const QString &IDNum, const QString &ItemCode, const QString &DeptCode);
+// to charge it again. When it lets the item through, seen (if given) gets the times of today's postings
+// the nurse was shown (none when there were none), so that a save can tell a posting made since.
+bool Check_ItemPosted(const QString &IDNum, const QString &ItemCode, const QString &DeptCode, QStringList *seen = nullptr);
+// The times (ProcessDate, trimmed) at which the examination or item was processed or posted for the
+// admission today; empty when it was not.
+QStringList doneTodayTimes(const QString &IDNum, const QString &ItemCode, const QString &DeptCode);
 // The description of the examination's specimen, "None" (code "0") when it takes none, "" (code "")
 // when it takes several; the code goes to SpecimenCode and strSpecimenCode.
 QString Get_LabSpecimen(const QString &LabExamID, QString &SpecimenCode);

@@ -102,8 +102,7 @@ TEST_F(AssessmentList, RevokesAnOpenAssessmentForAValidatedUserWithTheRightAndAR
         {"given meanwhile at the cashier", "NS0501", "1001", {vbYes, vbYes},
          "UPDATE STATION..tbNurseAssessment SET RecordStatus = 'X' WHERE AssessNum = 'NS0501'",
          {confirm, transaction,
-          QStringLiteral("Can't Revoke this Assessment! It was processed by the cashier or revoked at another terminal meanwhile; "
-                         "nothing was changed.")},
+          QStringLiteral("The assessment was processed by the cashier meanwhile.\r\nNothing was written; the window shows what is true now.")},
          "NS0501 X - -\nNS0501 X - -\nNS0501 X - -\nNS0502 X - -\nNS0503 R - -\nNS0504 - - -"},
         {"revoked", "NS0501", "1001", {vbYes, vbYes}, "", {confirm, transaction},
          "NS0501 R 1001 WRONG PATIENT, ORDER OF DR. CRUZ\nNS0501 R 1001 WRONG PATIENT, ORDER OF DR. CRUZ\nNS0501 R 1001 WRONG PATIENT, ORDER OF DR. CRUZ\n"

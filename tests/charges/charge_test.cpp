@@ -13,6 +13,7 @@
 #include "start/frmReportViewer.h"
 #include "support/ReportTesting.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -312,6 +313,47 @@ TEST_F(ChargeWindow, ReprintActsOnTheClickedLineAfterARefreshAndALostLineDisable
     EXPECT_FALSE(seen.printed.contains(QStringLiteral("WOUND DRESSING")));
     EXPECT_FALSE(reprintAfterLoss);
     EXPECT_FALSE(cancelAfterLoss);
+}
+
+// A reprint shows what the slip charges now: a cancelled line followed by its reversal, and the total
+// that stands.
+TEST_F(ChargeWindow, AReprintShowsACancelledLineWithItsReversalAndTheTotalThatStands)
+{
+    setting("IsPrintChargeSlip", true);
+    // Half an hour after C101N was posted, its two IV cannulas (a stock item) were cancelled.
+    hospitaldb::PostedChargeRow cannulas{QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("MED2"), QStringLiteral("201"),
+                                         QStringLiteral("CS"), QStringLiteral("200002"), QString(), 2, 190,
+                                         QDateTime(QDate(2026, 1, 8), QTime(9, 15, 1)), QStringLiteral("C101N"), QStringLiteral("1001"),
+                                         QStringLiteral("21"), QString()};
+    hospitaldb::PostedChargesBuilder(db.connection())
+        .cancellation(cannulas, QDateTime(QDate(2026, 1, 8), QTime(9, 45)), QStringLiteral("1001"), QStringLiteral("Item not used"));
+    struct Case {
+        const char *name;
+        int row; // of the list
+        QStringList printWork;
+        const char *total;
+    };
+    const Case cases[] = {
+        {"a stock item cancelled", 1,
+         {QStringLiteral("MED2|260002|C101N|NS001|1.0|350"), QStringLiteral("MED2|260002|C101N|200002|2.0|190"),
+          QStringLiteral("MED2|260002|C101N|200002|-2.0|-190")},
+         "350.00"},
+        {"another item cancelled", 4,
+         {QStringLiteral("MED2|260002|C102N|NS004|1.0|300"), QStringLiteral("MED2|260002|C102N|NS004|-1.0|-300")}, "0.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Viewed seen;
+        viewSlip(seen);
+        messages.answer(vbNo);
+        postCharges([&](Form &f) {
+            test::clickCell(*window.mshflexList, c.row, 2);
+            test::click(f, QStringLiteral("cmdOption(0)"));
+        });
+        EXPECT_EQ(printWork(), c.printWork);
+        EXPECT_TRUE(seen.printed.contains(QRegularExpression(QStringLiteral("Total Amount:\\s+%1\\n").arg(QLatin1String(c.total)))))
+            << seen.printed.toStdString();
+    }
 }
 
 // The 18 values of the slip, by who prints it: the save (original copy, on either paper) and the reprint.

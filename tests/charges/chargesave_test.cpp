@@ -5,6 +5,8 @@
 #include "charges/frmChargeSlipVerification.h"
 #include "components/MedData/MedItem.h"
 #include "components/WardLogon/SignOn.h"
+#include "platform/compat/Convert.h"
+#include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportViewer.h"
 #include "start/ReportOutput.h"
@@ -216,6 +218,75 @@ TEST_F(ChargeSave, AFailureAtTheThirdLineWritesNothingAndKeepsTheGrid)
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("the oxygen record was refused"))) << messages.last().prompt.toStdString();
     EXPECT_TRUE(saveEnabled);
+}
+
+// Two terminals charge the same syringe to 260002: the other one saves between this line's entry and
+// this save. The save checks the item's postings of today again and writes nothing when one came that
+// the nurse was not shown; a posting she was shown and chose to repeat is no hindrance.
+TEST_F(ChargeSave, AnItemPostedAtAnotherTerminalSinceItWasEnteredIsNotChargedTwice)
+{
+    const QDateTime now(QDate(2026, 1, 10), QTime(9, 0));
+    db::ServerClock::setFixed(now);
+    settings("IsAllowEditAmount = 0");
+    const auto posting = [&](const char *slip, const QDateTime &when) {
+        sql("INSERT INTO INVENTORY..tbInvStockCard (HospNum, IDNum, ItemID, TransDate, RefNum, Quantity, Amount, UserID, LocationID, "
+            "RoomID, Billed, RevenueID, SummaryCode, InOut, TransType) VALUES ('1000002', '260002', '200001', ?, ?, 1, 8.5, '1002', "
+            "'21', '201', 1, 'CS', 'CS', 'I', 1)",
+            {when, QLatin1String(slip)});
+    };
+    struct Case {
+        const char *name;
+        bool postedBefore; // at 08:00, shown to the nurse, who repeats it
+        bool postedMeanwhile;
+    };
+    const Case cases[] = {{"PostedMeanwhile", false, true}, {"RepeatedThenPostedMeanwhile", true, true}, {"Repeated", true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM INVENTORY..tbInvStockCard WHERE RefNum LIKE 'C7%N' OR RefNum LIKE 'C5%N'");
+        messages.clear();
+        if (c.postedBefore) {
+            posting("C700N", now.addSecs(-3600));
+            messages.answer(vbYes); // repeat it
+        }
+        messages.answer(vbYes); // the confirmation
+        std::string entered, kept;
+        QStringList listed;
+        test::postCharges(drivers, [&](Form &f) {
+            for (const char *typed : {"CS", "200001", "2"}) {
+                window.txtEntry->setText(QLatin1String(typed));
+                test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_Return);
+            }
+            entered = gridLines();
+            if (c.postedMeanwhile)
+                posting("C701N", now.addSecs(-60));
+            drivers.once(QStringLiteral("frmTransaction_UserValidation"),
+                         [](Form &v) { signIn(v, QStringLiteral("1001"), QStringLiteral("caretide")); });
+            test::click(f, QStringLiteral("Command1(0)"));
+            kept = gridLines();
+            for (int r = 1; r < window.mshflexList->Rows(); ++r)
+                if (window.mshflexList->TextMatrix(r, 2) == QLatin1String("200001"))
+                    listed << window.mshflexList->TextMatrix(r, 2);
+        });
+        if (!c.postedMeanwhile) {
+            EXPECT_EQ(counter(), 58);
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C57N'"), "1");
+            continue;
+        }
+        ASSERT_FALSE(messages.shown().empty());
+        EXPECT_EQ(messages.last().prompt, QStringLiteral("Line 1: SYRINGE 3CC was posted to the patient at another terminal meanwhile (today "
+                                                         "at %1). Delete the line with F3, or enter its item again to charge it once more.\r\n"
+                                                         "Nothing was written; the window shows what is true now.")
+                                              .arg(textOf(db.connection()
+                                                              .execute(QStringLiteral("SELECT TransDate FROM INVENTORY..tbInvStockCard "
+                                                                                      "WHERE RefNum = 'C701N'"))
+                                                              .value(0))
+                                                       .trimmed()));
+        EXPECT_EQ(counter(), 57) << "no number taken";
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C57N'"), "0");
+        EXPECT_EQ(kept, entered) << "the line as entered";
+        EXPECT_TRUE(QString::fromStdString(kept).startsWith(QStringLiteral("CS|200001|SYRINGE 3CC|2|")));
+        EXPECT_EQ(listed.size(), c.postedBefore ? 2 : 1) << "the list of charges, read again, shows the other terminal's";
+    }
 }
 
 TEST_F(ChargeSave, NothingIsWrittenWhileALineIsHalfEnteredOrNoneIsComplete)

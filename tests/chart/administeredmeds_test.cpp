@@ -160,6 +160,15 @@ protected:
                       {line});
     }
 
+    // A dose of FEBRINIL from PH2 that Cruz, Jose (1002) gave at 9:40 on 10 January, recorded at another
+    // terminal.
+    void theirDose(double quantity)
+    {
+        hospitaldb::AdministeredMedsBuilder(db.connection())
+            .dose({febrinilLine, QStringLiteral("260002"), QStringLiteral("100001"), QStringLiteral("PH2"), quantity,
+                   QDateTime(QDate(2026, 1, 10), QTime(9, 40)), QStringLiteral("1002"), QDateTime(QDate(2026, 1, 10), QTime(9, 41))});
+    }
+
     static QString focusName() { return test::focusedControl() ? test::focusedControl()->objectName() : QString(); }
 
     frmAdministeredMeds &window = frmAdministeredMeds::instance();
@@ -641,6 +650,109 @@ TEST_F(AdministeredMeds, AnUnusedQuantityWhoseStockCardLineIsGoneIsNotToldAsSave
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.last().icon(), vbCritical);
     EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("The unused medicine(s) could not be saved")));
+}
+
+// Another terminal writes to the chosen line between the window's read and its write: the write checks
+// the line again, writes nothing when it no longer holds, says what changed and shows the line anew.
+TEST_F(AdministeredMeds, ADoseRecordedAtAnotherTerminalMeanwhileIsCountedBeforeThisOne)
+{
+    // FEBRINIL: 5 left when the nurse chooses it.
+    struct Case {
+        const char *name;
+        double theirs;
+        const char *mine;
+        bool saved;
+    };
+    const Case cases[] = {{"StillCovered", 1, "4", true}, {"NoLongerCovered", 3, "5", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseAdministeredMeds WHERE TransRequestNum = 'PH2'"));
+        messages.clear();
+        logIn();
+        QStringList labelsAfter;
+        show([&](Form &f) {
+            choose(Febrinil);
+            test::clickCell(*window.mshflexMeds, 2, 2);
+            window.dtpADM->setValue(QDateTime(QDate(2026, 1, 10), QTime(9, 45)));
+            test::typeInto(f, QStringLiteral("txtQuantity"), QLatin1String(c.mine));
+            theirDose(c.theirs);
+            test::click(f, QStringLiteral("cmdOption(0)"));
+            labelsAfter = labels();
+        });
+        const QStringList recorded = doses();
+        if (c.saved) {
+            EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Administered medicines successfully recorded!")});
+            EXPECT_EQ(recorded.size(), 4);
+            continue;
+        }
+        EXPECT_EQ(messages.prompts(),
+                  QStringList{QStringLiteral("FEBRINIL 500MG TABLET: only 2 is left to give now; a dose was recorded at another terminal "
+                                             "meanwhile (Cruz, Jose recorded 3 given at 01/10/2026 09:40:00 AM).\r\n"
+                                             "Nothing was written; the window shows what is true now.")});
+        EXPECT_EQ(messages.last().icon(), vbExclamation);
+        ASSERT_EQ(recorded.size(), 3) << "only the other terminal's dose";
+        EXPECT_TRUE(recorded.last().endsWith(QStringLiteral("|1002|1002")));
+        EXPECT_EQ(labelsAfter, (QStringList{QString::number(febrinilLine) + u' ', QStringLiteral("FEBRINIL 500MG TABLET "),
+                                            QStringLiteral(" 7 "), QStringLiteral("5 ")}))
+            << "the line is shown again as it is now";
+    }
+}
+
+TEST_F(AdministeredMeds, AnUnusedQuantityIsNotDeclaredOverAnotherTerminals)
+{
+    // FEBRINIL: 7, of which 2 given; the nurse means to declare 4.
+    struct Case {
+        const char *name;
+        std::function<void()> theirs;
+        const char *message;
+        const char *declared;
+    };
+    const Case cases[] = {
+        {"DeclaredMeanwhile", [&] { hospitaldb::AdministeredMedsBuilder(db.connection()).declareUnused(febrinilLine, 2); },
+         "FEBRINIL 500MG TABLET: 2 was declared unused or going home at another terminal meanwhile.", "2|1"},
+        {"GivenMeanwhile", [&] { theirDose(3); },
+         "FEBRINIL 500MG TABLET: a dose was recorded at another terminal meanwhile; at most 2 may be declared now.", "0|0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        hospitaldb::AdministeredMedsBuilder(db.connection()).declareUnused(febrinilLine, 0);
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseAdministeredMeds WHERE TransRequestNum = 'PH2'"));
+        messages.clear();
+        QStringList labelsAfter;
+        show([&](Form &f) {
+            choose(Febrinil);
+            test::click(f, QStringLiteral("chkUnusedEntry"));
+            window.txtUnused->setText(QString());
+            test::typeInto(f, QStringLiteral("txtUnused"), QStringLiteral("4"));
+            c.theirs();
+            test::click(f, QStringLiteral("cmdUpdateUnusedMeds"));
+            labelsAfter = labels();
+        });
+        EXPECT_EQ(messages.prompts(), QStringList{QLatin1String(c.message) +
+                                                  QStringLiteral("\r\nNothing was written; the window shows what is true now.")});
+        EXPECT_EQ(declared(febrinilLine), QLatin1String(c.declared)) << "the other terminal's declaration stands";
+        EXPECT_EQ(labelsAfter[1], QStringLiteral("FEBRINIL 500MG TABLET ")) << "the line is chosen again";
+    }
+}
+
+TEST_F(AdministeredMeds, ALineCorrectedAtAnotherTerminalMeanwhileIsNotOverwritten)
+{
+    logIn();
+    QString fromPatientAfter;
+    show([&](Form &f) {
+        choose(Febrinil);
+        test::click(f, QStringLiteral("chkFromPx"));
+        window.txtRecievedFromPx->setText(QString());
+        test::typeInto(f, QStringLiteral("txtRecievedFromPx"), QStringLiteral("3"));
+        hospitaldb::AdministeredMedsBuilder(db.connection()).correctLine(febrinilLine, 1, std::nullopt, QStringLiteral("1002"));
+        test::click(f, QStringLiteral("cmdUpdate"));
+        fromPatientAfter = window.txtRecievedFromPx->Text();
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("FEBRINIL 500MG TABLET: its quantity from the patient or its ordered date "
+                                                             "was corrected at another terminal meanwhile.\r\n"
+                                                             "Nothing was written; the window shows what is true now.")});
+    EXPECT_EQ(lineRow(febrinilLine), QStringLiteral("1|none|1002"));
+    EXPECT_EQ(fromPatientAfter, QStringLiteral("1")) << "the line as it is now";
 }
 
 TEST_F(AdministeredMeds, TheMedicationSheetListsTheDosesOfEveryMedicine)

@@ -1,12 +1,17 @@
 #include "hospitaldb/HospitalDatabase.h"
 #include "platform/Error.h"
+#include "platform/ProgramFolder.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/reports/Report.h"
+#include "support/DemoHospital.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 
 namespace caretide::hospitaldb {
 namespace {
@@ -182,6 +187,69 @@ TEST(DemoHospital, ChartRowsGrowWithTheHistory)
         EXPECT_GT(perStay[0], 0);
         EXPECT_NEAR(perStay[1] / perStay[0], 1.0, 0.25);
     }
+}
+
+// What the pharmacy and central supply issued reaches the patient's account at the stock card's amounts,
+// the returns and the stations' cancellations taken off: admission by admission, the bill's medicines and
+// supplies add up to the stock card.
+TEST(DemoHospital, TheBillCarriesTheStockCardAtItsAmounts)
+{
+    db::EmbeddedConnection &cn = test::demoHospital();
+    // Centavos by admission and department.
+    const auto totals = [&](const char *sql) {
+        std::map<std::pair<QString, QString>, long long> by;
+        const db::Recordset rs = cn.execute(QLatin1String(sql));
+        for (const auto &row : rs.rows())
+            by[{row.value(0).toString(), row.value(1).toString()}] = qRound64(row.value(2).toDouble() * 100);
+        return by;
+    };
+    const auto stockCard = totals("SELECT K.IDNum, CASE WHEN L.InventoryType = 'C' THEN 'CS' ELSE 'PH' END AS Dept, "
+                                  "SUM(CASE WHEN K.TransType = 2 THEN -K.Amount ELSE K.Amount END) "
+                                  "FROM INVENTORY..tbInvStockCard K JOIN INVENTORY..tbInvLocation L ON L.LocationID = K.LocationID "
+                                  "WHERE K.TransType IN (1, 2) GROUP BY K.IDNum, Dept");
+    const auto bill = totals("SELECT IDNum, RevenueID, SUM(Amount) FROM BILLING..tbBillDailyBill "
+                             "WHERE RevenueID IN ('PH', 'CS') GROUP BY IDNum, RevenueID");
+    int medicines = 0, supplies = 0;
+    for (const auto &[key, amount] : stockCard)
+        (key.second == QLatin1String("PH") ? medicines : supplies) += amount != 0;
+    EXPECT_GT(medicines, 100);
+    EXPECT_GT(supplies, 100);
+    QStringList differ;
+    for (const auto &[key, amount] : stockCard)
+        if (const auto billed = bill.find(key); billed == bill.end() ? amount != 0 : billed->second != amount)
+            differ << QStringLiteral("%1 %2: stock card %3, bill %4").arg(key.first, key.second).arg(amount / 100.0)
+                          .arg(billed == bill.end() ? 0.0 : billed->second / 100.0);
+    for (const auto &[key, amount] : bill)
+        if (!stockCard.count(key))
+            differ << QStringLiteral("%1 %2: stock card 0, bill %3").arg(key.first, key.second).arg(amount / 100.0);
+    EXPECT_TRUE(differ.isEmpty()) << differ.size() << " differ, among them:\n" << differ.mid(0, 8).join(u'\n').toStdString();
+}
+
+// The station's list of supplies posted, for the patient given the most supplies: every supply his stock
+// card issued, with its total.
+TEST(DemoHospital, ThePostedSuppliesListShowsWhatTheStockCardIssued)
+{
+    db::EmbeddedConnection &cn = test::demoHospital();
+    const db::Recordset most = cn.execute(QStringLiteral(
+        "SELECT K.IDNum, COUNT(*), SUM(K.Amount), MAX(M.DrugName) FROM INVENTORY..tbInvStockCard K "
+        "JOIN INVENTORY..tbInvLocation L ON L.LocationID = K.LocationID JOIN INVENTORY..tbInvMaster M ON M.ItemID = K.ItemID "
+        "WHERE L.InventoryType = 'C' AND K.TransType = 1 GROUP BY K.IDNum ORDER BY COUNT(*) DESC, K.IDNum LIMIT 1"));
+    ASSERT_FALSE(most.eof());
+    const QString idNum = most.value(0).toString();
+    auto report = reports::Report::open(programFolder() + QStringLiteral("/Reports/Posted Supplies.RPT"));
+    report->main().setConnection(&cn);
+    report->main().setParameterValue(0, idNum);
+    report->main().setParameterValue(1, true);
+    const QString text = report->pages().text();
+    const QString patient = cn.execute(QStringLiteral("SELECT M.LastName FROM PATIENT_DATA..tbPatient P "
+                                                      "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE P.IDNum = ?"),
+                                       {idNum})
+                                .value(0)
+                                .toString();
+    for (const QString &shown : {QStringLiteral("Patient: ") + patient, most.value(3).toString(),
+                                 QStringLiteral("Items posted: %1").arg(most.value(1).toInt()),
+                                 QStringLiteral("Total:  ") + QLocale(QLocale::English).toString(most.value(2).toDouble(), 'f', 2)})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in\n" << text.toStdString();
 }
 
 } // namespace

@@ -27,7 +27,8 @@ struct TransferCase {
 };
 void PrintTo(const TransferCase &c, std::ostream *os) { *os << c.name; }
 
-class RoomTransfer : public MainWindowTest, public ::testing::WithParamInterface<TransferCase> {
+// 260002's pending notice: moved from the ICU into MED2's room 201.
+class PendingNotice : public MainWindowTest {
 protected:
     int notice = 0;
 
@@ -48,6 +49,8 @@ protected:
         return {rs.at(0, 0).toString(), rs.at(0, 1).toString()};
     }
 };
+
+class RoomTransfer : public PendingNotice, public ::testing::WithParamInterface<TransferCase> {};
 
 TEST_P(RoomTransfer, IsSettledBeforeTheChartIsWorked)
 {
@@ -86,6 +89,53 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"revokeDeclined", {vbNo, vbNo}, {}, {Question, Revoke}, "", false},
         TransferCase{"revoke", {vbNo, vbYes, vbOK}, {true}, {Question, Revoke, Revoked}, "R", false},
         TransferCase{"revokeNotSigned", {vbNo, vbYes, vbNo}, {false}, {Question, Revoke, Retry}, "", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Another station settles the notice while this nurse signs: nothing is written here, no success is
+// shown, the nurse learns where the patient lies now, and the chart is left for the patient list.
+struct SettledMeanwhileCase {
+    const char *name;
+    std::vector<int> answers;
+    QStringList prompts;  // the questions before the news
+    const char *elsewhere; // the other station's settling: "R" revoked (the patient back in the ICU), "C" confirmed
+    const char *roomNow;
+};
+void PrintTo(const SettledMeanwhileCase &c, std::ostream *os) { *os << c.name; }
+
+class SettledMeanwhile : public PendingNotice, public ::testing::WithParamInterface<SettledMeanwhileCase> {};
+
+TEST_P(SettledMeanwhile, WritesNothingAndLeavesForThePatientList)
+{
+    const SettledMeanwhileCase &c = GetParam();
+    for (int answer : c.answers)
+        messages.answer(answer);
+    messages.answer(vbOK);
+    auto other = db.openAnother();
+    drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) {
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = ?, SettledBy = '1002' "
+                                      "WHERE TransNum = ?"),
+                       {QLatin1String(c.elsewhere), notice});
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = ? WHERE IDNum = '260002'"), {QLatin1String(c.roomNow)});
+        signInAs(f, QStringLiteral("2001"));
+    });
+    openChart(QStringLiteral("260002"));
+
+    QStringList prompts = c.prompts;
+    prompts << QStringLiteral("The Room Transfer from Room:ICU-02 To:201 was confirmed or revoked at another terminal meanwhile. "
+                              "Nothing was saved here.\r\nThe patient's room is now: ")
+                   + QLatin1String(c.roomNow);
+    EXPECT_EQ(messages.prompts(), prompts);
+    EXPECT_EQ(settled(), (QStringList{QLatin1String(c.elsewhere), QStringLiteral("1002")}));
+    EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT RoomID FROM PATIENT_DATA..tbPatient WHERE IDNum = '260002'")).value(0).toString(),
+              QLatin1String(c.roomNow))
+        << "the patient is not moved again";
+    EXPECT_TRUE(main.Timer1->Enabled()) << "back to the patient list, read anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SettledMeanwhile,
+    ::testing::Values(SettledMeanwhileCase{"confirmAfterARevoke", {vbYes, vbYes}, {Question, Sure}, "R", "ICU-02"},
+                      SettledMeanwhileCase{"revokeAfterAConfirm", {vbNo, vbYes}, {Question, Revoke}, "C", "201"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AChartWithoutAPendingNoticeOpensWithoutAQuestion)

@@ -54,9 +54,9 @@ const QString Note = QStringLiteral("Allowed Note: By pass Cash Basis Condition 
 
 TEST_F(PharmacySend, EachCompleteRowBecomesAPendingRequestReadBackByItsOwnNumber)
 {
-    // An older request of the same drug, still pending, must not lend its number to the new one.
-    sql(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, RequestDate, StationID, UserID) "
-                       "VALUES ('NS00000050', '260002', 'PH', '100001', '2026-01-05 08:00:00.000', 'MED2', '1001')"));
+    // An older request of the same drug, worked by the pharmacy, must not lend its number to the new one.
+    sql(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, RequestDate, StationID, UserID, "
+                       "RecordStatus) VALUES ('NS00000050', '260002', 'PH', '100001', '2026-01-05 08:00:00.000', 'MED2', '1001', 'X')"));
     signAndName();
     entry([&](Form &f) {
         fill({{"100001", "FEBRINIL", "TID", "3", "16.5", "AFTER MEALS; O'Hara's", "0", "5.5", "N"},
@@ -76,6 +76,7 @@ TEST_F(PharmacySend, EachCompleteRowBecomesAPendingRequestReadBackByItsOwnNumber
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260002'")), QStringLiteral("0"));
 
     // Under the STAT bypass each request leaves the supervisor's note under the number it was given.
+    sql(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' WHERE IDNum = '260002'"));
     blnCashBasisBypass = true;
     strSupervisorID = QStringLiteral("2001");
     strCancelReason = QStringLiteral("Allowed ");
@@ -93,6 +94,42 @@ TEST_F(PharmacySend, EachCompleteRowBecomesAPendingRequestReadBackByItsOwnNumber
     for (int c = 0; c < notes.fieldCount(); ++c)
         cells << notes.at(0, c).toString();
     EXPECT_EQ(cells.join(u'|'), QStringLiteral("PH|100001|11|2001|2|") + newest + u'|' + Note);
+}
+
+TEST_F(PharmacySend, ARequestNumberReadBackOtherwiseOrNotAtAllStillSends)
+{
+    // The hospital's log-book procedure may store the user otherwise than the send gave it; then the
+    // admission's pending request of the item gives the number. A number that cannot be read at all
+    // leaves the supervisor's note without its reference, and the request is sent all the same.
+    struct Case {
+        const char *name;
+        const char *change; // what the log-book procedure does to the row it wrote
+        bool numbered;
+    };
+    for (const Case &c : {Case{"user stored otherwise", "SET UserID = 'PH-' || NEW.UserID", true},
+                          Case{"no number to read", "SET RecordStatus = 'W'", false}}) {
+        SCOPED_TRACE(c.name);
+        sql(QStringLiteral("DELETE FROM STATION..tbNurseCommunicationFile WHERE IDNum = '260002'"));
+        sql(QStringLiteral("DELETE FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260002'"));
+        sql(QStringLiteral("CREATE TRIGGER STATION.tgStoredOtherwise AFTER INSERT ON tbNurseCommunicationFile BEGIN "
+                           "UPDATE tbNurseCommunicationFile %1 WHERE RequestNum = NEW.RequestNum; END").arg(QLatin1String(c.change)));
+        blnCashBasisBypass = true;
+        strSupervisorID = QStringLiteral("2001");
+        strCancelReason = QStringLiteral("Allowed ");
+        messages.clear();
+        signAndName();
+        entry([&](Form &f) {
+            fill({{"100001", "FEBRINIL", "OD", "2", "11", "", "0", "5.5", "Y"}});
+            test::click(f, QStringLiteral("cmdMedOption(0)"));
+            EXPECT_FALSE(window.isLoaded());
+        });
+        sql(QStringLiteral("DROP TRIGGER STATION.tgStoredOtherwise"));
+        EXPECT_TRUE(messages.prompts().isEmpty()) << messages.prompts().join(u'\n').toStdString();
+        const QString number = scalar(QStringLiteral("SELECT RequestNum FROM STATION..tbNurseCommunicationFile WHERE IDNum = '260002'"));
+        ASSERT_FALSE(number.isEmpty());
+        EXPECT_EQ(rows(QStringLiteral("SELECT ItemID, Refnum, Remarks FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260002'")),
+                  QStringList{QStringLiteral("100001|") + (c.numbered ? number : QString()) + u'|' + Note});
+    }
 }
 
 TEST_F(PharmacySend, NothingToSendAFailedRowAndAGivenUpSignature)
@@ -138,6 +175,27 @@ TEST_F(PharmacySend, NothingToSendAFailedRowAndAGivenUpSignature)
     });
     EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Entered request(s) will not be save! \r\nDo you want to save and send the request(s)?")});
     EXPECT_TRUE(sent(QStringLiteral("ItemID")).isEmpty());
+}
+
+// Another terminal requests a medicine of the grid for the patient after it was looked up here: the send
+// checks every row again in its transaction and sends nothing; the rows stay for the nurse.
+TEST_F(PharmacySend, AMedicineRequestedAtAnotherTerminalMeanwhileIsNotSentTwice)
+{
+    signAndName();
+    entry([&](Form &f) {
+        fill({{"100001", "FEBRINIL", "TID", "3", "16.5", "", "0", "5.5", "N"}, {"100003", "AMOXIRAM", "OD", "1", "12", "", "0", "12", "N"}});
+        sql(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, Description, RequestDate, "
+                           "StationID, UserID) VALUES ('NS00000051', '260002', 'PH', '100003', 'AMOXIRAM', '2026-01-09 10:05:00.000', "
+                           "'MED2', '1002')"));
+        test::click(f, QStringLiteral("cmdMedOption(0)"));
+        EXPECT_TRUE(window.isLoaded());
+        EXPECT_EQ(row(1), QStringLiteral("100001|FEBRINIL|TID|3|16.5||0|5.5|N"));
+        EXPECT_EQ(row(2), QStringLiteral("100003|AMOXIRAM|OD|1|12||0|12|N"));
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("AMOXIRAM was requested for the patient at another terminal meanwhile (at "
+                                                             "01/09/2026 10:05:00 AM) and is pending. Remove it from the list to send the "
+                                                             "others.\r\nNothing was written; the window shows what is true now.")});
+    EXPECT_EQ(sent(QStringLiteral("ItemID"), QStringLiteral("1 = 1")), QStringList{QStringLiteral("100003")}) << "only the other terminal's";
 }
 
 TEST_F(PharmacySend, TheMenusGate)

@@ -512,7 +512,7 @@ TEST_F(PostedList, ListsTotalsAndReprintsACreditMemo)
 {
     sql(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, Refnum, Remarks) "
                        "VALUES ('260002', 'PC', '100001', 16.5, '', 3, 'CM0000900', 'PATIENT REFUSED')"));
-    // A return of an item the drug component no longer carries still prints.
+    // A return of an item the drug component no longer carries is left off the slip.
     sql(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (IDNum, ItemID, TransDate, RefNum, Quantity, Amount, LocationID, TransType, "
                        "CreditMemoNum, UserID) VALUES ('260002', 'OLD77', GETDATE(), 'P100', -1, 4, '20', 2, 'CM0000900', 'PH101')"));
     QString caption, slip;
@@ -554,11 +554,50 @@ TEST_F(PostedList, ListsTotalsAndReprintsACreditMemo)
         list.cmdPrint_Click();
     });
     EXPECT_EQ(caption, QStringLiteral("Reprint Credit Memo Slip"));
-    for (const char *shown : {"CM0000900", "PARACETAMOL 500MG TABLET (FEBRINIL)", "OLD77", "PATIENT REFUSED", "20.50"})
+    for (const char *shown : {"CM0000900", "PARACETAMOL 500MG TABLET (FEBRINIL)", "PATIENT REFUSED", "16.50"})
         EXPECT_TRUE(slip.contains(QLatin1String(shown))) << shown << "\n" << slip.toStdString();
+    EXPECT_FALSE(slip.contains(QLatin1String("OLD77"))) << slip.toStdString();
     EXPECT_EQ(rows("SELECT CONCAT(UserID, '|', Description, '|', Quantity, '|', Amount, '|', ChargeSlip) FROM INVENTORY..tbInvCMPrint "
                    "ORDER BY LineNum"),
-              (QStringList{QStringLiteral("1001|PARACETAMOL 500MG TABLET (FEBRINIL)|3.0|16.5|P100"), QStringLiteral("1001|OLD77|1.0|4|P100")}));
+              QStringList{QStringLiteral("1001|PARACETAMOL 500MG TABLET (FEBRINIL)|3.0|16.5|P100")});
+}
+
+// The printed list calls each line what it is: an issue, a return, an adjustment, and a station's
+// cancellation of what it charged (the negative line under the charge slip).
+TEST_F(PostedList, ThePrintedListCallsAStationsCancellationOne)
+{
+    hospitaldb::InventoryBuilder inventory(db.connection());
+    const QDateTime charged = QDateTime::currentDateTime().addDays(-1);
+    hospitaldb::StockCardRow line{QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("100003"), charged,
+                                  QStringLiteral("C105N"), 2, 24, QStringLiteral("1001"), QStringLiteral("20"), QStringLiteral("201"),
+                                  QStringLiteral("PH")};
+    inventory.stockCardLine(line);
+    line.when = charged.addSecs(600);
+    line.quantity = -2;
+    line.amount = -24;
+    inventory.stockCardLine(line);
+    line.refNum = QStringLiteral("AJ0000501");
+    line.when = charged.addSecs(1200);
+    line.quantity = 1;
+    line.amount = 12;
+    line.transType = 3;
+    inventory.stockCardLine(line);
+    QString printed;
+    show([&](Form &) {
+        drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
+            printed = objReport->pages().text();
+            f.Unload();
+        });
+        list.cdmPrintPosted_Click();
+    });
+    QStringList kinds;
+    for (const QString &row : printed.split(u'\n'))
+        for (const char *ref : {"P101", "CM0000900", "C105N", "AJ0000501"})
+            if (row.contains(QLatin1String(ref)))
+                kinds << QLatin1String(ref) + u' ' + row.section(QStringLiteral("  "), -3, -3);
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("P101 Issued"), QStringLiteral("CM0000900 Returned"), QStringLiteral("C105N Issued"),
+                                  QStringLiteral("C105N Cancelled"), QStringLiteral("AJ0000501 Adjusted")}))
+        << printed.toStdString();
 }
 
 TEST_F(PostedList, TotalsReadTheShownAmounts)

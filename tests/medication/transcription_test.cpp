@@ -238,26 +238,28 @@ TEST_F(TranscriptionList, EachStatusAndTheRevocation)
     }
     EXPECT_EQ(stored(QStringLiteral("ISNULL(Status, '')")), (QStringList{QString(), QStringLiteral("REVOKED"), QStringLiteral("OR-000123")}));
 
-    // Yes and a signature revoke the pending note; the list shows it revoked.
+    // Yes revokes the pending note; the procedure returns nothing, and the list shows it revoked.
     messages.clear();
-    sign();
     list([&](Form &f) {
         test::clickCell(*status.MSHFlexAssess, 1, 1);
         test::click(f, QStringLiteral("cmdOption(0)"));
         EXPECT_EQ(status.MSHFlexAssess->TextMatrix(1, frmTranscriptionStatus::StatusCol), QStringLiteral("REVOKED"));
     });
-    EXPECT_EQ(stored(QStringLiteral("Status, RevokeBy")).value(0), QStringLiteral("REVOKED|2001"));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Are you sure to revoke?")}) << "no refusal";
+    EXPECT_EQ(stored(QStringLiteral("Status")).value(0), QStringLiteral("REVOKED"));
 
-    // A note the pharmacy processed while the list stood open is refused and said.
+    // A note the pharmacy processed while the list stood open (another connection) is left as it is, and
+    // the list shows it processed.
     sql(QStringLiteral("UPDATE STATION..tbNurseTranscriptionNote SET Status = '' WHERE ItemID = '100002'"));
     messages.clear();
-    sign();
     list([&](Form &) {
         sql(QStringLiteral("UPDATE STATION..tbNurseTranscriptionNote SET Status = 'OR-000124' WHERE ItemID = '100002'"));
         test::doubleClickCell(*status.MSHFlexAssess, 2, 1);
         EXPECT_EQ(status.MSHFlexAssess->TextMatrix(2, frmTranscriptionStatus::StatusCol), QStringLiteral("OR-000124"));
     });
-    EXPECT_EQ(messages.prompts().value(1), QStringLiteral("Can't Revoke this Transcription! It is already been PROCESSED BY the PHARMACY.."));
+    EXPECT_EQ(messages.prompts().value(1), QStringLiteral("The transcription was processed by the pharmacy meanwhile.\r\n"
+                                                          "Nothing was written; the window shows what is true now."));
+    EXPECT_EQ(stored(QStringLiteral("ISNULL(Status, '')")).value(1), QStringLiteral("OR-000124"));
 }
 
 TEST_F(TranscriptionList, AnAdmissionWithoutNotesCanOnlyBeClosed)

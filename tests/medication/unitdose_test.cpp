@@ -132,5 +132,25 @@ TEST_F(UnitDose, AFailureOrAGivenUpSignatureKeepsEveryLine)
     EXPECT_EQ(stored(), QStringLiteral("[ ],[ ],[ ]"));
 }
 
+// Another terminal stops a line after the list was read here: the save checks every line again in its
+// transaction, sends nothing, says which line changed and reads the list again.
+TEST_F(UnitDose, ALineDecidedAtAnotherTerminalMeanwhileIsNotOverwritten)
+{
+    lines({QStringLiteral(" "), QStringLiteral(" ")});
+    sign();
+    QString flagsAfter;
+    open([&](Form &f) {
+        test::doubleClickCell(*window.mshflexMeds, 1, 0); // DRUG 1 stopped here
+        db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseUnitDose SET Status = 'R', UserID = '1002' WHERE ItemID = '100002'"));
+        test::click(f, QStringLiteral("cmdOption(0)"));
+        EXPECT_TRUE(window.isLoaded());
+        flagsAfter = flags();
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("DRUG 2 was discontinued at another terminal meanwhile.\r\n"
+                                                             "Nothing was written; the window shows what is true now.")});
+    EXPECT_EQ(stored(), QStringLiteral("[ ],[R]1002")) << "nothing of this save";
+    EXPECT_EQ(flagsAfter, QStringLiteral("YES,NO")) << "the list as it is now";
+}
+
 } // namespace
 } // namespace caretide

@@ -390,7 +390,8 @@ INSTANTIATE_TEST_SUITE_P(
         RevokeCase{"answeredNo", 1, "|2|12", {vbNo}, false, false, {question}, "Pending"},
         RevokeCase{"notValidated", 1, "|2|12", {vbYes}, false, false, {question}, "Pending"},
         RevokeCase{"confirmedMeanwhile", 1, "|2|12", {vbYes}, true, true,
-                   {question, QStringLiteral("Can't Revoke this Request! The operating room has already confirmed or revoked it.")}, "Confirmed"},
+                   {question, QStringLiteral("The request was confirmed by the operating room or at another terminal meanwhile.\r\n"
+                                             "Nothing was written; the window shows what is true now.")}, "Confirmed"},
         RevokeCase{"revoked", 1, "|2|12", {vbYes}, true, false, {question, QStringLiteral("Data Successfully Revoked!")}, "Revoked"}),
     [](const auto &info) { return std::string(info.param.name) + std::to_string(info.index); });
 

@@ -238,8 +238,8 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
                                      "RoomID, TransDate, Interpretation, Radiologist, Address, TelNum, XrayNum, ControlNum, UserID, "
                                      "RadCode2, Remarks FROM RADIOLOGY..tbMRIResultPrint WHERE UserID = '1001'")),
                   (common + QStringList{QStringLiteral("MRI-100"), QStringLiteral("301"), QStringLiteral("1/8/2026 9:00:00 AM"), printed,
-                                       doctor, address, QStringLiteral("Local 2156"), QStringLiteral("MRI-100"), QStringLiteral("C-100"),
-                                       QStringLiteral("1001"), QStringLiteral("D0002"), remarks}));
+                                       doctor, address, QStringLiteral("TELNO"), QStringLiteral("MRI-100"), QStringLiteral("C-100"),
+                                       QStringLiteral("1001"), QStringLiteral("D0002"), QStringLiteral("Remarks")}));
         EXPECT_EQ(v.file, QStringLiteral("MRIResult.rpt"));
         EXPECT_EQ(v.caption, QStringLiteral("MRI Result"));
         EXPECT_EQ(v.values, (QStringList{QStringLiteral("MAGNETIC RESONANCE IMAGING"), HospitalInfo.Company.trimmed(),
@@ -265,7 +265,8 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
                                          HospitalInfo.Address1.trimmed(), QStringLiteral("1001"), QStringLiteral("260002")}));
     }
     // The report prints what the station wrote, apostrophes and all.
-    for (const QString &text : {QStringLiteral("O'Brien, Ma. Luz"), QStringLiteral("There's no effusion."), address, remarks})
+    // The MRI lookup gives no telephone line nor remarks: its print data carries fixed texts there.
+    for (const QString &text : {QStringLiteral("O'Brien, Ma. Luz"), QStringLiteral("There's no effusion."), address, mri() ? QStringLiteral("TELNO") : remarks})
         EXPECT_TRUE(v.text.contains(text)) << text.toStdString() << "\n" << v.text.toStdString();
 }
 

@@ -1,7 +1,5 @@
--- Revokes a notification (?1) that the station (?2) sent and that is still pending, recording the user
--- (?3). A notification of another station, one the unit has done or one revoked already stays as it is.
--- Answers how many were revoked (0 or 1).
+-- Revokes a notification (?1: the key the station's list shows). One the unit has worked, or one revoked
+-- already, stays as it is.
 UPDATE HEMODIALYSIS..tbHemo_Communication
-SET RecordStatus = 'R', RevokedBy = ?3, RevokedDate = GETDATE()
-WHERE RequestNum = ?1 AND StationID = ?2 AND ISNULL(RecordStatus, '') = '';
-SELECT changes() AS Revoked;
+SET RecordStatus = 'R', RevokedDate = GETDATE()
+WHERE RequestNum = ?1 AND ISNULL(RecordStatus, '') = '';

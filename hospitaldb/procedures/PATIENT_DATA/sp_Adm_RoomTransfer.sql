@@ -1,8 +1,8 @@
 -- Moves a confined admission (?1) into a room (?2) at the moment ?3 ("MM/DD/YYYY hh:mm:ss AM/PM"), by the
 -- user ?4, at the new room's rate ?5; ?6 is sent by the stations and carries nothing. Every move is
 -- kept in the admission's room history: a move into another station's room stays there pending, the
--- new station's notice to confirm it; a move within one station is recorded as confirmed. Transferred is
--- 1 when the admission moved, 0 when it is unknown, discharged, or the room is not in the catalogue.
+-- new station's notice to confirm it; a move within one station is recorded as confirmed. An admission
+-- that is unknown or discharged, or a room not in the catalogue, moves nothing. Nothing is returned.
 INSERT INTO PATIENT_DATA..tbRoom_Transfer_Communication
     (IDNum, HospNum, OriginalRoomID, DestinationRoomID, TransferDate, TransferredBy, RecordStatus, SettledBy,
      SettledDate, RoomRate, OriginalRoomRate)
@@ -19,4 +19,3 @@ UPDATE PATIENT_DATA..tbPatient
 SET RoomID = (SELECT R.RoomID FROM BUILD_FILE..tbCoRoom R WHERE R.RoomID = TRIM(?2)), RoomRate = ?5
 WHERE IDNum = TRIM(?1) AND DischargeDate IS NULL
   AND EXISTS (SELECT 1 FROM BUILD_FILE..tbCoRoom R WHERE R.RoomID = TRIM(?2));
-SELECT changes() AS Transferred;

@@ -5,7 +5,6 @@
 -- confirms (?12 room, ?13 category, ?14 anesthesia), the first and second co-surgeons (?15, ?16), two more
 -- of the operating room's (?17 scrub nurse, ?18 circulating nurse), the third co-surgeon (?19), the
 -- clearance marks CON, BO, BLOOD and CP/P (?20 to ?23) and the blood and BO clearance texts (?24, ?25).
--- Answers the new request's number.
 INSERT INTO SCHEDULE..tbORScheduleRequest (
     ScheduleDate, Description, StartTime, IDNum, RequestBy, ProcedureID, SurgeonID, AnesthesiologistID, HospNum,
     StationID, Remarks, RoomID, CategoryID, AnesthesiaType, CoSurgeon1ID, CoSurgeon2ID, ScrubNurseID,
@@ -16,4 +15,3 @@ VALUES (
     ?10, ?11, NULLIF(?12, ''), NULLIF(?13, ''), NULLIF(?14, ''), NULLIF(?15, ''), NULLIF(?16, ''), NULLIF(?17, ''),
     NULLIF(?18, ''), NULLIF(?19, ''), CAST(?20 AS INTEGER), CAST(?21 AS INTEGER), CAST(?22 AS INTEGER), CAST(?23 AS INTEGER),
     ?24, ?25, 'Pending', GETDATE());
-SELECT last_insert_rowid() AS RequestNum;

@@ -5,7 +5,6 @@ SELECT M.Requestnum AS "TRANS. NO",
        M.ResultDate AS "RESULT DATE",
        D.Lastname AS "DR. LASTNAME",
        D.Firstname AS "DR. FIRSTNAME",
-       D.Middlename AS "Dr. MiddleName",
        M.Interpretation AS Interpretation
 FROM RADIOLOGY..tbMRIResult M
 LEFT JOIN BUILD_FILE..tbCoOtherRevenue E ON E.OtherRevenueID = M.ItemCode

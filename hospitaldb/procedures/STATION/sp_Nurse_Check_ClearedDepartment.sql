@@ -1,4 +1,4 @@
 -- A department's (?2) clearance of an admission (?1) for discharge.
-SELECT ClearDate, ClearedBy
+SELECT ClearDate
 FROM STATION..tbNurseDepartmentClearance
 WHERE IDNum = ?1 AND RevenueID = ?2;

@@ -21,7 +21,7 @@ QString labResultStatement()
         "LEFT JOIN BUILD_FILE..tbCoLabExam E ON E.LabexamID = L.LabExamID "
         "LEFT JOIN BUILD_FILE..tbCoLabSection S ON S.SectionID = E.LabSectionID "
         "WHERE L.IDNum = ? AND L.Reference = ? AND (? = '' OR L.RequestNum = ?) AND L.Resultdate IS NOT NULL "
-        "ORDER BY 1, 2, L.RequestNum, D.LineNo");
+        "ORDER BY 1, 2, L.RequestNum, D.[LineNo]");
 }
 
 } // namespace

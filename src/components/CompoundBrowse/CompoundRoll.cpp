@@ -47,7 +47,7 @@ public:
             generics += QStringLiteral(" AND (G.GenericID LIKE ? ESCAPE '\\' OR G.GenericName LIKE ? ESCAPE '\\')");
             genericValues << begins << holds;
             items += QStringLiteral(" AND (M.ItemID LIKE ? ESCAPE '\\' OR G.GenericName LIKE ? ESCAPE '\\'"
-                                    " OR CONCAT(M.DrugName, ' ', M.Description) LIKE ? ESCAPE '\\')");
+                                    " OR ISNULL(M.DrugName, '') + ' ' + ISNULL(M.Description, '') LIKE ? ESCAPE '\\')");
             itemValues << begins << holds << holds;
         }
         generics += QStringLiteral(" GROUP BY G.GenericID, G.GenericName");

@@ -15,7 +15,7 @@ const TermFind::CatalogueKind Diagnoses{0, "ICD-10 Diagnoses", "BUILD_FILE..tbic
                                          "code, Description", "", "", false};
 const TermFind::CatalogueKind PhilhealthMarked{
     0, "ICD-10 Diagnoses", "BUILD_FILE..tbicddiagmain", "code",
-    "CONCAT(Description, CASE WHEN IsPhilhealth = 1 THEN ' (PHIC)' ELSE '' END)", "code, Description", "", "", false};
+    "ISNULL(Description, '') + CASE WHEN IsPhilhealth = 1 THEN ' (PHIC)' ELSE '' END", "code, Description", "", "", false};
 
 } // namespace
 

@@ -15,7 +15,7 @@ namespace {
 // What each charge slip still has out of an item: issues (cancellations are issues with a negative
 // quantity) less the returns made against the slip, over the pharmacy's locations.
 const char *const OutstandingSql =
-    "SELECT K.ItemID, K.RefNum, TRIM(CONCAT(M.DrugName, ' ', M.Description)) AS Medicine,"
+    "SELECT K.ItemID, K.RefNum, LTRIM(RTRIM(ISNULL(M.DrugName, '') + ' ' + ISNULL(M.Description, ''))) AS Medicine,"
     " SUM(CASE K.TransType WHEN 1 THEN K.Quantity WHEN 2 THEN -K.Quantity ELSE 0 END) AS Outstanding,"
     " MIN(CASE WHEN K.TransType = 1 THEN K.TransDate END) AS Issued"
     " FROM INVENTORY..tbInvStockCard K"
@@ -49,7 +49,7 @@ public:
             values << m_chargeSlip;
         }
         if (!text.isEmpty()) {
-            sql += QStringLiteral(" AND (K.ItemID LIKE ? ESCAPE '\\' OR CONCAT(M.DrugName, ' ', M.Description) LIKE ? ESCAPE '\\')");
+            sql += QStringLiteral(" AND (K.ItemID LIKE ? ESCAPE '\\' OR ISNULL(M.DrugName, '') + ' ' + ISNULL(M.Description, '') LIKE ? ESCAPE '\\')");
             values << TermFind::likePattern(QStringLiteral("%1%"), text) << TermFind::likePattern(QStringLiteral("%%1%"), text);
         }
         sql += QStringLiteral(" GROUP BY K.ItemID, K.RefNum, M.DrugName, M.Description HAVING SUM(CASE K.TransType WHEN 1 THEN"

@@ -32,7 +32,7 @@ public:
             " WHERE ISNULL(M.Status, 'A') NOT IN ('I', 'i') AND ") + m_place.condition;
         QVariantList values = m_place.values;
         if (!text.isEmpty()) {
-            sql += QStringLiteral(" AND (M.ItemID LIKE ? ESCAPE '\\' OR CONCAT(M.DrugName, ' ', M.Description) LIKE ? ESCAPE '\\'"
+            sql += QStringLiteral(" AND (M.ItemID LIKE ? ESCAPE '\\' OR ISNULL(M.DrugName, '') + ' ' + ISNULL(M.Description, '') LIKE ? ESCAPE '\\'"
                                   " OR G.GenericName LIKE ? ESCAPE '\\')");
             const QString holds = TermFind::likePattern(QStringLiteral("%%1%"), text);
             values << TermFind::likePattern(QStringLiteral("%1%"), text) << holds << holds;

@@ -13,7 +13,7 @@ constexpr const char *Active = "ISNULL(Status, 'A') = 'A'";
 // Fields of the kinds priced by rate class: the item's own fields come first, then RateA to RateH.
 const std::array kinds = {
     CatalogueKind{1, "Doctors", "BUILD_FILE..tbCoDoctor", "DoctorID",
-                  "RTRIM(CONCAT(Lastname, ', ', ISNULL(Firstname, ''), ' ', ISNULL(Middlename, '')))",
+                  "RTRIM(ISNULL(Lastname, '') + ', ' + ISNULL(Firstname, '') + ' ' + ISNULL(Middlename, ''))",
                   "DoctorID, Lastname, Firstname, Middlename", Active, "", false},
     CatalogueKind{6, "Diets", "BUILD_FILE..tbCoDiet", "DietID", "Diet", "DietID, Diet, Remarks", Active, "", false},
     CatalogueKind{10, "Stations", "BUILD_FILE..tbcoStation", "StationID", "Station", "StationID, Station", Active, "", false},

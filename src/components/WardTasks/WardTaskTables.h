@@ -22,7 +22,7 @@ inline constexpr RadiologyTables CTTables{"RADIOLOGY..tbCTResult", "BUILD_FILE..
 inline QString employeeName(const char *alias, const char *codeColumn)
 {
     return QStringLiteral("CASE WHEN %1.EmployeeID IS NULL THEN %2 "
-                          "ELSE RTRIM(CONCAT(%1.Lastname, ', ', ISNULL(%1.FirstName, ''))) END")
+                          "ELSE RTRIM(ISNULL(%1.Lastname, '') + ', ' + ISNULL(%1.FirstName, '')) END")
         .arg(QLatin1String(alias), QLatin1String(codeColumn));
 }
 

@@ -11,6 +11,35 @@ db::Recordset dischargeNotice(const QString &IDNum)
     return sharedConnection().call(QStringLiteral("STATION..Nurse_CheckDcrNotice"), {Trim(IDNum)});
 }
 
+DischargeNoticeState dischargeNoticeState(const db::Recordset &notice)
+{
+    if (notice.eof())
+        return {};
+    return {true, Trim(textOf(notice.value(QStringLiteral("RecordStatus")))), notice.value(QStringLiteral("Noticedate"))};
+}
+
+QString dischargeNoticeMeaning(const std::optional<QString> &status)
+{
+    if (!status)
+        return QStringLiteral("no longer saved");
+    const QString letter = Trim(*status);
+    if (letter.isEmpty() || letter == QLatin1String("S"))
+        return QStringLiteral("saved, not sent to Billing");
+    if (letter == QLatin1String("F"))
+        return QStringLiteral("sent to Billing");
+    if (letter == QLatin1String("P"))
+        return QStringLiteral("processed by Billing");
+    if (letter == QLatin1String("R"))
+        return QStringLiteral("revoked");
+    return QStringLiteral("marked \"") + letter + QStringLiteral("\" by Billing");
+}
+
+void lockDischargeNotice(const QString &IDNum)
+{
+    sharedConnection().execute(QStringLiteral("SELECT IDNUM FROM STATION..TBNURSEDISCHARGENOTICE WITH (UPDLOCK, HOLDLOCK) WHERE IDNUM = ?"),
+                               {Trim(IDNum)});
+}
+
 db::Recordset postedProcedures(const QString &IDNum)
 {
     return sharedConnection().call(QStringLiteral("Station..sp_Get_Patient_CurrentPostedProcedure"), {Trim(IDNum)});

@@ -36,12 +36,21 @@ void replaceCodes(db::Connection &cn, const QString &idNum, const std::vector<Di
                    {idNum, code.caseType, code.rvs, code.icd});
 }
 
+// Inside the caller's transaction: the stored order, locked to the commit, as it stands now.
+DischargeNoticeState lockedNotice(const QString &idNum)
+{
+    lockDischargeNotice(idNum);
+    return dischargeNoticeState(dischargeNotice(idNum));
+}
+
 } // namespace
 
-void writeDischargeOrder(const DischargeOrder &order)
+DischargeOrderWrite writeDischargeOrder(const DischargeOrder &order, const DischargeNoticeState &expected)
 {
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
+    if (DischargeNoticeState found = lockedNotice(order.idNum); found != expected)
+        return {false, std::move(found)};
 
     deleteFees(cn, order.idNum);
     for (const DischargeOrderFee &fee : order.fees)
@@ -62,6 +71,7 @@ void writeDischargeOrder(const DischargeOrder &order)
     }
 
     transaction.commit();
+    return {true, expected};
 }
 
 void writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis)
@@ -74,18 +84,19 @@ void writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderC
     transaction.commit();
 }
 
-bool revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded)
+DischargeOrderWrite revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
+                                         const DischargeNoticeState &expected)
 {
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
+    if (DischargeNoticeState found = lockedNotice(IDNum); found != expected)
+        return {false, std::move(found)};
     deleteFees(cn, IDNum);
     if (coded)
         deleteCodes(cn, IDNum);
-    const db::Recordset answer = cn.call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {IDNum, user, reason});
-    if (answer.eof() || answer.value(0).toInt() == 0)
-        return false; // the guard rolls the deletions back
+    cn.call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {IDNum, user, reason});
     transaction.commit();
-    return true;
+    return {true, expected};
 }
 
 } // namespace caretide

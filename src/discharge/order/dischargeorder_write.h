@@ -1,5 +1,7 @@
 #pragma once
 
+#include "discharge/order/dischargeorder_data.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -30,7 +32,7 @@ struct DischargeOrder {
     QDateTime noticeDate;
     QDateTime ordered;
     QDateTime billUpTo;
-    QDateTime operation;
+    QVariant operation; // a date-time, or Null for an order that has no operation date
     QString finalDiagnosis;
     QString procedures;
     QString feesText;
@@ -47,10 +49,18 @@ struct DischargeOrder {
     std::optional<std::vector<int>> doneItems;
 };
 
+// What a write that depends on the order as read found: written, or, with nothing written, the order as
+// another station left it meanwhile.
+struct DischargeOrderWrite {
+    bool written = false;
+    DischargeNoticeState found;
+};
+
 // Writes the whole order in one transaction: the fees, the diagnoses (the first one written is the
-// primary diagnosis) and tags, the notice and the checklist. A failure writes nothing and reaches the
-// caller.
-void writeDischargeOrder(const DischargeOrder &order);
+// primary diagnosis) and tags, the notice and the checklist. The transaction first finds the stored order
+// as the window read it (`expected`), under a lock held to the commit; otherwise it writes nothing. A
+// failure writes nothing and reaches the caller.
+DischargeOrderWrite writeDischargeOrder(const DischargeOrder &order, const DischargeNoticeState &expected);
 
 // Rewrites the admission's coded final diagnosis alone, in one transaction: its diagnoses (the first one
 // written is the primary diagnosis) and tags, and the final-diagnosis text of its admission history and of
@@ -59,8 +69,9 @@ void writeDischargeOrder(const DischargeOrder &order);
 void writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis);
 
 // Withdraws the admission's sent order through billing in one transaction with the deletion of its fees
-// and, when coded, of its diagnoses and tags; the checklist stays. False, with nothing changed, when
-// billing no longer holds the order as sent. Failures reach the caller.
-bool revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded);
+// and, when coded, of its diagnoses and tags; the checklist stays. Like the write, it first finds the
+// order as the window read it, or changes nothing. Failures reach the caller.
+DischargeOrderWrite revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
+                                         const DischargeNoticeState &expected);
 
 } // namespace caretide

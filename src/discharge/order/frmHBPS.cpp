@@ -237,6 +237,8 @@ void frmHBPS::Form_Load()
     txtOperation->setEnabled(false);
     blnNoticeExists = false;
     strNoticeStatus.clear();
+    m_noStoredOperationDate = false;
+    m_noticeRead = {};
 
     blnDCRFromDischarge = true;
 
@@ -332,12 +334,14 @@ void frmHBPS::applyOrderDateDefaults()
 bool frmHBPS::Check_Notice()
 {
     const db::Recordset notice = dischargeNotice(frmFinal::instance().loaded().txtId->Text());
+    m_noticeRead = dischargeNoticeState(notice);
     if (notice.eof()) {
         blnNoticeExists = false;
         return false;
     }
 
-    // An order saved without a letter is still the station's own, never one sent and revocable at once.
+    // An order stored without a letter was never sent: it is the station's own, and there is nothing at
+    // billing to revoke, so it behaves as a saved one.
     QString status = Trim(textOf(notice.value(QStringLiteral("RecordStatus"))));
     if (status.isEmpty())
         status = QStringLiteral("S");
@@ -378,6 +382,10 @@ void frmHBPS::showStoredDatesAndOperation(const QVariant &billUpTo, const QVaria
         dtpBill->setValue(QDateTime(CDate(billUpTo).date(), QTime(0, 0)));
 
     if (operationDate.isNull()) {
+        m_noStoredOperationDate = true;
+        // The pickers show today, as for a new order, should the nurse choose "Yes".
+        dtpOperation->setValue(QDateTime(dtServerDate.date(), QTime(0, 0)));
+        dtpOperTime->setValue(dtServerDate);
         optWithOperation[0]->setValue(false);
         optWithOperation[1]->setValue(true);
         dtpOperation->setEnabled(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discharge/order/CodedDiagnosisForm.h"
+#include "discharge/order/dischargeorder_data.h"
 #include "platform/controls/Controls.h"
 
 #include <QVariant>
@@ -131,9 +132,17 @@ private:
     bool Check_ICDRows(bool &anyCode);
     bool Check_SendRequirements(bool anyCode);
     bool Write_Order(const QString &status);
+    // The stored order as the window read it at opening: Save, Send and Revoke write only while it
+    // still stands so.
+    DischargeNoticeState m_noticeRead;
+    // Another station changed the order since the window read it: the nurse is told what it is now, and
+    // the window reads it again.
+    void Reload_ChangedOrder(const DischargeNoticeState &found, const QString &notDone);
     void Set_DateLimits(controls::DTPicker *picker);
     // The pickers' limits and the operation's choice follow the nurse, not the loading of the order.
     bool m_loadingOrder = false;
+    // The stored order has no operation date: while "No" stays chosen, none is written back.
+    bool m_noStoredOperationDate = false;
 };
 
 } // namespace caretide

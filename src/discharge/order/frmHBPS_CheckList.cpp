@@ -152,6 +152,11 @@ void frmHBPS::Load_BillingCheckList()
             grid.setCellPicture(ImageList1->ListImage(Checked));
         }
     }
+    // The list opens at its first item, not scrolled to the last one painted.
+    if (grid.Rows() > 1) {
+        grid.setCell(1, PictureCol);
+        grid.setTopRow(1);
+    }
     grid.setRedraw(true);
 }
 

@@ -174,7 +174,8 @@ bool frmHBPS::Write_Order(const QString &status)
         order.noticeDate = dtServerDate;
         order.ordered = QDateTime(dtpOrder->Value().date(), dtpOrderTime->Value().time());
         order.billUpTo = QDateTime(dtpBill->Value().date(), QTime(0, 0));
-        order.operation = QDateTime(dtpOperation->Value().date(), dtpOperTime->Value().time());
+        if (!(m_noStoredOperationDate && optWithOperation[1]->Value()))
+            order.operation = QDateTime(dtpOperation->Value().date(), dtpOperTime->Value().time());
         order.remarks = txtRemarks->Text();
         order.patientName = Trim(frmFinal::instance().loaded().txtPatient->Text());
         order.autoOrderTime = HospitalInfo.IsAutoSavingOfDischargeOrderDateTime;
@@ -208,24 +209,41 @@ bool frmHBPS::Write_Order(const QString &status)
         }
 
         if (sending && fraCheckList->isEnabled() && mshFlexCheckList->isEnabled()) {
-            // Every item the list shows as done: a state other than not marked ("0") and pending ("1").
+            // Only the items marked done (2); another state the list was loaded with is not stored.
             std::vector<int> done;
             for (int row = 1; row < mshFlexCheckList->Rows(); ++row) {
                 const QString item = mshFlexCheckList->TextMatrix(row, ItemCol);
-                const QString state = Trim(mshFlexCheckList->TextMatrix(row, StateCol));
-                if (Trim(item).isEmpty() || state == QLatin1String("0") || state == QLatin1String("1"))
+                if (Trim(item).isEmpty() || Val(Trim(mshFlexCheckList->TextMatrix(row, StateCol))) != 2)
                     continue;
                 done.push_back(static_cast<int>(Val(Trim(item))));
             }
             order.doneItems = std::move(done);
         }
 
-        writeDischargeOrder(order);
+        const DischargeOrderWrite write = writeDischargeOrder(order, m_noticeRead);
+        if (!write.written) {
+            Reload_ChangedOrder(write.found, sending ? QStringLiteral("Nothing was sent") : QStringLiteral("Nothing was saved"));
+            return false;
+        }
     } catch (const Error &e) {
         showFailure(sending ? QStringLiteral("Error While Sending Discharge Order  ") : QStringLiteral("Error While Saving Discharge Order  "), e);
         return false;
     }
     return true;
+}
+
+void frmHBPS::Reload_ChangedOrder(const DischargeNoticeState &found, const QString &notDone)
+{
+    const std::optional<QString> status = found.exists ? std::optional<QString>(found.status) : std::nullopt;
+    notify(QStringLiteral("The discharge order of ") + Trim(frmFinal::instance().loaded().txtPatient->Text())
+               + QStringLiteral(" was changed at another terminal meanwhile; it is now ") + dischargeNoticeMeaning(status) + QStringLiteral(". ")
+               + notDone + QStringLiteral(": the window now shows the order as it is stored."),
+           vbExclamation);
+    // The buttons as designed, then the order read anew decides them.
+    Command1[0]->setEnabled(true);
+    Command1[1]->setEnabled(true);
+    cmdRevoke->setEnabled(false);
+    Form_Load();
 }
 
 void frmHBPS::cmdRevoke_Click()
@@ -242,16 +260,15 @@ void frmHBPS::cmdRevoke_Click()
                    QStringLiteral("Notification!")) != vbYes)
             return;
     }
-    bool revoked = false;
+    DischargeOrderWrite revoke;
     try {
-        revoked = revokeDischargeOrder(admissionNumber(), strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge);
+        revoke = revokeDischargeOrder(admissionNumber(), strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge, m_noticeRead);
     } catch (const Error &e) {
         showFailure(QStringLiteral("Error While Revoking Discharge Order  "), e);
         return;
     }
-    if (!revoked) {
-        notify(QStringLiteral("Discharge order was not revoked! Billing no longer holds it as sent; it may have been processed already."),
-               vbExclamation);
+    if (!revoke.written) {
+        Reload_ChangedOrder(revoke.found, QStringLiteral("Nothing was revoked"));
         return;
     }
     MsgBox(QStringLiteral("Discharge order was successfully revoked!"), vbExclamation);

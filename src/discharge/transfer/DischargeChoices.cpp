@@ -1,11 +1,17 @@
 #include "discharge/transfer/DischargeChoices.h"
 
+#include "common/ChangedMeanwhile.h"
+#include "components/ChartFinder/Finder.h"
+#include "discharge/order/dischargeorder_data.h"
+#include "discharge/transfer/dischargemenu_data.h"
+#include "platform/compat/Convert.h"
 #include "platform/controls/Controls.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "start/UserRights.h"
+#include "start/modStart.h"
 
 #include <QStyle>
-#include "start/UserRights.h"
 
 namespace caretide {
 
@@ -119,6 +125,19 @@ bool signerMayDischarge(const QString &userId)
         return true;
     MsgBox(QStringLiteral("Sorry, you don't have access right to Discharge Patient!"), vbExclamation, QStringLiteral("Notification!"));
     return false;
+}
+
+QString dischargedMeanwhile(const QString &idNum)
+{
+    lockAdmission(idNum);
+    lockDischargeNotice(idNum);
+    if (!objChartFinder->ValidateAdmission(idNum))
+        return {};
+    const QVariant discharged = objChartFinder->Admission().DischargeDate();
+    if (discharged.isNull())
+        return {};
+    return QStringLiteral("This patient was discharged at another terminal meanwhile, on ")
+           + Format(discharged, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")) + QStringLiteral(". Nothing was saved here.");
 }
 
 } // namespace caretide

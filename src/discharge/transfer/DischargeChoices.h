@@ -61,4 +61,9 @@ void reportDischargeRefused();
 // The signer of a discharge must hold the right to discharge; false after telling so.
 bool signerMayDischarge(const QString &userId);
 
+// Inside the discharge's transaction: takes the admission and its discharge order under locks held to
+// the commit, and finds the admission still confined. Otherwise the words that tell the nurse another
+// terminal discharged the patient meanwhile; empty while the discharge may go ahead.
+QString dischargedMeanwhile(const QString &idNum);
+
 } // namespace caretide

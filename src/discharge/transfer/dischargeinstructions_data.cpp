@@ -1,5 +1,7 @@
 #include "discharge/transfer/dischargeinstructions_data.h"
 
+#include "common/ChangedMeanwhile.h"
+#include "discharge/transfer/dischargemenu_data.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -53,11 +55,21 @@ std::optional<DischargeSheet> storedDischargeSheet(const QString &idNum)
     return sheet;
 }
 
-void saveDischargeSheet(const DischargeSheetSave &sheet)
+bool saveDischargeSheet(const DischargeSheetSave &sheet, const StoredSheetTexts &loaded)
 {
-    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
-                            {sheet.idNum, sheet.instructions, sheet.medications, sheet.userId, sheet.userId, sheet.checkUpTo,
-                             sheet.checkUpInOn, sheet.changed ? 1 : 0, sheet.transNum});
+    db::Connection &cn = sharedConnection();
+    db::Transaction transaction(cn);
+    lockAdmission(sheet.idNum);
+    StoredSheetTexts now;
+    if (const std::optional<DischargeSheet> stored = storedDischargeSheet(sheet.idNum))
+        now = {stored->instructions, stored->medications, stored->checkUpTo, stored->checkUpInOn, stored->transNum};
+    if (now != loaded)
+        return false;
+    cn.call(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
+            {sheet.idNum, sheet.instructions, sheet.medications, sheet.userId, sheet.userId, sheet.checkUpTo, sheet.checkUpInOn,
+             sheet.changed ? 1 : 0, sheet.transNum});
+    transaction.commit();
+    return true;
 }
 
 std::optional<HomeCarePlan> storedHomeCarePlan(const QString &idNum)
@@ -82,15 +94,27 @@ std::optional<HomeCarePlan> storedHomeCarePlan(const QString &idNum)
     return plan;
 }
 
-void saveHomeCarePlan(const HomeCarePlanSave &plan)
+bool saveHomeCarePlan(const HomeCarePlanSave &plan, const std::optional<HomeCarePlan> &loaded)
 {
+    db::Connection &cn = sharedConnection();
+    db::Transaction transaction(cn);
+    lockAdmission(plan.idNum);
+    // The template's title is the template window's to change; the plan is what this window wrote.
+    const auto planOnly = [](std::optional<HomeCarePlan> stored) {
+        if (stored)
+            stored->description.clear();
+        return stored;
+    };
+    if (planOnly(storedHomeCarePlan(Trim(plan.idNum))) != planOnly(loaded))
+        return false;
     const auto date = [](const QDateTime &moment) { return moment.isValid() ? QVariant(moment) : QVariant(); };
-    sharedConnection().call(QStringLiteral("Station..Save_Nurse_HomeCarePlan"),
-                            {plan.idNum, plan.patientName, plan.age,
-                             plan.orderDate.isValid() ? QVariant(QDateTime(plan.orderDate, QTime(0, 0))) : QVariant(),
-                             plan.activityLevel, plan.dietInstruction, plan.treatment, plan.whatToObserve, plan.consideration,
-                             plan.descriptionId, plan.checkUpWith, date(plan.docDate), plan.receivedBy, date(plan.receivedDate),
-                             plan.guardianName, plan.dischargeNurse, plan.userId});
+    cn.call(QStringLiteral("Station..Save_Nurse_HomeCarePlan"),
+            {plan.idNum, plan.patientName, plan.age, plan.orderDate.isValid() ? QVariant(QDateTime(plan.orderDate, QTime(0, 0))) : QVariant(),
+             plan.activityLevel, plan.dietInstruction, plan.treatment, plan.whatToObserve, plan.consideration, plan.descriptionId,
+             plan.checkUpWith, date(plan.docDate), plan.receivedBy, date(plan.receivedDate), plan.guardianName, plan.dischargeNurse,
+             plan.userId});
+    transaction.commit();
+    return true;
 }
 
 db::Recordset homeCareTemplates(const QString &stationId)
@@ -113,7 +137,7 @@ db::Recordset searchHomeCareTemplates(const QString &stationId, const QString &t
     return sharedConnection().execute(
         QStringLiteral("Select Code,Description,Case when Status = 1 then 'ACTIVE' else 'INACTIVE' end as Status,ActivityLevel,"
                        "DietInstruction,Treatment,WhatToObserve,Consideration From Station..tbHCPInterpretation "
-                       "Where StationID = ? and Description like CONCAT(?, '%') ESCAPE '\\' and Status = 1"),
+                       "Where StationID = ? and Description like ? + '%' ESCAPE '\\' and Status = 1"),
         {stationId, literalPattern(titleStart)});
 }
 

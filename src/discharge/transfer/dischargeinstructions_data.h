@@ -36,6 +36,17 @@ struct DischargeSheet {
 // Nothing when the admission is unknown.
 std::optional<DischargeSheet> storedDischargeSheet(const QString &idNum);
 
+// What a save of the sheet depends on: the stored texts and number as the window loaded them (all empty
+// and 0 when nothing was stored).
+struct StoredSheetTexts {
+    QString instructions;
+    QString medications;
+    QString checkUpTo;
+    QString checkUpInOn;
+    int transNum = 0;
+    bool operator==(const StoredSheetTexts &) const = default;
+};
+
 struct DischargeSheetSave {
     QString idNum;
     QString instructions;
@@ -46,7 +57,10 @@ struct DischargeSheetSave {
     bool changed = false; // whether any of the four texts differs from the stored one
     int transNum = 0;     // the stored sheet's number; 0 for a first save
 };
-void saveDischargeSheet(const DischargeSheetSave &sheet);
+// Saves the sheet in one transaction that first finds the stored sheet as the window loaded it, under the
+// admission's lock (which every station's save takes). False, with nothing saved, when another station
+// saved the sheet meanwhile.
+bool saveDischargeSheet(const DischargeSheetSave &sheet, const StoredSheetTexts &loaded);
 
 // The stored home care plan of an admission; Null texts read as "" and Null dates as invalid.
 struct HomeCarePlan {
@@ -62,6 +76,7 @@ struct HomeCarePlan {
     QDateTime receivedDate;
     QString descriptionId;
     QString description; // the title of the template it was made from
+    bool operator==(const HomeCarePlan &) const = default;
 };
 std::optional<HomeCarePlan> storedHomeCarePlan(const QString &idNum);
 
@@ -84,7 +99,9 @@ struct HomeCarePlanSave {
     QString dischargeNurse;
     QString userId;
 };
-void saveHomeCarePlan(const HomeCarePlanSave &plan);
+// Saves the plan like the sheet: only while the stored plan is as the window loaded it (nothing when none
+// was stored); false, with nothing saved, when another station saved it meanwhile.
+bool saveHomeCarePlan(const HomeCarePlanSave &plan, const std::optional<HomeCarePlan> &loaded);
 
 // The station's active templates whose title begins with the text; "%", "_" and "[" in it are plain
 // characters. Columns: Code, Description, Status ("ACTIVE"), ActivityLevel, DietInstruction, Treatment,

@@ -1,5 +1,6 @@
 #include "discharge/transfer/dischargemenu_data.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -35,6 +36,15 @@ db::Recordset patientsReadyForDischarge(const QString &stationId)
     return sharedConnection().call(QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge"), {Trim(stationId)});
 }
 
+bool stillReadyForDischarge(const QString &stationId, const QString &idNum)
+{
+    const db::Recordset ready = patientsReadyForDischarge(stationId);
+    for (int row = 0; row < ready.recordCount(); ++row)
+        if (Trim(textOf(ready.at(row, 0))) == Trim(idNum))
+            return true;
+    return false;
+}
+
 void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis)
 {
     sharedConnection().execute(QStringLiteral("Update PATIENT_DATA..tbPatientHistory Set FinalDiagnosis = ? Where IDNum = ?"),
@@ -54,18 +64,26 @@ bool hasRoomTransferNotices(const QString &stationId, NoticeKind kind)
 
 bool settleNotice(const NoticeAction &n)
 {
-    const db::Recordset rs = sharedConnection().call(
-        QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer"),
-        {n.hospNum, n.idNum, n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
-    return !rs.eof() && rs.value(QStringLiteral("Settled")).toInt() > 0;
+    db::Connection &cn = sharedConnection();
+    db::Transaction transaction(cn);
+    // The admission first, as every write here takes it: a revoke moves the patient back.
+    lockAdmission(n.idNum);
+    const db::Recordset rs = cn.execute(QStringLiteral("SELECT Isnull(RecordStatus,'') As Status FROM Patient_data..tbRoom_Transfer_Communication "
+                                                       "WITH (UPDLOCK, HOLDLOCK) WHERE TransNum = ? AND IDNum = ?"),
+                                        {n.transNum, Trim(n.idNum)});
+    if (rs.eof() || !Trim(textOf(rs.value(QStringLiteral("Status")))).isEmpty())
+        return false;
+    cn.call(QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer"),
+            {n.hospNum, n.idNum, n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
+    transaction.commit();
+    return true;
 }
 
-bool transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
+void transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
                   Money rate)
 {
-    const db::Recordset rs = sharedConnection().call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
-                                                     {idNum, newRoom, transferred, userId, rate.plainText(), QStringLiteral("0")});
-    return !rs.eof() && rs.value(QStringLiteral("Transferred")).toInt() > 0;
+    sharedConnection().call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
+                            {idNum, newRoom, transferred, userId, rate.plainText(), QStringLiteral("0")});
 }
 
 } // namespace caretide

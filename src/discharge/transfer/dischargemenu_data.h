@@ -32,6 +32,10 @@ void stampBillingDate(const QString &idNum, const QDateTime &when);
 // (admission and hospital numbers, name, order sent, good up to, admission date, room, doctor, last charge).
 db::Recordset patientsReadyForDischarge(const QString &stationId);
 
+// Whether the admission is still among the station's patients ready for discharge (by the list's first
+// column, the admission number).
+bool stillReadyForDischarge(const QString &stationId, const QString &idNum);
+
 // Keeps the final diagnosis the nurse wrote at the discharge with the admission's history.
 void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis);
 
@@ -54,13 +58,13 @@ struct NoticeAction {
     QVariant transNum;
     enum Action { Confirm = 1, Revoke = 2 } action = Confirm;
 };
-// True when the notice was still pending and is settled now; false when another station settled it first.
+// Settles the notice in one transaction that first finds it still pending, under a lock held to the
+// commit. False, with nothing written, when it was settled already (at another station meanwhile).
 bool settleNotice(const NoticeAction &notice);
 
 // Moves the confined admission into the room at that moment ("MM/DD/YYYY hh:mm:ss AM/PM"), by the user, at
-// the room's rate. False, with nothing written, when the admission is no longer confined or the room is
-// not in the catalogue.
-bool transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
+// the room's rate. The hospital's procedure returns nothing; the caller checks that the move still holds.
+void transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
                   Money rate);
 
 } // namespace caretide

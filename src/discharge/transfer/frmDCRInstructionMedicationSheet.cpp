@@ -382,6 +382,7 @@ void frmDCRInstructionMedicationSheet::emptyPatient()
          {txtFinalDiagnosis, txtDCRInstructions, txtDCRMedications, txtActivityLevel, txtDietInstructions, txtObserve, txtTreatments, txtConsideration})
         box->setText(QString());
     m_loadedPlan = QStringList(9);
+    m_storedPlan.reset();
     lblPatient->setCaption(QString());
     lblPatient->setVisible(false);
     imgPatient->setVisible(false);
@@ -539,6 +540,12 @@ void frmDCRInstructionMedicationSheet::mshFlexDcrList_DblClick()
 
 void frmDCRInstructionMedicationSheet::Load_DischargeSheet()
 {
+    Load_StoredSheet();
+    Load_HomeCarePlan();
+}
+
+void frmDCRInstructionMedicationSheet::Load_StoredSheet()
+{
     try {
         if (const std::optional<DischargeSheet> sheet = storedDischargeSheet(Trim(txtIDnum->Text()))) {
             txtCS->setText(sheet->civilStatus);
@@ -562,7 +569,6 @@ void frmDCRInstructionMedicationSheet::Load_DischargeSheet()
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The discharge instructions of this patient could not be read.\r\n") + e.description(), vbCritical, Notification);
     }
-    Load_HomeCarePlan();
 }
 
 // ---- Tabs ----
@@ -640,7 +646,13 @@ bool frmDCRInstructionMedicationSheet::saveSheet()
     sheet.checkUpInOn = Trim(txtCheckInOn->Text());
     sheet.transNum = TransNum;
     try {
-        saveDischargeSheet(sheet);
+        if (!saveDischargeSheet(sheet, {strLoadedInstructions, strLoadedMedications, strLoadedCheckUp, strLoadedCheckInOn, TransNum})) {
+            MsgBox(QStringLiteral("The discharge instructions of this patient were saved at another terminal meanwhile. Nothing was "
+                                  "saved here; the sheet now shows what was saved there."),
+                   vbExclamation, Notification);
+            Load_StoredSheet();
+            return false;
+        }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The discharge instructions could not be saved.\r\n") + e.description(), vbCritical, Notification);
         return false;

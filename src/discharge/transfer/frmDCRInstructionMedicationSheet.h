@@ -1,5 +1,7 @@
 #pragma once
 
+#include "discharge/transfer/dischargeinstructions_data.h"
+
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -110,6 +112,7 @@ private:
     void openInDischargeMode();
     void Load_DischargeList();
     void Load_DischargeSheet();
+    void Load_StoredSheet();
     void Load_HomeCarePlan();
     void emptyPatient();
     void setPickersToServerDate();
@@ -127,6 +130,8 @@ private:
     QString strLoadedCheckInOn;
     int TransNum = 0;
     QStringList m_loadedPlan; // the plan's boxes as last loaded, to tell an edit
+    // The plan as stored when loaded (nothing when none was): a save goes ahead only while it still is.
+    std::optional<HomeCarePlan> m_storedPlan;
 };
 
 } // namespace caretide

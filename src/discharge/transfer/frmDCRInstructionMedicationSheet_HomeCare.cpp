@@ -33,6 +33,7 @@ void frmDCRInstructionMedicationSheet::Load_HomeCarePlan()
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The home care plan of this patient could not be read.\r\n") + e.description(), vbCritical, Notification);
     }
+    m_storedPlan = plan;
     if (plan) {
         txtActivityLevel->setText(plan->activityLevel);
         txtDietInstructions->setText(plan->dietInstruction);
@@ -137,7 +138,13 @@ bool frmDCRInstructionMedicationSheet::saveHomeCarePlan(const QString &userId)
     plan.dischargeNurse = txtDiscNurse->Text();
     plan.userId = userId;
     try {
-        caretide::saveHomeCarePlan(plan);
+        if (!caretide::saveHomeCarePlan(plan, m_storedPlan)) {
+            MsgBox(QStringLiteral("The home care plan of this patient was saved at another terminal meanwhile. Nothing was saved here; "
+                                  "the plan now shows what was saved there."),
+                   vbExclamation, Notification);
+            Load_HomeCarePlan();
+            return false;
+        }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The home care plan could not be saved.\r\n") + e.description(), vbCritical, Notification);
         return false;

@@ -347,25 +347,36 @@ void frmDischargeComm::Discharge_Patient()
     if (!signerMayDischarge(strValidUserID))
         return;
 
-    // The discharge, its final diagnosis and the billing date stand or fall together.
+    // The discharge, its final diagnosis and the billing date stand or fall together, and only while the
+    // patient is still ready: another terminal may have discharged the patient or changed the order since
+    // the list was read.
     bool discharged = false;
+    QString changed;
     try {
         db::Transaction transaction(sharedConnection());
-        discharged = objChartFinder->Admission().DischargePatient(m_idNum, dischargeDate, result, disposition, Trim(strValidUserID),
-                                                                m_room, m_doctor);
-        if (discharged) {
-            storeFinalDiagnosis(m_idNum, Trim(txtFinalDiagnosis->Text()));
-            if (m_autoBillingDate) {
-                Get_ServerDate();
-                stampBillingDate(m_idNum, dtServerDate);
+        changed = dischargedMeanwhile(m_idNum);
+        if (changed.isEmpty() && !stillReadyForDischarge(strStationID, m_idNum))
+            changed = QStringLiteral("This patient is no longer on the list of patients ready for discharge: it was changed at another "
+                                     "terminal meanwhile. The patient was not discharged.");
+        if (changed.isEmpty()) {
+            discharged = objChartFinder->Admission().DischargePatient(m_idNum, dischargeDate, result, disposition, Trim(strValidUserID),
+                                                                    m_room, m_doctor);
+            if (discharged) {
+                storeFinalDiagnosis(m_idNum, Trim(txtFinalDiagnosis->Text()));
+                if (m_autoBillingDate) {
+                    Get_ServerDate();
+                    stampBillingDate(m_idNum, dtServerDate);
+                }
+                transaction.commit();
             }
-            transaction.commit();
         }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Discharging Patient  ") + e.description(), vbCritical, Notification);
         return;
     }
-    if (discharged)
+    if (!changed.isEmpty())
+        MsgBox(changed, vbExclamation, Notification);
+    else if (discharged)
         MsgBox(QStringLiteral("Patient was successfully discharged !"), vbInformation, QStringLiteral("Patient Discharged!"));
     else
         reportDischargeRefused();

@@ -1,7 +1,9 @@
 #include "discharge/transfer/frmDischargeMenu.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/StrokeGuard/StrokeFilter.h"
+#include "discharge/order/dischargeorder_data.h"
 #include "discharge/order/frmEditDiagnosis.h"
 #include "discharge/transfer/DischargeChoices.h"
 #include "discharge/transfer/dischargemenu_data.h"
@@ -36,6 +38,20 @@ void refuse(const char *message)
 
 // The main window, loaded (it always is while a chart is open).
 frmFinal &mainWindow() { return frmFinal::instance().loaded(); }
+
+// Inside the discharge's transaction, the refusals checked again: what another terminal changed since the
+// nurse clicked "Discharge", in words for the nurse; empty while the discharge may go ahead.
+QString dischargeNoLongerAllowed(const QString &idNum)
+{
+    const std::optional<QString> notice = dischargeNoticeStatus(idNum);
+    if (notice != QStringLiteral("P"))
+        return QStringLiteral("The discharge order of this patient was changed at another terminal meanwhile; it is now ")
+               + dischargeNoticeMeaning(notice) + QStringLiteral(". The patient was not discharged.");
+    if (hasPendingRequests(idNum))
+        return QStringLiteral("A request for this patient was made at another terminal meanwhile and is still pending. "
+                              "The patient was not discharged.");
+    return {};
+}
 
 } // namespace
 
@@ -295,18 +311,37 @@ void frmDischargeMenu::Discharge_Patient()
             return;
 
         bool discharged = false;
+        QString dischargedElsewhere;
+        QString changed; // what another terminal changed since the checks above; nothing is written then
         {
             db::Transaction transaction(sharedConnection());
-            discharged = objChartFinder->Admission().DischargePatient(idNum, dischargeDate, result, disposition,
-                                                                    Trim(strValidUserID), main.txtRoom->Text(),
-                                                                    strAttendingDoctor1);
-            if (discharged) {
-                if (HospitalInfo.Clientname == QLatin1String("YK")) {
-                    Get_ServerDate();
-                    stampBillingDate(idNum, dtServerDate);
+            dischargedElsewhere = dischargedMeanwhile(idNum);
+            if (dischargedElsewhere.isEmpty())
+                changed = dischargeNoLongerAllowed(idNum);
+            if (dischargedElsewhere.isEmpty() && changed.isEmpty()) {
+                discharged = objChartFinder->Admission().DischargePatient(idNum, dischargeDate, result, disposition,
+                                                                        Trim(strValidUserID), main.txtRoom->Text(),
+                                                                        strAttendingDoctor1);
+                if (discharged) {
+                    if (HospitalInfo.Clientname == QLatin1String("YK")) {
+                        Get_ServerDate();
+                        stampBillingDate(idNum, dtServerDate);
+                    }
+                    transaction.commit();
                 }
-                transaction.commit();
             }
+        }
+        // The messages wait until the transaction has ended.
+        if (!dischargedElsewhere.isEmpty()) {
+            MsgBox(dischargedElsewhere, vbExclamation, Notification);
+            Reset_Chart(); // the patient has left: back to the patient list
+            Unload();
+            return;
+        }
+        if (!changed.isEmpty()) {
+            MsgBox(changed, vbExclamation, Notification);
+            Form_Load();
+            return;
         }
         if (!discharged) {
             reportDischargeRefused();
@@ -366,25 +401,31 @@ bool frmDischargeMenu::Check_NewRoom(bool &Cancel)
     txtNewRoom->setText(room.RoomID);
     txtNewStation->setText(room.Station.Description);
 
-    Load_HospitalInfo();
-    if (HospitalInfo.IsValidateRoomTransfer && room.RoomRate > objChartFinder->Admission().RoomRate()) {
-        Refuse_NewRoom(QStringLiteral("You can't transfer this Patient to other room at this time!") + RefusalBreak
-                       + QStringLiteral("Call BILLING Department for approval of Room Transfer."));
+    if (const QString refusal = New_RoomRefusal(); !refusal.isEmpty()) {
+        Refuse_NewRoom(refusal);
         return false;
-    }
-    if (!HospitalInfo.IsAllowRoomTransferWithPendingRequest && Trim(room.Station.text()) != Trim(strStationID)) {
-        frmFinal &main = mainWindow();
-        main.Get_CanPenProc();
-        if (!main.mshflexProcessed[1]->TextMatrix(1, 1).isEmpty()) {
-            Refuse_NewRoom(QStringLiteral("You can`t transfer this Patient to other stations at this time! There are still pending requests.")
-                           + RefusalBreak
-                           + QStringLiteral("Please verify to the department(s) concern to process your pending request(s) of this patient."));
-            return false;
-        }
     }
     m_acceptedRoom = room.RoomID;
     dblNewRoomRate = room.RoomRate;
     return true;
+}
+
+QString frmDischargeMenu::New_RoomRefusal()
+{
+    const ChartFinder::Room &room = objChartFinder->Room();
+    Load_HospitalInfo();
+    if (HospitalInfo.IsValidateRoomTransfer && room.RoomRate > objChartFinder->Admission().RoomRate())
+        return QStringLiteral("You can't transfer this Patient to other room at this time!") + RefusalBreak
+               + QStringLiteral("Call BILLING Department for approval of Room Transfer.");
+    if (!HospitalInfo.IsAllowRoomTransferWithPendingRequest && Trim(room.Station.text()) != Trim(strStationID)) {
+        frmFinal &main = mainWindow();
+        main.Get_CanPenProc();
+        if (!main.mshflexProcessed[1]->TextMatrix(1, 1).isEmpty())
+            return QStringLiteral("You can`t transfer this Patient to other stations at this time! There are still pending requests.")
+                   + RefusalBreak
+                   + QStringLiteral("Please verify to the department(s) concern to process your pending request(s) of this patient.");
+    }
+    return {};
 }
 
 void frmDischargeMenu::Refuse_NewRoom(const QString &message)
@@ -457,10 +498,32 @@ void frmDischargeMenu::Save_NewRoom()
         }
         const QString transferred = Format(QDateTime(m_transferDay, QTime()), QStringLiteral("MM/DD/YYYY"))
                                     + Format(wholeSeconds(dtpTimeTransfer->Value()), QStringLiteral(" hh:mm:ss AM/PM"));
-        if (!transferRoom(main.txtId->Text(), txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate)) {
-            MsgBox(QStringLiteral("The transfer was not recorded: the patient is no longer confined or the room ") + newRoom
-                       + QStringLiteral(" is not in the room list. Nothing was changed."),
+        QString refusal;
+        switch (Record_Transfer(transferred, refusal)) {
+        case TransferOutcome::Recorded:
+            break;
+        case TransferOutcome::DischargedMeanwhile:
+            MsgBox(QStringLiteral("This patient was discharged at another terminal meanwhile. Nothing was saved."), vbExclamation,
+                   Notification);
+            Unload();
+            main.Timer1->setEnabled(true); // the chart is left for the patient list
+            return;
+        case TransferOutcome::MovedMeanwhile: {
+            const QString now = objChartFinder->Admission().Room().RoomID;
+            MsgBox(QStringLiteral("This patient was moved from room ") + Trim(txtOldRoom->Text()) + QStringLiteral(" to room ") + Trim(now)
+                       + QStringLiteral(" at another terminal meanwhile. Nothing was saved; the window shows the patient's room now."),
                    vbExclamation, Notification);
+            main.txtRoom->setText(now);
+            txtNewRoom->setText(QString());
+            txtNewStation->setText(QString());
+            m_acceptedRoom.clear();
+            Form_Load();
+            return;
+        }
+        case TransferOutcome::RefusedNow:
+            Refuse_NewRoom(QStringLiteral("This transfer is no longer allowed: it changed at another terminal meanwhile. Nothing was saved.")
+                           + RefusalBreak + refusal);
+            m_acceptedRoom.clear();
             return;
         }
     } catch (const Error &e) {
@@ -472,6 +535,27 @@ void frmDischargeMenu::Save_NewRoom()
     Unload();
     main.Offer_UnsentOrders(); // the patient is left, as by every way out of a chart
     main.Timer1->setEnabled(true); // back to the patient list, the chart not reloaded
+}
+
+frmDischargeMenu::TransferOutcome frmDischargeMenu::Record_Transfer(const QString &transferred, QString &refusal)
+{
+    const QString idNum = mainWindow().txtId->Text();
+    db::Transaction transaction(sharedConnection());
+    lockAdmission(idNum);
+    ChartFinder::Admission &admission = objChartFinder->Admission();
+    admission.Refresh();
+    if (!admission.DischargeDate().isNull())
+        return TransferOutcome::DischargedMeanwhile;
+    if (Trim(admission.Room().RoomID) != Trim(txtOldRoom->Text()))
+        return TransferOutcome::MovedMeanwhile;
+    refusal = objChartFinder->ValidateRoom(m_acceptedRoom) ? New_RoomRefusal()
+                                                           : QStringLiteral("Room ") + m_acceptedRoom + QStringLiteral(" is no longer in the room list.");
+    if (!refusal.isEmpty())
+        return TransferOutcome::RefusedNow;
+    dblNewRoomRate = objChartFinder->Room().RoomRate;
+    transferRoom(idNum, txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate);
+    transaction.commit();
+    return TransferOutcome::Recorded;
 }
 
 void frmDischargeMenu::cmdRoomRequest_Click()

@@ -93,8 +93,16 @@ private:
     // The room check: true when the typed room is accepted; Cancel holds the focus in the box when the
     // catalogue does not know the room.
     bool Check_NewRoom(bool &Cancel);
+    // The rules the room loaded into the patient-search component must pass (the rate, then pending
+    // requests for a room in another station), as the refusal to show; empty when it passes.
+    QString New_RoomRefusal();
     void Refuse_NewRoom(const QString &message);
     void Save_NewRoom();
+    // The transfer's transaction: under the admission's lock it finds the patient still confined in the
+    // room this window showed and the new room still passing its rules (else the refusal), then records
+    // the move. Nothing is written unless Recorded.
+    enum class TransferOutcome { Recorded, DischargedMeanwhile, MovedMeanwhile, RefusedNow };
+    TransferOutcome Record_Transfer(const QString &transferred, QString &refusal);
 
     // The room the room check accepted last, with its rate; empty after a refusal, so that the save never
     // sends a refused room's rate.

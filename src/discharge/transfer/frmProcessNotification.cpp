@@ -167,8 +167,10 @@ bool frmProcessNotification::settle(int action, const QStringList &values)
     try {
         if (settleNotice(notice))
             return true;
-        MsgBox(QStringLiteral("This room transfer was already settled at another station; nothing was changed."), vbExclamation,
-               Notification);
+        MsgBox(QStringLiteral("The room transfer of ") + Trim(grid.TextMatrix(grid.Row(), NameCol))
+                   + QStringLiteral(" was confirmed or revoked at another terminal meanwhile. Nothing was saved here; "
+                                    "the list now shows the notices still pending."),
+               vbExclamation, Notification);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Updating Room Transfer  ") + e.description(), vbCritical, QStringLiteral("Alert"));
     }

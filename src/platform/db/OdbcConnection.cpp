@@ -5,10 +5,15 @@
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+#include <algorithm>
 #include <atomic>
+#include <sql.h>
+#include <sqlext.h>
 
 namespace caretide::db {
 
@@ -28,6 +33,19 @@ QVariant bindable(const QVariant &value)
     if (!value.isValid())
         return QVariant(QMetaType::fromType<QString>());
     return value;
+}
+
+// Qt's ODBC driver has no call for a statement's time-out: it is set on the statement's own handle,
+// between prepare and execute. A driver that cannot time statements out keeps its own behaviour.
+void applyQueryTimeout(const QSqlQuery &query, int seconds)
+{
+    const QVariant handle = query.result()->handle();
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return;
+    SQLHANDLE statement = *static_cast<const SQLHANDLE *>(handle.constData());
+    if (statement)
+        SQLSetStmtAttr(statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(seconds, 0))),
+                       SQL_IS_UINTEGER);
 }
 
 } // namespace
@@ -73,6 +91,14 @@ std::unique_ptr<OdbcConnection> OdbcConnection::open(const QString &connectionSt
         db.setPassword(password);
     if (!db.open())
         fail(db.lastError());
+    if (db.driver()->dbmsType() == QSqlDriver::MSSqlServer) {
+        // The program's guarded writes decide by the affected-row count, which SQL Server reports only
+        // with NOCOUNT off; a server whose default user options turn it on would make every such write
+        // look refused. The counts of a procedure's inner statements are drained with its results.
+        QSqlQuery counts(db);
+        if (!counts.exec(QStringLiteral("SET NOCOUNT OFF")))
+            fail(counts.lastError());
+    }
     return connection;
 }
 
@@ -85,6 +111,7 @@ Recordset OdbcConnection::run(const QString &sql, const QVariantList &params)
         fail(query.lastError());
     for (const QVariant &value : params)
         query.addBindValue(bindable(value));
+    applyQueryTimeout(query, commandTimeout());
     if (!query.exec())
         fail(query.lastError());
 
@@ -112,6 +139,10 @@ Recordset OdbcConnection::run(const QString &sql, const QVariantList &params)
             m_rowsAffected = query.numRowsAffected();
         }
     } while (query.nextResult());
+    // A later result that fails (a procedure's error after its first result, the second statement of a
+    // batch) ends the loop above; Qt's driver reports it only here.
+    if (query.lastError().isValid())
+        fail(query.lastError());
     return result;
 }
 

@@ -26,7 +26,7 @@ public:
 protected:
     Recordset run(const QString &sql, const QVariantList &params) override;
     Recordset runProcedure(const QString &procedure, const QVariantList &args) override;
-    void applyCommandTimeout(int) override {} // the driver takes no per-connection statement time-out
+    void applyCommandTimeout(int) override {} // applied to each statement as it runs
     void beginOuter() override;
     void commitOuter() override;
     void rollbackOuter() override;

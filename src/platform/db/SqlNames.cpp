@@ -1,5 +1,7 @@
 #include "platform/db/SqlNames.h"
 
+#include "platform/db/TextJoins.h"
+
 #include <QStringList>
 
 namespace caretide::db {
@@ -22,6 +24,24 @@ QString embeddedFunctionName(const QString &word)
     return {};
 }
 
+// The end of a table hint "WITH (UPDLOCK, HOLDLOCK)" that starts at "(" (index open): the index just past
+// its ")"; -1 when the parentheses hold anything but hint words. SQLite has no hints, and its
+// transactions begin IMMEDIATE, so the locks they ask for are held anyway.
+qsizetype tableHintEnd(const QString &sql, qsizetype open)
+{
+    static const QStringList hints = {QStringLiteral("UPDLOCK"), QStringLiteral("HOLDLOCK"), QStringLiteral("ROWLOCK"),
+                                      QStringLiteral("NOLOCK"), QStringLiteral("READPAST"), QStringLiteral("XLOCK"),
+                                      QStringLiteral("SERIALIZABLE"), QStringLiteral("READCOMMITTED")};
+    const qsizetype close = sql.indexOf(u')', open);
+    if (close < 0)
+        return -1;
+    const QStringList words = sql.mid(open + 1, close - open - 1).split(u',');
+    for (const QString &word : words)
+        if (!hints.contains(word.trimmed(), Qt::CaseInsensitive))
+            return -1;
+    return close + 1;
+}
+
 } // namespace
 
 ObjectName splitObjectName(const QString &name)
@@ -34,8 +54,9 @@ ObjectName splitObjectName(const QString &name)
     return {parts.first(), parts.last()};
 }
 
-QString toSchemaQualified(const QString &sql)
+QString toSchemaQualified(const QString &statement)
 {
+    const QString sql = toSqliteTextForms(statement);
     QString out;
     out.reserve(sql.size());
     const qsizetype n = sql.size();
@@ -81,6 +102,14 @@ QString toSchemaQualified(const QString &sql)
             while (j < n && sql[j].isSpace())
                 ++j;
             const QString word = sql.mid(i, end - i);
+            if (j < n && sql[j] == u'(' && word.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0) {
+                if (const qsizetype hintEnd = tableHintEnd(sql, j); hintEnd > 0) {
+                    while (!out.isEmpty() && out.back().isSpace())
+                        out.chop(1);
+                    i = hintEnd;
+                    continue;
+                }
+            }
             if (j < n && sql[j] == u'(') {
                 // A function named with its database ("Build_File.fn_X(", from "Build_File.dbo.fn_X(")
                 // is known to the embedded database by its bare name.

@@ -14,8 +14,9 @@ struct ObjectName {
 ObjectName splitObjectName(const QString &name);
 
 // Rewrites a statement for the embedded database: "STATION..x" and "STATION.dbo.x" become "STATION.x",
-// and the server functions that SQLite knows by another name
-// or as keywords (ISNULL, LEFT, RIGHT) are renamed. Quoted text, comments, bracketed and double-quoted names are
+// the server functions that SQLite knows by another name or as keywords (ISNULL, LEFT, RIGHT) are
+// renamed, the server's text joins and CONVERT take SQLite's forms (toSqliteTextForms), and table hints
+// ("WITH (UPDLOCK, HOLDLOCK)") are dropped. Quoted text, comments, bracketed and double-quoted names are
 // left as they are.
 QString toSchemaQualified(const QString &sql);
 

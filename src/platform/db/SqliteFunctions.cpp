@@ -3,12 +3,15 @@
 #include "platform/compat/DateText.h"
 #include "platform/db/ServerClock.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QSysInfo>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace caretide::db {
 
@@ -144,6 +147,56 @@ void format(sqlite3_context *context, int argc, sqlite3_value **argv)
     resultText(context, formatDateTime(*date, pattern));
 }
 
+// TSQL_CONVERT('type', value[, style]), the server's CONVERT as the rewriter hands it on: to a character
+// type (a date in the style's form, anything else as its text, cut to the type's length), to a date, or
+// to a number.
+void convert(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const QString type = argText(argv[0]).simplified().toUpper();
+    const QString value = argText(argv[1]);
+    const auto dateOf = [&]() -> std::optional<QDateTime> {
+        const int kind = sqlite3_value_type(argv[1]);
+        return kind == SQLITE_TEXT ? parseDateTimeText(value) : std::nullopt;
+    };
+    if (type.startsWith(QLatin1String("DATE")) || type.startsWith(QLatin1String("SMALLDATETIME"))) {
+        const auto date = dateOf();
+        if (!date) {
+            const QByteArray message =
+                QStringLiteral("Conversion failed when converting date and/or time from character string: '%1'.").arg(value).toUtf8();
+            return sqlite3_result_error(context, message.constData(), static_cast<int>(message.size()));
+        }
+        const QDateTime moment = type == QLatin1String("DATE") ? QDateTime(date->date(), QTime(0, 0)) : *date;
+        return resultText(context, moment.toString(QLatin1String(DateFormat::Stored)));
+    }
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT"))) {
+        QString out = value;
+        static const QHash<int, const char *> styles{{101, "MM/dd/yyyy"}, {103, "dd/MM/yyyy"}, {108, "HH:mm:ss"},
+                                                     {110, "MM-dd-yyyy"}, {111, "yyyy/MM/dd"}, {112, "yyyyMMdd"},
+                                                     {120, "yyyy-MM-dd HH:mm:ss"}, {23, "yyyy-MM-dd"}};
+        if (argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
+            const char *pattern = styles.value(sqlite3_value_int(argv[2]));
+            if (!pattern) {
+                const QByteArray message = QStringLiteral("%1 is not a valid style number when converting to a character type.")
+                                               .arg(sqlite3_value_int(argv[2])).toUtf8();
+                return sqlite3_result_error(context, message.constData(), static_cast<int>(message.size()));
+            }
+            if (const auto date = dateOf())
+                out = date->toString(QLatin1String(pattern));
+        }
+        const qsizetype open = type.indexOf(u'(');
+        const int length = open < 0 ? 30 : QStringView(type).mid(open + 1).toString().section(u')', 0, 0).toInt();
+        if (length > 0)
+            out.truncate(length);
+        return resultText(context, out);
+    }
+    if (type.startsWith(QLatin1String("INT")) || type.startsWith(QLatin1String("BIGINT")) || type.startsWith(QLatin1String("SMALLINT"))
+        || type.startsWith(QLatin1String("TINYINT")) || type == QLatin1String("BIT"))
+        return sqlite3_result_int64(context, sqlite3_value_int64(argv[1]));
+    sqlite3_result_double(context, sqlite3_value_double(argv[1]));
+}
+
 void upperLower(sqlite3_context *context, int argc, sqlite3_value **argv, bool upper)
 {
     if (anyNull(argc, argv))
@@ -206,6 +259,8 @@ void registerServerFunctions(sqlite3 *handle)
         {"CONCAT", -1, concat, true},
         {"TODATETIME", 1, todatetime, true},
         {"FORMAT", 2, format, true},
+        {"TSQL_CONVERT", 2, convert, false},
+        {"TSQL_CONVERT", 3, convert, false},
         // The built-in upper() and lower() only know ASCII; patients' names do not.
         {"UPPER", 1, upper, true},
         {"LOWER", 1, lower, true},

@@ -129,11 +129,11 @@ public:
         const double usable = size.height() - 2 * m_t.page.margin;
         Block footer = bandBlock(m_t.pageFooter, measuring, main, mainData, firstRow, nullptr);
         m_footerRoom = usable / 3;
-        fit(footer, m_footerRoom);
+        fit(footer, m_footerRoom, QStringLiteral("page footer"));
         const double footerHeight = height(footer);
         m_headerRoom = usable - footerHeight - 2 * BandGap - 144;
         Block header = bandBlock(m_t.pageHeader, measuring, main, mainData, firstRow, nullptr);
-        fit(header, m_headerRoom);
+        fit(header, m_headerRoom, QStringLiteral("page header"));
         const double headerHeight = height(header);
         m_top = m_t.page.margin + headerHeight + (header.empty() ? 0 : BandGap);
         m_bottom = size.height() - m_t.page.margin - footerHeight - (footer.empty() ? 0 : BandGap);
@@ -154,8 +154,8 @@ public:
             pageContext.page = static_cast<int>(p) + 1;
             Block pageHeader = bandBlock(m_t.pageHeader, pageContext, main, mainData, firstRow, nullptr);
             Block pageFooter = bandBlock(m_t.pageFooter, pageContext, main, mainData, firstRow, nullptr);
-            fit(pageHeader, m_headerRoom);
-            fit(pageFooter, m_footerRoom);
+            fit(pageHeader, m_headerRoom, QStringLiteral("page header"));
+            fit(pageFooter, m_footerRoom, QStringLiteral("page footer"));
             stamp(m_out.pages[p], pageHeader, m_t.page.margin);
             stamp(m_out.pages[p], pageFooter, size.height() - m_t.page.margin - footerHeight);
         }
@@ -172,6 +172,14 @@ private:
         return it->second;
     }
     double lineHeight(const TextStyle &style) { return metrics(style).lineSpacing() / 10; }
+    double textWidth(const QString &text, const TextStyle &style) { return metrics(style).horizontalAdvance(text) / 10; }
+
+    void unfit(const QString &place, const QString &text)
+    {
+        UnfitText u{place, text};
+        if (std::find(m_out.unfitted.begin(), m_out.unfitted.end(), u) == m_out.unfitted.end())
+            m_out.unfitted.push_back(std::move(u));
+    }
 
     // The pieces of a text that fit the width, one per line; together they are the whole text.
     QStringList wrap(const QString &text, const TextStyle &style, double width)
@@ -198,25 +206,52 @@ private:
         return lines;
     }
 
-    QString cut(const QString &text, const TextStyle &style, double width)
+    // The text on one line of the width, cut short with an ellipsis when it is wider (place says where).
+    QString cut(const QString &text, const TextStyle &style, double width, const QString &place)
     {
         const QFontMetricsF &m = metrics(style);
         const QString single = QString(text).replace(u'\n', u' ');
         if (m.horizontalAdvance(single) <= width * 10)
             return single;
+        unfit(place, single);
         return m.elidedText(single, Qt::ElideRight, width * 10);
     }
 
     // Drops the lines past the given height; the last line kept ends in an ellipsis.
-    static void fit(Block &block, double room)
+    void fit(Block &block, double room, const QString &place)
     {
         if (height(block) <= room)
             return;
-        while (!block.empty() && height(block) > room)
+        while (!block.empty() && height(block) > room) {
+            for (const PageText &t : block.back().texts)
+                unfit(place, t.text);
             block.pop_back();
+        }
         if (!block.empty())
             for (PageText &t : block.back().texts)
                 t.text += QChar(0x2026);
+    }
+
+    // Texts that share a line must each keep clear of the others: a left, a centred and a right text
+    // side by side, none wrapped.
+    void checkSharedLine(const std::vector<std::pair<QString, const TextCell *>> &cells, const std::vector<QStringList> &wrapped)
+    {
+        std::vector<std::pair<double, double>> spans;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            const auto &[text, cell] = cells[c];
+            if (wrapped[c].size() > 1) {
+                unfit(QStringLiteral("text (line %1)").arg(cell->text.line), text);
+                continue;
+            }
+            const double w = textWidth(text, cell->style);
+            if (w <= 0)
+                continue;
+            const double left = cell->align == Align::Left ? 0 : cell->align == Align::Right ? m_width - w : (m_width - w) / 2;
+            for (const auto &[from, to] : spans)
+                if (left < to + CellPadding && from < left + w + CellPadding)
+                    unfit(QStringLiteral("text (line %1)").arg(cell->text.line), text);
+            spans.emplace_back(left, left + w);
+        }
     }
 
     static double height(const Block &block)
@@ -238,6 +273,8 @@ private:
             count = std::max(count, static_cast<int>(wrapped.back().size()));
             lh = std::max(lh, lineHeight(cell->style));
         }
+        if (cells.size() > 1)
+            checkSharedLine(cells, wrapped);
         for (int i = 0; i < count; ++i) {
             PendingLine line;
             line.height = lh;
@@ -296,18 +333,32 @@ private:
         PendingLine line;
         line.height = lineHeight(style);
         const double labelWidth = x - m_left - CellPadding;
+        const QString place = QStringLiteral("total under %1 (line %2)").arg(t.column).arg(t.line);
         if (!label.isEmpty() && labelWidth >= 36) {
             line.texts.push_back({QRectF(m_left + CellPadding, 0, labelWidth - CellPadding, line.height),
-                                  cut(label, style, labelWidth - CellPadding), Align::Left, style});
+                                  cut(label, style, labelWidth - CellPadding, place), Align::Left, style});
             line.texts.push_back({QRectF(x + CellPadding, 0, column->width - 2 * CellPadding, line.height),
-                                  cut(valueString, style, column->width - 2 * CellPadding), column->align, style});
+                                  cut(valueString, style, column->width - 2 * CellPadding, place), column->align, style});
         } else {
             // The total stands in the first columns: label and value share the column's place.
             const QString text = label.isEmpty() ? valueString : label + u' ' + valueString;
             line.texts.push_back({QRectF(x + CellPadding, 0, m_left + m_width - x - 2 * CellPadding, line.height),
-                                  cut(text, style, m_left + m_width - x - 2 * CellPadding), column->align, style});
+                                  cut(text, style, m_left + m_width - x - 2 * CellPadding, place), column->align, style});
         }
         return line;
+    }
+
+    // Only words wrap: a date, a time or an amount is read whole, on one line.
+    static bool mayWrap(const QVariant &value, const Column &column, const QString &text)
+    {
+        static const QRegularExpression figures(QStringLiteral("^[-+(]?[\\d.,/:-]+\\)?( [\\d.,/:-]+)*( ?[AaPp][Mm])?$"));
+        switch (value.typeId()) {
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Double: case QMetaType::Float: case QMetaType::QDate: case QMetaType::QDateTime: case QMetaType::QTime:
+            return false;
+        default:
+            return column.format.isEmpty() && !figures.match(text.trimmed()).hasMatch();
+        }
     }
 
     Block headings(const Body &body)
@@ -354,9 +405,13 @@ private:
         int count = 1;
         for (size_t c = 0; c < body.columns.size(); ++c) {
             const Column &column = body.columns[c];
-            const QString text = valueText(row.at(fields[c]), column.format);
+            const QVariant &value = row.at(fields[c]);
+            const QString text = valueText(value, column.format);
             const double width = column.width - 2 * CellPadding;
-            cells.push_back(column.grow ? wrap(text, style, width) : QStringList{cut(text, style, width)});
+            const QString place = QStringLiteral("column %1 (line %2)").arg(column.field).arg(column.line);
+            cells.push_back(column.grow ? wrap(text, style, width) : QStringList{cut(text, style, width, place)});
+            if (cells.back().size() > 1 && !mayWrap(value, column, text))
+                unfit(place, text);
             count = std::max(count, static_cast<int>(cells.back().size()));
         }
         Block block;

@@ -54,12 +54,22 @@ struct GroupEntry {
     std::vector<GroupEntry> children;
 };
 
+// A text that does not fit its place: cut short in its column, run into the text beside it, a header or
+// footer cut to leave room for the rows, or a date or number wrapped onto a second line. The pages show
+// what they can; the template wants a wider place (a long name may wrap in a column that grows).
+struct UnfitText {
+    QString place; // what and where in the template: "column Amount (line 52)"
+    QString text;  // the whole text
+    bool operator==(const UnfitText &) const = default;
+};
+
 struct LaidOutReport {
     QString title;
     PageSetup setup;
     QString fontFamily;
     std::vector<Page> pages;
     std::vector<GroupEntry> groups;
+    std::vector<UnfitText> unfitted; // each once, in the order met
 
     QSizeF pageSize() const { return setup.size(); }
     QString text() const; // every page's text, pages separated by a form feed

@@ -1,5 +1,6 @@
 #include "requests/flow/frmEyeCare.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/TermFind/TermDialog.h"
 #include "components/WardLogon/SignOn.h"
@@ -366,6 +367,7 @@ void frmEyeCare::Save_Requests()
         Get_ServerDate();
         const QString requestDate = Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
         db::Transaction transaction(sharedConnection());
+        std::vector<NurseLogBookEntry> entries;
         for (int row : rows) {
             NurseLogBookEntry entry;
             entry.HospNum = main.txtPno->Text();
@@ -388,9 +390,17 @@ void frmEyeCare::Save_Requests()
             entry.DialysisID = QStringLiteral("0");
             entry.AMPickUp = 0;
             entry.DoctorName = strReqDoctorName;
-            appendNurseLogBook(entry);
+            entries.push_back(entry);
         }
+        for (const NurseLogBookEntry &entry : entries)
+            recheckNotPending(entry);
+        for (const NurseLogBookEntry &entry : entries)
+            appendNurseLogBook(entry);
         transaction.commit();
+    } catch (const ChangedMeanwhile &change) {
+        // The rows stay as entered; the chart's request lists are refreshed when the window closes.
+        tellChangedMeanwhile(change);
+        return;
     } catch (const Error &e) {
         MsgBox(e.description());
         return;

@@ -319,10 +319,7 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
         request.clearanceMarks[3] = clearance.intOp4;
         request.bloodClearance = clearance.strBlood;
         request.boClearance = clearance.strBO;
-        if (saveORScheduleRequest(request) == 0) {
-            MsgBox(QStringLiteral("The schedule request was not saved. Please try again."), vbCritical, QStringLiteral("Notification!"));
-            return;
-        }
+        saveORScheduleRequest(request);
         MsgBox(QStringLiteral("Schedule Data Successfully Saved!"));
         Reset_ORRequest();
         break;

@@ -187,7 +187,8 @@ void frmFinal::cmdView_Click(int Index)
 }
 
 // A double-click on the pending list cancels the request of that row. The department may process the
-// request between the check and the revoke: the revoke itself refuses then, and the nurse is told why.
+// request between the check and the revoke: the cancel reads its status again, locked, before it revokes,
+// and the nurse is told who was quicker.
 void frmFinal::mshflexProcessed_DblClick(int Index)
 {
     if (!Check_UserRights(UserRightCode::CancelRequest)) {
@@ -204,12 +205,16 @@ void frmFinal::mshflexProcessed_DblClick(int Index)
                                      QStringLiteral("The request will not be cancelled! "))) {
                 Get_ServerDate();
                 db::Transaction cancel(sharedConnection());
-                const bool revoked = revokeRequest(requestNum, strValidUserID);
-                cancel.commit();
-                // Someone was quicker: the check, run again, says who and when.
-                if (!revoked && !Check_RequestRevoke(requestNum))
-                    MsgBox(QStringLiteral("Revoke transaction can not proceed. The request is no longer pending."), vbInformation,
-                           Notification);
+                if (lockedRequestPending(requestNum)) {
+                    revokeRequest(requestNum, strValidUserID);
+                    cancel.commit();
+                } else {
+                    // Another terminal was quicker: the check, run again, says who and when.
+                    cancel.rollback();
+                    if (!Check_RequestRevoke(requestNum))
+                        MsgBox(QStringLiteral("Revoke transaction can not proceed. The request is no longer pending."), vbInformation,
+                               Notification);
+                }
             }
         }
         Get_CanPenProc();

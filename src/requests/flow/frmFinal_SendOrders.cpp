@@ -2,13 +2,16 @@
 //
 // A send is one transaction: the log-book rows, the laboratory work rows, the supervisor's bill notes
 // and the direct charging reach the database together or not at all, so that a failure midway leaves
-// every order in the grid to be sent again instead of losing the rows after the failing one. The work
-// tables keyed by the user are emptied and filled inside that transaction, so that two terminals signed
-// on as one user never read each other's rows. The laboratory request form is shown after the commit,
-// so that no lock is held while the nurse reads it.
+// every order in the grid to be sent again instead of losing the rows after the failing one. Before it
+// writes, it checks again that no order is pending already (another terminal may have sent it since it
+// was ticked), so that nothing is requested and charged twice. The work tables keyed by the user are
+// emptied and filled inside that transaction, so that two terminals signed on as one user never read
+// each other's rows. The laboratory request form is shown after the commit, so that no lock is held
+// while the nurse reads it.
 #include "mainwindow/frmFinal.h"
 
 #include "charges/BillAdjustEntry.h"
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -152,12 +155,18 @@ bool frmFinal::Save_Orders()
         const QString supervisor = strBypassSupervisorID;
 
         db::Transaction send(sharedConnection());
+        std::vector<NurseLogBookEntry> entries;
+        for (const OrderRow &row : rows)
+            entries.push_back(logBookEntry(row, txtPno->Text(), txtId->Text(), requestDate));
+        for (const NurseLogBookEntry &entry : entries)
+            recheckNotPending(entry);
         clearSendWorkTables(strValidUserID);
         bool laboratory = false;
         QStringList charged; // the departments of the send that may be charged directly
-        for (const OrderRow &row : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const OrderRow &row = rows[i];
             const QString dept = Trim(row.dept);
-            appendNurseLogBook(logBookEntry(row, txtPno->Text(), txtId->Text(), requestDate));
+            appendNurseLogBook(entries[i]);
             if (dept == QLatin1String("LB")) {
                 saveStatRequest(Trim(row.code), Trim(row.specimen), Trim(row.section), strValidUserID, Trim(row.stat),
                                 strStationID, requestDate);
@@ -195,6 +204,12 @@ bool frmFinal::Save_Orders()
         if (laboratory)
             form = Save_LabRequestForm(requestDate);
         send.commit();
+    } catch (const ChangedMeanwhile &change) {
+        // The orders stay in the list; the request lists, reloaded by the caller, show the pending one.
+        strLabRequestNum = oldRequestNum;
+        strLabReferenceNum = oldReferenceNum;
+        tellChangedMeanwhile(change);
+        return false;
     } catch (const Error &e) {
         strLabRequestNum = oldRequestNum;
         strLabReferenceNum = oldReferenceNum;

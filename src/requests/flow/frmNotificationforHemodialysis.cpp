@@ -1,8 +1,8 @@
 #include "requests/flow/frmNotificationforHemodialysis.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/TermFind/TermDialog.h"
-#include "components/WardLogon/SignOn.h"
 #include "mainwindow/frmFinal.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -458,6 +458,12 @@ void frmNotificationforHemodialysis::sendNotification()
         Get_ServerDate();
         request.TransDate = Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
         saveHemodialysisRequest(request);
+    } catch (const ChangedMeanwhile &change) {
+        // The form keeps what the nurse entered; the list, when shown, gets the other terminal's notification.
+        tellChangedMeanwhile(change);
+        if (m_listShown)
+            Load_HemoRequests();
+        return;
     } catch (const Error &e) {
         // Nothing was written; the form keeps what the nurse entered for another try.
         MsgBox(QStringLiteral("Error While Sending Notification  ") + e.description(), vbExclamation, Notification);
@@ -500,8 +506,8 @@ void frmNotificationforHemodialysis::Load_HemoRequests()
     }
 }
 
-// Revoking checks what the list can't: the notification must still be pending and the station's own;
-// the user who revoked it is recorded.
+// The list holds the station's own notifications; the unit's procedure decides what becomes of one it
+// has worked already, and the list read again shows it.
 void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick()
 {
     controls::FlexGrid &grid = *mshflexLsitHemodialysis;
@@ -510,12 +516,14 @@ void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick()
         return;
     if (MsgBox(QStringLiteral("Are you sure you want to revoke this request?"), vbYesNo + vbQuestion, Notification) != vbYes)
         return;
-    if (revokeHemodialysisRequest(grid.TextMatrix(row, 2), strStationID, objSignOn->EmployeeCode) > 0)
-        MsgBox(QStringLiteral("Request Successfully Revoked!"));
-    else
-        MsgBox(QStringLiteral("This request can't be revoked: the hemodialysis unit has processed it, it has been revoked "
-                              "already, or another station sent it."),
-               vbExclamation, Notification);
+    try {
+        revokeHemodialysisRequest(grid.TextMatrix(row, 2));
+    } catch (const Error &e) {
+        MsgBox(QStringLiteral("Error While Revoking Notification  ") + e.description(), vbExclamation, Notification);
+        Load_HemoRequests();
+        return;
+    }
+    MsgBox(QStringLiteral("Request Successfully Revoked!"));
     Load_HemoRequests();
 }
 

@@ -1,5 +1,6 @@
 #include "requests/flow/frmScheduleRequestStatus.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
@@ -160,13 +161,13 @@ void frmScheduleRequestStatus::Revoke_ScheduleRequest()
     if (strValidUserID.isEmpty())
         return;
 
-    const int revoked = revokeORScheduleRequest(grid.TextMatrix(row, AdmissionColumn), grid.TextMatrix(row, HospitalNumberColumn),
-                                                strValidUserID, grid.TextMatrix(row, RequestNumberColumn));
-    if (revoked > 0)
+    try {
+        revokeORScheduleRequest(strStationID, grid.TextMatrix(row, AdmissionColumn), grid.TextMatrix(row, HospitalNumberColumn),
+                                strValidUserID, grid.TextMatrix(row, RequestNumberColumn));
         MsgBox(QStringLiteral("Data Successfully Revoked!"), vbExclamation, QStringLiteral("Notification!"));
-    else
-        MsgBox(QStringLiteral("Can't Revoke this Request! The operating room has already confirmed or revoked it."), vbExclamation,
-               QStringLiteral("Notification!"));
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(change);
+    }
     Form_Load();
 }
 

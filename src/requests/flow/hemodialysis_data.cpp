@@ -1,5 +1,6 @@
 #include "requests/flow/hemodialysis_data.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/TermFind/TermCatalogue.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -26,8 +27,8 @@ db::Recordset listDialyzers(const QString &typed)
 std::optional<QVariant> pendingHemodialysisRequest(const QString &IDNum)
 {
     const db::Recordset rs = sharedConnection().execute(
-        QStringLiteral("Select TransDate from HEMODIALYSIS..tbHemo_Communication where idnum = ? and isnull(recordstatus,'') = '' "
-                       "order by TransDate"),
+        QStringLiteral("Select TransDate from HEMODIALYSIS..tbHemo_Communication WITH (UPDLOCK, HOLDLOCK) "
+                       "where idnum = ? and isnull(recordstatus,'') = '' order by TransDate"),
         {Trim(IDNum)});
     if (rs.eof())
         return std::nullopt;
@@ -43,7 +44,12 @@ QVariantList HemodialysisRequest::values() const
 
 void saveHemodialysisRequest(const HemodialysisRequest &request)
 {
+    db::Transaction transaction(sharedConnection());
+    if (const std::optional<QVariant> sent = pendingHemodialysisRequest(request.IDNum))
+        throw ChangedMeanwhile(QStringLiteral("A Notification was sent to HEMODIALYSIS for the patient at another terminal meanwhile (at ") +
+                               Trim(Format(*sent, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"))) + QStringLiteral(") and it is Pending."));
     sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), request.values());
+    transaction.commit();
 }
 
 db::Recordset listHemodialysisRequests(const QString &StationID)
@@ -51,11 +57,9 @@ db::Recordset listHemodialysisRequests(const QString &StationID)
     return sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), {StationID});
 }
 
-int revokeHemodialysisRequest(const QString &RequestNum, const QString &StationID, const QString &UserID)
+void revokeHemodialysisRequest(const QString &RequestNum)
 {
-    const db::Recordset rs =
-        sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {Trim(RequestNum), Trim(StationID), UserID});
-    return rs.eof() ? 0 : rs.at(0, 0).toInt();
+    sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {Trim(RequestNum)});
 }
 
 } // namespace caretide

@@ -19,7 +19,8 @@ std::optional<QString> admissionPatientClass(const QString &IDNum);
 // Code and Description.
 db::Recordset listDialyzers(const QString &typed);
 
-// When the admission's pending notification was sent (a date-time); no value when none is pending.
+// When the admission's pending notification was sent (a date-time); no value when none is pending. Inside
+// a transaction the read holds an update lock to the commit.
 std::optional<QVariant> pendingHemodialysisRequest(const QString &IDNum);
 
 // One notification as the station sends it: every value a text, sent as the window holds it.
@@ -47,13 +48,15 @@ struct HemodialysisRequest {
     // The procedure's 19 values, in its order.
     QVariantList values() const;
 };
+// Sends the notification when none is pending for the admission, checked again in the send's own
+// transaction; throws ChangedMeanwhile when another terminal sent one since the window's check.
 void saveHemodialysisRequest(const HemodialysisRequest &request);
 
 // The station's notifications, the notification's number in the second column.
 db::Recordset listHemodialysisRequests(const QString &StationID);
 
-// Revokes the station's pending notification, recording the user; returns how many were revoked (0 when
-// it is another station's, done or revoked already).
-int revokeHemodialysisRequest(const QString &RequestNum, const QString &StationID, const QString &UserID);
+// Revokes the notification of the list's key (its second column); the unit's procedure decides what
+// becomes of a notification it has worked already.
+void revokeHemodialysisRequest(const QString &RequestNum);
 
 } // namespace caretide

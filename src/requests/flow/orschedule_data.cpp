@@ -1,5 +1,6 @@
 #include "requests/flow/orschedule_data.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -71,13 +72,12 @@ QString orRequestDescription(const QString &patient, const QString &procedure, c
            QStringLiteral("Surgeon:") + surgeon + u' ' + QStringLiteral("Anesthesiologist :") + anesthesiologist + u' ';
 }
 
-int saveORScheduleRequest(const ORScheduleRequestEntry &entry)
+void saveORScheduleRequest(const ORScheduleRequestEntry &entry)
 {
     QVariantList args;
     for (const QString &value : entry.values())
         args << value;
-    const db::Recordset rs = sharedConnection().call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), args);
-    return rs.eof() ? 0 : CLng(rs.value(0));
+    sharedConnection().call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), args);
 }
 
 db::Recordset listORScheduleRequests(const QString &stationId)
@@ -85,11 +85,58 @@ db::Recordset listORScheduleRequests(const QString &stationId)
     return sharedConnection().call(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {stationId});
 }
 
-int revokeORScheduleRequest(const QString &idNum, const QString &hospNum, const QString &revokedBy, const QString &requestNum)
+namespace {
+
+// The list's fields the station relies on (grid columns 8 and 9 hold fields 7 and 8).
+constexpr int ListStatusField = 7;
+constexpr int ListRequestNumberField = 8;
+
+bool statusIs(const std::optional<QString> &status, const char *text)
 {
-    const db::Recordset rs =
-        sharedConnection().call(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"), {idNum, hospNum, revokedBy, Trim(requestNum)});
-    return rs.eof() ? 0 : CLng(rs.value(0));
+    return status && Trim(*status).compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+
+bool isOpen(const std::optional<QString> &status)
+{
+    return status && !statusIs(status, "Confirmed") && !statusIs(status, "Revoked");
+}
+
+// What the nurse is told when the request is not (or was not) revoked from here.
+ChangedMeanwhile notRevoked(const std::optional<QString> &status)
+{
+    if (!status)
+        return ChangedMeanwhile(QStringLiteral("The request is no longer in the station's list: it was changed at another terminal meanwhile."));
+    if (isOpen(status))
+        return ChangedMeanwhile(QStringLiteral("The operating room did not revoke the request; its status is still \"") + *status +
+                                QStringLiteral("\"."));
+    return ChangedMeanwhile(QStringLiteral("The request was ") + Trim(*status).toLower() +
+                            QStringLiteral(" by the operating room or at another terminal meanwhile."));
+}
+
+} // namespace
+
+std::optional<QString> orScheduleRequestStatus(const QString &stationId, const QString &requestNum)
+{
+    const db::Recordset rs = listORScheduleRequests(stationId);
+    for (int r = 0; r < rs.recordCount(); ++r)
+        if (Trim(textOf(rs.at(r, ListRequestNumberField))) == Trim(requestNum))
+            return Trim(textOf(rs.at(r, ListStatusField)));
+    return std::nullopt;
+}
+
+void revokeORScheduleRequest(const QString &stationId, const QString &idNum, const QString &hospNum, const QString &revokedBy,
+                             const QString &requestNum)
+{
+    db::Transaction transaction(sharedConnection());
+    const std::optional<QString> before = orScheduleRequestStatus(stationId, requestNum);
+    if (!isOpen(before))
+        throw notRevoked(before);
+    sharedConnection().call(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"), {idNum, hospNum, revokedBy, Trim(requestNum)});
+    // The operating room's procedure decides a confirmation that came between the two reads.
+    const std::optional<QString> after = orScheduleRequestStatus(stationId, requestNum);
+    if (!statusIs(after, "Revoked"))
+        throw notRevoked(after);
+    transaction.commit();
 }
 
 } // namespace caretide

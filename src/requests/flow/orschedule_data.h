@@ -56,14 +56,20 @@ struct ORScheduleRequestEntry {
 QString orRequestDescription(const QString &patient, const QString &procedure, const QString &surgeon,
                              const QString &anesthesiologist);
 
-// Saves the request; returns its number, 0 when the scheduling database answered none.
-int saveORScheduleRequest(const ORScheduleRequestEntry &entry);
+// Saves the request (the procedure returns nothing).
+void saveORScheduleRequest(const ORScheduleRequestEntry &entry);
 
 // The station's requests, the columns the request list shows (admission and hospital numbers in the
 // sixth and seventh, the status eighth, the request's number ninth).
 db::Recordset listORScheduleRequests(const QString &stationId);
 
-// Revokes an open request; returns how many were revoked (0 when it was confirmed or revoked meanwhile).
-int revokeORScheduleRequest(const QString &idNum, const QString &hospNum, const QString &revokedBy, const QString &requestNum);
+// The request's status as the station's list gives it now; none when the list no longer holds it.
+std::optional<QString> orScheduleRequestStatus(const QString &stationId, const QString &requestNum);
+
+// Revokes an open request (the values as the list shows them) inside one transaction: its status is read
+// again from the station's list before the revoke and after it. Throws ChangedMeanwhile, with nothing
+// changed, when the operating room or another terminal confirmed or revoked it meanwhile.
+void revokeORScheduleRequest(const QString &stationId, const QString &idNum, const QString &hospNum, const QString &revokedBy,
+                             const QString &requestNum);
 
 } // namespace caretide

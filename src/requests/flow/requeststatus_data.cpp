@@ -11,10 +11,18 @@ db::Recordset clinicalAssessmentStatus(const QString &IDNum)
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {IDNum});
 }
 
-bool revokeRequest(const QString &RequestNum, const QString &UserID)
+bool lockedRequestPending(const QString &RequestNum)
 {
-    const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), {RequestNum, UserID});
-    return !rs.eof() && CLng(rs.value(0)) > 0;
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("SELECT ISNULL(RecordStatus, '') AS RecordStatus FROM STATION..tbNurseCommunicationFile WITH (UPDLOCK, HOLDLOCK) "
+                       "WHERE Requestnum = ?"),
+        {Trim(RequestNum)});
+    return !rs.eof() && Trim(textOf(rs.value(QStringLiteral("RecordStatus")))).isEmpty();
+}
+
+void revokeRequest(const QString &RequestNum, const QString &UserID)
+{
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), {RequestNum, UserID});
 }
 
 db::Recordset laboratoryExamsPosted(const QString &IDNum, const QString &StationID, const QString &ChargeSlip,

@@ -12,9 +12,11 @@ namespace caretide {
 // The clinical assessments of the admission, one row per assessed line (status in column 11).
 db::Recordset clinicalAssessmentStatus(const QString &IDNum);
 
-// Revokes the pending request for the validated user; false when the request was no longer pending
-// (a department processed it, or it was revoked, after the nurse's check).
-bool revokeRequest(const QString &RequestNum, const QString &UserID);
+// Inside the cancel's transaction: whether the request is still pending, read under an update lock held
+// to the commit, so that no department or station settles it between this read and the revoke.
+bool lockedRequestPending(const QString &RequestNum);
+// Revokes the request for the validated user (the procedure returns nothing).
+void revokeRequest(const QString &RequestNum, const QString &UserID);
 
 // The laboratory examinations charged to the admission from the station: every one ("0") or the lines of
 // one charge slip ("1").

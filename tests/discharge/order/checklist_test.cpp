@@ -5,6 +5,8 @@
 #include "hospitaldb/demo/BillingCheckListRows.h"
 #include "platform/controls/CommonControls.h"
 
+#include <QCoreApplication>
+
 #include <tuple>
 
 namespace caretide {
@@ -64,6 +66,19 @@ TEST_F(CheckList, LoadsByTheSettingWithTheStoredDoneItems)
     EXPECT_EQ(picture(empty, 1), 0);
     test::clickCell(*empty.mshFlexCheckList, 1, 2);
     EXPECT_EQ(empty.mshFlexCheckList->TextMatrix(1, 4), QString());
+}
+
+TEST_F(CheckList, OpensAtItsFirstItemWhole)
+{
+    allowed(true);
+    frmHBPS &order = openOrder();
+    order.Show();
+    QCoreApplication::processEvents();
+    controls::FlexGrid &list = *order.mshFlexCheckList;
+    ASSERT_GT(list.Rows() * 280, 1875); // more items than the list shows at once
+    EXPECT_EQ(list.TopRow(), 1);
+    EXPECT_EQ(list.rowViewportPosition(1), 0);
+    order.Unload();
 }
 
 TEST_F(CheckList, ClicksCycleTheStateAndEditTheRemarks)

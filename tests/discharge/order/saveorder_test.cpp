@@ -135,8 +135,11 @@ TEST_F(SaveOrder, WritesTheNoticeAsTheWindowHoldsIt)
         EXPECT_FALSE(order.isLoaded());
         EXPECT_EQ(messages.prompts().join(u'\n').toStdString(), std::string(c.button == 1 ? SendQuestionText : c.message));
         const QString ordered = c.autoTime ? QStringLiteral("01/13/2026 10:00:05 AM") : QStringLiteral("01/13/2026 09:30:00 AM");
-        EXPECT_EQ(notice(), (QStringLiteral("1001|%1|%2|01/14/2026 12:00:00 AM|01/13/2026 06:15:00 AM|01/13/2026 10:00:05 AM|I|<null>|%3")
-                                            .arg(QLatin1String(c.written), ordered, QLatin1String(c.autoTime ? "true" : "false"))).toStdString());
+        // A stored order without an operation date keeps none while "No" stays chosen.
+        const QString operated = *c.status && !c.operation ? QStringLiteral("<null>") : QStringLiteral("01/13/2026 06:15:00 AM");
+        EXPECT_EQ(notice(), (QStringLiteral("1001|%1|%2|01/14/2026 12:00:00 AM|%3|01/13/2026 10:00:05 AM|I|<null>|%4")
+                                 .arg(QLatin1String(c.written), ordered, operated, QLatin1String(c.autoTime ? "true" : "false")))
+                                .toStdString());
         EXPECT_EQ(rows("SELECT FinalDiagnosis, Procedures, MedicalFees, Remarks, PatientName FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"),
                   QStringLiteral("DENGUE, O'NEIL'S WARD; HYPERTENSION|APPENDECTOMY(44950)|Villanueva, Ramon Cruz               1,500|"
                                  "'; DROP TABLE x; -- O'Brien|%1")
@@ -150,6 +153,32 @@ TEST_F(SaveOrder, WritesTheNoticeAsTheWindowHoldsIt)
         EXPECT_EQ(rows("SELECT CASETYPE, RVS, ICD FROM STATION..tbPxICDRVS WHERE IDNUM = ? ORDER BY ICD"),
                   "|44950|\n2||A91\n||I10");
     }
+}
+
+TEST_F(SaveOrder, AnOrderWithoutOperationDateKeepsNoneThroughSaveAndReopening)
+{
+    stored("S");
+    frmHBPS &order = openOrder();
+    EXPECT_TRUE(order.optWithOperation[1]->Value());
+    EXPECT_EQ(order.dtpOperation->Value().date(), Now.date()); // today, greyed, should "Yes" be chosen
+    EXPECT_FALSE(order.dtpOperation->isEnabled());
+    accepted();
+    test::click(order, QStringLiteral("Command1(0)"));
+    ASSERT_FALSE(order.isLoaded());
+    EXPECT_EQ(rows("SELECT OperationDate FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"), "<null>");
+
+    frmHBPS &again = openOrder();
+    EXPECT_TRUE(again.optWithOperation[1]->Value());
+    EXPECT_EQ(again.dtpOperation->Value().date(), Now.date());
+    // Choosing "Yes" writes the operation's own date.
+    again.optWithOperation[0]->setValue(true);
+    again.dtpOperation->setValue(QDateTime(QDate(2026, 1, 12), QTime(0, 0)));
+    again.dtpOperTime->setValue(QDateTime(QDate(2026, 1, 12), QTime(14, 20)));
+    accepted();
+    test::click(again, QStringLiteral("Command1(0)"));
+    ASSERT_FALSE(again.isLoaded());
+    EXPECT_EQ(rows("SELECT FORMAT(OperationDate, 'MM/dd/yyyy hh:mm:ss tt') FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"),
+              "01/12/2026 02:20:00 PM");
 }
 
 // ---- The messages on every path ----
@@ -332,9 +361,9 @@ TEST_F(SaveOrder, SendStoresTheDoneItemsAndRevokeWithdrawsTheOrder)
     accepted();
     test::click(order, QStringLiteral("Command1(1)"));
     ASSERT_FALSE(order.isLoaded());
-    // Item 8 was loaded as done; item 1 is pending and not stored.
+    // Item 8 was loaded as done; item 1 is pending and item 3's state is not a done one: neither is stored.
     EXPECT_EQ(rows("SELECT ItemNo, UserID FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo"),
-              "2|1001\n3|1001\n8|1001");
+              "2|1001\n8|1001");
 
     // The sent order is revoked with its reason: fees and coded rows go, the checklist stays.
     setting("IsAllowEntryOfReasonForCancellation", true);
@@ -355,20 +384,73 @@ TEST_F(SaveOrder, SendStoresTheDoneItemsAndRevokeWithdrawsTheOrder)
     for (const char *table : {"STATION..TBNURSEPROFFEES WHERE IDNUM = ?", "PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?",
                               "STATION..tbPxICDRVS WHERE IDNUM = ?"})
         EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)).toUtf8().constData()).empty()) << table;
-    EXPECT_EQ(rows("SELECT ItemNo FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo"), "2\n3\n8");
+    EXPECT_EQ(rows("SELECT ItemNo FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo"), "2\n8");
+}
 
-    // Billing processed the order meanwhile: nothing is withdrawn and the nurse is told.
-    db.connection().execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'F'"));
-    frmHBPS &late = openOrder();
-    diagnoses().fee(Admission, QStringLiteral("D0001"), QStringLiteral("Villanueva, Ramon Cruz"), QStringLiteral("1500"), 1);
-    db.connection().execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'P'"));
-    messages.answer(vbYes);
-    acceptedWithReason();
-    test::click(late, QStringLiteral("cmdRevoke"));
-    EXPECT_TRUE(late.isLoaded());
-    EXPECT_EQ(messages.last().prompt,
-              QStringLiteral("Discharge order was not revoked! Billing no longer holds it as sent; it may have been processed already."));
-    EXPECT_EQ(rows("SELECT PF FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?"), "1500");
+// ---- Another terminal meanwhile ----
+
+// Between the window's reading of the order and its write, another terminal (a nurse, or Billing) changes
+// the order: nothing is written, no success is shown, the nurse is told what the order is now, and the
+// window shows the order as stored.
+TEST_F(SaveOrder, AnOrderChangedAtAnotherTerminalMeanwhileIsNotWritten)
+{
+    const struct {
+        const char *name;
+        const char *status;    // at opening
+        int button;            // 0 Save, 1 Send, 3 Revoke
+        const char *meanwhile; // the other terminal's change
+        const char *now;       // what the nurse is told the order is now
+        bool sendEnabled, revokeEnabled;
+    } cases[] = {
+        {"saveOverAnotherNursesSend", "S", 0, "RecordStatus = 'F', UserID = '1002'", "sent to Billing", false, true},
+        {"saveOverAnotherNursesSave", "S", 0, "UserID = '1002', NoticeDate = '2026-01-13 09:59:00'", "saved, not sent to Billing", true, false},
+        {"saveOverBillingsProcessing", "F", 0, "RecordStatus = 'P', ProcessedBy = 'B001'", "processed by Billing", false, false},
+        {"sendOverBillingsProcessing", "S", 1, "RecordStatus = 'P', ProcessedBy = 'B001'", "processed by Billing", false, false},
+        {"revokeOverBillingsProcessing", "F", 3, "RecordStatus = 'P', ProcessedBy = 'B001'", "processed by Billing", false, false},
+    };
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"STATION..TBNURSEDISCHARGENOTICE", "STATION..TBNURSEPROFFEES", "PATIENT_DATA..TBPATIENTDIAGNOSIS", "STATION..tbPxICDRVS"})
+            db.connection().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        stored(c.status);
+        diagnoses().fee(Admission, QStringLiteral("D0002"), QStringLiteral("Lacson, Teresita Ramos"), QStringLiteral("700"), 1);
+        frmHBPS &order = openOrder();
+        fill(order);
+        std::string afterTheirs;
+        if (c.button != 0)
+            messages.answer(vbYes);
+        messages.answer(vbOK);
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](forms::Form &dialog) {
+            other->execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET Remarks = 'CHANGED ELSEWHERE', %1 WHERE IDNum = ?")
+                               .arg(QLatin1String(c.meanwhile)),
+                           {Admission});
+            afterTheirs = everything();
+            if (c.button == 3)
+                test::typeInto(dialog, QStringLiteral("txtRemarks"), QStringLiteral("Wrong bill-up date"));
+            signInAs(dialog, QStringLiteral("1001"));
+        });
+        test::click(order, c.button == 3 ? QStringLiteral("cmdRevoke") : QStringLiteral("Command1(%1)").arg(c.button));
+
+        EXPECT_EQ(everything(), afterTheirs) << "nothing written";
+        const QString told = QStringLiteral("The discharge order of ") + Trim(main.txtPatient->Text())
+                             + QStringLiteral(" was changed at another terminal meanwhile; it is now ") + QLatin1String(c.now)
+                             + QStringLiteral(". Nothing was ") + QLatin1String(c.button == 0 ? "saved" : c.button == 1 ? "sent" : "revoked")
+                             + QStringLiteral(": the window now shows the order as it is stored.");
+        QStringList prompts;
+        if (c.button == 1)
+            prompts << QString::fromUtf8(SendQuestionText);
+        if (c.button == 3)
+            prompts << QStringLiteral("Are you sure you want to REVOKE the Discharge Order?");
+        EXPECT_EQ(messages.prompts(), prompts << told);
+        ASSERT_TRUE(order.isLoaded());
+        EXPECT_EQ(order.txtRemarks->Text(), QStringLiteral("CHANGED ELSEWHERE")) << "read anew";
+        EXPECT_EQ(order.mshflxPF->TextMatrix(1, 2), QStringLiteral("700"));
+        EXPECT_EQ(order.Command1[1]->isEnabled(), c.sendEnabled);
+        EXPECT_EQ(order.cmdRevoke->isEnabled(), c.revokeEnabled);
+        order.Unload();
+        messages.clear();
+    }
 }
 
 // ---- Dates, the operation and the keys ----

@@ -313,5 +313,51 @@ TEST_F(DischargeCommTest, NothingIsWrittenWhenAPartOfTheDischargeFails)
     }
 }
 
+// Between the pick and the discharge's write, another terminal discharges the patient or changes the
+// order so that the server no longer lists the patient as ready: nothing is written, no success is shown,
+// the nurse is told, and the list is read again.
+TEST_F(DischargeCommTest, APatientChangedAtAnotherTerminalMeanwhileIsNotDischarged)
+{
+    const struct {
+        const char *name;
+        const char *meanwhile;
+        QString told;
+    } cases[] = {
+        {"orderRevokedByBilling", "UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'R' WHERE IDNum = '260002'",
+         QStringLiteral("This patient is no longer on the list of patients ready for discharge: it was changed at another terminal "
+                        "meanwhile. The patient was not discharged.")},
+        {"dischargedElsewhere", "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-09 17:00:00' WHERE IDNum = '260002'",
+         QStringLiteral("This patient was discharged at another terminal meanwhile, on 01/09/2026 05:00:00 PM. Nothing was saved here.")},
+    };
+    setting("AutoBillingDate", true);
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE"));
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = NULL WHERE IDNum = '260002'"));
+        order(QStringLiteral("260002"), QStringLiteral("P"), Now.addSecs(-3600));
+        messages.clear();
+        messages.answer(vbYes); // the WARNING
+        messages.answer(vbOK);
+        QString theirs;
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) {
+            other->execute(QLatin1String(c.meanwhile));
+            theirs = admission(QStringLiteral("260002")).value(QStringLiteral("DischargeDate")).toString();
+            signInAs(f, QStringLiteral("1001"));
+        });
+        withWindow([&](frmDischargeComm &w) {
+            pick(w, QStringLiteral("260002"));
+            discharge(w, QStringLiteral("NEW DIAGNOSIS"));
+            EXPECT_TRUE(w.pickedAdmission().isEmpty()) << "the list was read again";
+            EXPECT_FALSE(w.mshFlexDcrList->isEnabled()) << "nobody is ready now";
+        });
+        EXPECT_EQ(messages.prompts(), (QStringList{Warning, c.told}));
+        const db::Recordset rs = admission(QStringLiteral("260002"));
+        EXPECT_EQ(rs.value(QStringLiteral("DischargeDate")).toString(), theirs);
+        EXPECT_TRUE(rs.value(QStringLiteral("BillingDate")).isNull());
+        EXPECT_EQ(rs.value(QStringLiteral("FinalDiagnosis")).toString(), QStringLiteral("COMMUNITY-ACQUIRED PNEUMONIA"));
+    }
+}
+
 } // namespace
 } // namespace caretide::test

@@ -258,6 +258,68 @@ TEST_F(DischargeInstructions, TheChangedFlagDecidesWhetherAStoredSheetIsRewritte
     }
 }
 
+// Between the choice of the patient and the save, another terminal saves the same sheet or plan: this
+// nurse's save replaces nothing, shows no success and prints nothing; the nurse is told, and the window
+// shows what was saved there.
+TEST_F(DischargeInstructions, ASheetOrPlanSavedAtAnotherTerminalMeanwhileIsNotReplaced)
+{
+    const QString theirs = QStringLiteral("Amoxicillin 500 mg (the other nurse's)");
+    const QString sheetTold = QStringLiteral("The discharge instructions of this patient were saved at another terminal meanwhile. Nothing "
+                                             "was saved here; the sheet now shows what was saved there.");
+    const QString planTold = QStringLiteral("The home care plan of this patient was saved at another terminal meanwhile. Nothing was saved "
+                                            "here; the plan now shows what was saved there.");
+    const struct {
+        const char *name;
+        int row; // 1: 260003 with a stored sheet and plan; 2: 260009 without
+        bool plan;
+        const char *meanwhile;
+    } cases[] = {
+        {"sheetEditedElsewhere", 1, false,
+         "UPDATE STATION..tbNurseDischargeInstructions SET Medications = ?, UpdatedBy = '1002' WHERE IDNum = '260003'"},
+        {"firstSheetSavedElsewhere", 2, false,
+         "INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications, CheckUpTo, CheckUpInOn, PreparedBy) "
+         "VALUES ('260009', 'Rest at home', ?, '', '', '1002')"},
+        {"planEditedElsewhere", 1, true, "UPDATE STATION..tbNurseHomeCarePlan SET Treatment = ?, UserID = '1002' WHERE IDNum = '260003'"},
+    };
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString idNum = c.row == 1 ? QStringLiteral("260003") : QStringLiteral("260009");
+        const auto stored = [&] {
+            return scalar(QStringLiteral("SELECT CONCAT(S.Medications, '|', S.UpdatedBy, '|', H.Treatment, '|', H.UserID) FROM "
+                                         "PATIENT_DATA..tbPatient P LEFT JOIN STATION..tbNurseDischargeInstructions S ON S.IDNum = P.IDNum "
+                                         "LEFT JOIN STATION..tbNurseHomeCarePlan H ON H.IDNum = P.IDNum WHERE P.IDNum = ?"),
+                          {idNum});
+        };
+        QString afterTheirs;
+        drivers.once(frmTransaction_UserValidation::instance().name(), [&](Form &f) {
+            other->execute(QLatin1String(c.meanwhile), {theirs});
+            afterTheirs = stored();
+            signIn(f, QStringLiteral("2001"), QStringLiteral("caretide"));
+        });
+        showSheet([&](Form &f) {
+            choose(c.row);
+            window.txtDCRMedications->setText(QStringLiteral("Paracetamol 500 mg"));
+            window.txtDCRInstructions->setText(QStringLiteral("Plenty of fluids"));
+            window.txtTreatments->setText(QStringLiteral("Dress the wound daily"));
+            if (c.plan) {
+                window.tabDcr->setTab(2);
+                test::click(f, QStringLiteral("lblHomeCare(1)"));
+                EXPECT_EQ(window.txtTreatments->Text(), theirs) << "read anew";
+            } else {
+                test::click(f, QStringLiteral("lblExit(1)"));
+                EXPECT_EQ(window.txtDCRMedications->Text(), theirs) << "read anew";
+            }
+            EXPECT_TRUE(window.isLoaded());
+            EXPECT_EQ(window.txtIDnum->Text(), idNum) << "the patient stays chosen";
+        });
+        EXPECT_EQ(messages.prompts(), QStringList{c.plan ? planTold : sheetTold});
+        EXPECT_EQ(stored(), afterTheirs) << "nothing written here";
+        EXPECT_TRUE(printer.printouts().empty());
+        messages.clear();
+    }
+}
+
 TEST_F(DischargeInstructions, APatientChosenAfterAnotherShowsNothingOfTheFirst)
 {
     showSheet([&](Form &) {

@@ -219,21 +219,71 @@ TEST_F(DischargeMenuTest, NothingIsWrittenWhenTheDischargeFailsOrIsRefused)
         EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Sorry, you don't have access right to Discharge Patient!")});
         nothingWritten();
     }
-    {
-        SCOPED_TRACE("the component answers False: the admission was discharged meanwhile");
-        messages.clear();
-        const QDateTime elsewhere(QDate(2026, 1, 9), QTime(17, 0));
-        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = ? WHERE IDNum = '260002'"), {elsewhere});
-        validation(QStringLiteral("1001"));
-        messages.answer(vbYes);
-        discharge();
-        ASSERT_EQ(messages.shown().size(), 2u);
-        EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("The discharge was not recorded")));
-        EXPECT_EQ(admission().value(QStringLiteral("DischargeDate")).toDateTime(), elsewhere);
-        EXPECT_TRUE(admission().value(QStringLiteral("BillingDate")).isNull());
-        EXPECT_FALSE(main.Timer1->Enabled());
-    }
 }
+
+// Between the nurse's click and the discharge's write, another terminal changes what the checks found:
+// nothing is written, no success is shown, and the nurse is told what changed. The window reads the chart
+// again, or, for a patient discharged elsewhere, the chart is left for the patient list.
+struct ChangedMeanwhileCase {
+    const char *name;
+    const char *meanwhile; // the other terminal's statement on 260002
+    QString told;
+    bool backToTheList;
+};
+void PrintTo(const ChangedMeanwhileCase &c, std::ostream *os) { *os << c.name; }
+
+class DischargeChangedMeanwhile : public DischargeMenuTest, public ::testing::WithParamInterface<ChangedMeanwhileCase> {};
+
+TEST_P(DischargeChangedMeanwhile, WritesNothing)
+{
+    const ChangedMeanwhileCase &c = GetParam();
+    dischargeOrder(QStringLiteral("P"));
+    db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET Clientname = 'YK'"));
+    Load_HospitalInfo();
+    const auto written = [this] {
+        const db::Recordset rs = admission();
+        return rs.value(QStringLiteral("DischargeDate")).toString() + u'|' + rs.value(QStringLiteral("BillingDate")).toString();
+    };
+    auto other = db.openAnother();
+    QString theirs;
+    drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) {
+        other->execute(QLatin1String(c.meanwhile));
+        theirs = written();
+        signInAs(f, QStringLiteral("1001"));
+    });
+    messages.answer(vbYes); // the WARNING
+    messages.answer(vbOK);
+    bool stayed = false;
+    withWindow([&](frmDischargeMenu &w) {
+        test::click(w, QStringLiteral("optResults(0)"));
+        test::click(w, QStringLiteral("optDisposition(0)"));
+        test::click(w, QStringLiteral("cmdOptions(0)"));
+        stayed = w.isLoaded();
+    });
+    EXPECT_EQ(messages.prompts(), (QStringList{Warning, c.told}));
+    EXPECT_EQ(written(), theirs) << "nothing written here";
+    EXPECT_EQ(stayed, !c.backToTheList);
+    EXPECT_EQ(main.Timer1->Enabled(), c.backToTheList);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DischargeChangedMeanwhile,
+    ::testing::Values(
+        ChangedMeanwhileCase{"orderRevokedByBilling", "UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'R' WHERE IDNum = '260002'",
+                             QStringLiteral("The discharge order of this patient was changed at another terminal meanwhile; it is now "
+                                            "revoked. The patient was not discharged."),
+                             false},
+        ChangedMeanwhileCase{"requestMadeMeanwhile",
+                             "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, Description, RequestDate) "
+                             "VALUES ('R9001', '260002', 'LB', '0101', 'Complete Blood Count (CBC)', '2026-01-10 08:55:00')",
+                             QStringLiteral("A request for this patient was made at another terminal meanwhile and is still pending. "
+                                            "The patient was not discharged."),
+                             false},
+        ChangedMeanwhileCase{"dischargedElsewhere", "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-09 17:00:00' WHERE IDNum = '260002'",
+                             QStringLiteral("This patient was discharged at another terminal meanwhile, on 01/09/2026 05:00:00 PM. "
+                                            "Nothing was saved here."),
+                             true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace caretide

@@ -85,14 +85,16 @@ TEST_F(DischargeMenuGrid, CaseRatesFollowTheRow)
         if (c.answer)
             messages.answer(c.answer);
         enter(menu, c.row, QLatin1String(c.code));
-        if (!c.shown.isEmpty())
+        if (!c.shown.isEmpty()) {
             EXPECT_EQ(rowText(menu, c.row), c.shown);
+        }
         EXPECT_EQ(menu.mshflxICD->Rows(), c.rows);
         EXPECT_EQ(menu.mshflxICD->Col(), 1);
         EXPECT_EQ(messages.shown().size(), c.answer ? 1u : 0u);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(messages.last().prompt, QStringLiteral("Case rate FIRST ONLY is not allowed for PHIC Case 2.\r\nThis won't be included in PHIC "
                                                              "computation. Do you want to continue?"));
+        }
     }
 
     // A code already in another row, and a keyword too short, keep the editor open with a message.

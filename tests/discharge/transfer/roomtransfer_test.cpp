@@ -191,6 +191,78 @@ TEST_F(DischargeMenuTest, OrdersNotSentAreOfferedOnLeavingAndNeverReachTheNextPa
     EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("0"));
 }
 
+// Between the room check and the transfer's write, another terminal moves or discharges the patient, or
+// makes a request that holds a transfer to another station back: the transfer is not recorded, no success
+// is shown, and the nurse is told. A patient moved elsewhere is shown in the room now held; a discharged
+// one leaves the chart for the patient list.
+TEST_F(DischargeMenuTest, ATransferChangedAtAnotherTerminalMeanwhileIsNotRecorded)
+{
+    const struct {
+        const char *name;
+        std::function<void(db::Connection &)> meanwhile;
+        QString told;
+        bool stays;
+        const char *roomShown;
+    } cases[] = {
+        {"movedElsewhere",
+         [](db::Connection &cn) { cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = '202' WHERE IDNum = '260002'")); },
+         QStringLiteral("This patient was moved from room 201 to room 202 at another terminal meanwhile. Nothing was saved; the window "
+                        "shows the patient's room now."),
+         true, "202"},
+        {"dischargedElsewhere",
+         [](db::Connection &cn) {
+             cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-10 08:30:00' WHERE IDNum = '260002'"));
+         },
+         QStringLiteral("This patient was discharged at another terminal meanwhile. Nothing was saved."), false, "201"},
+        {"requestMadeMeanwhile",
+         [](db::Connection &cn) {
+             hospitaldb::RequestRow r;
+             r.idNum = QStringLiteral("260002");
+             r.department = QStringLiteral("LB");
+             r.itemId = QStringLiteral("0101");
+             r.description = QStringLiteral("Complete Blood Count (CBC)");
+             r.requested = Now.addSecs(-60);
+             r.station = QStringLiteral("MED2");
+             hospitaldb::ChartBuilder(cn).request(r);
+         },
+         QStringLiteral("This transfer is no longer allowed: it changed at another terminal meanwhile. Nothing was saved.\n\r \n\r"
+                        "You can`t transfer this Patient to other stations at this time! There are still pending requests.\n\r \n\r"
+                        "Please verify to the department(s) concern to process your pending request(s) of this patient."),
+         true, "201"},
+    };
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = '201', DischargeDate = NULL WHERE IDNum = '260002'"));
+        main.txtRoom->setText(QStringLiteral("201"));
+        main.Timer1->setEnabled(false);
+        messages.clear();
+        messages.answer(vbYes);
+        messages.answer(vbOK);
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) {
+            c.meanwhile(*other);
+            signInAs(f, QStringLiteral("1001"));
+        });
+        bool stayed = false;
+        withWindow([&](frmDischargeMenu &w) {
+            test::typeInto(w, QStringLiteral("txtNewRoom"), QStringLiteral("PED-01"));
+            test::click(w, QStringLiteral("cmdTransfer(0)"));
+            stayed = w.isLoaded();
+            if (stayed) {
+                EXPECT_EQ(w.txtOldRoom->Text(), QLatin1String(c.roomShown)) << "read anew";
+                EXPECT_EQ(w.txtNewRoom->Text(), QString());
+            }
+        });
+        EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Are you sure you want to Transfer this patient  to Room PED-01"), c.told}));
+        EXPECT_EQ(stayed, c.stays);
+        EXPECT_EQ(main.Timer1->Enabled(), !c.stays);
+        EXPECT_EQ(main.txtRoom->Text(), QLatin1String(c.roomShown));
+        EXPECT_EQ(admission().value(QStringLiteral("RoomID")).toString(), QLatin1String(c.roomShown));
+        EXPECT_TRUE(db.connection().execute(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbRoom_Transfer_Communication WHERE IDNum = '260002'")).eof())
+            << "no transfer recorded";
+    }
+}
+
 TEST_F(DischargeMenuTest, ARefusedRoomLeavesNoRateBehindAndAnUncheckedRoomIsCheckedAtTheSave)
 {
     settings(true, false);

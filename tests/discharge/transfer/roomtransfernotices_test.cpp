@@ -126,6 +126,7 @@ TEST_F(Notices, RevokingTakesThePatientBackAndReadsTheListAgain)
 
 TEST_F(Notices, ConfirmingSettlesTheNoticeUnlessAnotherStationDidFirst)
 {
+    auto other = db.openAnother();
     for (bool settledElsewhere : {true, false}) {
         SCOPED_TRACE(settledElsewhere ? "settled elsewhere first" : "confirmed here");
         messages.clear();
@@ -137,9 +138,9 @@ TEST_F(Notices, ConfirmingSettlesTheNoticeUnlessAnotherStationDidFirst)
             EXPECT_TRUE(w.pctDetails->isVisibleTo(w.window()));
             EXPECT_FALSE(enabled(w, "cmdConfirm"));
             if (settledElsewhere)
-                db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = 'R', "
-                                                       "SettledBy = '1002' WHERE TransNum = ?"),
-                                        {incoming});
+                other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = 'R', "
+                                              "SettledBy = '1002' WHERE TransNum = ?"),
+                               {incoming});
             test::click(w, QStringLiteral("cmdSave(0)"));
             EXPECT_FALSE(w.pctDetails->isVisibleTo(w.window()));
             EXPECT_EQ(w.txtInfo[0]->Text(), QString());
@@ -148,7 +149,9 @@ TEST_F(Notices, ConfirmingSettlesTheNoticeUnlessAnotherStationDidFirst)
         ASSERT_EQ(messages.shown().size(), 2u);
         EXPECT_EQ(messages.shown()[0].prompt, QStringLiteral("Are you sure you want to confirm this transfer?"));
         if (settledElsewhere) {
-            EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("already settled at another station")));
+            EXPECT_EQ(messages.last().prompt, QStringLiteral("The room transfer of Reyes, Maria Lopez was confirmed or revoked at another "
+                                                             "terminal meanwhile. Nothing was saved here; the list now shows the notices "
+                                                             "still pending."));
             EXPECT_EQ(notice(incoming), (QStringList{QStringLiteral("R"), QStringLiteral("1002")}));
             db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = NULL, "
                                                    "SettledBy = NULL WHERE TransNum = ?"),
@@ -159,6 +162,31 @@ TEST_F(Notices, ConfirmingSettlesTheNoticeUnlessAnotherStationDidFirst)
             EXPECT_EQ(admission().value(QStringLiteral("RoomID")).toString(), QStringLiteral("201"));
         }
     }
+}
+
+TEST_F(Notices, ARevokeAfterAnotherStationConfirmedWritesNothing)
+{
+    auto other = db.openAnother();
+    drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) {
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = 'C', SettledBy = '3001' "
+                                      "WHERE TransNum = ?"),
+                       {outgoing});
+        signInAs(f, QStringLiteral("1001"));
+    });
+    messages.answer(vbYes);
+    messages.answer(vbOK);
+    withNotices(2, [&](frmProcessNotification &w) {
+        test::clickCell(*w.mshflexnotification, 1, 1);
+        test::click(w, QStringLiteral("cmdOption(0)"));
+        EXPECT_FALSE(w.mshflexnotification->isEnabled()) << "read again: nothing pending";
+    });
+    EXPECT_EQ(messages.prompts(),
+              (QStringList{QStringLiteral("Are you sure you want to Revoke this notification?"),
+                           QStringLiteral("The room transfer of Bautista, Pedro Garcia was confirmed or revoked at another terminal "
+                                          "meanwhile. Nothing was saved here; the list now shows the notices still pending.")}));
+    EXPECT_EQ(notice(outgoing), (QStringList{QStringLiteral("C"), QStringLiteral("3001")}));
+    EXPECT_EQ(admission(QStringLiteral("260003")).value(QStringLiteral("RoomID")).toString(), QStringLiteral("PED-01"))
+        << "the patient stays where the other station confirmed";
 }
 
 TEST_F(Notices, NobodySigningClosesTheWindowWithNothingWritten)

@@ -35,9 +35,51 @@ INSTANTIATE_TEST_SUITE_P(
                  "select IFNULL(A.b,'0'), IFNULL (c, 0), x ISNULL, myisnull(d) from t"},
         NameCase{"leftRightFunctions", "select left(a, 2), Right (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1",
                  "select TSQL_LEFT(a, 2), TSQL_RIGHT (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1"},
+        NameCase{"tableHintsDroppedNotQuotedText", "select a from S..t with (UPDLOCK, HOLDLOCK) where b = 'WITH (x)' and c in (1, 2)",
+                 "select a from S.t where b = 'WITH (x)' and c in (1, 2)"},
+        NameCase{"lowerCaseCommonTableExpressionKept", "with x as (select 1 as a) select a from x", "with x as (select 1 as a) select a from x"},
         NameCase{"qualifiedFunction", "select Build_File.dbo.fn_X (P.a), B..fn_Y(1.5), P.c from t P",
-                 "select fn_X (P.a), fn_Y(1.5), P.c from t P"}),
+                 "select fn_X (P.a), fn_Y(1.5), P.c from t P"},
+        NameCase{"tableHintsDropped", "select a from S..t WITH (UPDLOCK, HOLDLOCK) where b = 1; select c from u with(nolock)",
+                 "select a from S.t where b = 1; select c from u"},
+        NameCase{"commonTableExpressionKept", "WITH A (x) AS (select 1) select x from A", "WITH A (x) AS (select 1) select x from A"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The server's text forms run on the embedded database with the server's results: "+" joins texts
+// (NULL when a part is NULL), adds numbers, and CONVERT formats dates in a style.
+TEST(EmbeddedTextForms, JoinsConvertsAndAdds)
+{
+    test::TestDatabase db;
+    struct Case {
+        const char *sql;
+        QVariantList args;
+        QVariant expected;
+    };
+    const QDateTime morning(QDate(2026, 1, 5), QTime(8, 30));
+    const Case cases[] = {
+        {"SELECT 'Cruz' + ', ' + 'Jose'", {}, QStringLiteral("Cruz, Jose")},
+        {"SELECT LTRIM(RTRIM(ISNULL(?, '') + ' ' + ?))", {QVariant(), QStringLiteral("Ana ")}, QStringLiteral("Ana")},
+        {"SELECT ? + '%'", {QStringLiteral("AB")}, QStringLiteral("AB%")},
+        {"SELECT UPPER(?) + LOWER(?)", {QStringLiteral("a"), QStringLiteral("B")}, QStringLiteral("Ab")},
+        {"SELECT ? + ' ' + ?", {QStringLiteral("x"), QVariant()}, QVariant()},
+        {"SELECT CASE WHEN 1 = 1 THEN 'a' ELSE 'b' END + '!'", {}, QStringLiteral("a!")},
+        {"SELECT (? + '-') + ?", {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("1-2")},
+        {"SELECT 1 + 2 * 3", {}, 7},
+        {"SELECT ? + ?", {2, 3}, 5},
+        {"SELECT CONVERT(VARCHAR(10), ?, 101) + ' ' + CONVERT(VARCHAR(8), ?, 108)", {morning, morning},
+         QStringLiteral("01/05/2026 08:30:00")},
+        {"SELECT CONVERT(VARCHAR(3), 'ABCDEF')", {}, QStringLiteral("ABC")},
+        {"SELECT 'it''s + ' + 'x' -- a + b\n", {}, QStringLiteral("it's + x")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QVariant got = db.connection().execute(QLatin1String(c.sql), c.args).value(0);
+        EXPECT_EQ(got.isNull(), c.expected.isNull());
+        if (!c.expected.isNull()) {
+            EXPECT_EQ(got.toString(), c.expected.toString());
+        }
+    }
+}
 
 TEST(ObjectNames, SplitAndSqlServerCallText)
 {

@@ -5,31 +5,49 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace caretide::db {
 namespace {
 
-// The ODBC road, driven end to end through Debian's SQLite ODBC driver, registered in a private
-// odbcinst.ini so that nothing of the machine's own ODBC set-up is touched.
+// Registers the drivers of these tests in a private odbcinst.ini, so that nothing of the machine's own
+// ODBC set-up is touched. The driver manager reads ODBCSYSINI once per process: one file serves every test.
+void registerTestDrivers()
+{
+    static QTemporaryDir dir;
+    static const bool registered = [] {
+        QFile ini(QDir(dir.path()).filePath(QStringLiteral("odbcinst.ini")));
+        if (!dir.isValid() || !ini.open(QIODevice::WriteOnly))
+            return false;
+        ini.write("[SQLite3]\nDriver=libsqlite3odbc.so\n"
+                  "[CaretideTest]\nDriver=" CARETIDE_TEST_ODBC_DRIVER "\n");
+        ini.close();
+        qputenv("ODBCSYSINI", QFile::encodeName(dir.path()));
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+}
+
+// The ODBC road, driven end to end through Debian's SQLite ODBC driver.
 class OdbcRoad : public ::testing::Test {
 protected:
+    virtual QString driver() const { return QStringLiteral("SQLite3"); }
+
     void SetUp() override
     {
+        registerTestDrivers();
         ASSERT_TRUE(m_dir.isValid());
-        QFile ini(QDir(m_dir.path()).filePath(QStringLiteral("odbcinst.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=libsqlite3odbc.so\n");
-        ini.close();
-        qputenv("ODBCSYSINI", QFile::encodeName(m_dir.path()));
-        const QString file = QDir(m_dir.path()).filePath(QStringLiteral("odbc.db"));
-        m_connection = OdbcConnection::open(QStringLiteral("DRIVER={SQLite3};Database=%1").arg(file));
+        m_file = QDir(m_dir.path()).filePath(QStringLiteral("odbc.db"));
+        m_connection = OdbcConnection::open(QStringLiteral("DRIVER={%1};Database=%2").arg(driver(), m_file));
         m_connection->execute(QStringLiteral("CREATE TABLE tbNote (ID INTEGER PRIMARY KEY, Note VARCHAR(4000), Remark VARCHAR(20))"));
     }
 
     int noteCount() { return m_connection->execute(QStringLiteral("SELECT COUNT(*) FROM tbNote")).value(0).toInt(); }
 
     QTemporaryDir m_dir;
+    QString m_file;
     std::unique_ptr<OdbcConnection> m_connection;
 };
 
@@ -67,6 +85,94 @@ TEST_F(OdbcRoad, TransactionsCommitAndRollBack)
 TEST_F(OdbcRoad, ErrorsAreReportedNotSwallowed)
 {
     EXPECT_THROW(m_connection->execute(QStringLiteral("SELECT * FROM tbMissing")), DbError);
+}
+
+// The same road through the tests' own driver (tests/support/odbcdriver), which answers as SQL Server
+// does: a batch returns one result per statement, and a statement shows the time-out it carried.
+class ServerLikeOdbc : public OdbcRoad {
+protected:
+    QString driver() const override { return QStringLiteral("CaretideTest"); }
+
+    void SetUp() override
+    {
+        OdbcRoad::SetUp();
+        // Stands for a procedure that raises an error after its first statements; created beside the
+        // ODBC connection because a trigger's body is itself a batch.
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(m_file).constData(), &db), SQLITE_OK);
+        const int created = sqlite3_exec(db,
+                                         "CREATE TRIGGER tbNoteRefused BEFORE INSERT ON tbNote WHEN NEW.Remark = 'refused' "
+                                         "BEGIN SELECT RAISE(ABORT, 'The dose was given at another terminal.'); END",
+                                         nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ASSERT_EQ(created, SQLITE_OK);
+    }
+};
+
+TEST_F(ServerLikeOdbc, EveryResultOfABatchIsRead)
+{
+    const Recordset rs = m_connection->execute(
+        QStringLiteral("INSERT INTO tbNote (ID, Note) VALUES (1, 'a'); INSERT INTO tbNote (ID, Note) VALUES (2, 'b'); "
+                       "SELECT COUNT(*) FROM tbNote"));
+    EXPECT_EQ(rs.value(0).toInt(), 2);
+}
+
+TEST_F(ServerLikeOdbc, AnErrorAfterTheFirstResultIsRaisedAndRollsBack)
+{
+    const struct {
+        const char *name;
+        QString batch;
+    } cases[] = {
+        {"after a write", QStringLiteral("INSERT INTO tbNote (ID, Note) VALUES (1, 'given'); "
+                                         "INSERT INTO tbNote (ID, Note, Remark) VALUES (2, 'again', 'refused')")},
+        {"after rows", QStringLiteral("SELECT ID, Note FROM tbNote; INSERT INTO tbNote (ID, Note, Remark) VALUES (2, 'again', 'refused')")},
+        {"after two writes", QStringLiteral("INSERT INTO tbNote (ID, Note) VALUES (1, 'given'); UPDATE tbNote SET Note = 'changed'; "
+                                            "INSERT INTO tbNote (ID, Note, Remark) VALUES (2, 'again', 'refused')")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Transaction transaction(*m_connection);
+            m_connection->execute(c.batch);
+            transaction.commit();
+            ADD_FAILURE() << "the refused statement must raise";
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.description().contains(QStringLiteral("The dose was given at another terminal."))) << e.what();
+        }
+        EXPECT_EQ(noteCount(), 0);
+        EXPECT_EQ(m_connection->transactionDepth(), 0);
+    }
+}
+
+TEST_F(ServerLikeOdbc, EveryStatementCarriesTheCommandTimeout)
+{
+    const struct {
+        const char *name;
+        std::function<Recordset(Connection &)> run;
+    } cases[] = {
+        {"a statement", [](Connection &cn) { return cn.execute(QStringLiteral("SELECT @@QUERY_TIMEOUT")); }},
+        {"a statement with parameters",
+         [](Connection &cn) { return cn.execute(QStringLiteral("SELECT @@QUERY_TIMEOUT WHERE ? = 'x'"), {QStringLiteral("x")}); }},
+        {"a batch's last statement",
+         [](Connection &cn) { return cn.execute(QStringLiteral("UPDATE tbNote SET Note = 'x'; SELECT @@QUERY_TIMEOUT")); }},
+        {"a procedure call", [](Connection &cn) { return cn.call(QStringLiteral("QueryTimeout")); }},
+        {"a statement in a transaction",
+         [](Connection &cn) {
+             Transaction transaction(cn);
+             Recordset rs = cn.execute(QStringLiteral("SELECT @@QUERY_TIMEOUT"));
+             transaction.commit();
+             return rs;
+         }},
+    };
+    const auto expectEveryCarries = [&](int seconds) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << seconds << " s");
+            EXPECT_EQ(c.run(*m_connection).value(0).toInt(), seconds);
+        }
+    };
+    expectEveryCarries(30); // the connection's default
+    m_connection->setCommandTimeout(7);
+    expectEveryCarries(7);
 }
 
 TEST(OdbcConnectionStrings, PasswordsNeverLeaveTheConnection)

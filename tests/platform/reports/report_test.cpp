@@ -150,6 +150,60 @@ TEST_F(ReportEngine, LongListsRunOverPagesWithHeadingsAndPageNumbersOnEach)
     EXPECT_TRUE(facts.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\n").arg(count)))) << count;
 }
 
+// What does not fit its place is told, each once: a value cut in its column, a date, time or amount
+// wrapped in a column that grows, a total's label cut, texts of one line that run into each other, and a
+// page header cut to leave room for the rows. A name may wrap where its column grows.
+TEST_F(ReportEngine, TellsWhatDoesNotFitItsPlace)
+{
+    const QString name = QStringLiteral("Dela Cruz-Villanueva, Maria Concepcion Bautista");
+    struct Case {
+        const char *name;
+        QString parts; // the template's parts besides its data of two rows
+        QStringList unfitted;
+    };
+    const Case cases[] = {
+        {"all of it fits",
+         R"(<columns><column field="Name" heading="Name" width="60mm" grow="true"/>
+                     <column field="Admitted" heading="Admitted" width="36mm" format="mm/dd/yyyy hh:mm AM/PM"/>
+                     <column field="Amount" heading="Amount" width="30mm" align="right" format="#,##0.00"/></columns>
+            <summary><total column="Amount" label="Total:"/></summary>
+            <pageHeader><row><text>Patient: {Name}</text><text align="right">Page {#Page} of {#Pages}</text></row></pageHeader>)",
+         {}},
+        {"a name wraps where its column grows", R"(<columns><column field="Name" heading="Name" width="30mm" grow="true"/></columns>)", {}},
+        {"a name cut", R"(<columns><column field="Name" heading="Name" width="30mm"/></columns>)",
+         {QStringLiteral("column Name: ") + name}},
+        {"a date cut and one wrapped",
+         R"(<columns><column field="Admitted" heading="Admitted" width="28mm" format="mm/dd/yyyy hh:mm AM/PM"/>
+                     <column field="Day" heading="Day" width="15mm" grow="true"/></columns>)",
+         {QStringLiteral("column Admitted: 12/28/2026 10:58 PM"), QStringLiteral("column Day: 12/28/2026")}},
+        {"an amount wrapped", R"(<columns><column field="Amount" heading="Amount" width="12mm" grow="true" format="#,##0.00"/></columns>)",
+         {QStringLiteral("column Amount: 1,234,567.50")}},
+        {"a total's label cut",
+         R"(<columns><column field="Day" heading="Day" width="22mm"/><column field="Amount" heading="Amount" width="30mm" format="#,##0.00"/></columns>
+            <summary><total column="Amount" label="Total of the admission's charges:"/></summary>)",
+         {QStringLiteral("total under Amount: Total of the admission's charges:")}},
+        {"texts of one line run into each other",
+         R"(<header><row><text>Patient: {Name}</text><text align="center">Room: ICU-01</text>
+                         <text align="right">Attending: {Name}</text></row></header>)",
+         {QStringLiteral("text: Room: ICU-01"), QStringLiteral("text: Attending: ") + name}},
+        {"a page header taller than its room",
+         R"(<pageHeader><text>{#Title}</text><text>)" + QStringLiteral("{Name} ").repeated(160) + R"(</text></pageHeader>)",
+         {QStringLiteral("page header: ")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = open(QStringLiteral("<report title=\"Fit\"><data>SELECT '%1' AS Name, '2026-12-28 22:58:00' AS Admitted, "
+                                          "'12/28/2026' AS Day, 1234567.5 AS Amount</data>%2</report>")
+                               .arg(name, c.parts));
+        QStringList unfitted;
+        for (const UnfitText &u : report->pages().unfitted)
+            unfitted << u.place.section(QStringLiteral(" (line"), 0, 0) + QStringLiteral(": ") +
+                            (u.place.startsWith(QLatin1String("page")) ? QString() : u.text);
+        unfitted.removeDuplicates();
+        EXPECT_EQ(unfitted.join(u'\n').toStdString(), c.unfitted.join(u'\n').toStdString());
+    }
+}
+
 class HostileValues : public ReportEngine, public ::testing::WithParamInterface<test::HostileText> {};
 
 TEST_P(HostileValues, AreShownVerbatimAndNeverChangeTheStatement)

@@ -93,9 +93,12 @@ protected:
         return rows;
     }
 
-    void doctorAnswers()
+    // The requesting doctor is confirmed; meanwhile runs while the dialog is open.
+    void doctorAnswers(const std::function<void()> &meanwhile = {})
     {
-        drivers.once(QStringLiteral("frmRequestingDoctor"), [](Form &f) {
+        drivers.once(QStringLiteral("frmRequestingDoctor"), [meanwhile](Form &f) {
+            if (meanwhile)
+                meanwhile();
             test::click(f, QStringLiteral("cmdOption"));
             if (strReqDoctorCode.isEmpty()) {
                 strReqDoctorCode = QStringLiteral("0");
@@ -287,6 +290,32 @@ TEST_F(EyeCare, F3AndDeleteTakeRowsOut)
         EXPECT_EQ(cells(1), QStringLiteral("1|||||||AS|520"));
         EXPECT_EQ(at(), QStringLiteral("2,1"));
     });
+}
+
+// Another terminal requests an item of the grid for the patient while the nurse names the requesting
+// doctor: the save checks every row again in its transaction and writes nothing; the rows stay.
+TEST_F(EyeCare, AnItemRequestedAtAnotherTerminalMeanwhileIsNotSentTwice)
+{
+    inEntry([&](Form &f) {
+        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("2"), QStringLiteral("left ear"));
+        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QString());
+        const QString description = w.mshflexEntry->TextMatrix(2, C::DescriptionCol);
+        doctorAnswers([&] {
+            sql(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, Description, "
+                               "RequestDate, StationID, UserID) VALUES ('NS00000077', '260004', 'HC', 'HC001', ?, "
+                               "'2026-01-09 10:05:00.000', 'MED2', '1002')"),
+                {description});
+        });
+        test::click(f, QStringLiteral("cmdMedOption(0)"));
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.mshflexEntry->TextMatrix(2, C::CodeCol), QStringLiteral("HC001")) << "the rows stay";
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.last().prompt, description + QStringLiteral(" was requested for the patient at another terminal meanwhile (at "
+                                                                       "01/09/2026 10:05:00 AM) and is pending. Remove it from the list "
+                                                                       "to send the others.\r\nNothing was written; the window shows what "
+                                                                       "is true now."));
+    });
+    EXPECT_EQ(logBook().size(), 1) << "only the other terminal's";
 }
 
 TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)

@@ -29,6 +29,18 @@ protected:
 
     void sql(const QString &statement, const QVariantList &values = {}) { db.connection().execute(statement, values); }
     hospitaldb::HemodialysisBuilder hemo() { return hospitaldb::HemodialysisBuilder(db.connection()); }
+    // A notification of 260004 sent at MED2 on 5 December 2026, 2:30 PM, still pending.
+    hospitaldb::HemodialysisNotificationRow pendingNotification()
+    {
+        hospitaldb::HemodialysisNotificationRow row;
+        row.idNum = QStringLiteral("260004");
+        row.hospNum = QStringLiteral("1000004");
+        row.station = QStringLiteral("MED2");
+        row.sent = QDateTime(QDate(2026, 12, 5), QTime(14, 30));
+        row.treatment = row.sent.addDays(1);
+        hemo().notification(row);
+        return row;
+    }
 
     // The window opened for 260004 as the chart menu opens it, the nurse's work, and "Close" unless the
     // window went by itself.
@@ -249,13 +261,7 @@ TEST_F(Hemodialysis, ASendMissingWhatTheUnitNeedsIsRefusedAndKeepsTheForm)
 
 TEST_F(Hemodialysis, APendingNotificationRefusesASecondOne)
 {
-    hospitaldb::HemodialysisNotificationRow first;
-    first.idNum = QStringLiteral("260004");
-    first.hospNum = QStringLiteral("1000004");
-    first.station = QStringLiteral("MED2");
-    first.sent = QDateTime(QDate(2026, 12, 5), QTime(14, 30));
-    first.treatment = first.sent.addDays(1);
-    hemo().notification(first);
+    const hospitaldb::HemodialysisNotificationRow first = pendingNotification();
     // Done and revoked notifications are no hindrance; another admission's pending one neither.
     for (auto [idNum, status] : {std::pair{"260004", "X"}, {"260004", "R"}, {"260002", ""}}) {
         hospitaldb::HemodialysisNotificationRow other = first;
@@ -354,13 +360,14 @@ TEST_F(Hemodialysis, TheStationsListAndTheRevoke)
         const char *status; // the notification's status afterwards
     };
     const QString question = QStringLiteral("Are you sure you want to revoke this request?");
-    const QString refused = QStringLiteral("This request can't be revoked: the hemodialysis unit has processed it, it has been revoked "
-                                           "already, or another station sent it.");
+    const QString revoked = QStringLiteral("Request Successfully Revoked!");
+    // The unit's procedure returns nothing: a call without an error is told as done, and the list read
+    // again shows what the unit made of it.
     const Case cases[] = {
         {"answeredNo", pending, false, {question}, ""},
-        {"pending", pending, true, {question, "Request Successfully Revoked!"}, "R"},
-        {"revokedAlready", pending, true, {question, refused}, "R"},
-        {"done", done, true, {question, refused}, "X"},
+        {"pending", pending, true, {question, revoked}, "R"},
+        {"revokedAlready", pending, true, {question, revoked}, "R"},
+        {"done", done, true, {question, revoked}, "X"},
     };
     inNotification([&](Form &f) {
         test::click(f, QStringLiteral("cmdList"));
@@ -388,12 +395,38 @@ TEST_F(Hemodialysis, TheStationsListAndTheRevoke)
         }
         EXPECT_EQ(grid.TextMatrix(1, 10), QStringLiteral("REVOKED")) << "the list is read again";
     });
-    const db::Recordset revoked = db.connection().execute(
-        QStringLiteral("SELECT RevokedBy, RevokedDate FROM HEMODIALYSIS..tbHemo_Communication WHERE RequestNum = ?"), {pending});
-    EXPECT_EQ(revoked.at(0, 0).toString(), QStringLiteral("1001"));
-    EXPECT_FALSE(revoked.at(0, 1).isNull());
-    // Another station's notification is never revoked from here.
-    EXPECT_EQ(revokeHemodialysisRequest(QString::number(otherStation), QStringLiteral("MED2"), QStringLiteral("1001")), 0);
+    EXPECT_FALSE(db.connection()
+                     .execute(QStringLiteral("SELECT RevokedDate FROM HEMODIALYSIS..tbHemo_Communication WHERE RequestNum = ?"), {pending})
+                     .at(0, 0)
+                     .isNull());
+    EXPECT_EQ(textOf(db.connection()
+                         .execute(QStringLiteral("SELECT ISNULL(RecordStatus, '') FROM HEMODIALYSIS..tbHemo_Communication WHERE RequestNum = ?"),
+                                  {otherStation})
+                         .at(0, 0)),
+              QString())
+        << "another station's notification is not in this station's list";
+}
+
+// Another terminal sends a notification for the admission after this window's pending check, while the
+// nurse picks the consultant typed by name: the send checks again in its transaction and sends nothing.
+TEST_F(Hemodialysis, ANotificationSentAtAnotherTerminalMeanwhileIsNotSentTwice)
+{
+    inNotification([&](Form &f) {
+        fill(f);
+        w.txtDiagnosis->setText(QStringLiteral("RENAL FAILURE"));
+        w.txtConsultant[0]->setText(QStringLiteral("LACSON"));
+        drivers.once(QStringLiteral("frmTermSearch"), [&](Form &list) {
+            pendingNotification();
+            test::pressKey(list, QStringLiteral("txtSearch"), Qt::Key_Return);
+        });
+        test::click(f, QStringLiteral("cmdOption(0)"));
+        EXPECT_TRUE(w.isLoaded()) << "the form stays with what the nurse entered";
+        EXPECT_EQ(w.txtHeparin->Text(), QStringLiteral("2000 UNITS"));
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("A Notification was sent to HEMODIALYSIS for the patient at another terminal "
+                                                             "meanwhile (at 12/05/2026 02:30:00 PM) and it is Pending.\r\n"
+                                                             "Nothing was written; the window shows what is true now.")});
+    EXPECT_EQ(notifications(), 1) << "only the other terminal's";
 }
 
 } // namespace

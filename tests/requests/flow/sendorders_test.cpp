@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindowFixture.h"
 
 #include "components/TermFind/TermDialog.h"
+#include "hospitaldb/demo/ChartBuilder.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/Money.h"
 #include "platform/reports/Report.h"
@@ -156,12 +157,14 @@ TEST_F(SendOrders, AWholeSendReachesTheLogBookTheLaboratoryAndTheForm)
     lab.remarks = QStringLiteral("  patient's fasting  ");
     lab.section = QStringLiteral("CHEM");
     lab.amPickUp = QStringLiteral("1");
+    lab.specimen = QStringLiteral("0"); // none chosen
     OrderRow xray = order("XR", "X001");
     xray.portable = QStringLiteral("1");
     xray.reason = QStringLiteral("r/o pneumonia; 'urgent'");
     xray.onCall = QStringLiteral("Dr. D'Souza");
     OrderRow lab2 = order("LB", "L002");
     lab2.section = QStringLiteral("HEMA");
+    lab2.specimen = QStringLiteral("WB");
     put({lab, xray, lab2});
 
     send();
@@ -195,6 +198,10 @@ TEST_F(SendOrders, AWholeSendReachesTheLogBookTheLaboratoryAndTheForm)
     EXPECT_EQ(form.values[17], QStringLiteral("HEMA"));
     EXPECT_TRUE(form.text.contains(QStringLiteral("LABORATORY REQUEST FORM")));
     EXPECT_TRUE(form.text.contains(strLabReferenceNum));
+    // What each value is, in words: the specimens by name ("None" when none was chosen), the transplant
+    // state under its label, and who requested it by name.
+    for (const char *shown : {"None", "Whole Blood (EDTA)", "Transplant: Non_Transplant", "Requested by: Santos, Maria Reyes"})
+        EXPECT_TRUE(form.text.contains(QLatin1String(shown))) << shown << " in\n" << form.text.toStdString();
 
     EXPECT_TRUE(isOrdersGridEmpty(*main.mshflexOrders));
     EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("0"));
@@ -219,6 +226,43 @@ TEST_F(SendOrders, AFailureMidwaySendsNothingAndKeepsEveryRow)
     EXPECT_EQ(orderCount(*main.mshflexOrders), 3);
     EXPECT_EQ(readOrderRow(*main.mshflexOrders, 2).code, QStringLiteral("X002"));
     EXPECT_TRUE(main.cmdSave->isEnabled());
+}
+
+// Another terminal sends the same x-ray for the admission after it was ticked here: the send checks every
+// order again in its transaction and sends nothing, so that nothing is requested or charged twice.
+TEST_F(SendOrders, AnExamSentAtAnotherTerminalSinceItWasTickedIsNotSentAgain)
+{
+    setting("IsLBDirectCharging", true);
+    setting("IsXRDirectCharging", true);
+    put({order("LB", "L001"), order("XR", "X001")});
+    hospitaldb::RequestRow theirs;
+    theirs.idNum = QStringLiteral("260004");
+    theirs.hospNum = QStringLiteral("1000004");
+    theirs.department = QStringLiteral("XR");
+    theirs.itemId = QStringLiteral("X001");
+    theirs.description = QStringLiteral("EXAM X001");
+    theirs.requested = QDateTime(QDate(2026, 1, 9), QTime(10, 5));
+    theirs.station = QStringLiteral("MED2");
+    theirs.user = QStringLiteral("1002");
+    const QString theirNumber = hospitaldb::ChartBuilder(db.connection()).request(theirs);
+
+    send();
+
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("EXAM X001 was requested for the patient at another terminal meanwhile (at "
+                                                     "01/09/2026 10:05:00 AM) and is pending. Remove it from the list to send the others.\r\n"
+                                                     "Nothing was written; the window shows what is true now."));
+    EXPECT_EQ(messages.last().icon(), vbExclamation);
+    EXPECT_EQ(sent("RequestNum"), QStringList{theirNumber}) << "nothing of this send";
+    EXPECT_EQ(charged(QStringLiteral("LB")) + charged(QStringLiteral("XR")), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STATION..tbNurse_StatRequest WHERE UserID = '1001'"), 0);
+    EXPECT_FALSE(form.shown);
+    EXPECT_EQ(orderCount(*main.mshflexOrders), 2) << "the orders stay as ticked";
+    EXPECT_TRUE(main.cmdSave->isEnabled());
+    const controls::FlexGrid &pending = *main.mshflexProcessed[1];
+    QStringList listed;
+    for (int r = 1; r < pending.Rows(); ++r)
+        listed << pending.TextMatrix(r, pending.Cols() - 1);
+    EXPECT_TRUE(listed.contains(theirNumber)) << "the pending list shows the other terminal's request";
 }
 
 TEST_F(SendOrders, DirectChargingFollowsEachDepartmentsSetting)
@@ -249,6 +293,9 @@ TEST_F(SendOrders, DirectChargingFollowsEachDepartmentsSetting)
         EXPECT_EQ(form.values.value(11), QStringLiteral("ROUTINE"));
         if (c.setting)
             setting(c.setting, false);
+        // Worked by the departments: the same examinations may be sent again.
+        db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' WHERE RequestNum > ?"),
+                                {firstNew});
     }
 }
 

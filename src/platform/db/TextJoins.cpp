@@ -1,0 +1,342 @@
+#include "platform/db/TextJoins.h"
+
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace caretide::db {
+
+namespace {
+
+struct Token {
+    enum Kind { Blank, Text, Name, Word, Other } kind;
+    qsizetype begin;
+    qsizetype end;
+};
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'@' || c == u'$';
+}
+
+std::vector<Token> tokenize(const QString &sql)
+{
+    std::vector<Token> tokens;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype start = i;
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            while (i < n && sql[i].isSpace())
+                ++i;
+            tokens.push_back({Token::Blank, start, i});
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            i = end < 0 ? n : end;
+            tokens.push_back({Token::Blank, start, i});
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            tokens.push_back({Token::Blank, start, i});
+        } else if (c == u'\'' || c == u'"' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            ++i;
+            while (i < n) {
+                if (sql[i] == close) {
+                    if (close != u']' && i + 1 < n && sql[i + 1] == close) {
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            tokens.push_back({c == u'\'' ? Token::Text : Token::Name, start, i});
+        } else if (isWordChar(c)) {
+            while (i < n && isWordChar(sql[i]))
+                ++i;
+            tokens.push_back({Token::Word, start, i});
+        } else {
+            tokens.push_back({Token::Other, start, ++i});
+        }
+    }
+    return tokens;
+}
+
+// Words that end an operand or a chain of them: a name followed by one of these is no operand of "+".
+const QStringList &keywords()
+{
+    static const QStringList words{
+        QStringLiteral("SELECT"), QStringLiteral("FROM"),   QStringLiteral("WHERE"),  QStringLiteral("AND"),
+        QStringLiteral("OR"),     QStringLiteral("NOT"),    QStringLiteral("ON"),     QStringLiteral("JOIN"),
+        QStringLiteral("INNER"),  QStringLiteral("OUTER"),  QStringLiteral("AS"),     QStringLiteral("IS"),
+        QStringLiteral("LIKE"),   QStringLiteral("IN"),     QStringLiteral("BETWEEN"), QStringLiteral("WHEN"),
+        QStringLiteral("THEN"),   QStringLiteral("ELSE"),   QStringLiteral("END"),    QStringLiteral("ORDER"),
+        QStringLiteral("BY"),     QStringLiteral("GROUP"),  QStringLiteral("HAVING"), QStringLiteral("UNION"),
+        QStringLiteral("ALL"),    QStringLiteral("DISTINCT"), QStringLiteral("TOP"),  QStringLiteral("INTO"),
+        QStringLiteral("VALUES"), QStringLiteral("SET"),    QStringLiteral("UPDATE"), QStringLiteral("INSERT"),
+        QStringLiteral("DELETE"), QStringLiteral("EXEC"),   QStringLiteral("ESCAPE"), QStringLiteral("DESC"),
+        QStringLiteral("ASC"),    QStringLiteral("WITH"),   QStringLiteral("EXISTS"), QStringLiteral("LEFT"),
+        QStringLiteral("RIGHT"),  QStringLiteral("CROSS"),  QStringLiteral("FULL")};
+    return words;
+}
+
+// Server functions whose result is text.
+const QStringList &textFunctions()
+{
+    static const QStringList names{QStringLiteral("LTRIM"),     QStringLiteral("RTRIM"),   QStringLiteral("UPPER"),
+                                   QStringLiteral("LOWER"),     QStringLiteral("LEFT"),    QStringLiteral("RIGHT"),
+                                   QStringLiteral("SUBSTRING"), QStringLiteral("REPLACE"), QStringLiteral("SPACE"),
+                                   QStringLiteral("REPLICATE"), QStringLiteral("STR"),     QStringLiteral("CHAR"),
+                                   QStringLiteral("NCHAR")};
+    return names;
+}
+
+bool isCharacterType(QStringView type)
+{
+    for (const char *name : {"CHAR", "VARCHAR", "NCHAR", "NVARCHAR", "TEXT", "NTEXT"})
+        if (type.startsWith(QLatin1String(name), Qt::CaseInsensitive)
+            && (type.size() == qsizetype(qstrlen(name)) || !isWordChar(type[qstrlen(name)])))
+            return true;
+    return false;
+}
+
+// Finds the chains of "+" whose operands include a text, and the CONVERT calls, in one statement.
+class Rewriter {
+public:
+    explicit Rewriter(const QString &sql) : m_sql(sql), m_tokens(tokenize(sql)) {}
+
+    QString result()
+    {
+        scan(0, m_tokens.size());
+        QString out;
+        out.reserve(m_sql.size() + 16);
+        for (size_t i = 0; i < m_tokens.size(); ++i) {
+            if (m_joins.count(i)) {
+                out += QLatin1String("||");
+            } else if (const auto convert = m_converts.find(i); convert != m_converts.end()) {
+                // CONVERT(type, value[, style]) -> TSQL_CONVERT('type', value[, style]): SQLite reads no type
+                // where a value goes.
+                const auto [typeStart, comma] = convert->second;
+                out += QLatin1String("TSQL_CONVERT('");
+                out += QStringView(m_sql).mid(m_tokens[typeStart].begin, m_tokens[comma].begin - m_tokens[typeStart].begin).trimmed();
+                out += u'\'';
+                i = comma - 1; // the comma after the type is copied next
+            } else {
+                out += QStringView(m_sql).mid(m_tokens[i].begin, m_tokens[i].end - m_tokens[i].begin);
+            }
+        }
+        return out;
+    }
+
+private:
+    QStringView text(size_t i) const { return QStringView(m_sql).mid(m_tokens[i].begin, m_tokens[i].end - m_tokens[i].begin); }
+    bool is(size_t i, char c) const { return i < m_tokens.size() && m_tokens[i].kind == Token::Other && m_sql[m_tokens[i].begin] == QLatin1Char(c); }
+    bool isWord(size_t i, const char *word) const
+    {
+        return i < m_tokens.size() && m_tokens[i].kind == Token::Word && text(i).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+    size_t next(size_t i, size_t end) const
+    {
+        while (i < end && m_tokens[i].kind == Token::Blank)
+            ++i;
+        return i;
+    }
+    // The index of the ")" that closes the "(" at i, or end.
+    size_t closing(size_t i, size_t end) const
+    {
+        int depth = 0;
+        for (; i < end; ++i) {
+            if (is(i, '('))
+                ++depth;
+            else if (is(i, ')') && --depth == 0)
+                return i;
+        }
+        return end;
+    }
+    size_t matchingEnd(size_t i, size_t end) const
+    {
+        int depth = 0;
+        for (; i < end; ++i) {
+            if (isWord(i, "CASE"))
+                ++depth;
+            else if (isWord(i, "END") && --depth == 0)
+                return i;
+        }
+        return end;
+    }
+
+    struct Operand {
+        size_t end; // one past it
+        bool text;
+    };
+
+    // Reads one operand at i, if one starts there.
+    std::optional<Operand> operand(size_t i, size_t end)
+    {
+        if (i >= end)
+            return std::nullopt;
+        const Token &t = m_tokens[i];
+        if (t.kind == Token::Text)
+            return Operand{i + 1, true};
+        if (is(i, '?'))
+            return Operand{i + 1, false};
+        if (is(i, '(')) {
+            const size_t close = closing(i, end);
+            const bool text = scan(i + 1, close);
+            return Operand{std::min(close + 1, end), text};
+        }
+        if (is(i, '-') || is(i, '+')) {
+            const auto inner = operand(next(i + 1, end), end);
+            return inner ? std::optional<Operand>(Operand{inner->end, false}) : std::nullopt;
+        }
+        if (t.kind == Token::Name || t.kind == Token::Word) {
+            if (isWord(i, "CASE")) {
+                const size_t stop = matchingEnd(i, end);
+                return Operand{std::min(stop + 1, end), scanCase(i + 1, stop)};
+            }
+            const size_t after = next(i + 1, end);
+            const bool keyword = t.kind == Token::Word && keywords().contains(text(i).toString(), Qt::CaseInsensitive);
+            const bool function = isWord(i, "LEFT") || isWord(i, "RIGHT") || !keyword;
+            if (t.kind == Token::Word && function && is(after, '(')) {
+                const size_t close = closing(after, end);
+                return Operand{std::min(close + 1, end), call(i, after, close)};
+            }
+            if (keyword)
+                return std::nullopt;
+            // A name, perhaps in parts: a.b, a..b
+            size_t last = i;
+            for (size_t j = after; is(j, '.');) {
+                size_t k = j + 1;
+                while (is(k, '.'))
+                    ++k;
+                if (k < end && (m_tokens[k].kind == Token::Word || m_tokens[k].kind == Token::Name)) {
+                    last = k;
+                    j = next(k + 1, end);
+                } else {
+                    break;
+                }
+            }
+            return Operand{last + 1, false};
+        }
+        return std::nullopt;
+    }
+
+    // A function call: its arguments are scanned; says whether it gives text.
+    bool call(size_t name, size_t open, size_t close)
+    {
+        const QString function = text(name).toString().toUpper();
+        if (function == QLatin1String("CONVERT")) {
+            const size_t typeStart = next(open + 1, close);
+            size_t comma = typeStart;
+            while (comma < close && !is(comma, ','))
+                comma = is(comma, '(') ? closing(comma, close) + 1 : comma + 1;
+            if (comma < close) {
+                m_converts[name] = {typeStart, comma};
+                scan(comma + 1, close);
+                return isCharacterType(text(typeStart));
+            }
+        }
+        scan(open + 1, close);
+        if (textFunctions().contains(function))
+            return true;
+        if (function == QLatin1String("ISNULL") || function == QLatin1String("COALESCE")) {
+            // Text when its last choice is a text.
+            size_t last = close;
+            while (last > open + 1 && m_tokens[last - 1].kind == Token::Blank)
+                --last;
+            return last > open + 1 && m_tokens[last - 1].kind == Token::Text;
+        }
+        return false;
+    }
+
+    // The parts of a CASE; text when one of its results is.
+    bool scanCase(size_t begin, size_t end)
+    {
+        bool text = false;
+        for (size_t i = begin; i < end;) {
+            if (isWord(i, "THEN") || isWord(i, "ELSE")) {
+                const size_t at = next(i + 1, end);
+                if (const auto chain = this->chain(at, end)) {
+                    text = text || chain->text;
+                    i = chain->end;
+                    continue;
+                }
+            }
+            if (const auto chain = this->chain(i, end)) {
+                i = chain->end;
+                continue;
+            }
+            ++i;
+        }
+        return text;
+    }
+
+    // An operand and the operands joined to it by "+"; the joins become "||" when any of them is a text.
+    std::optional<Operand> chain(size_t i, size_t end)
+    {
+        auto first = operand(i, end);
+        if (!first)
+            return std::nullopt;
+        std::vector<size_t> pluses;
+        bool text = first->text;
+        size_t at = first->end;
+        for (;;) {
+            const size_t plus = next(at, end);
+            if (!is(plus, '+'))
+                break;
+            const auto more = operand(next(plus + 1, end), end);
+            if (!more)
+                break;
+            pluses.push_back(plus);
+            text = text || more->text;
+            at = more->end;
+        }
+        if (text)
+            m_joins.insert(pluses.begin(), pluses.end());
+        return Operand{at, text};
+    }
+
+    // Scans a range; says whether it is one chain that gives text.
+    bool scan(size_t begin, size_t end)
+    {
+        bool onlyText = false;
+        int chains = 0;
+        for (size_t i = begin; i < end;) {
+            if (m_tokens[i].kind == Token::Blank) {
+                ++i;
+                continue;
+            }
+            if (const auto found = chain(i, end)) {
+                onlyText = found->text;
+                ++chains;
+                i = std::max(found->end, i + 1);
+                continue;
+            }
+            ++chains;
+            ++i;
+        }
+        return chains == 1 && onlyText;
+    }
+
+    const QString &m_sql;
+    std::vector<Token> m_tokens;
+    std::set<size_t> m_joins;
+    std::map<size_t, std::pair<size_t, size_t>> m_converts; // CONVERT's name -> its type's first token, the comma after it
+};
+
+} // namespace
+
+QString toSqliteTextForms(const QString &sql)
+{
+    if (!sql.contains(u'+') && !sql.contains(QLatin1String("CONVERT"), Qt::CaseInsensitive))
+        return sql;
+    return Rewriter(sql).result();
+}
+
+} // namespace caretide::db

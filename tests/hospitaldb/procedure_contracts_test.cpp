@@ -1,0 +1,303 @@
+// The hospital's stored procedures are a contract: the program reads from each only what the hospital's
+// own procedure returns. This table says, for every procedure the program calls, what that is; the
+// embedded demo's procedures must return exactly that, so that the demo never hides a read that would
+// fail on the hospital's server.
+#include "hospitaldb/procedures/NativeProcedures.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "platform/db/EmbeddedProcedures.h"
+#include "platform/db/SqlNames.h"
+#include "support/ProgramStatements.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace caretide {
+namespace {
+
+struct Contract {
+    enum Kind {
+        Nothing, // executed, nothing read: the procedure ends without a result
+        Columns, // returns exactly these columns, in this order
+        Rows,    // only whether a row comes back is read; its columns are the server's
+        Shown,   // bound to a grid that shows what comes back: this many columns, by position (the grid's
+                 // fixed first column is not one of them)
+    };
+    const char *procedure;
+    Kind kind;
+    QStringList columns = {}; // Columns: the names; Shown: one entry per column (names not compared)
+};
+
+QStringList shown(int count)
+{
+    QStringList columns;
+    for (int i = 1; i <= count; ++i)
+        columns << QString::number(i);
+    return columns;
+}
+
+const std::vector<Contract> &contracts()
+{
+    using C = Contract;
+    static const std::vector<Contract> table{
+        {"Nurse_addecg_rep", C::Nothing},
+        {"Nurse_addpulmo_rep", C::Nothing},
+        {"sp_hrtsearchresult", C::Columns,
+         {"rhythm", "atrial", "ventric", "pwave", "pr_inter", "qrs", "st_seg", "twave", "qt_inter", "interpret", "ExamTime", "ResidentID",
+          "BP", "WT", "Transtime", "Height", "result"}},
+        {"BILLING..sp_Billing_RevokeHBPS", C::Nothing},
+        {"HEMODIALYSIS..sp_Get_Hemodialysis_Request", C::Shown, shown(10)},
+        {"HEMODIALYSIS..sp_Revoke_Hemodialysis_Request", C::Nothing},
+        {"HEMODIALYSIS..sp_Save_Hemodialysis_Request", C::Nothing},
+        {"INVENTORY..CheckHAlertRefrigerated", C::Columns, {"HighAlert", "Refrigerated"}},
+        {"INVENTORY..Drug_ListPostedDrugs", C::Shown, shown(13)},
+        {"INVENTORY..Pharma_AppendCM", C::Nothing},
+        {"INVENTORY..Pharma_EraseCM", C::Nothing},
+        {"INVENTORY..Pharma_GetActualAmount", C::Columns, {"Amount"}},
+        {"INVENTORY..Pharma_GetCMPrint", C::Columns, {"DispenserName", "Encoder", "ItemID", "Quantity", "Amount", "REFNUM"}},
+        {"INVENTORY..sp_Get_CompanyPrice", C::Columns, {"CompanyPrice"}},
+        {"LABORATORY..Lab_CleanUp_tbLabRequestForm", C::Nothing},
+        {"LABORATORY..Lab_NurseCharging2", C::Nothing},
+        {"LABORATORY..Lab_SaveRequestForm", C::Nothing},
+        {"PATIENT_DATA..sp_Adm_CensusByStation", C::Nothing},
+        {"PATIENT_DATA..sp_Adm_RoomTransfer", C::Nothing},
+        {"PATIENT_DATA..sp_adm_SummaryOfRoomTransfer", C::Nothing},
+        {"PATIENT_DATA..sp_Get_OPD_Classification", C::Columns, {"RateType"}},
+        {"PATIENT_DATA..UpdateHospitalInfo", C::Nothing},
+        {"RADIOLOGY..Radiology_CheckIfHMO", C::Columns, {"Class"}},
+        {"RADIOLOGY..spMRI_ResultPrint", C::Nothing},
+        {"RADIOLOGY..SPRADIO_ResultPrint", C::Nothing},
+        {"SCHEDULE..sp_Get_ORSCHEDULE", C::Columns, {"RoomName", "StartTime", "Length", "Description", "CategoryName"}},
+        {"SCHEDULE..sp_Get_TransactionDate", C::Columns, {"tdate"}},
+        {"SCHEDULE..sp_List_ORRooms", C::Columns, {"Room Name"}},
+        {"SCHEDULE..sp_ListORSchedule_Request", C::Shown, shown(9)},
+        {"SCHEDULE..sp_Revoke_ORSchedule_Request", C::Nothing},
+        {"SCHEDULE..sp_Save_RequestORSchedule", C::Nothing},
+        {"STATION..BuildHCP", C::Nothing},
+        {"STATION..List_AllCharges", C::Rows},
+        {"STATION..List_AllTakeHomeMeds", C::Rows},
+        {"STATION..List_PendingRequest", C::Rows},
+        {"STATION..Nurse_AppendCharging", C::Nothing},
+        {"STATION..Nurse_AppendDiet", C::Nothing},
+        {"STATION..Nurse_AppendHomeMeds", C::Nothing},
+        {"STATION..Nurse_AppendNurseLogBook", C::Nothing},
+        {"STATION..Nurse_CensusList", C::Rows},
+        {"STATION..Nurse_CheckDcrNotice", C::Columns,
+         {"RecordStatus", "BillUpTo", "OperationDate", "procedures", "OrderedDate", "medicalfees", "Remarks", "FinalDiagnosis", "Noticedate"}},
+        {"STATION..Nurse_CheckDischargeListFromCashier", C::Rows},
+        {"STATION..Nurse_CheckDischargeNotice", C::Columns, {"RecordStatus"}},
+        {"STATION..Nurse_CheckExam_Posted", C::Columns, {"ProcessDate"}},
+        {"STATION..Nurse_CheckExamStatus", C::Columns, {"Requestdate"}},
+        {"STATION..Nurse_CheckPatientRoom", C::Columns, {"RoomID", "StationID"}},
+        {"STATION..Nurse_dischargeList", C::Nothing},
+        {"STATION..Nurse_GetExamAmount", C::Columns, {"Amount"}},
+        {"STATION..Nurse_GetHrt", C::Columns,
+         {"Request No.", "EXAMINATION NAME", "TRANS. DATE", "RESULT DATE", "Form", "ATTN. DOCTOR", "CARDIOLOGIST", "ReaderID", "NsFormType",
+          "echoclassification"}},
+        {"STATION..Nurse_GetICDDiagnosis", C::Shown, shown(9)},
+        {"STATION..Nurse_GetMRI", C::Columns,
+         {"TRANS. NO", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME", "Interpretation"}},
+        {"STATION..Nurse_GetNeuro", C::Columns,
+         {"Code", "Description", "Request Date/Time", "Charge Slip", "Request No.", "Section", "File Number"}},
+        {"STATION..Nurse_GetNotes", C::Columns, {"Date / Time", "Day Shift", "Entered By", "User ID", "TransNum"}},
+        {"STATION..Nurse_GetNuclear", C::Columns,
+         {"TRANS. NO.", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME", "Dr. MiddleName", "Interpretation"}},
+        {"STATION..Nurse_GetPT", C::Columns,
+         {"REF. NO", "REQ. NO", "EXAM. NAME", "RESULT DATE", "result", "INITIALEVALUATION", "Endorsement"}},
+        {"STATION..Nurse_GetPulmo", C::Columns,
+         {"TRANS. NO.", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME", "Dr. MiddleName", "Interpretation"}},
+        {"STATION..Nurse_GetUnitDose", C::Rows},
+        {"STATION..Nurse_Save_Allergy", C::Nothing},
+        {"STATION..Nurse_Save_Profile", C::Nothing},
+        {"STATION..Nurse_SaveNursingNotes", C::Nothing},
+        {"STATION..Nurse_SendDcrNotice", C::Nothing},
+        {"STATION..Nurse_Station", C::Shown, shown(2)},
+        {"STATION..Nurse_UpdateCharging", C::Nothing},
+        {"STATION..Nurse_UpdatePatientHistory", C::Nothing},
+        {"STATION..Nurse_UpdateUnitDose", C::Nothing},
+        {"STATION..Nurse_UpdateVitalSigns", C::Nothing},
+        {"STATION..NurseHomeCarePlan_Retrieve", C::Columns,
+         {"Activitylevel", "dietinstruction", "consideration", "whattoobserve", "treatment", "receivedby", "guardianname", "dischargenurse",
+          "docdate", "receiveddate", "descriptionid", "Description"}},
+        {"STATION..Save_Nurse_HomeCarePlan", C::Nothing},
+        {"STATION..sp_Check_RemoteControl_Charges", C::Columns, {"Amount"}},
+        {"STATION..sp_Check_User_Department_Access", C::Columns, {"Lastname", "FirstName", "MiddleName"}},
+        {"STATION..sp_Comm_UpdateMasterFile", C::Nothing},
+        {"STATION..sp_ER_InsertCardioMasterfile", C::Nothing},
+        {"STATION..sp_Get_ADMPackage_Items", C::Shown, shown(8)},
+        {"STATION..sp_Get_AdmPackages", C::Shown, shown(3)},
+        {"STATION..sp_Get_ARCodes", C::Columns, {"ARCode"}},
+        {"STATION..sp_Get_Patient_AdditionalDoctors", C::Columns, {"ID", "Name"}},
+        {"STATION..sp_Get_Patient_ADMTypeMembership", C::Columns, {"Membership", "ADMType"}},
+        {"STATION..sp_Get_Patient_CurrentPostedProcedure", C::Shown, shown(7)},
+        {"STATION..sp_GetList_Patients_Protocol", C::Shown, shown(9)},
+        {"STATION..sp_LoadSOP", C::Columns, {"SOPTitle", "SOPCode", "QPNumber", "SOPDescription", "Department"}},
+        {"STATION..sp_Nurse__GetLabStatRequest_RequestNumber", C::Columns, {"SectionID", "Stat", "ExamID", "SpecimenID", "RequestNum"}},
+        {"STATION..sp_Nurse_Append_tbBillAdjustInfo", C::Nothing},
+        {"STATION..sp_Nurse_AssessmentEntry", C::Nothing},
+        {"STATION..sp_Nurse_AssessmentStatus", C::Rows},
+        {"STATION..sp_Nurse_ChargingCodes", C::Columns, {"RevenueID", "ItemName"}},
+        {"STATION..sp_Nurse_Check_ClearedDepartment", C::Columns, {"ClearDate"}},
+        {"STATION..sp_Nurse_Check_OtherDept_If_CashBasis", C::Columns, {"CashBasis", "Department"}},
+        {"STATION..sp_Nurse_Check_Request", C::Columns, {"StationID", "RecordStatus", "RevokeBy", "RevokeDate", "ProcessBy", "ProcessDate"}},
+        {"STATION..sp_Nurse_Clinical_AssessmentStatus", C::Shown, shown(12)},
+        {"STATION..sp_Nurse_Get_AdministeredMeds_Details", C::Shown, shown(5)},
+        {"STATION..sp_Nurse_Get_Assess_ClinicalDeparment", C::Columns, {"RevenueID", "ItemName"}},
+        {"STATION..sp_Nurse_Get_CMRemarks", C::Shown, shown(2)},
+        {"STATION..sp_Nurse_Get_DischargeInstructions_MedicationsSheet", C::Columns,
+         {"CivilStatus", "Sex", "Age", "physician", "FinalDiagnosis", "Instructions", "Medications", "CheckUpTo", "CheckUpInOn", "TransNum"}},
+        {"STATION..sp_Nurse_Get_Doctors_Rate", C::Columns, {"Amount"}},
+        {"STATION..sp_Nurse_Get_LabAutoPrint", C::Shown, shown(6)},
+        {"STATION..sp_Nurse_Get_LaboratoryExamPosted", C::Rows},
+        {"STATION..sp_Nurse_Get_New_Admissions", C::Columns, {"Adm#", "Hosp#", "Patient", "Admission Date", "Room#"}},
+        {"STATION..sp_Nurse_Get_Patient_Administered_Medicines_PerItem", C::Columns,
+         {"Trans. Date", "Drug Name", "Drug Code", "Qty", "Administered", "Requestnum"}},
+        {"STATION..sp_Nurse_Get_Patient_BillingCheckList", C::Shown, shown(4)},
+        {"STATION..sp_Nurse_Get_Patient_ClaimSlip", C::Rows},
+        {"STATION..sp_Nurse_Get_Patient_ForDischarge", C::Shown, shown(9)},
+        {"STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet", C::Shown, shown(8)},
+        {"STATION..sp_Nurse_Get_PatientType", C::Columns, {"isSpecial"}},
+        {"STATION..sp_Nurse_Get_ProfileList", C::Columns, {"ExamID", "ExamName", "ProfileID", "ProfileName"}},
+        {"STATION..sp_Nurse_Get_RadiologyAutoPrint", C::Shown, shown(14)},
+        {"STATION..sp_Nurse_Get_RadiologyResults", C::Columns,
+         {"XrayNum", "Interpretation", "TelNum", "ControlNum", "Radiologist2", "Remarks", "RadCode", "Radiologist3", "Radiologist4"}},
+        {"STATION..sp_Nurse_Get_RequestNum_ReferenceNum", C::Columns, {"RequestNum", "ReferenceNum"}},
+        {"STATION..sp_Nurse_Get_ResultsAutoPrint", C::Rows},
+        {"STATION..sp_Nurse_Get_RoomClassification", C::Columns, {"RoomClassID"}},
+        {"STATION..sp_Nurse_GetLabExam_Specimen", C::Columns, {"Code", "Description"}},
+        {"STATION..sp_Nurse_GetMRI_Result", C::Columns, {"Interpretation", "XrayNum", "ControlNum", "RadCode2", "Encoder", "RadCode"}},
+        {"STATION..sp_Nurse_GetPatient_LabResult_MaxCol", C::Columns, {"maxcol", "StartDate"}},
+        {"STATION..sp_Nurse_GetPatient_LabResult_NormalValues", C::Columns,
+         {"Section", "Exam", "NormalValue", "LabExamID", "Resultdate", "result"}},
+        {"STATION..sp_Nurse_GetPatientMedicines", C::Shown, shown(11)},
+        {"STATION..sp_Nurse_HS_Result_PackageExams", C::Columns, {"NsFormType", "RequestNum"}},
+        {"STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines", C::Nothing},
+        {"STATION..sp_Nurse_LoadRooms", C::Shown, shown(10)},
+        {"STATION..sp_Nurse_PatientList_New", C::Shown, shown(14)},
+        {"STATION..sp_Nurse_PrintAssessment", C::Nothing},
+        {"STATION..sp_Nurse_Process_Pending_NotificationOfRoomTransfer", C::Shown, shown(11)},
+        {"STATION..sp_Nurse_ReprintChargeSlip", C::Nothing},
+        {"STATION..sp_Nurse_Revoke_Assessment", C::Nothing},
+        {"STATION..sp_Nurse_Revoke_Request", C::Nothing},
+        {"STATION..sp_Nurse_RevokeTranscriptionNotes", C::Nothing},
+        {"STATION..sp_Nurse_Save_CreditMemo_CommunicationFile", C::Nothing},
+        {"STATION..sp_Nurse_Save_CTCharging", C::Nothing},
+        {"STATION..sp_Nurse_Save_HSCharging", C::Nothing},
+        {"STATION..sp_Nurse_Save_Patient_AdministeredMedicines", C::Nothing},
+        {"STATION..sp_Nurse_Save_Patient_BillingCheckList", C::Nothing},
+        {"STATION..sp_Nurse_Save_Patient_HTWT", C::Nothing},
+        {"STATION..sp_Nurse_Save_USCharging", C::Nothing},
+        {"STATION..sp_Nurse_Save_XRCharging", C::Nothing},
+        {"STATION..sp_Nurse_SaveChargePrint", C::Nothing},
+        {"STATION..sp_Nurse_SaveStatRequest", C::Nothing},
+        {"STATION..sp_Nurse_SaveTranscriptionNote", C::Nothing},
+        {"STATION..sp_Nurse_TranscriptionStatus", C::Shown, shown(7)},
+        {"STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet", C::Nothing},
+        {"STATION..sp_Nurse_Update_NotificationForRoomTransfer", C::Nothing},
+        {"STATION..sp_Nurse_Update_NurseNotes_New", C::Nothing},
+        {"STATION..sp_Nurse_Update_OtherInfo", C::Nothing},
+        {"STATION..sp_Nurse_Update_Patient_Doctors", C::Nothing},
+        {"STATION..sp_Nurse_Update_PatientMedicines", C::Nothing},
+        {"STATION..sp_Save_Oxygen_Monitoring", C::Nothing},
+        {"STATION..sp_Save_PackageItems_Unused", C::Nothing},
+        {"STATION..sp_Save_Station_Logs", C::Nothing},
+        {"STATION..sp_Save_Supervisor_Transaction", C::Nothing},
+        {"STATION..sp_Update_MarkerForMonitor", C::Nothing},
+        {"STATION..sp_Validate_Patient", C::Rows},
+        {"STATION..sp_VerifyNurse_Charges", C::Columns, {"Amount"}},
+        {"STATION..spNurse_PrintToWard", C::Rows},
+        {"STATION..spNurse_SaveUserRights", C::Nothing},
+        {"STATION..spNurse_SearchNurseUsers", C::Shown, shown(3)},
+        // The report templates' own data.
+        {"PATIENT_DATA..sp_Adm_Rpt_CensusAllStations", C::Rows},
+        {"PATIENT_DATA..sp_Adm_Rpt_RoomTransferByDate", C::Rows},
+        {"STATION..sp_Nurse_HS_ResultReport", C::Rows},
+        {"STATION..sp_Nurse_Rpt_RequestsAndOrders", C::Rows},
+        {"STATION..sp_Nurse_Rpt_StationIncome", C::Rows},
+        {"STATION..sp_Nurse_Rpt_StationIncomeSummary", C::Rows},
+    };
+    return table;
+}
+
+QString key(const QString &name)
+{
+    const db::ObjectName parts = db::splitObjectName(name);
+    return (parts.database.isEmpty() ? QString() : parts.database.toUpper() + QStringLiteral("..")) + parts.object.toLower();
+}
+
+const Contract *contractOf(const QString &called)
+{
+    // A name composed at run time ("sp_Nurse_Save_%1Charging") stands for every procedure it can become.
+    const QString pattern = QRegularExpression::escape(key(called)).replace(QStringLiteral("\\%1"), QStringLiteral("\\w+"));
+    const QRegularExpression match(QStringLiteral("^") + pattern + u'$', QRegularExpression::CaseInsensitiveOption);
+    for (const Contract &c : contracts())
+        if (match.match(key(QLatin1String(c.procedure))).hasMatch())
+            return &c;
+    return nullptr;
+}
+
+TEST(ProcedureContracts, EveryProcedureTheProgramCallsIsInTheTable)
+{
+    const std::vector<test::ProgramText> called = test::calledProcedures();
+    ASSERT_GT(called.size(), 100u); // the sources were found and read
+    for (const test::ProgramText &c : called)
+        EXPECT_NE(contractOf(c.text), nullptr) << c.where.toStdString() << " calls " << c.text.toStdString()
+                                               << ", which the table of the hospital's procedures does not hold";
+}
+
+// How many arguments an embedded procedure takes: its highest ?N.
+int arityOf(const db::EmbeddedProcedure &procedure)
+{
+    int most = 0;
+    static const QRegularExpression numbered(QStringLiteral(R"(\?(\d+))"));
+    for (auto m = numbered.globalMatch(procedure.sql); m.hasNext();)
+        most = std::max(most, m.next().captured(1).toInt());
+    return most;
+}
+
+TEST(ProcedureContracts, TheEmbeddedProceduresReturnWhatTheHospitalsReturn)
+{
+    hospitaldb::registerNativeProcedures();
+    test::TestDatabase db;
+    db::EmbeddedConnection &cn = db.connection();
+    for (const Contract &c : contracts()) {
+        const QString name = QLatin1String(c.procedure);
+        SCOPED_TRACE(c.procedure);
+        const auto procedure = db::findEmbeddedProcedure(name);
+        ASSERT_TRUE(procedure.has_value()) << "the embedded database lacks " << c.procedure;
+        // A date for every argument, which every column a procedure writes takes: the columns of a result
+        // do not depend on its rows. Whatever it writes goes back with the transaction.
+        const QVariantList args(arityOf(*procedure), QStringLiteral("2026-01-05 08:00:00"));
+        db::Recordset rs;
+        try {
+            db::Transaction scratch(cn);
+            rs = cn.call(name, args);
+        } catch (const db::DbError &e) {
+            ADD_FAILURE() << c.procedure << " failed: " << e.description().toStdString();
+            continue;
+        }
+        switch (c.kind) {
+        case Contract::Nothing:
+            EXPECT_EQ(rs.fieldCount(), 0) << c.procedure << " is executed and nothing is read, yet returns "
+                                          << rs.fields().join(QStringLiteral(", ")).toStdString();
+            break;
+        case Contract::Columns:
+            EXPECT_EQ(rs.fields().join(QStringLiteral(", ")).toStdString(), c.columns.join(QStringLiteral(", ")).toStdString()) << c.procedure;
+            break;
+        case Contract::Shown:
+            EXPECT_EQ(rs.fieldCount(), c.columns.size())
+                << c.procedure << " fills a grid of " << c.columns.size() << " columns, yet returns "
+                << rs.fields().join(QStringLiteral(", ")).toStdString();
+            break;
+        case Contract::Rows:
+            EXPECT_GT(rs.fieldCount(), 0) << c.procedure << " returns no result";
+            break;
+        }
+    }
+}
+
+} // namespace
+} // namespace caretide

@@ -1,0 +1,252 @@
+#include "support/ProgramStatements.h"
+
+#include "platform/db/SqlNames.h"
+#include "platform/reports/ReportTemplate.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace caretide::test {
+
+namespace {
+
+// The embedded database's own code: its statements are SQLite's and never reach the server.
+bool embeddedOnly(const QString &relative)
+{
+    static const QStringList files{QStringLiteral("src/platform/db/EmbeddedConnection.cpp"),
+                                   QStringLiteral("src/platform/db/EmbeddedFunctions.cpp"),
+                                   QStringLiteral("src/platform/db/EmbeddedProcedures.cpp"),
+                                   QStringLiteral("src/platform/db/SqliteFunctions.cpp"),
+                                   QStringLiteral("src/platform/db/SqlNames.cpp"),
+                                   QStringLiteral("src/platform/db/TextJoins.cpp")};
+    return files.contains(relative);
+}
+
+struct Literal {
+    qsizetype begin; // where its first piece starts in the file
+    qsizetype end;   // where its last piece ends
+    QString text;
+};
+
+// One C++ source: its string literals, adjacent ones joined, and its code with every comment and literal
+// blanked out (same length, so positions agree).
+struct Source {
+    QString relative;
+    QString text;
+    QString code;
+    std::vector<Literal> literals;
+
+    int lineAt(qsizetype position) const { return static_cast<int>(text.left(position).count(u'\n')) + 1; }
+};
+
+Source readSource(const QString &root, const QString &relative)
+{
+    Source source;
+    source.relative = relative;
+    QFile file(QDir(root).filePath(relative));
+    if (file.open(QIODevice::ReadOnly))
+        source.text = QString::fromUtf8(file.readAll());
+    const QString &t = source.text;
+    QString &code = source.code;
+    code = t;
+    const qsizetype n = t.size();
+    const auto blank = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to && k < n; ++k)
+            if (code[k] != u'\n')
+                code[k] = u' ';
+    };
+    bool joinable = false; // only blanks and comments since the last literal
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = t[i];
+        if (c == u'/' && i + 1 < n && (t[i + 1] == u'/' || t[i + 1] == u'*')) {
+            const bool line = t[i + 1] == u'/';
+            const qsizetype end = line ? t.indexOf(u'\n', i) : t.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : (line ? end : end + 2);
+            blank(i, stop);
+            i = stop;
+            continue;
+        }
+        static const QRegularExpression raw(QStringLiteral(R"(\G(?:u8|u|U|L)?R"([^(\s]{0,16})\()"));
+        const auto rawMatch = raw.match(t, i);
+        const bool rawStart = rawMatch.hasMatch() && (i == 0 || !(t[i - 1].isLetterOrNumber() || t[i - 1] == u'_'));
+        if (rawStart || c == u'"') {
+            QString piece;
+            const qsizetype start = i;
+            if (rawStart) {
+                const QString close = u')' + rawMatch.captured(1) + u'"';
+                const qsizetype body = i + rawMatch.capturedLength();
+                const qsizetype end = t.indexOf(close, body);
+                piece = t.mid(body, (end < 0 ? n : end) - body);
+                i = end < 0 ? n : end + close.size();
+            } else {
+                for (++i; i < n && t[i] != u'"'; ++i) {
+                    if (t[i] != u'\\') {
+                        piece += t[i];
+                        continue;
+                    }
+                    const QChar e = ++i < n ? t[i] : QChar();
+                    piece += e == u'n' ? QChar(u'\n') : e == u't' ? QChar(u'\t') : e;
+                }
+                ++i;
+            }
+            blank(start, i);
+            if (joinable && !source.literals.empty()) {
+                source.literals.back().text += piece;
+                source.literals.back().end = i;
+            } else {
+                source.literals.push_back({start, i, piece});
+            }
+            joinable = true;
+            continue;
+        }
+        if (c == u'\'') {
+            const qsizetype start = i;
+            for (++i; i < n && t[i] != u'\''; ++i)
+                if (t[i] == u'\\')
+                    ++i;
+            ++i;
+            blank(start, i);
+            joinable = false;
+            continue;
+        }
+        if (!c.isSpace())
+            joinable = false;
+        ++i;
+    }
+    return source;
+}
+
+const std::vector<Source> &sources()
+{
+    static const std::vector<Source> all = [] {
+        std::vector<Source> out;
+        const QString root = QStringLiteral(CARETIDE_SOURCE_DIR);
+        QDirIterator it(QDir(root).filePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext())
+            files << QDir(root).relativeFilePath(it.next());
+        files.sort();
+        for (const QString &relative : files)
+            if (!embeddedOnly(relative))
+                out.push_back(readSource(root, relative));
+        return out;
+    }();
+    return all;
+}
+
+} // namespace
+
+std::vector<ProgramText> programLiterals()
+{
+    std::vector<ProgramText> out;
+    for (const Source &s : sources())
+        for (const Literal &l : s.literals)
+            out.push_back({s.relative + u':' + QString::number(s.lineAt(l.begin)), l.text});
+    return out;
+}
+
+bool isStatement(const QString &literal)
+{
+    static const QRegularExpression start(
+        QStringLiteral(R"(^\s*(SELECT|INSERT|UPDATE|DELETE|EXEC|EXECUTE|WITH|IF|DECLARE|SET|MERGE|SAVE|ROLLBACK|BEGIN|COMMIT)\s)"),
+        QRegularExpression::CaseInsensitiveOption);
+    // Something only a statement has, so that a message beginning "Select ..." is not taken for one.
+    static const QRegularExpression sql(QStringLiteral(R"(\w\.\.?\w|\bFROM\b|\bINTO\b|[=(,<>]\s*\?|\?\s*[,)]|%\d|GETDATE|@@|NOCOUNT|TRANSACTION\b|\bSET\s+\w+\s*=)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return start.match(literal).hasMatch() && sql.match(literal).hasMatch();
+}
+
+bool isStatementPiece(const QString &literal)
+{
+    if (isStatement(literal))
+        return false;
+    // Written in capitals, as every statement of the program is: prose rarely is.
+    static const QRegularExpression sql(QStringLiteral(R"(\w\.\.\w|\b(FROM|WHERE|AND|OR|JOIN|LIKE|GROUP BY|ORDER BY|CASE WHEN|ISNULL)\b|= \?)"));
+    return sql.match(literal).hasMatch();
+}
+
+std::vector<ProgramText> templateStatements()
+{
+    std::vector<ProgramText> out;
+    const QString folder = QDir(QStringLiteral(CARETIDE_SOURCE_DIR)).filePath(QStringLiteral("Reports"));
+    QDirIterator it(folder, QDir::Files);
+    QStringList files;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive))
+            files << path;
+    }
+    files.sort();
+    for (const QString &path : files) {
+        const reports::ReportTemplate t = reports::loadTemplate(path);
+        std::vector<const reports::Body *> bodies{&t.main};
+        for (const reports::Subreport &s : t.subreports)
+            bodies.push_back(&s);
+        for (const reports::Body *body : bodies) {
+            const reports::DataSource &data = body->data;
+            const QString where = QStringLiteral("Reports/") + QFileInfo(path).fileName() + QStringLiteral(": data")
+                                  + (body->name.isEmpty() ? QString() : QStringLiteral(" of ") + body->name);
+            if (data.kind == reports::DataSource::Kind::Statement)
+                out.push_back({where, data.sql});
+            else if (data.kind == reports::DataSource::Kind::Procedure)
+                out.push_back({where, db::sqlServerCallText(data.sql, static_cast<int>(data.arguments.size()))});
+        }
+    }
+    return out;
+}
+
+std::vector<ProgramText> calledProcedures()
+{
+    std::vector<ProgramText> out;
+    static const QRegularExpression callAt(QStringLiteral(R"(\bcall\s*\()"));
+    for (const Source &s : sources()) {
+        // The layer itself passes on what its callers name.
+        if (s.relative.startsWith(QLatin1String("src/platform/")))
+            continue;
+        for (auto m = callAt.globalMatch(s.code); m.hasNext();) {
+            const auto found = m.next();
+            // The first argument: up to the comma or parenthesis that ends it.
+            qsizetype end = found.capturedEnd();
+            for (int depth = 0; end < s.code.size(); ++end) {
+                const QChar c = s.code[end];
+                if (c == u'(' || c == u'{' || c == u'[')
+                    ++depth;
+                else if ((c == u')' || c == u'}' || c == u']') && depth-- == 0)
+                    break;
+                else if (c == u',' && depth == 0)
+                    break;
+            }
+            const QString where = s.relative + u':' + QString::number(s.lineAt(found.capturedStart()));
+            QStringList names;
+            for (const Literal &l : s.literals)
+                if (l.begin >= found.capturedEnd() && l.end <= end)
+                    names << l.text;
+            if (names.isEmpty()) {
+                // A constant of the file: Name = QStringLiteral("...")
+                const QString argument = s.code.mid(found.capturedEnd(), end - found.capturedEnd()).trimmed();
+                const QRegularExpression constant(QStringLiteral(R"(\b%1\s*=\s*QStringLiteral\s*\()").arg(QRegularExpression::escape(argument)));
+                const auto at = constant.match(s.code);
+                for (const Literal &l : s.literals)
+                    if (at.hasMatch() && l.begin >= at.capturedEnd() && names.isEmpty())
+                        names << l.text;
+                if (names.isEmpty())
+                    names << QStringLiteral("(unknown: %1)").arg(argument);
+            }
+            static const QRegularExpression procedureName(QStringLiteral(R"(^[A-Za-z_][\w%]*((\.\.|\.dbo\.)[\w%]+)?$)"),
+                                                          QRegularExpression::CaseInsensitiveOption);
+            for (const QString &name : std::as_const(names))
+                if (name.contains(u'_') && procedureName.match(name).hasMatch())
+                    out.push_back({where, name});
+        }
+    }
+    for (const ProgramText &t : templateStatements())
+        if (t.text.startsWith(QLatin1String("EXEC ")))
+            out.push_back({t.where, t.text.mid(5).section(u' ', 0, 0)});
+    return out;
+}
+
+} // namespace caretide::test

@@ -1,0 +1,214 @@
+// The tests' own ODBC driver: Debian's SQLite ODBC driver, answering in two ways as SQL Server does,
+// so that the ODBC road can be tested where the SQLite driver alone cannot show it.
+//
+// - A batch ("a; b; c") is run one statement per result, the next at SQLMoreResults, as SQL Server
+//   returns a batch or a procedure's statements. A statement that fails there fails SQLMoreResults with
+//   the SQLite driver's own diagnostic record: an error after the first result. (The SQLite driver
+//   alone refuses several statements in one execute.) Later statements of a batch take no parameters.
+// - The SQLite driver ignores SQL_ATTR_QUERY_TIMEOUT; this one keeps what each statement handle was
+//   given and writes it, as it stands when the statement executes, where a statement says
+//   @@QUERY_TIMEOUT. "EXEC QueryTimeout" is its one stored procedure, answering the same.
+//
+// The SQLite driver is a needed library of this one: the driver manager looks up every other entry
+// point by name on this library and finds the SQLite driver's, and the ones here reach it with
+// RTLD_NEXT. Nothing here links the driver manager, whose own entry points would shadow the driver's.
+
+#include <dlfcn.h>
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+struct Statement {
+    std::vector<std::string> batch; // as prepared or executed, one statement each
+    size_t next = 0;                // the statement the next SQLMoreResults runs
+    SQLULEN queryTimeout = 0;
+};
+
+std::mutex mutex;
+std::unordered_map<SQLHSTMT, Statement> statements;
+
+template <typename Function>
+Function *sqliteDriver(const char *name)
+{
+    return reinterpret_cast<Function *>(dlsym(RTLD_NEXT, name));
+}
+
+// The driver manager may count a terminating NUL in the length it passes on.
+std::string text(const SQLCHAR *sql, SQLINTEGER length)
+{
+    const char *chars = reinterpret_cast<const char *>(sql);
+    return length == SQL_NTS ? std::string(chars) : std::string(chars, strnlen(chars, static_cast<size_t>(length)));
+}
+
+std::string trimmed(const std::string &s)
+{
+    const size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+const std::string timeoutMarker = "@@QUERY_TIMEOUT";
+
+// This driver's one stored procedure, as the SELECT that answers it.
+std::string withProcedures(std::string sql)
+{
+    return sql == "EXEC QueryTimeout" ? "SELECT " + timeoutMarker + " AS QueryTimeout" : sql;
+}
+
+// Splits at the semicolons outside quoted text and names.
+std::vector<std::string> splitBatch(const std::string &sql)
+{
+    std::vector<std::string> parts;
+    std::string current;
+    char quote = 0;
+    for (const char c : sql) {
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '[') {
+            quote = ']';
+        } else if (c == ';') {
+            if (!trimmed(current).empty())
+                parts.push_back(withProcedures(trimmed(current)));
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!trimmed(current).empty() || parts.empty())
+        parts.push_back(withProcedures(trimmed(current)));
+    return parts;
+}
+
+// The statement as the SQLite driver is to run it, with the time-out its handle now carries.
+std::string forSqlite(std::string sql, SQLULEN queryTimeout)
+{
+    for (size_t at = sql.find(timeoutMarker); at != std::string::npos; at = sql.find(timeoutMarker, at))
+        sql.replace(at, timeoutMarker.size(), std::to_string(queryTimeout));
+    return sql;
+}
+
+SQLRETURN prepareFirst(SQLHSTMT handle, const std::string &first, SQLULEN queryTimeout)
+{
+    static const auto prepare = sqliteDriver<decltype(SQLPrepare)>("SQLPrepare");
+    std::string sql = forSqlite(first, queryTimeout);
+    return prepare(handle, reinterpret_cast<SQLCHAR *>(sql.data()), SQL_NTS);
+}
+
+} // namespace
+
+SQLRETURN SQL_API SQLPrepare(SQLHSTMT handle, SQLCHAR *sql, SQLINTEGER length)
+{
+    std::string first;
+    SQLULEN queryTimeout = 0;
+    {
+        std::lock_guard lock(mutex);
+        Statement &statement = statements[handle];
+        statement.batch = splitBatch(text(sql, length));
+        statement.next = statement.batch.size();
+        first = statement.batch.front();
+        queryTimeout = statement.queryTimeout;
+    }
+    return prepareFirst(handle, first, queryTimeout);
+}
+
+SQLRETURN SQL_API SQLExecute(SQLHSTMT handle)
+{
+    static const auto execute = sqliteDriver<decltype(SQLExecute)>("SQLExecute");
+    std::string first;
+    SQLULEN queryTimeout = 0;
+    {
+        std::lock_guard lock(mutex);
+        Statement &statement = statements[handle];
+        statement.next = 1;
+        if (!statement.batch.empty() && statement.batch.front().find(timeoutMarker) != std::string::npos)
+            first = statement.batch.front();
+        queryTimeout = statement.queryTimeout;
+    }
+    // Prepared again now that the statement's time-out is known; the parameters stay bound.
+    if (!first.empty()) {
+        const SQLRETURN prepared = prepareFirst(handle, first, queryTimeout);
+        if (!SQL_SUCCEEDED(prepared))
+            return prepared;
+    }
+    return execute(handle);
+}
+
+SQLRETURN SQL_API SQLExecDirect(SQLHSTMT handle, SQLCHAR *sql, SQLINTEGER length)
+{
+    static const auto execDirect = sqliteDriver<decltype(SQLExecDirect)>("SQLExecDirect");
+    std::string first;
+    {
+        std::lock_guard lock(mutex);
+        Statement &statement = statements[handle];
+        statement.batch = splitBatch(text(sql, length));
+        statement.next = 1;
+        first = forSqlite(statement.batch.front(), statement.queryTimeout);
+    }
+    return execDirect(handle, reinterpret_cast<SQLCHAR *>(first.data()), SQL_NTS);
+}
+
+SQLRETURN SQL_API SQLMoreResults(SQLHSTMT handle)
+{
+    static const auto moreResults = sqliteDriver<decltype(SQLMoreResults)>("SQLMoreResults");
+    static const auto freeStmt = sqliteDriver<decltype(SQLFreeStmt)>("SQLFreeStmt");
+    static const auto execDirect = sqliteDriver<decltype(SQLExecDirect)>("SQLExecDirect");
+    std::string sql;
+    {
+        std::lock_guard lock(mutex);
+        Statement &statement = statements[handle];
+        if (statement.next < statement.batch.size())
+            sql = forSqlite(statement.batch[statement.next++], statement.queryTimeout);
+    }
+    if (sql.empty())
+        return moreResults(handle);
+    freeStmt(handle, SQL_CLOSE);
+    const SQLRETURN executed = execDirect(handle, reinterpret_cast<SQLCHAR *>(sql.data()), SQL_NTS);
+    // A write that touched no row is still a result of the batch, not the end of it.
+    return executed == SQL_NO_DATA ? SQL_SUCCESS : executed;
+}
+
+SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT handle, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length)
+{
+    static const auto setStmtAttr = sqliteDriver<decltype(SQLSetStmtAttr)>("SQLSetStmtAttr");
+    if (attribute == SQL_ATTR_QUERY_TIMEOUT) {
+        std::lock_guard lock(mutex);
+        statements[handle].queryTimeout = reinterpret_cast<SQLULEN>(value);
+    }
+    return setStmtAttr(handle, attribute, value, length);
+}
+
+SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT handle, SQLUSMALLINT option)
+{
+    static const auto freeStmt = sqliteDriver<decltype(SQLFreeStmt)>("SQLFreeStmt");
+    {
+        std::lock_guard lock(mutex);
+        if (option == SQL_DROP) {
+            statements.erase(handle);
+        } else if (option == SQL_CLOSE) {
+            if (const auto found = statements.find(handle); found != statements.end())
+                found->second.next = found->second.batch.size();
+        }
+    }
+    return freeStmt(handle, option);
+}
+
+SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT type, SQLHANDLE handle)
+{
+    static const auto freeHandle = sqliteDriver<decltype(SQLFreeHandle)>("SQLFreeHandle");
+    if (type == SQL_HANDLE_STMT) {
+        std::lock_guard lock(mutex);
+        statements.erase(handle);
+    }
+    return freeHandle(type, handle);
+}
