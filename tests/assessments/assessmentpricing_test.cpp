@@ -141,8 +141,9 @@ TEST_F(AssessmentPricing, LookupQuantityPortableOxygenAndStat)
         EXPECT_EQ(l[AmountCol], QLatin1String(c.amount));
         EXPECT_EQ(strStatHoliday, QLatin1String(c.holiday));
         EXPECT_EQ(messages.prompts(), c.isstat ? QStringList{QStringLiteral("Is it Stat/Holiday?")} : QStringList());
-        if (c.isstat)
+        if (c.isstat) {
             EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Confirmation"));
+        }
     }
 }
 

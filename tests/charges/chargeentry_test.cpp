@@ -302,6 +302,21 @@ TEST_F(ChargeEntry, OxygenByPsiOrTypedAndTheStatQuestion)
     EXPECT_EQ(strStatHoliday, QStringLiteral("N"));
 }
 
+// A STAT answer given before this slip, on an assessment or another patient's slip, never puts its
+// surcharge on a price typed here.
+TEST_F(ChargeEntry, AStatAnswerOfAnEarlierSlipNeverSurchargesATypedPrice)
+{
+    settings("IsAllowEditAmount = 1, CashStatRate = 10");
+    strStatHoliday = QStringLiteral("Y");
+    postCharges([&](Form &f) {
+        enterAll(f, {QStringLiteral("NS"), QStringLiteral("NS001"), QStringLiteral("2")});
+        EXPECT_EQ(at(), QStringLiteral("1,5")) << "the price takes a box";
+        enter(f, QStringLiteral("350"));
+        EXPECT_EQ(row(1), QStringLiteral("NS|NS001|IV INSERTION|2|350|700|||350||"));
+    });
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'|').toStdString();
+}
+
 TEST_F(ChargeEntry, KeysDepartmentsAndFailures)
 {
     postCharges([&](Form &f) {
