@@ -117,7 +117,7 @@ int measure(const QStringList &arguments)
     window.txtPatient->setText(QStringLiteral("BENCH, PATIENT"));
     window.Show();
 
-    const bench::Sample times = bench::timedGridSaves(*window.mshflexEntry, lines, Saves, [&] { window.Command1[0]->click(); });
+    const bench::Sample times = bench::timedGridSaves(*window.mshflexEntry, lines, Saves, QStringLiteral("a cash assessment of 20 lines saved"), [&] { window.Command1[0]->click(); });
     bench::handBack(QStringLiteral("ms"), times.median());
     forms::setMessageBoxHandler(nullptr);
     forms::Forms::releaseAll();

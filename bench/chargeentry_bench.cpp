@@ -71,7 +71,7 @@ int measure(const QStringList &arguments)
         grid.setTextMatrix(1, 1, QStringLiteral("CS"));
         grid.setCell(1, 2);
         window.txtEntry->setText(item);
-        times.add(bench::millisecondsOf([&] { QTest::keyClick(window.txtEntry, Qt::Key_Return); }));
+        times.add(bench::timedAction(QStringLiteral("a stock item entered in the charge window"), [&] { QTest::keyClick(window.txtEntry, Qt::Key_Return); }));
         if (grid.TextMatrix(1, 2) != item || grid.Col() != 4)
             qFatal("the item was not entered: %s at column %d", qPrintable(grid.TextMatrix(1, 2)), grid.Col());
     }

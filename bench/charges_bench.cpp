@@ -31,7 +31,7 @@ int measure(const QStringList &arguments)
     window.txtPno->setText(longest.hospNum);
     bench::Sample times;
     for (int i = 0; i < Refreshes; ++i)
-        times.add(bench::millisecondsOf([&] { window.Get_Charges(); }));
+        times.add(bench::timedAction(QStringLiteral("the list of charges entered"), [&] { window.Get_Charges(); }));
     if (window.mshflexList->Rows() - 1 != longest.lines)
         qFatal("%d lines listed, %d posted", window.mshflexList->Rows() - 1, longest.lines);
     bench::handBack(QStringLiteral("ms"), times.median());

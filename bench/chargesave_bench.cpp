@@ -112,7 +112,7 @@ int measure(const QStringList &arguments)
     window.txtPno->setText(longest.hospNum);
     window.Show();
 
-    const bench::Sample times = bench::timedGridSaves(*window.mshflexEntry, lines, Saves, [&] { window.Command1[0]->click(); });
+    const bench::Sample times = bench::timedGridSaves(*window.mshflexEntry, lines, Saves, QStringLiteral("30 charges saved"), [&] { window.Command1[0]->click(); });
     bench::handBack(QStringLiteral("ms"), times.median());
     forms::setMessageBoxHandler(nullptr);
     forms::Forms::releaseAll();

@@ -2,7 +2,8 @@
 // patients chosen alike at the demo and bench scales (the longest records). Each measurement runs in a
 // fresh process and opens each of the 20 charts once (no chart twice in one measurement); nine
 // measurements per scale, demo and bench in turn, give the median and the spread, then the bench/demo
-// ratio and the statements run per chart.
+// ratio and the statements run per chart. After those, each chart is opened again and every other tab
+// shown once, for distance_bench's figures of each tab.
 #include "components/ChartFinder/Finder.h"
 #include "components/WardTasks/StayLog.h"
 #include "components/WardTasks/StayOutcomes.h"
@@ -25,6 +26,9 @@ constexpr int Charts = 20;
 constexpr int Measurements = 9;
 constexpr double GoalMs = 30.0;    // a chart opened, at the bench scale
 constexpr double GoalRatio = 1.2;  // bench over demo
+// The chart's tabs as a nurse calls them (their captions carry mnemonics).
+const char *const TabNames[] = {"Send Requests",  "Nurses Activity Request", "View Results",     "Vital Signs",
+                                "Nurses Notes",   "Patient Profile",         "Clinical Summary", "Schedule Operation"};
 
 // One measurement, in this process: signs on, then opens each chart once.
 int measure(const QStringList &arguments)
@@ -50,21 +54,32 @@ int measure(const QStringList &arguments)
     blnSkipPatientList = true;
     frmFinal &main = frmFinal::instance();
     main.Load();
+    const auto open = [&](const QString &idNum, const QString &station) {
+        strStationID = station;
+        main.txtId->setText(idNum);
+        raiseChartReloadFlags();
+        main.Load_PatientChart();
+        main.Get_VitalSigns();
+        main.tabSSTab1_Click(0); // the first tab, as the chart opens on it
+        if (main.txtPatient->Text().startsWith(u' '))
+            qFatal("chart %s did not load", qPrintable(idNum));
+    };
     const long long statementsBefore = cn.statementsRun();
-    const double ms = bench::millisecondsOf([&] {
-        for (const auto &[idNum, station] : charts) {
-            strStationID = station;
-            main.txtId->setText(idNum);
-            raiseChartReloadFlags();
-            main.Load_PatientChart();
-            main.Get_VitalSigns();
-            main.tabSSTab1_Click(0); // the first tab, as the chart opens on it
-            if (main.txtPatient->Text().startsWith(u' '))
-                qFatal("chart %s did not load", qPrintable(idNum));
-        }
-    });
+    double ms = 0;
+    for (const auto &[idNum, station] : charts)
+        ms += bench::timedAction(QStringLiteral("a chart opened"), [&] { open(idNum, station); });
     bench::handBack(QStringLiteral("ms"), ms / Charts);
     bench::handBack(QStringLiteral("statements"), static_cast<double>(cn.statementsRun() - statementsBefore) / Charts);
+
+    // Then each chart opened again, and every other tab shown the first time for it.
+    const bench::FailOnMessages noMessages; // a tab refused to the nurse would be a failure
+    for (const auto &[idNum, station] : charts) {
+        open(idNum, station);
+        for (int tab = 1; tab < static_cast<int>(std::size(TabNames)); ++tab)
+            bench::timedAction(QStringLiteral("the tab \"%1\" first shown").arg(QLatin1String(TabNames[tab])),
+                               [&] { main.tabSSTab1->setTab(tab); });
+        main.tabSSTab1->setTab(0);
+    }
     forms::Forms::releaseAll();
     return 0;
 }

@@ -51,16 +51,17 @@ int measure(const QStringList &arguments)
     main.Load();
     int rows = 0;
     const long long statementsBefore = cn.statementsRun();
-    const double ms = bench::millisecondsOf([&] {
-        for (const QString &idNum : admissions) {
+    double ms = 0;
+    for (const QString &idNum : admissions) {
+        ms += bench::timedAction(QStringLiteral("the discharge order opened"), [&] {
             main.txtId->setText(idNum);
             objChartFinder->ValidateAdmission(idNum);
             frmHBPS &order = frmHBPS::instance();
             order.Load();
             rows += order.mshflxICD->Rows();
             order.Unload();
-        }
-    });
+        });
+    }
     if (rows < Orders * 10)
         qFatal("the diagnosis grids did not load");
     bench::handBack(QStringLiteral("ms"), ms / Orders);

@@ -68,7 +68,9 @@ int measure(const QStringList &arguments)
     if (!HospitalInfo.AllowViewLabVerifiedResult || !HospitalInfo.IsAllowNurseToDischarge || !HospitalInfo.IsShowBillClaimSlip)
         qFatal("the demo hospital's alert settings are off");
     Get_ServerDate();
-    const auto [station, name] = stationOfSize(cn, arguments.value(1).toInt());
+    // The station's size is the demo's fullest unless given (distance_bench leaves it out).
+    const int patients = arguments.size() > 1 ? arguments.value(1).toInt() : demoFullestStation();
+    const auto [station, name] = stationOfSize(cn, patients);
     strStationID = station;
     strStationName = station;
     blnAgentLoaded = true; // the character is not what is measured
@@ -78,7 +80,7 @@ int measure(const QStringList &arguments)
     std::array<bench::Sample, Names.size()> rounds;
     frmPatientList &list = frmPatientList::instance();
     for (int round = 0; round < Rounds; ++round) {
-        rounds[0].add(bench::millisecondsOf([&] {
+        rounds[0].add(bench::timedAction(QStringLiteral("the patient list opened"), [&] {
             list.Load();
             list.Form_Activate();
         }));
@@ -86,11 +88,11 @@ int measure(const QStringList &arguments)
             qFatal("the list of %s is empty", qPrintable(station));
         rounds[1].add(bench::millisecondsOf([&] { list.Form_Activate(); }));
         list.txtSearch[0]->setText(name);
-        rounds[2].add(bench::millisecondsOf([&] { list.Command1->click(); }));
+        rounds[2].add(bench::timedAction(QStringLiteral("a search in the patient list"), [&] { list.Command1->click(); }));
         list.txtSearch[0]->setText(QString());
-        rounds[3].add(bench::millisecondsOf([&] { list.tmrComm_Timer(); }));
-        rounds[4].add(bench::millisecondsOf([&] { list.tmrChkDischarge_Timer(); }));
-        rounds[5].add(bench::millisecondsOf([&] { list.tmrChkClaimSlip_Timer(); }));
+        rounds[3].add(bench::timedAction(QStringLiteral("the results poll"), [&] { list.tmrComm_Timer(); }));
+        rounds[4].add(bench::timedAction(QStringLiteral("the discharge poll"), [&] { list.tmrChkDischarge_Timer(); }));
+        rounds[5].add(bench::timedAction(QStringLiteral("the claim-slip poll"), [&] { list.tmrChkClaimSlip_Timer(); }));
         list.Unload();
     }
     for (size_t i = 0; i < Names.size(); ++i)

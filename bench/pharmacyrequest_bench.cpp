@@ -6,6 +6,7 @@
 #include "components/ChartFinder/Finder.h"
 #include "components/MedBrowse/BrandRoll.h"
 #include "components/MedData/MedItem.h"
+#include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "mainwindow/ChartState.h"
 #include "mainwindow/frmFinal.h"
@@ -67,6 +68,7 @@ int measure(const QStringList &arguments)
     objMedItem->InitConnect(cn);
     objMedRoll = std::make_unique<MedBrowse::BrandRoll>();
     objMedRoll->InitConnection(cn);
+    objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>(); // the entry grid's boxes filter keys through it
     FirstButton answers;
     forms::setMessageBoxHandler(&answers);
     forms::ModalSeam::setDriver(QStringLiteral("frmTermSearch"), [](forms::Form &list) {
@@ -91,7 +93,7 @@ int measure(const QStringList &arguments)
         frmPHEntry &window = frmPHEntry::instance();
         forms::ModalSeam::setDriver(QStringLiteral("frmPHEntry"), [&](forms::Form &) {
             window.txtEntry->setText(QStringLiteral("AMOX"));
-            lookupMs += bench::millisecondsOf([&] { QTest::keyClick(window.txtEntry, Qt::Key_Return); });
+            lookupMs += bench::timedAction(QStringLiteral("a drug looked up by the first letters of its name"), [&] { QTest::keyClick(window.txtEntry, Qt::Key_Return); });
             controls::FlexGrid &grid = *window.mshflexEntry;
             grid.setRows(Rows + 1);
             for (int r = 0; r < Rows; ++r) {
@@ -102,7 +104,7 @@ int measure(const QStringList &arguments)
                     grid.setTextMatrix(r + 1, c + 1, cells[c]);
             }
             bool sent = false;
-            sendMs += bench::millisecondsOf([&] { sent = window.Send_Requests(); });
+            sendMs += bench::timedAction(QStringLiteral("a pharmacy request of 20 rows sent"), [&] { sent = window.Send_Requests(); });
             if (!sent)
                 qFatal("the requests of %s were not sent", qPrintable(idNum));
             window.Unload();

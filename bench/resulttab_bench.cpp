@@ -74,7 +74,7 @@ int measure(const QStringList &arguments)
 
     const long long statementsBefore = cn.statementsRun();
     bool loaded = true;
-    const double ms = bench::millisecondsOf([&] {
+    const double ms = bench::timedAction(QStringLiteral("the result tab with every kind of result loaded"), [&] {
         for (auto load : {&frmFinal::Get_XrayResults, &frmFinal::Get_UltraResults, &frmFinal::Get_CTResults,
                           &frmFinal::Get_LabResults, &frmFinal::Get_HeartResults, &frmFinal::Get_PTResults,
                           &frmFinal::Get_NuclearResults, &frmFinal::Get_PulmoResults, &frmFinal::Get_NeuroResults,

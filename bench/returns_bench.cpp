@@ -55,7 +55,7 @@ int measure(const QStringList &arguments)
             qFatal("nothing listed for %s", qPrintable(longest));
         f.Unload();
     });
-    const double listMs = bench::millisecondsOf([&] { list.ShowModal(); });
+    const double listMs = bench::timedAction(QStringLiteral("the posted-medicine list opened"), [&] { list.ShowModal(); });
 
     // The admission with the most issues still out with the patient, and ten of them.
     const db::Recordset out = cn.execute(QStringLiteral(
@@ -78,7 +78,7 @@ int measure(const QStringList &arguments)
     {
         db::Transaction keepNothing(cn);
         const QString shown = objMedItem->Drug().ChargeSlip().CurrentCreditMemo();
-        postMs = bench::millisecondsOf([&] { postReturn(posting, shown, objMedItem->Drug(), *objDispensedItems); });
+        postMs = bench::timedAction(QStringLiteral("a return of 10 lines posted"), [&] { postReturn(posting, shown, objMedItem->Drug(), *objDispensedItems); });
     }
     bench::handBack(QStringLiteral("list"), listMs);
     bench::handBack(QStringLiteral("post"), postMs);

@@ -99,7 +99,7 @@ int measure(const QStringList &arguments)
         order.Load();
         fill(order, codes);
         const long long before = cn.statementsRun();
-        ms += bench::millisecondsOf([&] { order.Command1_Click(1); });
+        ms += bench::timedAction(QStringLiteral("the discharge order sent"), [&] { order.Command1_Click(1); });
         statements += cn.statementsRun() - before;
         if (order.isLoaded())
             qFatal("the order of %s was not sent", qPrintable(idNum));

@@ -69,7 +69,7 @@ int measure(const QStringList &arguments)
         fill(main);
         const long long before = cn.statementsRun();
         bool sent = false;
-        ms += bench::millisecondsOf([&] { sent = main.Save_Orders(); });
+        ms += bench::timedAction(QStringLiteral("a request of 20 rows sent"), [&] { sent = main.Save_Orders(); });
         statements += cn.statementsRun() - before;
         if (!sent)
             qFatal("the orders of %s were not sent", qPrintable(idNum));

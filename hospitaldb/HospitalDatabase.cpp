@@ -167,6 +167,17 @@ void generating(db::Connection &connection, bool on)
     }
 }
 
+// The database holds the users' passwords in a form that can be turned back (the hospital's scrambled
+// form) and the patients' records: only the user who made it may open its folder and files. SQLite gives
+// the journal files it makes later the mode of their database file.
+void keepToOwner(const QString &folder)
+{
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo &file : files)
+        QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 } // namespace
 
 QString scaleName(Scale scale)
@@ -262,6 +273,7 @@ void create(const QString &folder, const HospitalPlan &plan)
     const QString building = QDir(parent).filePath(QStringLiteral(".%1.building-%2").arg(target.fileName(), unique));
     if (!QDir().mkpath(building))
         throw cannotCreate(building, QStringLiteral("the folder can't be created"));
+    keepToOwner(building); // before any file is made in it
 
     try {
         createFiles(building, scale);
@@ -298,6 +310,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             transaction.commit();
             generating(*connection, false);
         }
+        keepToOwner(building);
     } catch (const Error &) {
         QDir(building).removeRecursively();
         throw;
@@ -328,8 +341,10 @@ void create(const QString &folder, const HospitalPlan &plan)
 bool ensureDemo(const QString &folder, Scale scale, const std::function<void(const QString &)> &say)
 {
     const FolderInfo info = inspect(folder);
-    if (info.schemaVersion == schemaVersion())
+    if (info.schemaVersion == schemaVersion()) {
+        keepToOwner(folder); // one made before its files were kept to their owner
         return false;
+    }
     if (info.schemaVersion.isEmpty()) {
         // Never replace a folder that we did not make: it may hold somebody's data.
         if (QFileInfo::exists(folder) && !QDir(folder).isEmpty())

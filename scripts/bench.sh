@@ -11,5 +11,9 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 for source in bench/*_bench.cpp; do
   name=$(basename "$source" .cpp)
   echo "== $name"
-  "build/bench/bench/$name"
+  if [[ "$name" == distance_bench ]]; then
+    "build/bench/bench/$name" --readme # the table of bench/README.md, written anew
+  else
+    "build/bench/bench/$name"
+  fi
 done

@@ -1,4 +1,5 @@
 #include "support/BenchSupport.h"
+#include "support/DistantConnection.h"
 
 #include "components/WardLogon/SignOn.h"
 #include "platform/Error.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -62,7 +64,15 @@ QString databaseFolder(hospitaldb::Scale scale)
 
 db::Connection &signOn(hospitaldb::Scale scale, const QString &employee, const QString &station)
 {
-    auto connection = hospitaldb::open(databaseFolder(scale));
+    std::unique_ptr<db::Connection> connection = hospitaldb::open(databaseFolder(scale));
+    if (qEnvironmentVariableIsSet(RoundTripVariable)) {
+        bool ok = false;
+        const double ms = qEnvironmentVariable(RoundTripVariable).toDouble(&ok);
+        if (!ok || ms < 0)
+            qFatal("%s is not a number of milliseconds", RoundTripVariable);
+        connection = std::make_unique<DistantConnection>(std::move(connection),
+                                                         std::chrono::nanoseconds(static_cast<long long>(ms * 1e6)));
+    }
     if (!objSignOn)
         objSignOn = std::make_unique<WardLogon::SignOn>();
     objSignOn->useConnection(std::move(connection));
@@ -100,7 +110,59 @@ double millisecondsOf(const std::function<void()> &fn)
     return timer.nsecsElapsed() / 1e6;
 }
 
-Sample timedGridSaves(controls::FlexGrid &grid, const std::vector<QStringList> &lines, int saves, const std::function<void()> &save)
+namespace {
+
+// What the actions of this measuring run took, in the order first done.
+struct ActionTally {
+    QString action;
+    int doings = 0;
+    double ms = 0;
+    long long statements = 0;
+    long long roundTrips = 0;
+};
+std::vector<ActionTally> actionTallies;
+
+long long roundTripsRun(const db::Connection &cn)
+{
+    const auto *distant = dynamic_cast<const DistantConnection *>(&cn);
+    return distant ? distant->roundTrips() : 0;
+}
+
+void handBackActions()
+{
+    for (const ActionTally &t : actionTallies) {
+        handBack(actionFigure(t.action, QStringLiteral("ms")), t.ms / t.doings);
+        handBack(actionFigure(t.action, QStringLiteral("statements")), static_cast<double>(t.statements) / t.doings);
+        handBack(actionFigure(t.action, QStringLiteral("round trips")), static_cast<double>(t.roundTrips) / t.doings);
+    }
+    actionTallies.clear();
+}
+
+} // namespace
+
+QString actionFigure(const QString &action, const QString &what)
+{
+    return QStringLiteral("action|%1|%2").arg(action, what);
+}
+
+double timedAction(const QString &action, const std::function<void()> &fn)
+{
+    const db::Connection &cn = sharedConnection();
+    const long long statements = cn.statementsRun();
+    const long long roundTrips = roundTripsRun(cn);
+    const double ms = millisecondsOf(fn);
+    auto tally = std::find_if(actionTallies.begin(), actionTallies.end(), [&](const ActionTally &t) { return t.action == action; });
+    if (tally == actionTallies.end())
+        tally = actionTallies.insert(actionTallies.end(), ActionTally{action});
+    ++tally->doings;
+    tally->ms += ms;
+    tally->statements += cn.statementsRun() - statements;
+    tally->roundTrips += roundTripsRun(cn) - roundTrips;
+    return ms;
+}
+
+Sample timedGridSaves(controls::FlexGrid &grid, const std::vector<QStringList> &lines, int saves, const QString &action,
+                      const std::function<void()> &save)
 {
     const int count = static_cast<int>(lines.size());
     db::Connection &cn = sharedConnection();
@@ -113,7 +175,7 @@ Sample timedGridSaves(controls::FlexGrid &grid, const std::vector<QStringList> &
                 grid.setTextMatrix(r + 1, c + 1, lines[static_cast<size_t>(r)][c]);
         }
         const long long before = cn.statementsRun();
-        times.add(millisecondsOf(save));
+        times.add(timedAction(action, save));
         if (grid.Rows() != 2 || cn.statementsRun() - before < count)
             qFatal("the lines were not saved");
     }
@@ -133,18 +195,24 @@ int run(int argc, char *argv[], Application measuring, const std::function<int(c
     QStringList arguments;
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const auto measured = [&] {
+        const int result = measure(arguments);
+        if (result == 0)
+            handBackActions();
+        return result;
+    };
     if (measuring == Application::Core) {
         QCoreApplication app(argc, argv);
-        return measure(arguments);
+        return measured();
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (measuring == Application::Gui) {
         QGuiApplication app(argc, argv);
-        return measure(arguments);
+        return measured();
     }
     QApplication app(argc, argv);
-    return measure(arguments);
+    return measured();
 }
 
 void handBack(const QString &figure, double value)
@@ -152,21 +220,24 @@ void handBack(const QString &figure, double value)
     out() << FigureMark << figure << '\t' << QString::number(value, 'g', 17) << Qt::endl;
 }
 
-std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments)
+ProgramRuns freshRunsOf(const QString &program, int runs, const QStringList &arguments, const std::map<QString, QString> &environment)
 {
     // The program expects a runtime folder of the session's (its single-copy lock lives there).
     static QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    std::map<QString, Sample> figures;
+    QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
+    if (!processEnvironment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        processEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const auto &[name, value] : environment)
+        processEnvironment.insert(name, value);
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(program);
+    ProgramRuns result;
     for (int run = 0; run < runs; ++run) {
         QProcess process;
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(processEnvironment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationFilePath(), QStringList{QLatin1String(MeasuringFlag)} + arguments);
+        process.start(path, QStringList{QLatin1String(MeasuringFlag)} + arguments);
         if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            qFatal("the measuring run %s failed", qPrintable(arguments.join(u' ')));
+            qFatal("the measuring run %s %s failed", qPrintable(program), qPrintable(arguments.join(u' ')));
         const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         for (const QString &line : lines) {
             if (!line.startsWith(QLatin1String(FigureMark))) {
@@ -174,10 +245,17 @@ std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments)
                 continue;
             }
             const QStringList parts = line.split(u'\t');
-            figures[parts.value(1)].add(parts.value(2).toDouble());
+            if (!result.figures.count(parts.value(1)))
+                result.order << parts.value(1);
+            result.figures[parts.value(1)].add(parts.value(2).toDouble());
         }
     }
-    return figures;
+    return result;
+}
+
+std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments)
+{
+    return freshRunsOf(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), runs, arguments).figures;
 }
 
 std::vector<std::map<QString, Sample>> freshRunsInTurn(int runs, const std::vector<QStringList> &measurements)

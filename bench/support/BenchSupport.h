@@ -31,9 +31,15 @@ inline constexpr hospitaldb::Scale Scales[] = {hospitaldb::Scale::Demo, hospital
 QString databaseFolder(hospitaldb::Scale scale);
 
 // Signs a station nurse on to the benchmark database of a scale, as the program does: the shared
-// connection (sharedConnection()) is then that database's.
+// connection (sharedConnection()) is then that database's. With a round trip set (RoundTripVariable),
+// the database is reached through a DistantConnection at that distance.
 db::Connection &signOn(hospitaldb::Scale scale, const QString &employee = QStringLiteral("1001"),
                        const QString &station = QStringLiteral("MED2"));
+
+// The environment variable that puts the database a round trip away, in milliseconds ("2", "0.5"; "0"
+// counts round trips without waiting): any benchmark's measuring runs then talk to it as across a ward's
+// network.
+inline constexpr char RoundTripVariable[] = "CARETIDE_BENCH_ROUND_TRIP_MS";
 
 // ---- Figures ----
 
@@ -59,7 +65,18 @@ double millisecondsOf(const std::function<void()> &fn);
 // A save of an entry grid timed `saves` times: each time the lines (columns 1 on) are written into the
 // grid, numbered, with an empty row after them, and `save` (the window's "&Save") is timed. Ends the run
 // when a save leaves rows in the grid or runs fewer statements than there are lines.
-Sample timedGridSaves(controls::FlexGrid &grid, const std::vector<QStringList> &lines, int saves, const std::function<void()> &save);
+// Each save is a doing of `action` (timedAction).
+Sample timedGridSaves(controls::FlexGrid &grid, const std::vector<QStringList> &lines, int saves, const QString &action,
+                      const std::function<void()> &save);
+
+// ---- Nurse actions ----
+
+// Times fn as one doing of a nurse action on the shared connection and returns its milliseconds. Each
+// action's mean time, statements and round trips over its doings are handed back when the measuring run
+// ends (figures named by actionFigure()), for distance_bench to gather from every benchmark.
+double timedAction(const QString &action, const std::function<void()> &fn);
+// "action|<action>|<what>", what being "ms", "statements" or "round trips".
+QString actionFigure(const QString &action, const QString &what);
 
 // ---- Fresh processes ----
 
@@ -75,6 +92,14 @@ int run(int argc, char *argv[], Application measuring, const std::function<int(c
         const std::function<int()> &compare);
 void handBack(const QString &figure, double value);
 std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments);
+// The measuring runs of another benchmark program beside this one, with environment variables added; the
+// names of the figures in the order first handed back.
+struct ProgramRuns {
+    std::map<QString, Sample> figures;
+    QStringList order;
+};
+ProgramRuns freshRunsOf(const QString &program, int runs, const QStringList &arguments,
+                        const std::map<QString, QString> &environment = {});
 // Several measurements run in turn (the first, the second, ..., the first again), so that whatever else
 // the machine is doing falls on all of them alike; one set of figures per measurement.
 std::vector<std::map<QString, Sample>> freshRunsInTurn(int runs, const std::vector<QStringList> &measurements);

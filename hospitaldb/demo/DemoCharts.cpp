@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QSet>
 #include <array>
 #include <functional>
@@ -173,6 +174,8 @@ const std::array icdCodes = {
 const std::array complaints = {"Fever for 3 days", "Chest pain", "Difficulty of breathing", "Abdominal pain",
                                "Vomiting and loose bowel movement", "Headache and dizziness", "Cough for 2 weeks",
                                "Body weakness", "Labor pains", "Fall, pain on the hip", "Seizure", "Yellowish skin"};
+
+const std::array memberships = {"MEMBER", "MEMBER", "DEPENDENT", "SENIOR CITIZEN", "INDIGENT", "OFW"};
 
 const std::array companies = {
     std::pair{"HMO01", "Maxicare Healthcare Corporation"}, std::pair{"HMO02", "Intellicare"},
@@ -498,7 +501,6 @@ private:
     void header(const Stay &s)
     {
         static const std::array diets = {"REG", "REG", "REG", "SOFT", "CL", "LSLF", "DM", "NPO", "RENAL"};
-        static const std::array memberships = {"MEMBER", "MEMBER", "DEPENDENT", "SENIOR CITIZEN", "INDIGENT", "OFW"};
         static const std::array bloodTypes = {"O+", "O+", "A+", "B+", "AB+", "O-"};
         m_build.admissionDiet(s.idNum, QLatin1String(m_random.pick(diets)));
         m_build.membership(s.idNum, m_random.chance(70) ? QVariant(QLatin1String(m_random.pick(memberships))) : QVariant(),
@@ -704,6 +706,22 @@ void generateDemoCharts(db::Connection &connection, Scale scale)
         ChartGenerator(build, scale).run();
     generateExamCatalogues(connection, scale);
     generateProfiles(connection, scale);
+}
+
+DemoChartValues longestDemoChartValues()
+{
+    const auto longer = [](const char *a, const char *b) { return qstrlen(a) < qstrlen(b); };
+    std::vector<const Icd *> byLength;
+    for (const Icd &i : icdCodes)
+        byLength.push_back(&i);
+    std::stable_sort(byLength.begin(), byLength.end(), [&](const Icd *a, const Icd *b) { return longer(b->description, a->description); });
+    DemoChartValues v;
+    v.diagnosis = QString::fromLatin1(byLength.front()->description).toUpper();
+    for (size_t i = 0; i < 3; ++i)
+        v.diagnosisCodes << QLatin1String(byLength[i]->code);
+    v.complaint = QLatin1String(*std::max_element(complaints.begin(), complaints.end(), longer));
+    v.membership = QLatin1String(*std::max_element(memberships.begin(), memberships.end(), longer));
+    return v;
 }
 
 std::vector<ConfinedPlace> confinedByStation(db::Connection &connection)

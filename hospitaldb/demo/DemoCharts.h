@@ -3,6 +3,7 @@
 #include "hospitaldb/HospitalDatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace caretide::db {
@@ -29,6 +30,16 @@ struct ConfinedPlace {
 // The patients confined now, station by station in room order: the demo gives the first few of every
 // station a situation of their own by their place.
 std::vector<ConfinedPlace> confinedByStation(db::Connection &connection);
+
+// The longest of the values the demo gives a chart: the admitting diagnosis (as the chart holds it,
+// upper-cased), the codes of the three longest diagnoses (the longest first), the chief complaint and
+// the PhilHealth membership.
+struct DemoChartValues {
+    QString diagnosis;
+    QStringList diagnosisCodes;
+    QString complaint, membership;
+};
+DemoChartValues longestDemoChartValues();
 
 // How many services the operating room's catalogue lists at the demo and bench scales.
 constexpr int DemoOperatingRoomServices = 5000;

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 #include <array>
 #include <queue>
 #include <vector>
@@ -421,6 +422,23 @@ private:
 };
 
 } // namespace
+
+namespace {
+template <class List>
+QString longestOf(const List &list)
+{
+    const auto *longest = *std::max_element(list.begin(), list.end(), [](const char *a, const char *b) {
+        return QString::fromUtf8(a).size() < QString::fromUtf8(b).size();
+    });
+    return QString::fromUtf8(longest);
+}
+} // namespace
+
+DemoName longestDemoName()
+{
+    const QString female = longestOf(femaleNames), male = longestOf(maleNames);
+    return {longestOf(surnames), female.size() > male.size() ? female : male, longestOf(middleNames)};
+}
 
 const std::vector<DemoUser> &demoUsers()
 {

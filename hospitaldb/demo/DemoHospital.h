@@ -2,6 +2,9 @@
 
 #include "hospitaldb/HospitalDatabase.h"
 
+#include <QString>
+#include <vector>
+
 namespace caretide::db {
 class Connection;
 }
@@ -12,6 +15,12 @@ namespace caretide::hospitaldb {
 // rooms and their classes, doctors, users, patients with their confinements past and present, and the
 // settings row. The same plan always gives the same hospital.
 void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan);
+
+// The longest of the names the demo gives its patients and doctors.
+struct DemoName {
+    QString last, first, middle;
+};
+DemoName longestDemoName();
 
 // The users every scale has, named in the README.
 struct DemoUser {

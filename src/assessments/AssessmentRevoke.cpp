@@ -64,9 +64,12 @@ std::optional<QString> assessmentLineStatus(AssessmentForm form, const QString &
     return std::nullopt;
 }
 
-void revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason)
+void revokeAssessment(const QString &idNum, const QString &key, const std::optional<AssessmentRevoker> &revoker)
 {
-    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {idNum, key, userID, reason});
+    QVariantList values{idNum, key};
+    if (revoker)
+        values << revoker->userID << revoker->reason;
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), values);
 }
 
 void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form)
@@ -113,15 +116,18 @@ bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &lis
         MsgBox(QStringLiteral("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER.."), vbExclamation, Notification);
         return false;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to Cancel this Assessment?"), vbYesNo + vbQuestion) != vbYes)
-        return false;
-    if (!ValidateWithRetry(QStringLiteral("Are you sure you want to Cancel this Assessment(s)?"),
-                           QStringLiteral("Selected Assessment(s) will not be cancelled! "), 1))
-        return false;
-    const QString user = strValidUserID;
-    const QString reason = strCancelReason;
+    // The clinical revoke asks for no signer, right or reason; the cash one for all three.
+    std::optional<AssessmentRevoker> revoker;
+    if (form == AssessmentForm::Cash) {
+        if (MsgBox(QStringLiteral("Are you sure you want to Cancel this Assessment?"), vbYesNo + vbQuestion) != vbYes)
+            return false;
+        if (!ValidateWithRetry(QStringLiteral("Are you sure you want to Cancel this Assessment(s)?"),
+                               QStringLiteral("Selected Assessment(s) will not be cancelled! "), 1))
+            return false;
+        revoker = AssessmentRevoker{strValidUserID, strCancelReason};
+    }
     try {
-        if (!Check_UserRights(UserRightCode::CancelCharges, user)) {
+        if (revoker && !Check_UserRights(UserRightCode::CancelCharges, revoker->userID)) {
             MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Assessment(s)!"), vbInformation, Notification);
             return false;
         }
@@ -135,7 +141,7 @@ bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &lis
             throw ChangedMeanwhile(QStringLiteral("The assessment was revoked at another terminal meanwhile."));
         if (*now == Given)
             throw ChangedMeanwhile(QStringLiteral("The assessment was processed by the cashier meanwhile."));
-        revokeAssessment(idNum, line.key, user, reason);
+        revokeAssessment(idNum, line.key, revoker);
         revoke.commit();
     } catch (const ChangedMeanwhile &change) {
         tellChangedMeanwhile(change);

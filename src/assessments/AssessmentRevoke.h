@@ -36,20 +36,26 @@ QString reprintSlipText(const controls::FlexGrid &list, const QString &number);
 // list no longer holds it.
 std::optional<QString> assessmentLineStatus(AssessmentForm form, const QString &idNum, const QString &key);
 
+// Who revokes a cash assessment, and why (a clinical revoke names neither).
+struct AssessmentRevoker {
+    QString userID;
+    QString reason;
+};
+
 // STATION..sp_Nurse_Revoke_Assessment: revokes the open lines of the assessment that holds the list line
-// `key`, for the validated user and the reason (the procedure returns nothing).
-void revokeAssessment(const QString &idNum, const QString &key, const QString &userID, const QString &reason);
+// `key`; with the revoker (cash) also sent. The procedure returns nothing.
+void revokeAssessment(const QString &idNum, const QString &key, const std::optional<AssessmentRevoker> &revoker);
 
 // Reprint of the list's row `row`: refused for a revoked assessment; the signer; nothing when slips are
 // not printed; the slip with the list's number and date, "REPRINTED COPY" and, on a clinical slip, the
 // remarks of the number's rows. Every refusal and failure is shown to the nurse.
 void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::FlexGrid &list, int row, AssessmentForm form);
 
-// Revoke of the list's row `row`: refused for a given or revoked assessment; a validated user holding
-// right "22" and the reason of the cancellation; the line's status read again in the revoke's
-// transaction, then the statement. True when the list must be read again: the revoke was sent, the
-// cashier or another terminal settled the assessment meanwhile, or it failed; every refusal and failure
-// is shown to the nurse.
+// Revoke of the list's row `row`: refused for a given or revoked assessment; in the cash window, a
+// question, a validated user holding right "22" and the reason of the cancellation; then "Are you sure
+// you want to Cancel Transaction?", the line's status read again in the revoke's transaction, and the
+// statement. True when the list must be read again: the revoke was sent, the cashier or another terminal
+// settled the assessment meanwhile, or it failed; every refusal and failure is shown to the nurse.
 bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row, AssessmentForm form);
 
 } // namespace caretide

@@ -4,6 +4,7 @@
 #include "charges/ChargeSlip.h"
 #include "charges/frmPSIReading.h"
 #include "common/EntryGridEditor.h"
+#include "common/PatientHeaderCopy.h"
 #include "platform/Error.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FlexGrid.h"
@@ -40,11 +41,12 @@ void layOutAssessmentWindow(const AssessmentLayout &l)
     l.departmentsFrame->setCaption(QStringLiteral("Department Codes"));
     l.departmentsFrame->setFont(arial(9, true));
     l.departmentsFrame->setCaptionColor(forms::vbColor(forms::SystemColor::Highlight));
-    forms::placeTwips(l.departmentsFrame, 11880, 0, 3255, 8535);
+    // Below the patient header, which runs the window's width.
+    forms::placeTwips(l.departmentsFrame, 11880, PatientHeaderBottom, 3255, 8535 - PatientHeaderBottom);
     l.departments->setFont(arial(9));
     l.departments->addColumnHeader(QStringLiteral("Code"), 700);
     l.departments->addColumnHeader(QStringLiteral("Department"), 2200);
-    forms::placeTwips(l.departments, 120, 360, 3015, 8055);
+    forms::placeTwips(l.departments, 120, 360, 3015, 8055 - PatientHeaderBottom);
 
     // Inside its frame the grid lies where the frame's border leaves room.
     int left = 60, top = 1650;
@@ -154,6 +156,8 @@ void Init_AssessmentGrid(EntryGridEditor &editor, controls::FlexGrid &grid, cont
         grid.setColWidth(c, 1);
     for (int c = 11; c < cols; ++c)
         grid.setColWidth(c, 0);
+    // The amount stays in sight: the description gives up what the columns are too wide.
+    grid.fitColumnToGrid(3);
 
     grid.setCell(1, DeptCol);
     box.setMaxLength(editor.intColMaxLength[DeptCol]);
@@ -271,7 +275,7 @@ void AssessmentEntry_KeyDown(EntryGridEditor &editor, const controls::FlexGrid &
         editor.EnterCell();
     } catch (const Error &e) {
         // What was entered stays; the nurse may try again or close the window.
-        MsgBox(QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description()), vbCritical, errorTitle);
+        MsgBox(e.statedAs(QStringLiteral("Error %1: %2")), vbCritical, errorTitle);
     }
 }
 

@@ -101,7 +101,7 @@ void frmAssessmentClinical::buildHeader(QWidget *window)
 {
     add(frame3, QStringLiteral("frame3"), window);
     frame3->setFont(arial(8.25, true));
-    forms::placeTwips(frame3, 0, -60, 11835, 1620);
+    placePatientHeaderFrame(frame3);
 
     controls::TextBox **slots[] = {&txtPatient, &txtDoctor1, &txtDoctor2, &txtDoctor3, &txtId, &txtPno,
                                    &txtDateAdmitted, &txtDob, &txtRoom, &txtDateDischarged, &txtAge, &txtSex,

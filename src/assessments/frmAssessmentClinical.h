@@ -131,7 +131,8 @@ public:
     void cmdSave_Click();
     // "Reprint Assessment Slip" for the assessment of list row intListRow.
     void Reprint_Assessment();
-    // "Cancel Assessment" (and a double-click on the list): revokes the assessment of list row intListRow.
+    // "Cancel Assessment" (and a double-click on the list): revokes the assessment of list row intListRow
+    // after one question; no signer, right or reason is asked for.
     void Revoke_Assessment();
 
 protected:

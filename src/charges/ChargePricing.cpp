@@ -238,8 +238,14 @@ bool unitPriceRule(Line &line, QString &box, bool psiOxygen, const std::function
             backToList();
             return false;
         }
-        line[PriceCol] = text(typed);
-        line[AmountCol] = text(amountAt(typed));
+        if (!HospitalInfo.isAllowLowerUnitPrice && strStatHoliday == QLatin1String("Y")) {
+            // After a Yes to STAT the line keeps its price, surcharged: billing takes the STAT price
+            // as the list price plus its surcharge.
+            line[AmountCol] = text(amountAt(money(line[PriceCol])));
+        } else {
+            line[PriceCol] = text(typed);
+            line[AmountCol] = text(amountAt(typed));
+        }
     }
 
     Reload_HospitalInfo();

@@ -124,8 +124,9 @@ void oxygenAmount(Line &line, int psiConsumed);
 
 // The nurse's edit of the unit price (Enter in its column), with the typed text in box. psiOxygen: the
 // last oxygen question was answered Yes. approve shows the supervisor's log-in and returns the supervisor
-// accepted, "" when refused. Returns False when the edit was refused (line and box back to the list
-// price); True to go on.
+// accepted, "" when refused. Without the list-price floor, a price typed after a Yes to STAT is not
+// taken: the line's price stays and its amount is surcharged. Returns False when the edit was refused
+// (line and box back to the list price); True to go on.
 bool unitPriceRule(Line &line, QString &box, bool psiOxygen, const std::function<QString()> &approve);
 
 // The nurse's edit of the amount (Enter in its column). Returns False when refused.

@@ -82,12 +82,13 @@ void frmCharge::build(QWidget *window)
     fraDepartments->setCaption(QStringLiteral("Department Codes"));
     fraDepartments->setFont(arial(9, true));
     fraDepartments->setCaptionColor(forms::vbColor(forms::SystemColor::Highlight));
-    forms::placeTwips(fraDepartments, 11880, 0, 3255, 8175);
+    // Below the patient header, which runs the window's width.
+    forms::placeTwips(fraDepartments, 11880, PatientHeaderBottom, 3255, 8175 - PatientHeaderBottom);
     add(lvwDepartments, QStringLiteral("lvwDepartments"), fraDepartments);
     lvwDepartments->setFont(arial(9));
     lvwDepartments->addColumnHeader(QStringLiteral("Code"), 700);
     lvwDepartments->addColumnHeader(QStringLiteral("Department"), 2200);
-    forms::placeTwips(lvwDepartments, 120, 360, 3015, 7725);
+    forms::placeTwips(lvwDepartments, 120, 360, 3015, 7725 - PatientHeaderBottom);
 
     add(mshflexEntry, QStringLiteral("mshflexEntry"), window);
     forms::placeTwips(mshflexEntry, 60, 1650, 9615, 3300);
@@ -191,7 +192,7 @@ void frmCharge::buildHeader(QWidget *window)
 {
     add(fraHeader, QStringLiteral("fraHeader"), window);
     fraHeader->setFont(arial(8.25, true));
-    forms::placeTwips(fraHeader, 0, -60, 11835, 1620);
+    placePatientHeaderFrame(fraHeader);
 
     controls::TextBox **slots[] = {&txtPatient, &txtDoctor1, &txtDoctor2, &txtDoctor3, &txtId, &txtPno,
                                    &txtDateAdmitted, &txtDob, &txtRoom, &txtDateDischarged, &txtAge, &txtSex,
@@ -257,6 +258,8 @@ void frmCharge::Init_EntryGrid()
         grid.setColWidth(c, 1);
     for (int c = 11; c < EntryCols; ++c)
         grid.setColWidth(c, 0);
+    // The amount stays in sight: the description gives up what the columns are too wide.
+    grid.fitColumnToGrid(3);
 
     grid.setCell(1, 1);
     txtEntry->setMaxLength(Editor.intColMaxLength[1]);

@@ -139,7 +139,7 @@ void frmCharge::txtEntry_KeyDown(int &KeyCode, int)
         Editor.EnterCell();
     } catch (const Error &e) {
         // The lines typed so far stay; the nurse may go on or close the window.
-        MsgBox(QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description()), vbCritical, QStringLiteral("Error While Posting Charges"));
+        MsgBox(e.statedAs(QStringLiteral("Error %1: %2")), vbCritical, QStringLiteral("Error While Posting Charges"));
     }
 }
 

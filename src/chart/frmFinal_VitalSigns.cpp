@@ -61,6 +61,38 @@ bool isPlainNumber(const QString &text)
     return number.match(text).hasMatch();
 }
 
+// A reading the save stores: the box, the range its Enter check allows, and that check's refusal.
+struct Reading {
+    controls::TextBox *box;
+    double low;
+    double high;
+    QString refusal;
+    bool optional; // may be left empty
+};
+
+// Every reading the save stores is a number within the range its Enter check allows, whether Enter was
+// pressed in its box or not; the first that is not is named, and the box keeps what it holds.
+bool readingsInRange(std::initializer_list<Reading> readings)
+{
+    for (const Reading &r : readings) {
+        const QString text = r.box->Text();
+        if (r.optional && text.isEmpty())
+            continue;
+        if (!isPlainNumber(text) || Val(text) < r.low || Val(text) > r.high) {
+            MsgBox(r.refusal, vbCritical);
+            r.box->SetFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+const QString TemperatureRange = QStringLiteral("Please Enter Valid Temperatue Range 35 - 42");
+const QString RespiratoryRateRange = QStringLiteral("Please Enter Valid Respiratory Rate Range 0 - 50");
+const QString PulseRateRange = QStringLiteral("Please Enter Valid Pulse Rate Range 0 - 200");
+const QString OxygenSaturationRange = QStringLiteral("Please Enter Valid Oxygen Saturation Value Range 0 - 100");
+const QString BloodPressureRange = QStringLiteral("Please Enter Valid BP Range 0 - 200");
+
 // Enter in an entry box: a value outside low..high is refused with the message (the box emptied, the
 // focus kept); otherwise the Enter is swallowed and the focus moves on.
 void checkRangeOnEnter(controls::TextBox *box, int &KeyAscii, double low, double high, const QString &refusal)
@@ -238,6 +270,11 @@ void frmFinal::cmdSaveVitalSign_Click()
     }
     if (!bloodPressureVerified())
         return;
+    if (!readingsInRange({{txtTemperature, 35, 42, TemperatureRange, false},
+                          {txtRespiratoryrate, 0, 50, RespiratoryRateRange, false},
+                          {txtPulserate, 0, 200, PulseRateRange, true},
+                          {txtO2Sat, 0, 100, OxygenSaturationRange, true}}))
+        return;
 
     VitalSignsEntry entry;
     entry.idNum = txtId->Text();
@@ -289,6 +326,12 @@ bool frmFinal::bloodPressureVerified()
     }
     if (!isPlainNumber(diastolic)) {
         MsgBox(VerifyDiastolic);
+        txtBloodPressure[1]->SetFocus();
+        return false;
+    }
+    // The diastolic's Enter check, at the save too.
+    if (Val(diastolic) > 200 || Val(diastolic) > Val(systolic)) {
+        MsgBox(BloodPressureRange, vbCritical);
         txtBloodPressure[1]->SetFocus();
         return false;
     }
@@ -357,7 +400,7 @@ void frmFinal::txtBloodPressure_KeyPress(int Index, int &KeyAscii)
         return;
     }
     if (diastolic > systolic) {
-        MsgBox(QStringLiteral("Please Enter Valid BP Range 0 - 200"), vbCritical);
+        MsgBox(BloodPressureRange, vbCritical);
         diastolicBox->setText(QString());
         diastolicBox->SetFocus();
         return;
@@ -368,7 +411,7 @@ void frmFinal::txtBloodPressure_KeyPress(int Index, int &KeyAscii)
 void frmFinal::txtTemperature_KeyPress(int &KeyAscii)
 {
     if (KeyAscii == vbKeyReturn)
-        checkRangeOnEnter(txtTemperature, KeyAscii, 35, 42, QStringLiteral("Please Enter Valid Temperatue Range 35 - 42"));
+        checkRangeOnEnter(txtTemperature, KeyAscii, 35, 42, TemperatureRange);
     else
         Filter_NumericKey(KeyAscii);
 }
@@ -377,7 +420,7 @@ void frmFinal::txtRespiratoryrate_KeyPress(int &KeyAscii)
 {
     // No lower bound: an empty box reads 0 and moves on.
     if (KeyAscii == vbKeyReturn)
-        checkRangeOnEnter(txtRespiratoryrate, KeyAscii, std::numeric_limits<double>::lowest(), 50, QStringLiteral("Please Enter Valid Respiratory Rate Range 0 - 50"));
+        checkRangeOnEnter(txtRespiratoryrate, KeyAscii, std::numeric_limits<double>::lowest(), 50, RespiratoryRateRange);
     else
         Filter_NumericKey(KeyAscii);
 }
@@ -385,7 +428,7 @@ void frmFinal::txtRespiratoryrate_KeyPress(int &KeyAscii)
 void frmFinal::txtPulserate_KeyPress(int &KeyAscii)
 {
     if (KeyAscii == vbKeyReturn)
-        checkRangeOnEnter(txtPulserate, KeyAscii, 0, 200, QStringLiteral("Please Enter Valid Pulse Rate Range 0 - 200"));
+        checkRangeOnEnter(txtPulserate, KeyAscii, 0, 200, PulseRateRange);
     else
         Filter_NumericKey(KeyAscii);
 }
@@ -393,7 +436,7 @@ void frmFinal::txtPulserate_KeyPress(int &KeyAscii)
 void frmFinal::txtO2Sat_KeyPress(int &KeyAscii)
 {
     if (KeyAscii == vbKeyReturn)
-        checkRangeOnEnter(txtO2Sat, KeyAscii, 0, 100, QStringLiteral("Please Enter Valid Oxygen Saturation Value Range 0 - 100"));
+        checkRangeOnEnter(txtO2Sat, KeyAscii, 0, 100, OxygenSaturationRange);
     else
         Filter_NumericKey(KeyAscii);
 }

@@ -18,6 +18,21 @@ namespace caretide {
 namespace {
 // The most a text box takes when its column sets no limit.
 constexpr int NoLimit = 32767;
+
+bool isCaretKey(int KeyCode)
+{
+    switch (KeyCode) {
+    case vbKeyHome:
+    case vbKeyEnd:
+    case vbKeyLeft:
+    case vbKeyRight:
+    case vbKeyUp:
+    case vbKeyDown:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 void EntryGridEditor::attach(controls::FlexGrid *grid, controls::TextBox *box, controls::Label *message)
@@ -40,8 +55,14 @@ void EntryGridEditor::attach(controls::FlexGrid *grid, controls::TextBox *box, c
     grid->Scroll = [this] { onScroll(); };
     box->GotFocus = [this] { onBoxGotFocus(); };
     box->KeyDown = [this](int &KeyCode, int Shift) {
-        if (settings.KeyDown)
-            settings.KeyDown(KeyCode, Shift);
+        if (!settings.KeyDown)
+            return;
+        const int entriesBefore = m_cellEntries;
+        settings.KeyDown(KeyCode, Shift);
+        // A caret key that took the box to a cell, or gave it its cell's text back, has done its work:
+        // the box moving its caret as well would undo the selection of that text.
+        if (m_cellEntries != entriesBefore && isCaretKey(KeyCode))
+            KeyCode = 0;
     };
     box->KeyPress = [this](int &KeyAscii) {
         if (settings.KeyPress)
@@ -188,7 +209,26 @@ void EntryGridEditor::onScroll()
 void EntryGridEditor::applyBoxLimit()
 {
     const int length = static_cast<int>(m_box->text().size());
-    m_box->QLineEdit::setMaxLength(std::max(m_boxLimit > 0 ? m_boxLimit : NoLimit, length));
+    setBoxRoom(std::max(m_boxLimit > 0 ? m_boxLimit : NoLimit, length));
+}
+
+// The line edit re-sets its text when its length changes, which drops the selection and puts the caret
+// at the end; the box keeps both, as a length set on entering the box (GotFocus) must not undo the
+// selection of the cell's text.
+void EntryGridEditor::setBoxRoom(int room)
+{
+    if (m_box->maxLength() == room)
+        return;
+    const int start = m_box->selectionStart();
+    const int length = static_cast<int>(m_box->selectedText().size());
+    const int caret = m_box->cursorPosition();
+    m_box->QLineEdit::setMaxLength(room);
+    if (start < 0)
+        m_box->setCursorPosition(caret);
+    else if (caret == start)
+        m_box->setSelection(start + length, -length);
+    else
+        m_box->setSelection(start, length);
 }
 
 void EntryGridEditor::setBoxMaxLength(int length)
@@ -201,7 +241,7 @@ void EntryGridEditor::setBoxText(const QString &text)
 {
     const int room = std::max({m_boxLimit > 0 ? m_boxLimit : NoLimit, static_cast<int>(text.size()),
                                static_cast<int>(m_box->text().size())});
-    m_box->QLineEdit::setMaxLength(room);
+    setBoxRoom(room);
     if (m_box->text() != text)
         m_box->setText(text);
     applyBoxLimit();
@@ -227,6 +267,7 @@ void EntryGridEditor::FilterKey(int &KeyAscii) const
 
 void EntryGridEditor::EnterCell()
 {
+    ++m_cellEntries;
     if (settings.CellEntering)
         settings.CellEntering(m_grid->Row());
     const int row = m_grid->Row();

@@ -48,7 +48,10 @@ namespace caretide {
 // so the next row took a number already shown). F3 also makes the cell it leaves the box on the current
 // cell, so what is typed there is written there. A window whose columns lose their box by the row's
 // department sets them again at every cell entry (Settings::CellEntering), so an exemption made for one
-// row does not stay on the next.
+// row does not stay on the next. Whatever road enters a cell (a click, a moving key, the window's own
+// step after a look-up or a dialog), the box ends with the cell's text selected whole, so what the nurse
+// types replaces it: the box taking the focus keeps the selection, and a moving key that led to a cell
+// entry is not also handled by the box.
 class EntryGridEditor {
 public:
     // When the column's prompt is shown in the message label.
@@ -92,7 +95,7 @@ public:
         //   eye care {1, 5, 6}, medicines {1, 3, 4, 5}, supply {1, 4, 5}
         std::vector<int> requiredColumns;
         // ... and these begin with a number above 0 (charge and cash {5, 6}: a line at price 0 is never
-        // complete).
+        // complete; medicines and supply {4}: nor is a request of no units).
         std::vector<int> positiveColumns;
 
         // Check_Code: the column of the item code, and the column of the department that must match too
@@ -237,6 +240,7 @@ private:
     void setBoxMaxLength(int length);
     void setBoxText(const QString &text);
     void applyBoxLimit();
+    void setBoxRoom(int room);
     void renumberRows(RowNumbers style);
     void blankRow(int Row, int lastCol);
     bool hasBox(int Col) const;
@@ -252,6 +256,7 @@ private:
     int m_boxCol = -1;
     bool m_parked = false;   // hidden because its cell is out of sight
     bool m_parkedWithFocus = false;
+    int m_cellEntries = 0;   // counts the cell-entry steps, so a key can tell it led to one
 };
 
 } // namespace caretide

@@ -7,8 +7,15 @@
 
 namespace caretide {
 
+void placePatientHeaderFrame(QWidget *frame)
+{
+    forms::placeTwips(frame, 0, -60, 15135, PatientHeaderBottom);
+}
+
 void layOutPatientHeader(const AddHeaderBox &addBox, const AddHeaderLabel &addLabel, const QString &diagnosisCaption)
 {
+    // Columns: names and doctors; numbers and dates; birth date, room and the discharge's date; age,
+    // sex and blood type; status and diet. The diagnosis takes the fourth row right of the last doctor.
     const struct {
         const char *name;
         const char *label;
@@ -18,18 +25,18 @@ void layOutPatientHeader(const AddHeaderBox &addBox, const AddHeaderLabel &addLa
         {"txtDoctor1", "Admitting Dr.:", 1080, 540, 2895, 30},
         {"txtDoctor2", "Attending Dr.:", 1080, 900, 2895, 30},
         {"txtDoctor3", "Attending Dr.:", 1080, 1265, 2895, 30},
-        {"txtId", "Admission #", 4980, 180, 1095, 3990},
-        {"txtPno", "Hospital #", 4980, 540, 1095, 3990},
-        {"txtDateAdmitted", "ADM. Date", 4980, 900, 1095, 3990},
-        {"txtDob", "Birthdate", 6885, 180, 1095, 6075},
-        {"txtRoom", "Room #", 6885, 540, 1095, 6075},
-        {"txtDateDischarged", "DCR. Date", 6885, 900, 1095, 6075},
-        {"txtAge", "Age", 8355, 180, 375, 8000},
-        {"txtSex", "Sex", 8355, 540, 375, 8000},
-        {"txtBloodType", "B.T.", 8355, 900, 375, 8000},
-        {"txtStatus", "Status", 9540, 180, 2250, 8745},
-        {"txtAdiet", "Diet", 9540, 540, 2250, 8745},
-        {"txtDiagnosis", nullptr, 9540, 900, 2250, 8745},
+        {"txtId", "Admission #", 5025, 180, 2040, 4035},
+        {"txtPno", "Hospital #", 5025, 540, 2040, 4035},
+        {"txtDateAdmitted", "ADM. Date", 5025, 900, 2040, 4035},
+        {"txtDob", "Birthdate", 7935, 180, 2040, 7125},
+        {"txtRoom", "Room #", 7935, 540, 2040, 7125},
+        {"txtDateDischarged", "DCR. Date", 7935, 900, 2040, 7125},
+        {"txtAge", "Age", 10390, 180, 540, 10035},
+        {"txtSex", "Sex", 10390, 540, 540, 10035},
+        {"txtBloodType", "B.T.", 10390, 900, 540, 10035},
+        {"txtStatus", "Status", 11785, 180, 3290, 10990},
+        {"txtAdiet", "Diet", 11785, 540, 3290, 10990},
+        {"txtDiagnosis", nullptr, 5025, 1265, 10050, 4035},
     };
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace caretide::controls {
 class Label;
 class TextBox;
@@ -16,9 +18,19 @@ namespace caretide {
 // order, index 0 to 15: txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtId, txtPno, txtDateAdmitted,
 // txtDob, txtRoom, txtDateDischarged, txtAge, txtSex, txtBloodType, txtStatus, txtAdiet, txtDiagnosis;
 // label i is the caption of box i.
+//
+// Each box holds the longest value the hospital gives it whole (a full name, a date with its time, a
+// three-digit age, the longest diagnosis), which the windows' designed header could not: so the header
+// runs the whole width of the window, the diagnosis has the fourth row to itself, and the department
+// list of the window starts below the header (PatientHeaderBottom).
 using AddHeaderBox = std::function<controls::TextBox *(int index, const QString &name)>;
 using AddHeaderLabel = std::function<controls::Label *(int index)>;
 void layOutPatientHeader(const AddHeaderBox &addBox, const AddHeaderLabel &addLabel, const QString &diagnosisCaption);
+
+// The frame around the header (its boxes lie within it as layOutPatientHeader places them), and where
+// the controls below it may start (twips).
+void placePatientHeaderFrame(QWidget *frame);
+constexpr int PatientHeaderBottom = 1620;
 
 // Copies the main window's patient header into the same-named boxes of a window it opens for the chart
 // (charges, assessments), box by box in the header's order.

@@ -349,7 +349,8 @@ void ctrMenu::LeavePatient()
 {
     frmFinal &main = mainWindow();
     // Unsent orders are offered first, then the one road back to the list.
-    main.Offer_UnsentOrders();
+    if (!main.offerUnsentOrders())
+        return; // the nurse was told the orders stay; the chart stays with them
     main.Timer1->setEnabled(true);
     main.Form_Load();
     main.CountRequests();

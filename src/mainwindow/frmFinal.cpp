@@ -122,18 +122,22 @@ bool frmFinal::hasUnsentOrders()
 
 // ---- Leaving the patient and the station ----
 
-void frmFinal::Offer_UnsentOrders()
+bool frmFinal::offerUnsentOrders(bool firstTab)
 {
     if (!hasUnsentOrders())
-        return;
+        return true;
     frmMessage::instance().ShowModal();
-    if (blnMessageYes)
-        cmdSave_Click();
+    if (!blnMessageYes)
+        return true;
+    if (firstTab)
+        tabSSTab1->setTab(0);
+    return cmdSave_Click();
 }
 
 void frmFinal::Close_Chart()
 {
-    Offer_UnsentOrders();
+    if (!offerUnsentOrders())
+        return; // the nurse was told the orders stay; the chart stays with them
     Timer1->setEnabled(true);
     Form_Load(); // the orders not sent go with the reset
 }
@@ -141,11 +145,8 @@ void frmFinal::Close_Chart()
 void frmFinal::cmdExit_Click()
 {
     if (hasUnsentOrders()) {
-        frmMessage::instance().ShowModal();
-        if (blnMessageYes) {
-            tabSSTab1->setTab(0);
-            cmdSave_Click();
-        }
+        if (!offerUnsentOrders(true))
+            return; // the nurse was told the orders stay; the chart stays with them
         unloadWindows({"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmNuclear", "frmNeuRoExams"});
         blnSkipPatientList = true;
         Form_Initialize();

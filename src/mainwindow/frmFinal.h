@@ -312,8 +312,10 @@ public:
     void Show_MonitorProtocol();
     // Whether the orders grid holds orders not sent yet.
     bool hasUnsentOrders();
-    // The question of every way out of a chart: orders not sent are offered (frmMessage), Yes sends them.
-    void Offer_UnsentOrders();
+    // The unsent-orders offer of every way out of a patient (first tab selected before the send where
+    // the road asks for it). False when the nurse chose to send and the send failed: the orders are
+    // still in the grid, and the road must keep the chart open instead of resetting them away.
+    bool offerUnsentOrders(bool firstTab = false);
 
     // ---- Loading a chart ----
     void Load_PatientChart();
@@ -400,7 +402,8 @@ public:
     void Reload_PendingList();
     void cmdView_Click(int Index);
     void mshflexProcessed_DblClick(int Index);
-    void cmdSave_Click();
+    // False only when a send was tried and nothing was sent: the orders stay in the grid.
+    bool cmdSave_Click();
     // Set by Check_PatientRoom when the patient no longer lies in the room the header shows.
     bool blnPatientMoved = false;
     void Check_PatientRoom();

@@ -87,9 +87,10 @@ void frmFinal::buildHeader(QWidget *window)
     };
     // Four columns of label and box in three rows; a fourth row lies below the frame's height: its
     // boxes are filled and read by other windows, but not seen.
-    const int left[] = {120, 4200, 7320, 9480};
-    const int labelWidth[] = {1150, 1050, 840, 600};
-    const int boxWidth[] = {2850, 1950, 1200, 960};
+    // The first column is as wide as the longest doctor's name needs beside the "Show All Doctors" button.
+    const int left[] = {120, 4260, 7320, 9480};
+    const int labelWidth[] = {1020, 1050, 840, 600};
+    const int boxWidth[] = {3060, 1950, 1200, 960};
     const Box boxes[] = {
         {txtPatient, "txtPatient", "Patient Name", 0, 0},       {txtId, "txtId", "Admission#", 1, 0},
         {txtPno, "txtPno", "Hospital#", 2, 0},                  {txtRoom, "txtRoom", "Room #", 3, 0},

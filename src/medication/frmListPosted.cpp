@@ -320,12 +320,11 @@ void frmListPosted::Emphasize(controls::FlexGrid &grid, bool highlight)
     grid.setCellForeColor(forms::vbColor(forms::SystemColor::WindowText));
 }
 
-// A returned line can be reprinted, whatever the letter case its kind is stored in.
+// Only a line whose kind reads exactly "Returned" can be reprinted.
 void frmListPosted::flexMSHList_Click()
 {
     const controls::FlexGrid &grid = *flexMSHList;
-    cmdPrint->setEnabled(grid.Row() >= 1 &&
-                         Trim(grid.TextMatrix(grid.Row(), KindCol)).compare(QLatin1String("Returned"), Qt::CaseInsensitive) == 0);
+    cmdPrint->setEnabled(grid.Row() >= 1 && Trim(grid.TextMatrix(grid.Row(), KindCol)) == QLatin1String("Returned"));
 }
 
 void frmListPosted::cmdPrint_Click()
@@ -333,7 +332,7 @@ void frmListPosted::cmdPrint_Click()
     cmdPrint->setEnabled(false);
     const controls::FlexGrid &grid = *flexMSHList;
     const int row = grid.Row();
-    if (row >= 1 && Trim(grid.TextMatrix(row, KindCol)).compare(QLatin1String("Returned"), Qt::CaseInsensitive) == 0) {
+    if (row >= 1 && Trim(grid.TextMatrix(row, KindCol)) == QLatin1String("Returned")) {
         try {
             GetCreditMemo(Trim(txtFind->Text()), Trim(grid.TextMatrix(row, RefCol)), 1);
         } catch (const Error &e) {
@@ -353,7 +352,7 @@ void frmListPosted::GetCreditMemo(const QString &IDNum, const QString &CreditMem
         if (!rebuildCreditMemoLines(user, IDNum, CreditMemo, objMedItem->Drug(), dispenser, encoder))
             return;
     } catch (const Error &e) {
-        throw Error(e.number(), e.description(), QStringLiteral("frmListPosted.GetChargeRecords"));
+        throw Error(e.number(), e.description(), QStringLiteral("frmListPosted.GetChargeRecords"), e.isRefusal() ? Error::Refusal : Error::Fault);
     }
     PersonData::PersonInfo &person = *objPersonInfo;
     if (!person.LoadInfo(IDNum))

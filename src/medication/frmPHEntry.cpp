@@ -38,12 +38,15 @@ frmPHEntry::frmPHEntry(const char *name, const MedicineEntryKind &kind) : FormOf
     s.promptShown = EntryGridEditor::Prompt::OnTyping;
     s.boxInset = {25, 20, 25, 0};
     s.requiredColumns = Kind.requiredColumns;
+    // A request of no units is never complete, so never sent.
+    s.positiveColumns = {QuantityCol};
     s.codeColumn = CodeCol;
     s.departmentColumn = -1;
     s.checkCodeLastRow = true;
     s.addRowOnLeaveBelow = 7;
     s.gridClickEntersCell = true;
     s.KeyDown = [this](int &KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
+    s.CellEntering = [this](int Row) { SetQuantityExemption(Row); };
 }
 
 void frmPHEntry::build(QWidget *window)
@@ -100,10 +103,11 @@ void frmPHEntry::Form_Load()
     Editor.intColMaxLength = Kind.maxLengths;
     Editor.blnNumericCol = Kind.numeric;
     // Columns without a box: the number, description, amount and the hidden ones (and a supply's dosage);
-    // STAT under the bypass (entry 5, set again at every key); Quantity when the dosage sets it.
+    // STAT under the bypass (entry 5, set again at every key); Quantity when the dosage sets it (entry
+    // 6, set again at every cell and key: open on a row whose dosage gave no quantity).
     const auto &e = Kind.exempt;
-    Editor.intExemptCols = {e[0], e[1], e[2], e[3], e[4], e[4],
-                            !Kind.supplies && HospitalInfo.PHQtyBaseFrequency ? int(QuantityCol) : 0};
+    QuantityByDosage = !Kind.supplies && HospitalInfo.PHQtyBaseFrequency;
+    Editor.intExemptCols = {e[0], e[1], e[2], e[3], e[4], e[4], QuantityByDosage ? int(QuantityCol) : 0};
     SetStatExemption();
     Reset_Grid();
 }

@@ -54,6 +54,9 @@ public:
     EntryGridEditor Editor;
     // The company price of the last item looked up on a company-charged account.
     Money dblCompanyPrice;
+    // PHQtyBaseFrequency as the window was opened with (never for supplies): the dosage sets the
+    // quantity, which the nurse types only where the dosage has no frequency.
+    bool QuantityByDosage = false;
 
     controls::FlexGrid *mshflexEntry = nullptr;
     controls::TextBox *txtEntry = nullptr;
@@ -109,6 +112,10 @@ private:
     void ShowHighAlertNotice(const QString &Code);
     QString StatDefault() const;
     void SetStatExemption();
+    // With QuantityByDosage, the quantity gets a box only on a row whose dosage left it to be typed.
+    static constexpr int QuantityExemptEntry = 6;
+    bool AwaitsTypedQuantity(int Row) const;
+    void SetQuantityExemption(int Row);
     // The row's amount from its quantity and unit price.
     void Compute_Amount(int Row);
 

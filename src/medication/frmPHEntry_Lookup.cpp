@@ -66,6 +66,7 @@ void frmPHEntry::Handle_Key(int KeyCode)
 {
     SetStatExemption();
     const int col = mshflexEntry->Col();
+    SetQuantityExemption(mshflexEntry->Row());
     switch (KeyCode) {
     case vbKeyReturn: {
         bool accepted = true;
@@ -107,6 +108,8 @@ void frmPHEntry::MoveOn(int Col)
     const int row = grid.Row();
     if (CompleteRow(row) && (!blnCashBasisBypass || (Col >= CodeCol && Col <= RemarksCol)))
         AddRow(row);
+    // A dosage without a frequency has just opened the quantity.
+    SetQuantityExemption(row);
     if (Col == Kind.statCol || (blnCashBasisBypass && Col == RemarksCol)) {
         grid.setCell(row < grid.Rows() - 1 ? row + 1 : row, CodeCol);
     } else if (const int next = Editor.NextEntryColumn(Col); next > 0) {
@@ -263,11 +266,28 @@ bool frmPHEntry::Enter_Dosage()
         return false;
     }
     const int row = mshflexEntry->Row();
-    mshflexEntry->setTextMatrix(row, DosageCol, search.DosageRecord().ResultCode);
-    mshflexEntry->setTextMatrix(row, QuantityCol, numberText(search.DosageRecord().Frequency));
+    const QString dosage = search.DosageRecord().ResultCode;
+    const double frequency = search.DosageRecord().Frequency;
+    mshflexEntry->setTextMatrix(row, DosageCol, dosage);
+    // A dosage without a frequency (STAT, once) says nothing of how many units: rather than a request
+    // of none, the quantity is left for the nurse to type, even where the dosage normally sets it.
+    mshflexEntry->setTextMatrix(row, QuantityCol, frequency > 0 ? numberText(frequency) : QString());
     // The dosage's quantity is charged like a typed one.
     Compute_Amount(row);
+    if (!(frequency > 0))
+        MsgBox(QStringLiteral("The dosage ") + Trim(dosage) + QStringLiteral(" has no frequency. Please type the quantity to request."),
+               vbInformation, Notification);
     return true;
+}
+
+bool frmPHEntry::AwaitsTypedQuantity(int Row) const
+{
+    return !mshflexEntry->TextMatrix(Row, DosageCol).isEmpty() && !(Val(mshflexEntry->TextMatrix(Row, QuantityCol)) > 0);
+}
+
+void frmPHEntry::SetQuantityExemption(int Row)
+{
+    Editor.intExemptCols[QuantityExemptEntry] = QuantityByDosage && !AwaitsTypedQuantity(Row) ? int(QuantityCol) : 0;
 }
 
 bool frmPHEntry::Enter_Quantity()
@@ -276,12 +296,12 @@ bool frmPHEntry::Enter_Quantity()
     // A supply refuses only a zero; the digits-only test below refuses the rest.
     if (Kind.supplies ? Val(typed) == 0 : !(Val(typed) > 0)) {
         MsgBox(Kind.quantityZero.text, Kind.quantityZero.style, Kind.quantityZero.title);
-        Editor.EnterCell();
+        Editor.HideBox();
         return false;
     }
     if (!Is_AllDigits(typed)) {
         MsgBox(QStringLiteral("You are only allowed to enter whole number for quantity."), vbInformation, NotificationBang);
-        Editor.EnterCell();
+        Editor.HideBox();
         return false;
     }
     const int row = mshflexEntry->Row();
@@ -294,8 +314,10 @@ void frmPHEntry::Compute_Amount(int Row)
 {
     controls::FlexGrid &grid = *mshflexEntry;
     const Money unitPrice = Money::fromDouble(Val(grid.TextMatrix(Row, Kind.unitPriceCol)));
-    const double quantity = Val(grid.TextMatrix(Row, QuantityCol));
-    grid.setTextMatrix(Row, AmountCol, unitPrice.times(quantity > 0 ? quantity : 1).decimalText());
+    // A row without a quantity yet shows the price of one unit, as the look-up writes it; it is not
+    // complete, so it is never sent so.
+    const QString quantity = Trim(grid.TextMatrix(Row, QuantityCol));
+    grid.setTextMatrix(Row, AmountCol, unitPrice.times(quantity.isEmpty() ? 1 : Val(quantity)).decimalText());
 }
 
 bool frmPHEntry::Enter_Stat()

@@ -14,6 +14,7 @@
 #include "start/modStart.h"
 
 #include <QFont>
+#include <algorithm>
 #include <cmath>
 
 namespace caretide {
@@ -470,6 +471,11 @@ void frmReturn::cmdEntry_Click()
 
 bool frmReturn::QuantityFits(int Row, const QString &typed)
 {
+    // The keys let no minus through, but a pasted one would credit a negative amount.
+    if (Val(typed) < 0) {
+        MsgBox(QStringLiteral("Quantity returned should not be less than zero."), vbExclamation, QStringLiteral("Notification"));
+        return false;
+    }
     if (Val(flexMSEntry->TextMatrix(Row, IssuedCol)) >= Val(typed))
         return true;
     MsgBox(QStringLiteral("Quantity returned is greater than quantity issued."), vbExclamation, QStringLiteral("Notification"));
@@ -478,8 +484,10 @@ bool frmReturn::QuantityFits(int Row, const QString &typed)
 
 void frmReturn::StoreQuantity(int Row, const QString &typed)
 {
-    flexMSEntry->setTextMatrix(Row, ReturnedCol, typed);
-    const Money amount = Money::fromDouble(Val(flexMSEntry->TextMatrix(Row, UnitAmountCol))).times(Val(typed));
+    // The cell shows the number the amount and the posting read ("1..5" is 1), never the text as typed.
+    const double quantity = Val(typed);
+    flexMSEntry->setTextMatrix(Row, ReturnedCol, Trim(typed).isEmpty() ? QString() : plainNumber(quantity));
+    const Money amount = Money::fromDouble(Val(flexMSEntry->TextMatrix(Row, UnitAmountCol))).times(quantity);
     flexMSEntry->setTextMatrix(Row, AmountCol, amount.roundedToCentavos().plainText());
     lblPatInfo[Total]->setCaption(u' ' + TotalCharges());
 }
@@ -506,11 +514,12 @@ void frmReturn::UpDown_UpClick()
     txtEntry->setText(plainNumber(std::round(Val(txtEntry->Text())) + 1));
 }
 
+// Down stops at zero: 0.5 goes to 0, not to -0.5.
 void frmReturn::UpDown_DownClick()
 {
-    const double whole = std::round(Val(txtEntry->Text()));
-    if (whole > 0)
-        txtEntry->setText(plainNumber(Val(txtEntry->Text()) - 1));
+    const double value = Val(txtEntry->Text());
+    if (value > 0)
+        txtEntry->setText(plainNumber(std::max(0.0, value - 1)));
 }
 
 void frmReturn::flexMSEntry_Scroll()

@@ -25,22 +25,25 @@ struct PatientBox {
     int left, top, width;
 };
 
-// Two lines of boxes, each under its label.
+// Three lines of boxes, each under its label; the diagnosis has the third to itself, to be read whole.
 const PatientBox PatientBoxes[] = {
     {&frmTranscription::txtPatient, "txtPatient", "Patient Name", 120, 240, 3720},
     {&frmTranscription::txtDoctor1, "txtDoctor1", "Admitting Dr.", 3960, 240, 2700},
     {&frmTranscription::txtDoctor2, "txtDoctor2", "Attending Dr.", 6780, 240, 2700},
     {&frmTranscription::txtId, "txtId", "Admission #", 9600, 240, 900},
     {&frmTranscription::txtPno, "txtPno", "Hospital #", 10560, 240, 825},
-    {&frmTranscription::txtDateAdmitted, "txtDateAdmitted", "ADM Date", 120, 840, 1500},
-    {&frmTranscription::txtAccount, "txtAccount", "Account #", 1740, 840, 1300},
-    {&frmTranscription::txtAssessment, "txtAssessment", "Assessment #", 3160, 840, 1400},
-    {&frmTranscription::txtRoom, "txtRoom", "Room #", 4680, 840, 1000},
-    {&frmTranscription::txtSex, "txtSex", "Sex", 5800, 840, 600},
-    {&frmTranscription::txtStatus, "txtStatus", "Status", 6520, 840, 1200},
-    {&frmTranscription::txtAge, "txtAge", "Age", 7840, 840, 700},
-    {&frmTranscription::txtDiagnosis, "txtDiagnosis", "Diagnosis", 8660, 840, 2725},
+    {&frmTranscription::txtDateAdmitted, "txtDateAdmitted", "ADM Date", 120, 840, 2040},
+    {&frmTranscription::txtAccount, "txtAccount", "Account #", 2280, 840, 1500},
+    {&frmTranscription::txtAssessment, "txtAssessment", "Assessment #", 3900, 840, 1600},
+    {&frmTranscription::txtRoom, "txtRoom", "Room #", 5620, 840, 1300},
+    {&frmTranscription::txtSex, "txtSex", "Sex", 7040, 840, 600},
+    {&frmTranscription::txtStatus, "txtStatus", "Status", 7760, 840, 1800},
+    {&frmTranscription::txtAge, "txtAge", "Age", 9680, 840, 700},
+    {&frmTranscription::txtDiagnosis, "txtDiagnosis", "Diagnosis", 120, 1440, 11265},
 };
+
+// What the diagnosis's line adds to the window's height: everything below the patient moves down by it.
+constexpr int DiagnosisLine = 600;
 
 QFont arial(double points, bool bold)
 {
@@ -73,11 +76,11 @@ void frmTranscription::build(QWidget *window)
 {
     setCaption(QStringLiteral("PHARMACY TRANSCRIPTION NOTES"));
     setBorder(Border::Sizable);
-    setClientSizeTwips(11745, 7260);
+    setClientSizeTwips(11745, 7260 + DiagnosisLine);
     centerOnScreen();
 
     add(fraPatient, QStringLiteral("fraPatient"), window);
-    forms::placeTwips(fraPatient, 120, 0, 11505, 1500);
+    forms::placeTwips(fraPatient, 120, 0, 11505, 1500 + DiagnosisLine);
     for (size_t i = 0; i < std::size(PatientBoxes); ++i) {
         const PatientBox &p = PatientBoxes[i];
         controls::Label *label = addAt(lblPatient, static_cast<int>(i), QStringLiteral("lblPatient"), fraPatient);
@@ -88,10 +91,9 @@ void frmTranscription::build(QWidget *window)
         forms::placeTwips(box, p.left, p.top + 240, p.width, 285);
         box->setLocked(box != txtStatus);
     }
-    txtDiagnosis->setFont(arial(6.75, false));
 
     add(mshflexEntry, QStringLiteral("mshflexEntry"), window);
-    forms::placeTwips(mshflexEntry, 120, 1620, 9600, 3900);
+    forms::placeTwips(mshflexEntry, 120, 1620 + DiagnosisLine, 9600, 3900);
     mshflexEntry->setAccessibleName(QStringLiteral("Medicines transcribed"));
     add(txtEntry, QStringLiteral("txtEntry"), window);
     txtEntry->setAccessibleName(QStringLiteral("Cell entry"));
@@ -101,7 +103,7 @@ void frmTranscription::build(QWidget *window)
 
     add(fraInstructions, QStringLiteral("fraInstructions"), window);
     fraInstructions->setCaption(QStringLiteral("Instructions"));
-    forms::placeTwips(fraInstructions, 120, 5580, 5700, 975);
+    forms::placeTwips(fraInstructions, 120, 5580 + DiagnosisLine, 5700, 975);
     add(lblMessage, QStringLiteral("lblMessage"), fraInstructions);
     lblMessage->setFont(arial(9, true));
     lblMessage->setWordWrap(true);
@@ -111,7 +113,7 @@ void frmTranscription::build(QWidget *window)
 
     add(fraOrders, QStringLiteral("fraOrders"), window);
     fraOrders->setCaption(QStringLiteral("Orders"));
-    forms::placeTwips(fraOrders, 5940, 5580, 5685, 1560);
+    forms::placeTwips(fraOrders, 5940, 5580 + DiagnosisLine, 5685, 1560);
     add(txtOrders, QStringLiteral("txtOrders"), fraOrders);
     txtOrders->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtOrders->setEnabled(false);
@@ -126,12 +128,12 @@ void frmTranscription::build(QWidget *window)
         controls::CommandButton *button = addAt(cmdMedOption, b.index, QStringLiteral("cmdMedOption"), window);
         button->setCaption(QLatin1String(b.caption));
         button->setFont(arial(9, b.index == 0));
-        forms::placeTwips(button, 9840, b.top, 1785, 495);
+        forms::placeTwips(button, 9840, b.top + DiagnosisLine, 1785, 495);
         button->Click = [this, i = b.index] { cmdMedOption_Click(i); };
     }
     add(cmdListTranscription, QStringLiteral("cmdListTranscription"), window);
     cmdListTranscription->setCaption(QStringLiteral("List of Pending Transcription Notes Entered"));
-    forms::placeTwips(cmdListTranscription, 120, 6660, 5700, 480);
+    forms::placeTwips(cmdListTranscription, 120, 6660 + DiagnosisLine, 5700, 480);
     cmdListTranscription->Click = [] { frmTranscriptionStatus::instance().ShowModal(); };
 
     Editor.attach(mshflexEntry, txtEntry, lblMessage);

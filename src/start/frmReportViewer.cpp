@@ -26,7 +26,8 @@ void frmReportViewer::Form_Load()
         CRViewer1->PrintReport();
     } else {
         CRViewer1->ViewReport();
-        CRViewer1->Zoom(100);
+        // At 100 percent where the window is wide enough, else as large as shows the page's whole width.
+        CRViewer1->ZoomWithinPageWidth(100);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "assessments/AssessmentGlobals.h"
+#include "assessments/AssessmentRevoke.h"
 #include "assessments/AssessmentTesting.h"
 #include "assessments/frmAssessmentClinical.h"
 #include "platform/controls/FlexGrid.h"
@@ -77,36 +78,49 @@ protected:
 
 const std::string Untouched = "NS0501 - - -\nNS0501 - - -\nNS0501 - - -\nNS0502 X - -\nNS0503 R - -\nNS0504 - - -";
 
-TEST_F(AssessmentList, RevokesAnOpenAssessmentForAValidatedUserWithTheRightAndAReason)
+// The clinical revoke asks one question and names no signer, right or reason; the cash window's revoke,
+// run on the same list, asks for all three. Both refuse an assessment given or revoked; the clinical one
+// also meanwhile. The cash revoke's write, which re-reads the cash list, is driven in its own window.
+TEST_F(AssessmentList, RevokesAnOpenAssessment)
 {
     const QString confirm = QStringLiteral("Are you sure you want to Cancel this Assessment?");
     const QString transaction = QStringLiteral("Are you sure you want to Cancel Transaction?");
+    const QString given = QStringLiteral("The assessment was processed by the cashier meanwhile.\r\n"
+                                         "Nothing was written; the window shows what is true now.");
+    const QString revokedElsewhere = QStringLiteral("The assessment was revoked at another terminal meanwhile.\r\n"
+                                                    "Nothing was written; the window shows what is true now.");
+    const char *givenMeanwhile = "UPDATE STATION..tbNurseAssessment SET RecordStatus = 'X' WHERE AssessNum = 'NS0501'";
+    const std::string givenAfter = "NS0501 X - -\nNS0501 X - -\nNS0501 X - -\nNS0502 X - -\nNS0503 R - -\nNS0504 - - -";
     struct Case {
         const char *name;
+        AssessmentForm form;
         const char *number;
-        const char *user;     // who signs; nullptr: the dialog is not reached
+        const char *user; // who signs (cash); nullptr: the dialog is not reached
         std::vector<int> answers;
-        const char *meanwhile; // run while the dialog is open, or ""
+        const char *meanwhile; // run before the revoke (clinical) or while the dialog is open (cash), or ""
         QStringList messages;
         std::string after;
     };
+    const auto clinical = AssessmentForm::Clinical;
+    const auto cash = AssessmentForm::Cash;
     const Case cases[] = {
-        {"given by the cashier", "NS0502", nullptr, {}, "",
+        {"given by the cashier", clinical, "NS0502", nullptr, {}, "",
          {QStringLiteral("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER..")}, Untouched},
-        {"already revoked", "NS0503", nullptr, {}, "", {QStringLiteral("Can't Revoke this Assessment! It is already been REVOKED..")},
+        {"already revoked", clinical, "NS0503", nullptr, {}, "", {QStringLiteral("Can't Revoke this Assessment! It is already been REVOKED..")},
          Untouched},
-        {"the first question answered No", "NS0501", nullptr, {vbNo}, "", {confirm}, Untouched},
-        {"a user without the right", "NS0501", "2001", {vbYes}, "",
+        {"the question answered No", clinical, "NS0501", nullptr, {vbNo}, "", {transaction}, Untouched},
+        {"given meanwhile at the cashier", clinical, "NS0501", nullptr, {vbYes}, givenMeanwhile, {transaction, given}, givenAfter},
+        {"revoked meanwhile at another terminal", clinical, "NS0501", nullptr, {vbYes},
+         "UPDATE STATION..tbNurseAssessment SET RecordStatus = 'R', RevokeBy = '2001' WHERE AssessNum = 'NS0501'", {transaction, revokedElsewhere},
+         "NS0501 R 2001 -\nNS0501 R 2001 -\nNS0501 R 2001 -\nNS0502 X - -\nNS0503 R - -\nNS0504 - - -"},
+        {"revoked", clinical, "NS0501", nullptr, {vbYes}, "", {transaction},
+         "NS0501 R - -\nNS0501 R - -\nNS0501 R - -\nNS0502 X - -\nNS0503 R - -\nNS0504 - - -"},
+        {"cash: given by the cashier", cash, "NS0502", nullptr, {}, "",
+         {QStringLiteral("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER..")}, Untouched},
+        {"cash: the first question answered No", cash, "NS0501", nullptr, {vbNo}, "", {confirm}, Untouched},
+        {"cash: a user without the right", cash, "NS0501", "2001", {vbYes}, "",
          {confirm, QStringLiteral("Sorry you don't have access right to Cancel Assessment(s)!")}, Untouched},
-        {"the last question answered No", "NS0501", "1001", {vbYes, vbNo}, "", {confirm, transaction}, Untouched},
-        {"given meanwhile at the cashier", "NS0501", "1001", {vbYes, vbYes},
-         "UPDATE STATION..tbNurseAssessment SET RecordStatus = 'X' WHERE AssessNum = 'NS0501'",
-         {confirm, transaction,
-          QStringLiteral("The assessment was processed by the cashier meanwhile.\r\nNothing was written; the window shows what is true now.")},
-         "NS0501 X - -\nNS0501 X - -\nNS0501 X - -\nNS0502 X - -\nNS0503 R - -\nNS0504 - - -"},
-        {"revoked", "NS0501", "1001", {vbYes, vbYes}, "", {confirm, transaction},
-         "NS0501 R 1001 WRONG PATIENT, ORDER OF DR. CRUZ\nNS0501 R 1001 WRONG PATIENT, ORDER OF DR. CRUZ\nNS0501 R 1001 WRONG PATIENT, ORDER OF DR. CRUZ\n"
-         "NS0502 X - -\nNS0503 R - -\nNS0504 - - -"},
+        {"cash: the last question answered No", cash, "NS0501", "1001", {vbYes, vbNo}, "", {confirm, transaction}, Untouched},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,12 +142,24 @@ TEST_F(AssessmentList, RevokesAnOpenAssessmentForAValidatedUserWithTheRightAndAR
         openAssessments([&](Form &f) {
             controls::FlexGrid &list = *window.mshflexList;
             test::clickCell(list, rowOf(c.number), 2);
+            if (c.form == cash) {
+                Revoke_ListedAssessment(window.txtId->Text(), list, rowOf(c.number), cash);
+                return;
+            }
+            if (*c.meanwhile)
+                sql(c.meanwhile);
             test::click(f, QStringLiteral("cmdOption(1)"));
             statusShown = list.TextMatrix(rowOf(c.number), 11);
             cancelEnabled = window.cmdOption[1]->isEnabled();
         });
         EXPECT_EQ(messages.prompts(), c.messages);
         EXPECT_EQ(statuses(), c.after);
+        if (c.form == clinical && std::find(c.messages.begin(), c.messages.end(), transaction) != c.messages.end()) {
+            const test::ScriptedMessages::Box &question = messages.shown().front();
+            EXPECT_EQ(question.title, QStringLiteral("Notification!"));
+            EXPECT_EQ(question.buttonSet(), vbYesNo);
+            EXPECT_EQ(question.icon(), vbInformation);
+        }
         if (QLatin1String(c.name) == QLatin1String("revoked")) {
             EXPECT_EQ(statusShown, QStringLiteral("REVOKED")) << "the list is read again";
             EXPECT_FALSE(cancelEnabled);

@@ -9,6 +9,8 @@
 #include "platform/db/Connection.h"
 #include "platform/Error.h"
 
+#include <QScrollBar>
+
 namespace caretide {
 namespace {
 
@@ -161,7 +163,10 @@ TEST_F(CashAssessment, LoadsItsGridAndPricesEachKindOfItem)
         const controls::FlexGrid &grid = *window.mshflexEntry;
         EXPECT_EQ(grid.Cols(), 16);
         EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral(" 1"));
-        EXPECT_EQ(grid.ColWidth(3), 4000);
+        // The description is 4000 wide, less only what the grid lacks to show the amount without scrolling.
+        EXPECT_LE(grid.ColWidth(3), 4000);
+        EXPECT_GT(grid.ColWidth(3), 3000);
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(grid.ColWidth(5), 1000);
         EXPECT_EQ(at(), "1,1");
         EXPECT_FALSE(window.txtMessage->isHidden()) << "No Assessments Entered";
@@ -378,6 +383,39 @@ TEST_F(CashAssessment, SavesEachLinesAnswerListsItAndRevokesIt)
     EXPECT_EQ(seen.values[16], QString()) << "a cash slip prints no remarks";
     EXPECT_NE(seen.printed.indexOf(QStringLiteral("IV INSERTION")), -1) << seen.printed.toStdString();
     EXPECT_NE(seen.printed.indexOf(QStringLiteral("310")), -1);
+}
+
+// The cashier gives the assessment while the nurse signs for its revoke: nothing is revoked and she is told.
+TEST_F(CashAssessment, ARevokeOfAnAssessmentGivenMeanwhileWritesNothing)
+{
+    setting("IsPrintChargeSlip", true);
+    settings("isstat = 1");
+    sql("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|3|22' WHERE EmployeeID = '1001'");
+    Viewed seen;
+    for (int answer : {vbYes, vbYes})
+        messages.answer(answer); // STAT, the confirmation
+    signs("1001");
+    viewSlip(seen);
+    assess([&](Form &f) {
+        enterAll(f, {QStringLiteral("NS"), QStringLiteral("NS001"), QStringLiteral("3")});
+        test::click(f, QStringLiteral("Command1(0)"));
+        ASSERT_EQ(window.mshflexList->TextMatrix(1, 6), QStringLiteral("NS1001"));
+        messages.clear();
+        for (int answer : {vbYes, vbYes})
+            messages.answer(answer);
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](Form &v) {
+            sql("UPDATE STATION..tbNurseAssessment SET RecordStatus = 'X' WHERE AssessNum = 'NS1001'");
+            test::typeInto(v, QStringLiteral("txtRemarks"), QStringLiteral("WRONG PATIENT"));
+            signIn(v, QStringLiteral("1001"), QStringLiteral("caretide"));
+        });
+        test::clickCell(*window.mshflexList, 1, 2);
+        test::click(f, QStringLiteral("cmdOption(1)"));
+    });
+    ASSERT_FALSE(messages.prompts().isEmpty());
+    EXPECT_EQ(messages.prompts().last(), QStringLiteral("The assessment was processed by the cashier meanwhile.\r\n"
+                                                        "Nothing was written; the window shows what is true now."));
+    EXPECT_EQ(rows("SELECT ISNULL(RecordStatus, '-'), ISNULL(RevokeBy, '-'), ISNULL(RevokeReason, '-') FROM STATION..tbNurseAssessment"),
+              "X|-|-");
 }
 
 // Two terminals saving at once: the second waits for the first's number and lines, and when the wait is

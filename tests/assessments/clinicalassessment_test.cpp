@@ -9,6 +9,8 @@
 #include "platform/controls/FlexGrid.h"
 #include "start/StationDialogs.h"
 
+#include <QScrollBar>
+
 namespace caretide {
 namespace {
 
@@ -96,7 +98,10 @@ TEST_F(ClinicalAssessment, LoadsAnEmptyGridAndListsTheAdmissionsAssessments)
         EXPECT_EQ(grid.TextMatrix(0, 3), QStringLiteral(" Item   Description    "));
         EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("1"));
         EXPECT_EQ(at(), "1,1");
-        EXPECT_EQ(grid.ColWidth(3), 4000);
+        // The description is 4000 wide, less only what the grid lacks to show the amount without scrolling.
+        EXPECT_LE(grid.ColWidth(3), 4000);
+        EXPECT_GT(grid.ColWidth(3), 3000);
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(grid.ColWidth(5), 0) << "amounts hidden";
         EXPECT_EQ(grid.ColWidth(6), 0);
         EXPECT_EQ(window.lblMessage->Caption(), QStringLiteral("Type the Charging Code..(See Department Codes for the list)"));
@@ -187,6 +192,7 @@ TEST_F(ClinicalAssessment, ServicesExaminationsAndTheirRemarks)
     QString shownSpecimen;
     drivers.once(QStringLiteral("frmClinicalAssessmentRemarks"), [&](Form &d) {
         auto &remarks = static_cast<frmClinicalAssessmentRemarks &>(d);
+        test::activate(d); // the dialog takes the focus from the entry box
         shownSpecimen = remarks.lblSpecimen[1]->Caption();
         remarks.txtRemarks->setText(QStringLiteral("  FASTING SINCE 10 O'CLOCK\nBRING TO LAB  "));
         test::click(d, QStringLiteral("cmdOption"));
@@ -197,6 +203,10 @@ TEST_F(ClinicalAssessment, ServicesExaminationsAndTheirRemarks)
         enterAll(f, {QStringLiteral("LB"), QStringLiteral("0101")});
         EXPECT_EQ(shownSpecimen.toStdString(), "Whole Blood (EDTA)");
         EXPECT_EQ(row(1), "LB|0101|Complete Blood Count (CBC)|1|345|345||||||WB|FASTING SINCE 10 O`CLOCK BRING TO LAB");
+        // Back from the dialog the box stands on the quantity with its "1" selected, so a typed 2 is 2.
+        test::activate(f);
+        EXPECT_EQ(at(), "1,4");
+        EXPECT_EQ(window.txtEntry->selectedText().toStdString(), "1");
         enter(f, QStringLiteral("1"));
         // The same examination again is taken; a portable x-ray costs 100 more.
         enterAll(f, {QStringLiteral("LB"), QStringLiteral("0101"), QStringLiteral("1")});

@@ -14,6 +14,7 @@
 #include "support/ReportTesting.h"
 
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -178,7 +179,15 @@ TEST_F(ChargeWindow, OpensWithTheHeaderTheDepartmentsAndTheEntryGridByTheAmountS
             EXPECT_EQ(entry.TextMatrix(1, 0), QStringLiteral("1"));
             const int amount = showAmount ? 1000 : 0;
             const int first = entry.ColWidth(0);
-            const std::vector<int> widths = {first, first * 2 - 300, first * 2 - 300, 4000, 1000, amount, amount, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+            // The description is 4000 wide, less only what the grid lacks to show the amount without scrolling.
+            const int description = entry.ColWidth(3);
+            EXPECT_LE(description, 4000);
+            EXPECT_GT(description, 3000);
+            if (!showAmount) {
+                EXPECT_EQ(description, 4000);
+            }
+            EXPECT_EQ(entry.horizontalScrollBar()->maximum(), 0);
+            const std::vector<int> widths = {first, first * 2 - 300, first * 2 - 300, description, 1000, amount, amount, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
             for (int c = 0; c < 17; ++c)
                 EXPECT_EQ(entry.ColWidth(c), widths[static_cast<size_t>(c)]) << "column " << c;
             EXPECT_GT(first, 50);

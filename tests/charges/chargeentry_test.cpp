@@ -96,6 +96,24 @@ TEST_F(ChargeEntry, TheInventoryRoadByCodeOrPickList)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// A click on a filled quantity shows it selected: the 2 the nurse types is 2, not 12.
+TEST_F(ChargeEntry, AQuantityTypedOverAClickedOneReplacesIt)
+{
+    postCharges([&](Form &f) {
+        enterAll(f, {QStringLiteral("CS"), QStringLiteral("200001"), QStringLiteral("12")});
+        ASSERT_EQ(at(), QStringLiteral("2,1"));
+        for (int click = 0; click < 2; ++click) { // from another cell, then on the current one
+            test::clickCell(*window.mshflexEntry, 1, QuantityCol);
+            EXPECT_EQ(window.txtEntry->selectedText(), QStringLiteral("12"));
+        }
+        test::typeInto(f, QStringLiteral("txtEntry"), QStringLiteral("2"));
+        EXPECT_EQ(window.txtEntry->Text(), QStringLiteral("2"));
+        test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_Return);
+        EXPECT_EQ(row(1), QStringLiteral("CS|200001|SYRINGE 3CC|2|8.5|17|21||8.5||"));
+    });
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(ChargeEntry, ARefusedItemLeavesTheRowAsItWas)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -243,6 +261,24 @@ TEST_F(ChargeEntry, QuantitiesMustBeWholeNumbersAboveZero)
             EXPECT_EQ(row(1), Syringe) << "the quantity stays";
             EXPECT_TRUE(window.txtEntry->isHidden());
         }
+    });
+}
+
+// Twenty nines pasted into the quantity are all digits, but their amount is beyond what money holds: the
+// quantity is refused with a message that says so, the line keeps what it had and the window goes on.
+TEST_F(ChargeEntry, AQuantityWhoseAmountIsOutOfRangeIsRefused)
+{
+    postCharges([&](Form &f) {
+        enterAll(f, {QStringLiteral("CS"), QStringLiteral("200001")});
+        test::pasteInto(f, QStringLiteral("txtEntry"), QString(20, u'9'));
+        EXPECT_EQ(window.txtEntry->Text(), QString(20, u'9'));
+        test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_Return);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("The amount is out of range"))) << messages.last().prompt.toStdString();
+        EXPECT_EQ(row(1), Syringe);
+        EXPECT_TRUE(window.isLoaded());
+        enter(f, QStringLiteral("3"));
+        EXPECT_EQ(row(1), QStringLiteral("CS|200001|SYRINGE 3CC|3|8.5|25.5|21||8.5||"));
     });
 }
 

@@ -153,8 +153,13 @@ TEST_F(ChargePricing, TheUnitPriceEditIsHeldToTheListPriceAndASupervisor)
         {"no approval asked for", "isAllowLowerUnitPrice = 1, IsAllowEditAmount = 0", ns, "120", nullptr, true, "120", "240", "", "120", ""},
         {"no floor", "isAllowLowerUnitPrice = 0, IsAllowEditAmount = 0", ns, "80", nullptr, true, "80", "160", "", "80", ""},
         {"unchanged price", floorOn, ns, "100", nullptr, true, "100", "200", "", "100", ""},
-        {"after STAT the typed price is surcharged", "isAllowLowerUnitPrice = 0, IsAllowEditAmount = 0, CashStatRate = 10", ns, "120",
-         nullptr, true, "120", "264", "", "120", "", "Y"},
+        // After a Yes to STAT, without the floor, the typed price is not taken: the list price, surcharged.
+        {"after STAT the typed price is not taken", "isAllowLowerUnitPrice = 0, IsAllowEditAmount = 0, CashStatRate = 10", ns, "120",
+         nullptr, true, "100", "220", "", "120", "", "Y"},
+        {"after STAT a lower typed price is not taken", "isAllowLowerUnitPrice = 0, IsAllowEditAmount = 0, CashStatRate = 10", ns, "80",
+         nullptr, true, "100", "220", "", "80", "", "Y"},
+        {"after STAT with the floor a higher price is taken, surcharged", "isAllowLowerUnitPrice = 1, IsAllowEditAmount = 0, CashStatRate = 10",
+         ns, "120", nullptr, true, "120", "264", "", "120", "", "Y"},
         {"package line held to its package price", floorOn, package, "120", nullptr, false, "150", "300", "", "150",
          "Unit Price should be greater >= 150"},
     };

@@ -198,6 +198,85 @@ TEST_F(VitalSigns, TheSaveRefusesAnIncompleteOrUnconfirmedReading)
     }
 }
 
+// A reading typed without Enter in its box never met its range: the save checks each one it stores as
+// a number within the range Enter would have allowed, names the first that is not, and keeps every box.
+TEST_F(VitalSigns, TheSaveChecksEachReadingAsANumberInItsRange)
+{
+    struct Case {
+        const char *box;
+        const char *typed;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"txtBloodPressure(1)", "130", "Please Enter Valid BP Range 0 - 200"}, // above the systolic of 120
+        {"txtTemperature", "34", "Please Enter Valid Temperatue Range 35 - 42"},
+        {"txtTemperature", "43", "Please Enter Valid Temperatue Range 35 - 42"},
+        {"txtTemperature", "3..7", "Please Enter Valid Temperatue Range 35 - 42"},
+        {"txtTemperature", "37/5", "Please Enter Valid Temperatue Range 35 - 42"},
+        {"txtRespiratoryrate", "51", "Please Enter Valid Respiratory Rate Range 0 - 50"},
+        {"txtRespiratoryrate", "5/", "Please Enter Valid Respiratory Rate Range 0 - 50"},
+        {"txtPulserate", "999", "Please Enter Valid Pulse Rate Range 0 - 200"},
+        {"txtPulserate", "1..", "Please Enter Valid Pulse Rate Range 0 - 200"},
+        {"txtO2Sat", "101", "Please Enter Valid Oxygen Saturation Value Range 0 - 100"},
+        {"txtO2Sat", "9/8", "Please Enter Valid Oxygen Saturation Value Range 0 - 100"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\"");
+        messages.clear();
+        typical();
+        main.cmdSaveVitalSign->SetFocus();
+        fill(QLatin1String(c.box), QLatin1String(c.typed));
+        test::click(main, QStringLiteral("cmdSaveVitalSign"));
+        ASSERT_EQ(messages.shown().size(), 1u) << messages.prompts().join(u'\n').toStdString();
+        EXPECT_EQ(messages.last().prompt, QLatin1String(c.message));
+        EXPECT_EQ(messages.last().icon(), vbCritical);
+        EXPECT_EQ(focusedName().toStdString(), c.box);
+        EXPECT_EQ(box(QLatin1String(c.box))->Text(), QLatin1String(c.typed)) << "what was typed stays";
+        EXPECT_EQ(readings(), 0);
+        EXPECT_EQ(markers(), 0);
+    }
+}
+
+// Text pasted, dropped or put in by an input method passes each box's key filter as typed text does, so
+// the save stores only what typing could have put there.
+TEST_F(VitalSigns, PastedTextPassesTheKeyFilterAsTypedTextDoes)
+{
+    struct Case {
+        const char *box;
+        QString pasted;
+        QString held;
+    };
+    const Case cases[] = {
+        {"txtTemperature", QStringLiteral("abc"), QString()},
+        {"txtRespiratoryrate", QStringLiteral("-5"), QStringLiteral("5")},
+        {"txtPulserate", QStringLiteral("1e3"), QStringLiteral("13")},
+        {"txtO2Sat", QString::fromUtf8("😀ñ\x01" "9\t7"), QStringLiteral("97")},
+        {"txtBloodPressure(0)", QStringLiteral("12O"), QStringLiteral("12")},
+    };
+    for (const test::TextRoad road : test::AllTextRoads) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " by " + test::roadName(road));
+            fill(QLatin1String(c.box), QString());
+            test::pasteInto(main, QLatin1String(c.box), c.pasted, road);
+            // Ctrl+V is a control key, which the filter drops, and the paste with it.
+            EXPECT_EQ(box(QLatin1String(c.box))->Text(), road == test::TextRoad::CtrlV ? QString() : c.held);
+        }
+    }
+
+    typical();
+    for (const Case &c : cases)
+        if (QLatin1String(c.box) != QLatin1String("txtTemperature") && QLatin1String(c.box) != Systolic) {
+            fill(QLatin1String(c.box), QString());
+            test::pasteInto(main, QLatin1String(c.box), c.pasted);
+        }
+    test::click(main, QStringLiteral("cmdSaveVitalSign"));
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'\n').toStdString();
+    const QStringList saved = savedReading();
+    ASSERT_EQ(saved.size(), 11);
+    EXPECT_EQ(saved.mid(1, 4), (QStringList{"120/80", "37.5", "13", "5"}));
+    EXPECT_EQ(saved[6], QStringLiteral("97"));
+}
+
 // ---- The save ----
 
 struct ProfileCase {

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace caretide {
 namespace {
@@ -317,6 +318,51 @@ TEST_F(EntryGrid, KeysAndClicksMoveTheBoxAndOnlyEnterWritesTheCell)
     EXPECT_EQ(prompt(), QStringLiteral("Type the amount"));
     test::clickCell(grid(), 1, 0); // the numbers are headings: the current cell stays
     EXPECT_EQ(grid().Col(), 3);
+}
+
+// However the nurse reaches a filled cell, its text stands selected whole, so what she types replaces it:
+// a quantity of 12 typed as 2 must not become 12.
+TEST_F(EntryGrid, AFilledCellIsEnteredWithItsTextSelectedByEveryRoad)
+{
+    editor.settings.gridClickEntersCell = true;
+    open();
+    enterLine(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("1"), QStringLiteral("150"),
+              QStringLiteral("150"));
+    enterLine(QStringLiteral("XR"), QStringLiteral("CHEST"), QStringLiteral("1"), QStringLiteral("300"),
+              QStringLiteral("300"));
+    struct Road {
+        const char *name;
+        std::function<void()> go;
+        int row, col;
+    } const roads[] = {
+        {"a click on another row's quantity", [&] { test::clickCell(grid(), 1, 4); }, 1, 4},
+        {"a click on the current cell", [&] { test::clickCell(grid(), 1, 4); }, 1, 4},
+        {"Left takes the stored text back", [&] { press(Qt::Key_Left); }, 1, 4},
+        {"Right too", [&] { press(Qt::Key_Right); }, 1, 4},
+        {"Down", [&] { press(Qt::Key_Down); }, 2, 4},
+        {"End", [&] { press(Qt::Key_End); }, 2, 5},
+        {"Home", [&] { press(Qt::Key_Home); }, 2, 4},
+        {"Enter moves on", [&] { press(Qt::Key_Return); }, 2, 5},
+        // The window's own step (a look-up that opened a dialog) leaves the focus elsewhere; the box
+        // takes it back as it is placed.
+        {"a cell entered while another control has the focus",
+         [&] {
+             form.cmdDelete->setFocus();
+             grid().setCell(1, 5);
+         },
+         1, 5},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        road.go();
+        ASSERT_EQ(grid().Row(), road.row);
+        ASSERT_EQ(grid().Col(), road.col);
+        EXPECT_EQ(test::focusedControl(), &box());
+        EXPECT_FALSE(box().Text().isEmpty());
+        EXPECT_EQ(box().selectedText(), box().Text());
+        type(QStringLiteral("2"));
+        EXPECT_EQ(box().Text(), QStringLiteral("2"));
+    }
 }
 
 TEST_F(EntryGrid, ACompleteRowGetsOneNumberedRowBelowIt)

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,6 +28,37 @@ TEST(HospitalDatabase, CreatesAllDatabasesAndRecordsItsVersion)
     EXPECT_EQ(inspect(folder).scale, QStringLiteral("test"));
     auto cn = open(folder);
     EXPECT_EQ(cn->execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation")).value(0).toInt(), 4);
+}
+
+// The users' passwords are kept scrambled, not hashed, so whoever reads the files can decode them: the
+// folder and its files are its owner's alone, also for a demo database made before they were.
+TEST(HospitalDatabase, TheFolderAndItsFilesAreTheOwnersAlone)
+{
+    const auto expectOwnersAlone = [](const QString &folder) {
+        EXPECT_EQ(QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+        EXPECT_GE(files.size(), databaseNames().size());
+        for (const QFileInfo &file : files)
+            EXPECT_EQ(file.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner)
+                << file.fileName().toStdString();
+    };
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("demo"));
+    ensureDemo(folder, Scale::Test, [](const QString &) {});
+    expectOwnersAlone(folder);
+    {
+        auto cn = open(folder);
+        cn->execute(QStringLiteral("UPDATE BUILD_FILE..tbCoEmployee SET Status = 'A'"));
+        expectOwnersAlone(folder); // the journal files SQLite made meanwhile too
+    }
+
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(folder, everyone | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        QFile::setPermissions(file.filePath(), everyone);
+    EXPECT_FALSE(ensureDemo(folder, Scale::Test, [](const QString &) {}));
+    expectOwnersAlone(folder);
 }
 
 TEST(HospitalDatabase, AFolderThatCantBeCreatedIsNamedAndNothingHalfMadeIsLeft)

@@ -217,10 +217,13 @@ TEST_F(PharmacyLookup, TheKeysAndDeletingRows)
         EXPECT_EQ(at(), QStringLiteral("1,6"));
         test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_Home);
         EXPECT_EQ(at(), QStringLiteral("1,3"));
-        // Left drops what was typed and takes the cell's text again.
-        window.txtEntry->setText(QStringLiteral("QID"));
-        test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_Left);
-        EXPECT_EQ(window.txtEntry->Text(), QStringLiteral("BID"));
+        // Left and Right drop what was typed and take the cell's text again, all of it selected.
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            window.txtEntry->setText(QStringLiteral("QID"));
+            test::pressKey(f, QStringLiteral("txtEntry"), key);
+            EXPECT_EQ(window.txtEntry->Text(), QStringLiteral("BID"));
+            EXPECT_EQ(window.txtEntry->selectedText(), QStringLiteral("BID"));
+        }
         EXPECT_EQ(row(1), QStringLiteral("100001|FEBRINIL|BID|2|11||0|5.5|N"));
         test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_Down);
         EXPECT_EQ(at(), QStringLiteral("2,3"));

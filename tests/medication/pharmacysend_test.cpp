@@ -132,6 +132,59 @@ TEST_F(PharmacySend, ARequestNumberReadBackOtherwiseOrNotAtAllStillSends)
     }
 }
 
+// A dosage sets the quantity by its doses a day; one without (STAT, once) leaves the quantity to the
+// nurse, even where the dosage alone sets it, and a row without a quantity above 0 is never sent.
+TEST_F(PharmacySend, ADosageWithoutAFrequencyLeavesTheQuantityToTheNurse)
+{
+    sql(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Dosage, Frequency, Status) VALUES ('ONCE', 'Once only', 0, 'A'), "
+                       "('STAT', 'At once', NULL, 'A')"));
+    const QString typeIt = QStringLiteral("has no frequency. Please type the quantity to request.");
+    struct Case {
+        const char *dosage;
+        bool byDosage;     // PHQtyBaseFrequency
+        const char *typed; // the quantity typed when the box is on it; nullptr: none
+        const char *row;   // row 1 after the dosage
+        const char *next;  // where the box goes after the dosage
+        const char *sent;  // ItemID|Amount|Quantity|Dosage, or "" for nothing sent
+    };
+    const Case cases[] = {
+        {"BID", false, "3", "100001|FEBRINIL|BID|2|11||0|5.5|N", "1,4", "100001|16.5|3|BID"},
+        {"BID", true, nullptr, "100001|FEBRINIL|BID|2|11||0|5.5|N", "1,6", "100001|11|2|BID"},
+        {"ONCE", false, "3", "100001|FEBRINIL|ONCE||5.5||0|5.5|N", "1,4", "100001|16.5|3|ONCE"},
+        {"ONCE", true, "3", "100001|FEBRINIL|ONCE||5.5||0|5.5|N", "1,4", "100001|16.5|3|ONCE"},
+        {"STAT", true, "1", "100001|FEBRINIL|STAT||5.5||0|5.5|N", "1,4", "100001|5.5|1|STAT"},
+        {"STAT", true, nullptr, "100001|FEBRINIL|STAT||5.5||0|5.5|N", "1,4", ""},
+        {"ONCE", false, nullptr, "100001|FEBRINIL|ONCE||5.5||0|5.5|N", "1,4", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.dosage) + (c.byDosage ? " by dosage" : " typed") + (c.typed ? "" : ", no quantity typed"));
+        sql(QStringLiteral("DELETE FROM STATION..tbNurseCommunicationFile"));
+        settings(QStringLiteral("Bygeneric = 0, PHQtyBaseFrequency = %1").arg(c.byDosage ? 1 : 0));
+        messages.clear();
+        const bool sends = *c.sent != 0;
+        if (sends)
+            signAndName();
+        entry([&](Form &f) {
+            enterAll(f, {QStringLiteral("100001"), QLatin1String(c.dosage)});
+            EXPECT_EQ(row(1), QLatin1String(c.row));
+            EXPECT_EQ(at(), QLatin1String(c.next));
+            EXPECT_TRUE(window.txtEntry->isVisible());
+            if (c.typed) {
+                enter(f, QLatin1String(c.typed));
+                EXPECT_EQ(at(), QStringLiteral("1,6"));
+            }
+            test::click(f, QStringLiteral("cmdMedOption(0)"));
+            EXPECT_EQ(window.isLoaded(), !sends);
+        });
+        const bool frequency = QLatin1String(c.dosage) == QLatin1String("BID");
+        EXPECT_EQ(messages.prompts().filter(typeIt), frequency ? QStringList{} : QStringList{QStringLiteral("The dosage ") + c.dosage + u' ' + typeIt});
+        if (!sends) {
+            EXPECT_TRUE(messages.prompts().last().startsWith(QStringLiteral("There is nothing to send")));
+        }
+        EXPECT_EQ(sent(QStringLiteral("ItemID, Amount, Quantity, Dosage")), sends ? QStringList{QLatin1String(c.sent)} : QStringList{});
+    }
+}
+
 TEST_F(PharmacySend, NothingToSendAFailedRowAndAGivenUpSignature)
 {
     // No complete row: said, nothing asked, the window kept.

@@ -350,6 +350,56 @@ TEST_F(Returns, TheLookupPathsAndTheQuantityTest)
     });
 }
 
+// The quantity cell holds the number that the amount, the total and the posting read, never below zero,
+// however it came: typed, pasted or from the spinner.
+TEST_F(Returns, TheQuantityCellShowsWhatIsPosted)
+{
+    returns([&](Form &) {
+        controls::FlexGrid &g = *window.flexMSEntry;
+        enterLine(1, QStringLiteral("100001"), QStringLiteral("P100"), QStringLiteral("2"));
+        struct Case {
+            const char *name;
+            const char *typed;
+            int up, down; // spinner clicks before Enter
+            const char *box; // the box after the clicks
+            const char *cell;
+            const char *amount;
+        };
+        const Case cases[] = {
+            {"a mistyped number", "1..5", 0, 0, "1..5", "1", "5.50"},
+            {"a leading zero", "03", 0, 0, "03", "3", "16.50"},
+            {"up from a mistyped number", "1..5", 1, 0, "2", "2", "11.00"},
+            {"down from a half", "0.5", 0, 1, "0", "0", "0.00"},
+            {"down from one and a half", "1.5", 0, 2, "0", "0", "0.00"},
+            {"down from zero", "0", 0, 1, "0", "0", "0.00"},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            g.setCell(1, frmReturn::ReturnedCol);
+            window.txtEntry->setText(QLatin1String(c.typed));
+            for (int i = 0; i < c.up; ++i)
+                window.UpDown->clickUp();
+            for (int i = 0; i < c.down; ++i)
+                window.UpDown->clickDown();
+            EXPECT_EQ(window.txtEntry->Text(), QLatin1String(c.box));
+            window.AcceptEntry();
+            EXPECT_EQ(g.TextMatrix(1, frmReturn::ReturnedCol), QLatin1String(c.cell));
+            EXPECT_EQ(g.TextMatrix(1, frmReturn::AmountCol), QLatin1String(c.amount));
+            EXPECT_EQ(window.lblPatInfo[6]->Caption(), u' ' + QLatin1String(c.amount));
+        }
+        EXPECT_FALSE(window.CanSave()) << "a line of 0 returned is not posted";
+
+        // A pasted minus is refused; the line keeps what it had.
+        messages.clear();
+        g.setCell(1, frmReturn::ReturnedCol);
+        window.txtEntry->setText(QStringLiteral("-2"));
+        window.AcceptEntry();
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Quantity returned should not be less than zero.")});
+        EXPECT_EQ(g.TextMatrix(1, frmReturn::ReturnedCol), QStringLiteral("0"));
+        EXPECT_EQ(window.lblPatInfo[6]->Caption(), QStringLiteral(" 0.00"));
+    });
+}
+
 // The posting read back, with the hospital asking for a supervisor and without: every write, the
 // counter (CM0001001 was used elsewhere, so the return takes CM0001002), the slip.
 TEST_F(Returns, APostingReadBack)
@@ -530,7 +580,7 @@ TEST_F(PostedList, ListsTotalsAndReprintsACreditMemo)
                                                                 list.lblDiscount, list.chkSenior})
             EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
 
-        // Only a returned line can be reprinted, whatever case its kind is written in.
+        // Only a line whose kind reads exactly "Returned" can be reprinted.
         struct Case {
             const char *kind;
             bool reprint;
@@ -541,7 +591,8 @@ TEST_F(PostedList, ListsTotalsAndReprintsACreditMemo)
             if (g.TextMatrix(r, frmListPosted::KindCol) == QLatin1String("Returned") && g.TextMatrix(r, frmListPosted::RefCol) == QLatin1String("CM0000900"))
                 returned = r;
         ASSERT_GT(returned, 0);
-        for (const Case &c : {Case{"Issued", false}, Case{"RETURNED", true}, Case{"Adjusted", false}, Case{"Returned", true}}) {
+        for (const Case &c : {Case{"Issued", false}, Case{"RETURNED", false}, Case{"returned", false}, Case{"Adjusted", false},
+                              Case{" Returned ", true}}) {
             SCOPED_TRACE(c.kind);
             g.setRow(returned);
             const QString kind = g.TextMatrix(returned, frmListPosted::KindCol);

@@ -106,10 +106,21 @@ TEST_F(SupplyAndTakeHome, TheDifferencesAsData)
             EXPECT_EQ(messages.last().title, c.duplicate.title);
             EXPECT_EQ(w.mshflexEntry->TextMatrix(2, frmPHEntry::CodeCol), c.duplicateCode);
 
-            w.mshflexEntry->setCell(1, frmPHEntry::QuantityCol);
-            type(w, f, QStringLiteral("0"));
-            EXPECT_EQ(messages.last().prompt, QStringLiteral("Quantity should be greater than zero!"));
-            EXPECT_EQ(messages.last().title, c.zeroTitle);
+            // A refused quantity hides the box and leaves the cell as it was.
+            const QString quantity = w.mshflexEntry->TextMatrix(1, frmPHEntry::QuantityCol);
+            for (const char *refused : {"0", "1.5"}) {
+                test::clickCell(*w.mshflexEntry, 1, frmPHEntry::QuantityCol);
+                ASSERT_TRUE(w.txtEntry->isVisible());
+                type(w, f, QLatin1String(refused));
+                EXPECT_FALSE(w.txtEntry->isVisible()) << refused;
+                EXPECT_EQ(w.mshflexEntry->TextMatrix(1, frmPHEntry::QuantityCol), quantity) << refused;
+                EXPECT_EQ(w.mshflexEntry->Col(), frmPHEntry::QuantityCol) << refused;
+            }
+            const auto &shown = messages.shown();
+            ASSERT_GE(shown.size(), 2u);
+            EXPECT_EQ(shown[shown.size() - 2].prompt, QStringLiteral("Quantity should be greater than zero!"));
+            EXPECT_EQ(shown[shown.size() - 2].title, c.zeroTitle);
+            EXPECT_EQ(messages.last().prompt, QStringLiteral("You are only allowed to enter whole number for quantity."));
 
             // "00" passes a medicine's code over; for a supply it is a name to pick from the list.
             if (!c.afterDoubleZero.isEmpty())

@@ -102,20 +102,22 @@ std::function<void(db::Connection &)> readBy(ReadResult department, const char *
     };
 }
 
-QStringList readRow(const char *exam)
+// The x-ray and MRI results name the doctor without a middle name.
+QStringList readRow(const char *exam, bool middleName = true)
 {
     return {QStringLiteral("R100"), QLatin1String(exam), QStringLiteral("1/8/2026 9:00:00 AM"), QStringLiteral("1/8/2026 1:00:00 PM"),
-            QStringLiteral("Villanueva"), QStringLiteral("Ramon"), QStringLiteral("Cruz"), QStringLiteral("Clear lungs.")};
+            QStringLiteral("Villanueva"), QStringLiteral("Ramon"), middleName ? QStringLiteral("Cruz") : QString(),
+            QStringLiteral("Clear lungs.")};
 }
 
 const ListCase listCases[] = {
     {"xray", &frmFinal::Get_XrayResults, &frmFinal::mshflexXray, radiology(hospitaldb::Radiology::Xray, "X001"),
-     readRow("CHEST PA"), {7, 8}},
+     readRow("CHEST PA", false), {7, 8}},
     {"ultrasound", &frmFinal::Get_UltraResults, &frmFinal::mshflexUltra,
      radiology(hospitaldb::Radiology::Ultrasound, "U003"), readRow("KUB ULTRASOUND"), {7, 8}},
     {"ct", &frmFinal::Get_CTResults, &frmFinal::mshflexCT, radiology(hospitaldb::Radiology::CT, "C001"),
      readRow("CRANIAL CT SCAN, PLAIN"), {7, 8}},
-    {"mri", &frmFinal::Get_MRIResults, &frmFinal::MSHFlexMRI, readBy(ReadResult::MRI, "MR001"), readRow("MRI BRAIN, PLAIN"),
+    {"mri", &frmFinal::Get_MRIResults, &frmFinal::MSHFlexMRI, readBy(ReadResult::MRI, "MR001"), readRow("MRI BRAIN, PLAIN", false),
      {7, 8}},
     {"nuclear", &frmFinal::Get_NuclearResults, &frmFinal::mshflexNuclear, readBy(ReadResult::Nuclear, "N001"),
      readRow("THYROID SCAN"), {7, 8}},

@@ -129,6 +129,12 @@ const RadiologyCase radiologyCases[] = {
 class Radiology : public ResultPrinting, public ::testing::WithParamInterface<RadiologyCase> {
 protected:
     bool mri() const { return GetParam().subTab == 9; }
+    // The x-ray and MRI results name the doctor without a middle name.
+    QString middleName() const
+    {
+        const std::string name = GetParam().name;
+        return name == "ultrasound" || name == "ct" ? QStringLiteral("Cruz") : QString();
+    }
 
     // Result R100 of admission 260002, read by D0001 and co-signed by D0002, and R099 without a record
     // behind it in the lookup's columns.
@@ -206,7 +212,7 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
     EXPECT_EQ(value(0), QStringLiteral("R100"));
     EXPECT_EQ(value(1), QStringLiteral("1/8/2026 9:00:00 AM"));
     EXPECT_EQ(value(2), QStringLiteral("1/8/2026 1:00:00 PM"));
-    EXPECT_EQ(value(5), QStringLiteral("Villanueva , Ramon Cruz"));
+    EXPECT_EQ(value(5), QStringLiteral("Villanueva , Ramon ") + middleName());
     EXPECT_EQ(value(4), QString());
     // The rich text shows as its words in every box, the MRI's plain box included.
     EXPECT_EQ(box().Text(), QStringLiteral("FINDINGS:\nThere's no effusion."));
@@ -230,7 +236,7 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
                              QStringLiteral("M"), QStringLiteral("34"), mri() ? QStringLiteral("Female") : QStringLiteral("F"),
                              QStringLiteral("260002")};
     const QString printed = QStringLiteral("FINDINGS:\nThere's no effusion.");
-    const QString doctor = QStringLiteral("Villanueva, Ramon Cruz");
+    const QString doctor = QStringLiteral("Villanueva, Ramon ") + middleName();
     const QString address = QStringLiteral("12 Ma'Ayon St., Quezon City");
     const QString remarks = QStringLiteral("Films with the patient's chart");
     if (mri()) {

@@ -1,15 +1,19 @@
 #include "components/WardLogon/SignOn.h"
+#include "platform/Error.h"
+#include "platform/ProgramSettings.h"
 #include "start/frmAccessCode.h"
 #include "start/frmControlPanel.h"
 #include "start/frmUserRights.h"
 #include "start/modStart.h"
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
+#include "support/SystemSettings.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace caretide {
 namespace {
@@ -115,13 +119,10 @@ TEST_F(AccessCode, HostileTextsAreRefusedAndNeverShown)
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(AccessCode, TheCodeComesFromTheProgramSettings)
+TEST_F(AccessCode, TheCodeComesFromTheMachineSettingsFile)
 {
-    QTemporaryDir folder;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Caretide"), QStringLiteral("Caretide"));
-    settings.setValue(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("WARD7KEY"));
-    settings.sync();
+    test::SystemSettingsFile machine;
+    machine.set(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("WARD7KEY"));
 
     enter(QStringLiteral("TARNEK"), QStringLiteral("07"), 1);
     EXPECT_EQ(messages.prompts(), QStringList{refusal});
@@ -130,12 +131,83 @@ TEST_F(AccessCode, TheCodeComesFromTheProgramSettings)
     EXPECT_EQ(opened, QStringList{QStringLiteral("frmControlPanel")});
 
     // A code written in lower case in the settings file is upper-cased too before the comparison.
-    settings.setValue(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("ward7key"));
-    settings.sync();
+    machine.set(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("ward7key"));
     for (const char *typed : {"WARD7KEY", " Ward7Key "}) {
         opened.clear();
         enter(QLatin1String(typed), QStringLiteral("07"), 0);
         EXPECT_EQ(opened, QStringList{QStringLiteral("frmUserRights")}) << typed;
+    }
+}
+
+// A nurse who writes the security values into her own settings file gains nothing: neither the lock nor
+// F2 takes her department for the administrators', and sign-on keeps the hospital's scramble key.
+TEST_F(AccessCode, AUsersOwnSettingsFileChangesNothing)
+{
+    QSettings own(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Caretide"), QStringLiteral("Caretide"));
+    own.setValue(QStringLiteral("Security/AdministratorDepartmentCode"), QStringLiteral("23"));
+    own.setValue(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("x"));
+    own.setValue(QStringLiteral("Security/PasswordScrambleKey"), QStringLiteral("MINE"));
+    own.sync();
+    const struct RemoveAfter {
+        QString file;
+        ~RemoveAfter() { QFile::remove(file); }
+    } removeAfter{own.fileName()};
+
+    for (const char *typed : {"x", "TARNEK"}) {
+        messages.clear();
+        enter(QLatin1String(typed), QStringLiteral("23"), 0);
+        EXPECT_EQ(messages.prompts(), QStringList{refusal}) << typed;
+        lock.Unload();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(objSignOn->checkusersettings());
+    EXPECT_EQ(ProgramSettings::scrambleKey(), QStringLiteral("QUINTAVELLOPS"));
+    objSignOn->PasswordDeptCode = QStringLiteral("07");
+    EXPECT_TRUE(objSignOn->checkusersettings());
+}
+
+// A machine file that others than its administrator may change, or that can't be read, is refused
+// with a message that names it, and the lock opens for nobody, not even with the default code.
+TEST_F(AccessCode, AMachineFileOthersMayChangeIsRefused)
+{
+    struct Case {
+        const char *name;
+        QFile::Permissions file;
+        QFile::Permissions folder;
+        unsigned ownerOffset; // 1: the file belongs to another user than the one the program trusts
+        const char *says;
+    };
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions ownerFolder = owner | QFile::ExeOwner;
+    const Case cases[] = {
+        {"fileWritableByTheGroup", owner | QFile::ReadGroup | QFile::WriteGroup, ownerFolder, 0, "may be changed by others"},
+        {"fileWritableByAll", owner | QFile::ReadOther | QFile::WriteOther, ownerFolder, 0, "may be changed by others"},
+        {"folderWritableByAll", owner, ownerFolder | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther, 0,
+         "may be changed by others"},
+        {"anotherOwner", owner, ownerFolder, 1, "may be changed by others"},
+        {"unreadable", QFile::WriteOwner, ownerFolder, 0, "can't be read"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QLatin1String(c.name) == QLatin1String("unreadable") && getuid() == 0)
+            continue; // root reads any file
+        test::SystemSettingsFile machine;
+        machine.set(QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("TARNEK"));
+        ASSERT_TRUE(QFile::setPermissions(machine.file(), c.file));
+        ASSERT_TRUE(QFile::setPermissions(machine.folder(), c.folder));
+        ProgramSettings::SystemLocation where = ProgramSettings::systemLocation();
+        where.owner += c.ownerOffset;
+        ProgramSettings::setSystemLocation(where);
+
+        messages.clear();
+        enter(QStringLiteral("TARNEK"), QStringLiteral("07"), 0);
+        EXPECT_TRUE(opened.isEmpty());
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_TRUE(messages.last().prompt.contains(machine.file())) << messages.last().prompt.toStdString();
+        EXPECT_TRUE(messages.last().prompt.contains(QLatin1String(c.says))) << messages.last().prompt.toStdString();
+        EXPECT_THROW(ProgramSettings::scrambleKey(), Error);
+        lock.Unload();
+        QFile::setPermissions(machine.folder(), ownerFolder); // so that it can be removed
     }
 }
 

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -145,6 +147,45 @@ TEST_F(ReportOutput, WithoutAPrinterTheNurseIsToldAndSeesTheReport)
     EXPECT_FALSE(objReport);
 }
 
+// The page's whole width is in sight: the view needs no sideways scrolling.
+bool showsPageWidth(reports::ReportViewer &viewer)
+{
+    return viewer.findChild<QScrollArea *>(QStringLiteral("scrPages"))->horizontalScrollBar()->maximum() == 0;
+}
+
+// A page wider than the window is shown at the zoom that shows its whole width, never above 100
+// percent, and follows the window's size until the nurse picks a zoom herself.
+TEST_F(ReportOutput, TheViewerOpensShowingThePagesWholeWidth)
+{
+    openStationList();
+    drivers.once(QStringLiteral("frmReportViewer"), [&](forms::Form &f) {
+        reports::ReportViewer *v = static_cast<frmReportViewer &>(f).CRViewer1;
+        struct Step {
+            const char *name;
+            QSize window;
+            int zoom; // 0: below 100, as the width allows
+        } const steps[] = {{"narrower than the page", {640, 600}, 0}, {"wide enough", {1400, 900}, 100},
+                           {"narrow again", {700, 600}, 0}};
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.name);
+            f.window()->resize(step.window);
+            test::pumpEvents();
+            EXPECT_TRUE(showsPageWidth(*v)) << "at " << v->zoom() << "%";
+            if (step.zoom > 0)
+                EXPECT_EQ(v->zoom(), step.zoom);
+            else
+                EXPECT_LT(v->zoom(), 100);
+        }
+        auto *zoom = v->findChild<QComboBox *>(QStringLiteral("cboZoom"));
+        zoom->setCurrentIndex(zoom->findData(150));
+        Q_EMIT zoom->activated(zoom->currentIndex());
+        f.window()->resize(1400, 900);
+        EXPECT_EQ(v->zoom(), 150) << "the nurse's zoom holds";
+        f.Unload();
+    });
+    Show_Report(true, QStringLiteral("Census"), false);
+}
+
 struct ViewerCase {
     const char *name;
     bool enablePrint;
@@ -164,8 +205,9 @@ TEST_P(ViewerSwitches, FollowThePrintRightAndTheCaller)
         EXPECT_EQ(f.Caption(), QStringLiteral("Census"));
         EXPECT_TRUE(f.window()->windowState() & Qt::WindowMaximized);
         EXPECT_EQ(v->geometry(), QRect(QPoint(0, 0), f.window()->size()));
-        EXPECT_EQ(v->zoom(), 100);
-        EXPECT_EQ(v->findChild<QComboBox *>(QStringLiteral("cboZoom"))->currentText(), QStringLiteral("100%"));
+        EXPECT_TRUE(showsPageWidth(*v)) << "at " << v->zoom() << "%";
+        EXPECT_LE(v->zoom(), 100);
+        EXPECT_EQ(v->findChild<QComboBox *>(QStringLiteral("cboZoom"))->currentText(), QStringLiteral("%1%").arg(v->zoom()));
         EXPECT_EQ(v->findChild<QLabel *>(QStringLiteral("lblPage"))->text(), QStringLiteral("Page 1 of 1"));
         EXPECT_EQ(v->printButton()->isVisible(), GetParam().enablePrint);
         EXPECT_EQ(v->groupTree()->isVisible(), GetParam().groupTree);

@@ -133,11 +133,15 @@ TEST_F(RequestingDoctor, HostileTextIsNoCodeButIsAName)
             test::click(f, QStringLiteral("cmdOption"));
         });
         dialog.ShowModal();
-        // Typed keys come in capitals and without the apostrophe.
+        // Typed keys come in capitals and without the apostrophe, also the letters an input method
+        // puts in (a lower-case letter whose capital is one character).
         QString expected;
-        for (QChar c : hostile.text)
-            if (c != u'\'')
-                expected += (c >= u'a' && c <= u'z') ? c.toUpper() : c;
+        for (QChar c : hostile.text) {
+            if (c == u'\'')
+                continue;
+            const QString upper = QString(c).toUpper();
+            expected += c.isLower() && upper.size() == 1 ? upper : QString(c);
+        }
         EXPECT_EQ(messages.prompts(), (QStringList{NoSuchCode, NameWanted})) << hostile.name;
         EXPECT_EQ(strReqDoctorCode, QStringLiteral("0")) << hostile.name;
         EXPECT_EQ(strReqDoctorName, expected) << hostile.name;

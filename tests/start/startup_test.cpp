@@ -18,6 +18,7 @@
 #include "start/HospitalInfo.h"
 #include "start/frmNurseMenu.h"
 #include "start/frmSplash.h"
+#include "start/Validation.h"
 #include "start/modStart.h"
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
@@ -109,6 +110,35 @@ TEST_F(StartUp, HostileTextSignsNobodyOnAndWritesNothing)
         EXPECT_FALSE(signOn.Connected()) << hostile.name;
     }
     EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbCoEmployee")).value(0).toInt(), 4);
+}
+
+// Only an active user ("A") signs on; a user whose status is empty is not one, at sign-on as at the
+// station's validation of a transaction.
+TEST_F(StartUp, AUserWithoutAnActiveStatusSignsOnNowhere)
+{
+    const QString station = std::exchange(strStationID, QStringLiteral("MED2"));
+    for (const char *status : {"NULL", "''", "'I'"}) {
+        SCOPED_TRACE(status);
+        db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoEmployee SET Status = %1 WHERE EmployeeID = '1001'")
+                                    .arg(QLatin1String(status)));
+        messages.clear();
+        drivers.once(QStringLiteral("frmSignOn"), [](forms::Form &f) {
+            auto &dialog = static_cast<WardLogon::frmSignOn &>(f);
+            dialog.txtUserID->setText(QStringLiteral("1001"));
+            dialog.txtPassword->setText(QStringLiteral("caretide"));
+            test::click(f, QStringLiteral("cmdOK"));
+            EXPECT_TRUE(f.isLoaded()) << "refused";
+            test::click(f, QStringLiteral("cmdCancel"));
+        });
+        WardLogon::SignOn signOn;
+        signOn.ShowMain();
+        EXPECT_FALSE(signOn.Connected());
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The user ID or the password is not right. Please try again.")});
+
+        db.signOn(QStringLiteral("2001"), QStringLiteral("MED2"));
+        EXPECT_FALSE(acceptsStationUser(QStringLiteral("1001"), QStringLiteral("caretide")));
+    }
+    strStationID = station;
 }
 
 TEST_F(StartUp, GivingUpEndsWithConnectionFailed)

@@ -4,7 +4,17 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Timer.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -141,6 +151,90 @@ void pressKey(forms::Form &form, const QString &control, int qtKey, Qt::Keyboard
         QTest::keyClick(w, static_cast<Qt::Key>(qtKey), modifiers);
         pumpEvents();
     }
+}
+
+const char *roadName(TextRoad road)
+{
+    switch (road) {
+    case TextRoad::CtrlV: return "Ctrl+V";
+    case TextRoad::ShiftInsert: return "Shift+Insert";
+    case TextRoad::Menu: return "the box's menu";
+    case TextRoad::Drop: return "a drop";
+    case TextRoad::InputMethod: return "an input method";
+    }
+    return "";
+}
+
+void pasteInto(QWidget *box, const QString &text, TextRoad road)
+{
+    ASSERT_NE(box, nullptr);
+    // The part that takes the text: an editable combo's line, a multi-line box's page.
+    QWidget *target = box;
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        target = combo->lineEdit();
+    QWidget *page = target;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(target))
+        page = area->viewport();
+    ASSERT_NE(target, nullptr);
+    target->setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    switch (road) {
+    case TextRoad::CtrlV:
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case TextRoad::ShiftInsert:
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case TextRoad::Menu: {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, page->rect().center(), page->mapToGlobal(page->rect().center()));
+        QCoreApplication::sendEvent(page, &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the box shows no menu";
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == QLatin1String("&Paste"))
+                paste = action;
+        if (paste) {
+            paste->trigger();
+        } else {
+            // Only a box that is not typed in may have no Paste.
+            const auto *line = qobject_cast<QLineEdit *>(target);
+            const auto *plain = qobject_cast<QPlainTextEdit *>(target);
+            const auto *rich = qobject_cast<QTextEdit *>(target);
+            EXPECT_TRUE((line && line->isReadOnly()) || (plain && plain->isReadOnly()) || (rich && rich->isReadOnly()))
+                << "the box's menu has no Paste";
+        }
+        menu->close();
+        break;
+    }
+    case TextRoad::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = page->rect().bottomRight();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &enter);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(page, &drop);
+        // What the box refuses stays where it was dragged from: a drop copies, never moves.
+        if (drop.isAccepted()) {
+            EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        }
+        break;
+    }
+    case TextRoad::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(target, &commit);
+        break;
+    }
+    }
+    pumpEvents();
+}
+
+void pasteInto(forms::Form &form, const QString &control, const QString &text, TextRoad road)
+{
+    pasteInto(controlOf(form, control), text, road);
 }
 
 void click(forms::Form &form, const QString &control)

@@ -77,6 +77,15 @@ T *controlOf(forms::Form &form, const QString &name)
 }
 void typeInto(forms::Form &form, const QString &control, const QString &text);
 void pressKey(forms::Form &form, const QString &control, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The roads by which text enters a box without being typed key by key.
+enum class TextRoad { CtrlV, ShiftInsert, Menu, Drop, InputMethod };
+const char *roadName(TextRoad road);
+constexpr TextRoad AllTextRoads[] = {TextRoad::CtrlV, TextRoad::ShiftInsert, TextRoad::Menu, TextRoad::Drop, TextRoad::InputMethod};
+// Puts the text into a box (a text box, a multi-line box or an editable combo) by that road, as a user would:
+// through the clipboard and a key or the box's own menu, dropped from elsewhere, or committed by an
+// input method.
+void pasteInto(QWidget *box, const QString &text, TextRoad road = TextRoad::ShiftInsert);
+void pasteInto(forms::Form &form, const QString &control, const QString &text, TextRoad road = TextRoad::ShiftInsert);
 void click(forms::Form &form, const QString &control);
 void doubleClick(forms::Form &form, const QString &control);
 // Clicks on a cell of a grid, where a user would.

@@ -10,7 +10,7 @@
 #include "platform/ProgramState.h"
 #include "platform/Sound.h"
 #include "platform/forms/Form.h"
-
+#include "support/SystemSettings.h"
 #include <unistd.h>
 
 namespace {
@@ -40,6 +40,7 @@ int main(int argc, char **argv)
     }
     // Settings and data folders of the test user, never the real ones.
     QStandardPaths::setTestModeEnabled(true);
+    caretide::ProgramSettings::setSystemLocation(caretide::test::noSystemSettings());
     QApplication app(argc, argv);
     // The program's folder is the build's, where the report templates are installed.
     caretide::setProgramFolder(QStringLiteral(CARETIDE_BIN_DIR));

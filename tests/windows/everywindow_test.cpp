@@ -1,7 +1,20 @@
 // Every window of the program, loaded on the test hospital: the list of windows is complete, every
-// caption is shown whole in the windows' font, and a screen reader can tell every control apart.
+// caption is shown whole in the windows' font, and a screen reader can tell every control apart. Then
+// every window that shows a patient, opened as the nurse opens it for the patient whose values are the
+// longest the demo gives: every value is shown whole.
 #include "components/ChartFinder/Finder.h"
 #include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/LongestPatient.h"
+#include "hospitaldb/demo/ResultsRows.h"
+#include "components/AssayScope/AssayWindow.h"
+#include "components/MedBrowse/BrandRoll.h"
+#include "components/DispenseLog/DispensedItems.h"
+#include "components/MedData/MedItem.h"
+#include "components/PersonData/PersonInfo.h"
+#include "components/TicketBook/TicketLedger.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "medication/frmPharmacyRequest.h"
+#include "platform/controls/ListView.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Controls.h"
@@ -9,6 +22,7 @@
 #include "platform/forms/AccessibleNames.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/VbConstants.h"
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 #include "support/AllWindows.h"
@@ -22,10 +36,14 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <gtest/gtest.h>
@@ -284,6 +302,264 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndNamesEveryControlApart)
                 other->Unload();
     }
     EXPECT_TRUE(forms::Forms::loadedForms().empty());
+}
+
+// ---- The windows that show a patient, holding the patient whose values are the longest ----
+
+// What of the values a window shows would not show: a text box's text wider than the box, a label's
+// wider than the label, a list entry wider than its list, a multi-line box or a grid that must be
+// scrolled to be read, a control cut off by the frame it stands in. Controls named in `scrolls` scroll by
+// design and are passed over.
+QStringList cutValues(QWidget *window, const std::map<QString, QString> &scrolls)
+{
+    QStringList cut;
+    const auto report = [&](const QWidget *w, const QString &what, int needed, int has) {
+        cut << QStringLiteral("%1: %2 needs %3 px, has %4").arg(describe(w), what).arg(needed).arg(has);
+    };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || scrolls.count(w->objectName()))
+            continue;
+        if (w->parentWidget() && !w->parentWidget()->rect().intersects(w->geometry()))
+            continue; // kept out of sight on purpose
+        w->ensurePolished();
+        // A control that runs past the edge of the frame it stands in is cut by it (one lying wholly
+        // outside is kept out of sight on purpose).
+        if (auto *frame = qobject_cast<QGroupBox *>(w->parentWidget()); frame && dynamic_cast<controls::Control *>(w)) {
+            const QRect place = w->geometry(), inside = frame->rect();
+            if (place.intersects(inside) && !inside.contains(place))
+                report(w, QStringLiteral("its place in %1").arg(describe(frame)),
+                       std::max(place.right() - inside.right(), place.bottom() - inside.bottom()), 0);
+        }
+        if (auto *box = qobject_cast<QLineEdit *>(w)) {
+            if (box->text().isEmpty() || box->echoMode() != QLineEdit::Normal)
+                continue;
+            QStyleOptionFrame panel;
+            panel.initFrom(box);
+            panel.rect = box->rect();
+            panel.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
+            QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box);
+            room = room.marginsRemoved(box->textMargins());
+            const int has = room.width() - 2 * 2 - 1; // the box's own margins and its caret
+            const int needed = box->fontMetrics().horizontalAdvance(box->text());
+            if (needed > has)
+                report(w, QStringLiteral("\"%1\"").arg(box->text()), needed, has);
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (!label->pixmap().isNull() || label->text().trimmed().isEmpty())
+                continue;
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    report(w, QStringLiteral("\"%1\"").arg(label->text()), label->heightForWidth(label->width()), label->height());
+            } else if (label->sizeHint().width() > label->width()) {
+                report(w, QStringLiteral("\"%1\"").arg(label->text()), label->sizeHint().width(), label->width());
+            }
+        } else if (auto *list = dynamic_cast<controls::ListBox *>(w)) {
+            const int has = list->viewport()->width();
+            for (int i = 0; i < list->count(); ++i) {
+                const QModelIndex entry = list->model()->index(i, 0);
+                const int needed = std::max(list->sizeHintForIndex(entry).width(), list->visualRect(entry).right() + 1);
+                if (needed > has || list->horizontalScrollBar()->maximum() > 0) {
+                    report(w, QStringLiteral("its entry \"%1\"").arg(list->item(i)->text()), needed, has);
+                    break;
+                }
+            }
+        } else if (auto *view = dynamic_cast<controls::ListView *>(w)) {
+            const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            for (int c = 0; c < view->columnCount(); ++c) {
+                if (view->isColumnHidden(c) || view->columnWidth(c) <= 1)
+                    continue;
+                for (int i = 0; i < view->topLevelItemCount(); ++i) {
+                    const QString text = view->topLevelItem(i)->text(c);
+                    const int needed = view->fontMetrics().horizontalAdvance(text) + margin + (c == 0 && view->rootIsDecorated() ? view->indentation() : 0);
+                    if (needed > view->columnWidth(c)) {
+                        report(w, QStringLiteral("its entry \"%1\"").arg(text), needed, view->columnWidth(c));
+                        break;
+                    }
+                }
+            }
+        } else if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
+            if (!qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QTextEdit *>(w) && !dynamic_cast<controls::FlexGrid *>(w))
+                continue;
+            if (auto *text = qobject_cast<QPlainTextEdit *>(w); text && text->toPlainText().isEmpty())
+                continue;
+            if (auto *text = qobject_cast<QTextEdit *>(w); text && text->toPlainText().isEmpty())
+                continue;
+            if (area->horizontalScrollBar()->maximum() > 0)
+                report(w, QStringLiteral("sideways scrolling"), area->horizontalScrollBar()->maximum(), 0);
+            else if (!dynamic_cast<controls::FlexGrid *>(w) && area->verticalScrollBar()->maximum() > 0)
+                report(w, QStringLiteral("scrolling"), area->verticalScrollBar()->maximum(), 0);
+        }
+    }
+    return cut;
+}
+
+class PatientWindows : public test::MainWindowTest {
+public:
+    using MainWindowTest::main;
+    hospitaldb::LongestPatient patient;
+    void chartMenu(int button) { main.ctrMenu1->cmdMenu_Click(button); }
+    void key(int keyCode) { main.Form_KeyDown(keyCode, 0); }
+    void tick() { clock.advance(1); }
+    void setting(const char *assignment)
+    {
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ") + QLatin1String(assignment));
+    }
+    // The chart menu's admitting diagnosis, after the nurse signs for it.
+    void admittingDiagnosis()
+    {
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](forms::Form &dialog) { signInAs(dialog, QStringLiteral("1001")); });
+        chartMenu(8);
+    }
+    // The laboratory result of the chart, from the results tab.
+    void viewLabResult()
+    {
+        main.tabSSTab1->setTab(2);
+        main.tabSSTab2->setTab(3);
+        test::clickCell(*main.mshflexLab, 1, 2);
+        // Per charge slip, which prints nothing: after the cumulative table and back.
+        test::click(main, QStringLiteral("cmdTabular"));
+        test::click(main, QStringLiteral("cmdTabular"));
+        test::click(main, QStringLiteral("cmdLabView(1)"));
+    }
+    // A button of the pharmacy menu of the chart menu.
+    void pharmacy(int request)
+    {
+        drivers.once(QStringLiteral("frmPharmacyRequest"), [request](forms::Form &menu) {
+            static_cast<frmPharmacyRequest &>(menu).cmdRequest_Click(request);
+            menu.Unload();
+        });
+        chartMenu(2);
+    }
+
+protected:
+    void SetUp() override
+    {
+        // The windows of the test before may still wait for their deletion, their timers with them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowTest::SetUp();
+        forms::applyWindowsLook();
+        useCodeSearch();
+        objMedItem = std::make_unique<MedData::MedItem>();
+        objMedItem->InitConnect(sharedConnection());
+        objBrandRoll = std::make_unique<MedBrowse::BrandRoll>();
+        objBrandRoll->InitConnection(sharedConnection());
+        objPersonInfo = std::make_unique<PersonData::PersonInfo>();
+        objPersonInfo->InitConnect(sharedConnection());
+        objDispensedItems = std::make_unique<DispenseLog::DispensedItems>();
+        objDispensedItems->InitConnection(sharedConnection());
+        objTicketLedger = std::make_unique<TicketBook::TicketLedger>();
+        objTicketLedger->InitConnection(sharedConnection());
+        objAssayWindow = std::make_unique<AssayScope::AssayWindow>();
+        objAssayWindow->setSQLConnection(&sharedConnection());
+        patient = hospitaldb::admitLongestPatient(db.connection(), QStringLiteral("202"));
+        // A laboratory result of the longest examination, to be viewed.
+        hospitaldb::ChartBuilder(db.connection())
+            .labResult({QStringLiteral("LB900"), patient.idNum, QStringLiteral("L052"), QDateTime(QDate(2025, 12, 29), QTime(9, 0)),
+                        QStringLiteral("CS900"), QString(), QString()});
+        hospitaldb::ResultsBuilder(db.connection())
+            .labValue({QStringLiteral("LB900"), 1, QStringLiteral("Gram stain"), QStringLiteral("Gram-positive cocci in clusters"),
+                       QString(), QStringLiteral("No organism seen"), QStringLiteral("H")});
+    }
+
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        objMedItem.reset();
+        objBrandRoll.reset();
+        objPersonInfo.reset();
+        objDispensedItems.reset();
+        objTicketLedger.reset();
+        objAssayWindow.reset();
+    }
+};
+
+// A window that shows the patient: how the nurse opens it from the open chart (its opener fills it as
+// for the nurse), its controls that scroll by design with the reason, and how she leaves it.
+struct PatientWindow {
+    const char *name;
+    std::function<void(PatientWindows &)> open;
+    std::map<QString, QString> scrolls;
+    std::function<void(PatientWindows &, forms::Form &)> leave = [](PatientWindows &, forms::Form &f) { f.Unload(); };
+};
+
+const QString WideGrid = QStringLiteral("its columns are wider than the grid: it scrolls sideways");
+const QString SeveralLines = QStringLiteral("a box of several lines: it scrolls");
+
+TEST_F(PatientWindows, ShowEveryValueOfTheLongestPatientWhole)
+{
+    openChart(patient.idNum);
+    ASSERT_EQ(main.txtPatient->Text(), patient.patient);
+    const std::map<QString, QString> entryWindow = {{QStringLiteral("mshflexList"), WideGrid}};
+    const std::vector<PatientWindow> windows = {
+        {"frmCharge", [](PatientWindows &t) { t.chartMenu(0); }, entryWindow},
+        {"frmCashAssessment", [](PatientWindows &t) { t.chartMenu(1); }, entryWindow},
+        {"frmAssessmentClinical", [](PatientWindows &t) { t.chartMenu(10); }, entryWindow},
+        {"frmPHEntry", [](PatientWindows &t) { t.pharmacy(1); }, {}},
+        {"frmCSREntry", [](PatientWindows &t) { t.chartMenu(3); }, {}},
+        {"frmTranscription", [](PatientWindows &t) { t.pharmacy(0); }, {}},
+        {"frmReturn", [](PatientWindows &t) { t.pharmacy(3); }, {{QStringLiteral("flexMSEntry"), WideGrid}}},
+        {"frmHomeMeds", [](PatientWindows &t) { t.pharmacy(4); }, {{QStringLiteral("mshflexList"), WideGrid}}},
+        // The window keeps its designed width (a 1024-pixel station screen); the doses' grid scrolls.
+        {"frmAdministeredMeds", [](PatientWindows &t) { t.chartMenu(4); }, {{QStringLiteral("mshflexDetails"), WideGrid}}},
+        {"frmStopMeds", [](PatientWindows &t) { t.chartMenu(5); }, {}},
+        {"frmHBPS",
+         [](PatientWindows &t) {
+             t.setting("UseICDNurseDischarge = 1");
+             t.chartMenu(6);
+         },
+         {{QStringLiteral("flxRVS"), WideGrid}, {QStringLiteral("mshflxICD"), WideGrid}}},
+        {"frmLabResult", [](PatientWindows &t) { t.viewLabResult(); }, {}},
+        {"frmHtWt", [](PatientWindows &t) { t.chartMenu(7); }, {}},
+        {"frmCheckData", [](PatientWindows &t) { t.admittingDiagnosis(); }, {}},
+        {"frmDischargeMenu", [](PatientWindows &t) { t.chartMenu(9); }, {}},
+        {"frmPostDiet", [](PatientWindows &t) { t.chartMenu(11); }, {}},
+        {"frmNotificationforHemodialysis", [](PatientWindows &t) { t.chartMenu(14); }, {}},
+        {"frmEyeCare", [](PatientWindows &t) { t.chartMenu(15); }, {}},
+        {"frmDCRInstructionMedicationSheet", [](PatientWindows &t) { t.main.cmdDCRInstructionsMedicationSheet_Click(); }, {}},
+        {"frmRoomStatus", [](PatientWindows &t) { t.key(vbKeyF4); }, {}},
+        {"frmDoctors", [](PatientWindows &t) { t.key(vbKeyF12); }, {}},
+        // The station's list, the patient among the others; she chooses the patient again.
+        {"frmPatientList",
+         [](PatientWindows &t) {
+             t.chartMenu(12);
+             t.tick();
+         },
+         {{QStringLiteral("MSHFlexGrid1"), WideGrid}},
+         [](PatientWindows &t, forms::Form &list) {
+             t.main.txtId->setText(t.patient.idNum);
+             raiseChartReloadFlags();
+             list.Unload();
+         }},
+    };
+    // The main window, tab by tab.
+    const std::map<QString, QString> mainScrolls = {
+        {QStringLiteral("txtDiagnosis"), SeveralLines},        {QStringLiteral("txtADMDiagnosis"), SeveralLines},
+        {QStringLiteral("txtImpression"), SeveralLines},       {QStringLiteral("mshflexOrders"), WideGrid},
+        {QStringLiteral("mshflexProcessed(0)"), WideGrid},     {QStringLiteral("mshflexProcessed(1)"), WideGrid},
+        {QStringLiteral("mshflexProcessed(2)"), WideGrid},     {QStringLiteral("mshflexList"), WideGrid},
+        {QStringLiteral("mshflexXray"), WideGrid},
+    };
+    test::activate(main);
+    for (int tab = 0; tab < main.tabSSTab1->Tabs(); ++tab) {
+        main.tabSSTab1->setTab(tab);
+        messages.clear();
+        const QStringList cut = cutValues(main.window(), mainScrolls);
+        EXPECT_TRUE(cut.isEmpty()) << "frmFinal, tab " << tab << ": cut values:\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+    }
+    main.tabSSTab1->setTab(0);
+    for (const PatientWindow &w : windows) {
+        SCOPED_TRACE(w.name);
+        bool shown = false;
+        drivers.once(QLatin1String(w.name), [&](forms::Form &f) {
+            shown = true;
+            test::activate(f);
+            const QStringList cut = cutValues(f.window(), w.scrolls);
+            EXPECT_TRUE(cut.isEmpty()) << w.name << ": cut values:\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+            w.leave(*this, f);
+        });
+        w.open(*this);
+        EXPECT_TRUE(shown) << w.name << " did not open: " << messages.prompts().join(QStringLiteral("\n")).toStdString();
+        messages.clear();
+    }
 }
 
 } // namespace

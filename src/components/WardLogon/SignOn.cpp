@@ -58,9 +58,11 @@ bool SignOn::checkUser(const QString &userId, const QString &password)
     if (!connection)
         return false;
     const QString scrambled = Trim(Scramble_Text(QStringLiteral("E"), ProgramSettings::scrambleKey(), password));
+    // Only an active user signs on; a user without a status is not one (the validation dialog's check
+    // reads it the same way).
     const db::Recordset rs = connection->execute(
         QStringLiteral("SELECT EmployeeID, Lastname, FirstName, MiddleName, DepartmentCode, StationID "
-                       "FROM BUILD_FILE..tbCoEmployee WHERE EmployeeID = ? AND Password = ? AND ISNULL(Status, 'A') = 'A'"),
+                       "FROM BUILD_FILE..tbCoEmployee WHERE EmployeeID = ? AND Password = ? AND Status = 'A'"),
         {userId, scrambled});
     if (rs.eof())
         return false;

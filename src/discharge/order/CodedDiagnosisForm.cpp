@@ -220,8 +220,10 @@ void CodedDiagnosisForm::Place_ICDSearchButtons()
             cmdICDSearch[i]->Click = [this, i] { cmdICDSearch_Click(i); };
         }
         controls::CommandButton *button = cmdICDSearch[i - 1];
-        const int top = forms::pixelsToTwips(mshflxICD->y()) + mshflxICD->RowPos(i) + 25;
-        forms::placeTwips(button, forms::pixelsToTwips(mshflxICD->x()) - 300, top, 285, mshflxICD->RowHeight(i));
+        // Level with its row as the grid draws it: the row's place already counts the grid's border and
+        // heading, and a row is drawn no lower than its text needs.
+        const int top = forms::pixelsToTwips(mshflxICD->y()) + mshflxICD->RowPos(i);
+        forms::placeTwips(button, forms::pixelsToTwips(mshflxICD->x()) - 300, top, 285, forms::pixelsToTwips(mshflxICD->rowHeight(i)));
         // A button stands for the i-th row shown; one whose row lies below the grid's visible part would
         // hang over the captions under the grid.
         const QRect shown = mshflxICD->viewport()->geometry().translated(mshflxICD->pos());

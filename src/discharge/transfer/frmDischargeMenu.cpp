@@ -10,7 +10,6 @@
 #include "discharge/transfer/frmProcessNotification.h"
 #include "mainwindow/ChartState.h"
 #include "mainwindow/frmFinal.h"
-#include "mainwindow/frmMessage.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -359,13 +358,9 @@ void frmDischargeMenu::Discharge_Patient()
 void frmDischargeMenu::Reset_Chart()
 {
     frmFinal &main = mainWindow();
-    if (main.hasUnsentOrders()) {
-        frmMessage::instance().ShowModal();
-        if (blnMessageYes) {
-            main.tabSSTab1->setTab(0);
-            main.cmdSave_Click();
-        }
-    }
+    // A send that failed keeps the chart open with the orders, so that they can be sent again.
+    if (!main.offerUnsentOrders(true))
+        return;
     main.Timer1->setEnabled(true);
     main.Form_Load();
     main.tabSSTab1->setTab(0);
@@ -533,7 +528,9 @@ void frmDischargeMenu::Save_NewRoom()
     MsgBox(QStringLiteral("Patient Successfully Transfered to ") + newRoom, vbOKOnly, QString());
     main.txtRoom->setText(newRoom);
     Unload();
-    main.Offer_UnsentOrders(); // the patient is left, as by every way out of a chart
+    // The patient is left, as by every way out of a chart; a failed send keeps the chart with its orders.
+    if (!main.offerUnsentOrders())
+        return;
     main.Timer1->setEnabled(true); // back to the patient list, the chart not reloaded
 }
 

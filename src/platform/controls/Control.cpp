@@ -5,7 +5,10 @@
 #include "platform/forms/Keys.h"
 
 #include <QAbstractButton>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace caretide::controls {
@@ -49,6 +52,18 @@ void Control::setToolTipText(const QString &text)
     widget()->setToolTip(text);
 }
 
+bool Control::firePress(int &keyAscii)
+{
+    QPointer<QWidget> self(widget());
+    QPointer<forms::Form> form(m_form);
+    const auto alive = [&] { return self && form && form->eventsEnabled(); };
+    if (form->KeyPreview)
+        forms::runEvent([&] { form->Form_KeyPress(keyAscii); });
+    if (alive() && keyAscii != 0)
+        fire(KeyPress, keyAscii);
+    return alive();
+}
+
 bool Control::deliverKeyPress(QKeyEvent *event, const std::function<void(QKeyEvent *)> &defaultAction)
 {
     event->accept(); // keys never travel on to the controls around this one
@@ -70,12 +85,8 @@ bool Control::deliverKeyPress(QKeyEvent *event, const std::function<void(QKeyEve
         forms::runEvent([&] { form->Form_KeyDown(keyCode, shift); });
     if (alive() && keyCode != 0)
         fire(KeyDown, keyCode, shift);
-    if (typed != 0 && alive()) {
-        if (form->KeyPreview)
-            forms::runEvent([&] { form->Form_KeyPress(keyAscii); });
-        if (alive() && keyAscii != 0)
-            fire(KeyPress, keyAscii);
-    }
+    if (typed != 0 && alive())
+        firePress(keyAscii);
     // A KeyDown handler cancels the key by zeroing its code; a character that has no key code of its
     // own (a letter outside ASCII, such as the "ñ" of Peña) is still typed.
     const bool cancelled = keyCode == 0 && (keyCodeBefore != 0 || typed == 0);
@@ -121,6 +132,81 @@ void Control::deliverKeyRelease(QKeyEvent *event, const std::function<void(QKeyE
         fire(KeyUp, keyCode, shift);
     defaultAction(event);
     keepFromWindow(event);
+}
+
+namespace {
+
+bool isLineBreak(char32_t c)
+{
+    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
+}
+
+} // namespace
+
+void Control::typeText(const QString &text, bool multiLine, const TypeCharacter &type)
+{
+    const QList<uint> characters = text.toUcs4();
+    QPointer<QWidget> self(widget());
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        QString character;
+        int keyAscii = 0;
+        if (isLineBreak(c)) {
+            if (c == u'\r' && i + 1 < characters.size() && characters[i + 1] == u'\n')
+                ++i; // one line break
+            if (!multiLine)
+                continue;
+            character = QStringLiteral("\n");
+            keyAscii = vbKeyReturn;
+        } else if (QChar::isPrint(c)) {
+            character = QString::fromUcs4(&c, 1);
+            // A typed key hands its handlers the first unit of its text, so a letter beyond the basic
+            // plane meets them as its high surrogate here too.
+            keyAscii = character[0].unicode();
+        } else {
+            continue;
+        }
+        const int original = keyAscii;
+        if (canFire() && !firePress(keyAscii))
+            return;
+        if (!self)
+            return;
+        if (keyAscii != original) {
+            const auto replacement = static_cast<char32_t>(keyAscii);
+            if (keyAscii <= 0 || !QChar::isPrint(replacement))
+                continue; // swallowed, or a key rather than a character
+            character = QString::fromUcs4(&replacement, 1);
+        }
+        if (!type(character))
+            return;
+    }
+}
+
+void keepDropACopy(QWidget *box, QDropEvent *event)
+{
+    auto *source = qobject_cast<QWidget *>(event->source());
+    const bool fromTheBox = source && (source == box || box->isAncestorOf(source));
+    if (event->isAccepted() && !fromTheBox)
+        event->setDropAction(Qt::CopyAction);
+}
+
+void Control::deliverInputMethod(QInputMethodEvent *event, bool multiLine,
+                                 const std::function<void(QInputMethodEvent *)> &defaultAction, const TypeCharacter &type)
+{
+    if (event->commitString().isEmpty()) {
+        defaultAction(event);
+        return;
+    }
+    QPointer<QWidget> self(widget());
+    QInputMethodEvent replaced;
+    replaced.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    defaultAction(&replaced);
+    typeText(event->commitString(), multiLine, type);
+    if (!self)
+        return;
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    defaultAction(&composing);
+    event->accept();
 }
 
 } // namespace caretide::controls

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <functional>
 
+class QDropEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -54,13 +56,34 @@ public:
     bool deliverKeyPress(QKeyEvent *event, const std::function<void(QKeyEvent *)> &defaultAction);
     void deliverKeyRelease(QKeyEvent *event, const std::function<void(QKeyEvent *)> &defaultAction);
 
+    // Text that comes by another road than a typed key (a paste, a drop, an input method): each
+    // character passes the window's key preview and the control's KeyPress as if it were typed, and
+    // `type` puts what passes (or what a handler typed in its place) into the box. A box then holds only
+    // what its key handlers allow, whatever road the text took. Characters no key types into a box
+    // (Tab, control characters) are left out; a line break is typed as Enter where the box takes several
+    // lines and left out elsewhere. `type` returns false once the box is full, which ends the typing, as
+    // does a handler that unloads the window.
+    using TypeCharacter = std::function<bool(const QString &character)>;
+    void typeText(const QString &text, bool multiLine, const TypeCharacter &type);
+    // An input method's event: its committed text is typed as above; the rest of it (a range it replaces,
+    // the text still being composed) goes to the widget's own handling.
+    void deliverInputMethod(QInputMethodEvent *event, bool multiLine, const std::function<void(QInputMethodEvent *)> &defaultAction,
+                            const TypeCharacter &type);
+
     // Whether Enter and Esc in this control may work the window's default and cancel buttons.
     virtual bool passesEnterToDefaultButton() const { return true; }
 
 private:
     friend class forms::Form;
     bool canFire() const;
+    // The window's key preview, then this control's KeyPress, for one character; false when the window
+    // went away meanwhile.
+    bool firePress(int &keyAscii);
     forms::Form *m_form = nullptr; // windows live for the whole run
 };
+
+// A drop from elsewhere is copied, never moved, so that what a box's key handlers refuse stays where it
+// came from; a move within the box itself stays a move.
+void keepDropACopy(QWidget *box, QDropEvent *event);
 
 } // namespace caretide::controls

@@ -2,8 +2,15 @@
 
 #include "platform/forms/Form.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QLocale>
 #include <QMouseEvent>
 #include <algorithm>
@@ -21,18 +28,122 @@ namespace caretide::controls {
         deliverKeyRelease(event, [this](QKeyEvent *k) { Base::keyReleaseEvent(k); });                   \
     }
 
+// ---- FilteredLineEdit ----
+
+void FilteredLineEdit::typeIn(const QString &typed)
+{
+    if (m_filter)
+        m_filter->typeText(typed, false, [this](const QString &character) { return insertOne(character); });
+    else
+        insert(typed);
+}
+
+bool FilteredLineEdit::insertOne(const QString &character)
+{
+    insert(character);
+    return text().size() < maxLength();
+}
+
+void FilteredLineEdit::pasteTyped(QClipboard::Mode mode)
+{
+    if (!isReadOnly())
+        typeIn(QGuiApplication::clipboard()->text(mode));
+}
+
+void FilteredLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        // Ctrl+Shift+Insert pastes the X11 selection, as the line edit itself does.
+        const bool selection = event->key() == Qt::Key_Insert && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                               && QGuiApplication::clipboard()->supportsSelection();
+        pasteTyped(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    // A key that types several characters at once (an input tool's): the control's key path has seen
+    // the first one; the others pass its handlers here.
+    const QString typed = event->text();
+    const qsizetype first = typed.size() > 1 && typed[0].isHighSurrogate() ? 2 : 1;
+    if (!isReadOnly() && typed.size() > first && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+        QKeyEvent firstOnly(event->type(), event->key(), event->modifiers(), typed.left(first), event->isAutoRepeat());
+        QLineEdit::keyPressEvent(&firstOnly);
+        typeIn(typed.mid(first));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FilteredLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste is the line edit's own "&Paste" (its shortcut after a tab, where shown).
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") && action->text().section(u'\t', 0, 0) != pasteText)
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, this, [this] { pasteTyped(); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void FilteredLineEdit::dropEvent(QDropEvent *event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    // Copied, never moved: what the box refuses stays where it came from.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    typeIn(event->mimeData()->text());
+}
+
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteTyped(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void FilteredLineEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A box that only shows a value takes nothing, which the line edit itself would let an input method do.
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    if (!m_filter) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    m_filter->deliverInputMethod(event, false, [this](QInputMethodEvent *e) { QLineEdit::inputMethodEvent(e); },
+                                 [this](const QString &character) { return insertOne(character); });
+}
+
 // ---- TextBox ----
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+TextBox::TextBox(QWidget *parent) : FilteredLineEdit(parent)
 {
+    setKeyFilter(this);
     QObject::connect(this, &QLineEdit::textChanged, this, [this] { fire(Change); });
 }
 
-CARETIDE_CONTROL_KEYS(TextBox, QLineEdit)
+CARETIDE_CONTROL_KEYS(TextBox, FilteredLineEdit)
 
 void TextBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    QLineEdit::mouseReleaseEvent(event);
+    FilteredLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         fire(Click);
 }
@@ -55,6 +166,34 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
 }
 
 CARETIDE_CONTROL_KEYS(TextArea, QPlainTextEdit)
+
+bool TextArea::typeOne(const QString &character)
+{
+    insertPlainText(character);
+    return m_maxLength <= 0 || toPlainText().size() < m_maxLength;
+}
+
+void TextArea::insertFromMimeData(const QMimeData *source)
+{
+    if (!isReadOnly() && source->hasText())
+        typeText(source->text(), true, [this](const QString &character) { return typeOne(character); });
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    deliverInputMethod(event, true, [this](QInputMethodEvent *e) { QPlainTextEdit::inputMethodEvent(e); },
+                       [this](const QString &character) { return typeOne(character); });
+}
+
+void TextArea::dropEvent(QDropEvent *event)
+{
+    QPlainTextEdit::dropEvent(event);
+    keepDropACopy(this, event);
+}
 
 // ---- Label and Picture ----
 
@@ -195,7 +334,15 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 
 void ComboBox::setEditable(bool editable)
 {
-    QComboBox::setEditable(editable);
+    if (editable && !isEditable()) {
+        // Its text passes the combo's key handlers by every road, as a text box's does.
+        auto *edit = new FilteredLineEdit(this);
+        edit->setPalette(palette());
+        edit->setKeyFilter(this);
+        setLineEdit(edit);
+    } else {
+        QComboBox::setEditable(editable);
+    }
     if (editable && lineEdit()) {
         lineEdit()->installEventFilter(this);
         QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this] { fire(Change); });

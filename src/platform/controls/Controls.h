@@ -3,6 +3,7 @@
 #include "platform/controls/Control.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -19,7 +20,30 @@
 // Events fire when code changes a value as well as when the user does, as the windows expect.
 namespace caretide::controls {
 
-class TextBox : public QLineEdit, public Control {
+// A line edit whose text enters only through its control's key handlers, by every road: typed keys
+// (which the control delivers), a paste by key, menu or middle button, a drop and an input method.
+class FilteredLineEdit : public QLineEdit {
+public:
+    explicit FilteredLineEdit(QWidget *parent = nullptr) : QLineEdit(parent) {}
+    // The control whose key handlers the text passes; none lets it in unfiltered.
+    void setKeyFilter(Control *control) { m_filter = control; }
+    // Types the clipboard's text as if its characters were typed.
+    void pasteTyped(QClipboard::Mode mode = QClipboard::Clipboard);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    void typeIn(const QString &typed);
+    bool insertOne(const QString &character); // false once the box is full
+    Control *m_filter = nullptr;
+};
+
+class TextBox : public FilteredLineEdit, public Control {
 public:
     explicit TextBox(QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
@@ -76,8 +100,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    // Pasted and dropped text passes the key handlers as typed text does.
+    void insertFromMimeData(const QMimeData *source) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    bool typeOne(const QString &character);
     int m_maxLength = 0;
 };
 

@@ -23,6 +23,8 @@ namespace caretide::controls {
 namespace {
 constexpr int DefaultColWidthTwips = 960;
 constexpr int DefaultRowHeightTwips = 240;
+// What a column is wider than its heading's text, so the heading shows whole.
+constexpr int HeadingMargin = 8;
 
 // Where an arrow key leads along one axis (direction -1, 0 or 1) from place `from`, of `count` places
 // of which `shown` tells the ones drawn: the next shown place that way, or `from` at the edge; from a
@@ -695,6 +697,18 @@ void FlexGrid::setColWidth(int col, int twips)
     applySizes();
 }
 
+void FlexGrid::fitColumnToGrid(int col)
+{
+    int columns = 0;
+    for (int c = 0; c < m_model.cols(); ++c)
+        columns += colPixels(c);
+    const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    if (columns <= room || col < 0 || col >= m_model.cols())
+        return;
+    const int heading = m_model.fixedRows > 0 ? fontMetrics().horizontalAdvance(TextMatrix(0, col)) + HeadingMargin : 0;
+    setColWidth(col, forms::pixelsToTwips(std::max(colPixels(col) - (columns - room), heading)));
+}
+
 int FlexGrid::RowHeight(int row) const
 {
     const int h = (row >= 0 && row < static_cast<int>(m_rowHeights.size())) ? m_rowHeights[static_cast<size_t>(row)] : -1;
@@ -755,7 +769,7 @@ void FlexGrid::setFormatString(const QString &format)
         }
         if (m_model.fixedRows > 0)
             m_model.setText(0, c, text);
-        setColWidth(c, forms::pixelsToTwips(metrics.horizontalAdvance(text) + 8));
+        setColWidth(c, forms::pixelsToTwips(metrics.horizontalAdvance(text) + HeadingMargin));
     }
     if (semicolon >= 0) {
         const QStringList rowHeadings = format.mid(semicolon + 1).split(u'|');

@@ -134,6 +134,10 @@ public:
 
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Narrows the column by what the columns are wider than the grid (with room for its vertical scroll
+    // bar), never below its heading: columns worked out from the headings' widths come out wider in the
+    // windows' font than in the font they were designed for.
+    void fitColumnToGrid(int col);
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
     int ColAlignment(int col) const { return m_model.colAlignment(col); }

@@ -2,6 +2,9 @@
 
 #include "platform/controls/RtfText.h"
 
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTextCursor>
 
 namespace caretide::controls {
@@ -93,6 +96,34 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
 void RichTextBox::keyReleaseEvent(QKeyEvent *event)
 {
     deliverKeyRelease(event, [this](QKeyEvent *k) { QTextEdit::keyReleaseEvent(k); });
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!isReadOnly() && source->hasText())
+        typeText(source->text(), true, [this](const QString &character) {
+            insertPlainText(character);
+            return true;
+        });
+}
+
+void RichTextBox::dropEvent(QDropEvent *event)
+{
+    QTextEdit::dropEvent(event);
+    keepDropACopy(this, event);
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    deliverInputMethod(event, true, [this](QInputMethodEvent *e) { QTextEdit::inputMethodEvent(e); },
+                       [this](const QString &character) {
+                           insertPlainText(character);
+                           return true;
+                       });
 }
 
 } // namespace caretide::controls

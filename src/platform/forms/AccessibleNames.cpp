@@ -162,6 +162,10 @@ void nameControlsForScreenReaders(const std::vector<QPointer<QWidget>> &controls
     for (Named &n : named) {
         if (!n.name.isEmpty())
             continue;
+        // A label that shows a value (empty until the window fills it) is read as what it shows: the
+        // toolkit follows its caption, as it does for every label.
+        if (qobject_cast<const QLabel *>(n.widget))
+            continue;
         if (!describesOthers(n.widget))
             if (const QLabel *label = labelAbove(n.widget, taken))
                 n.name = withoutMnemonic(label->text());

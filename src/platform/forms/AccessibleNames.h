@@ -12,7 +12,7 @@ namespace caretide::forms {
 // caption of the label beside it or just above it, else its tool tip, else its control name in words
 // ("txtEmployeeID" is "Employee ID"). Names that two controls of the window would share get the control
 // name in words after them ("Attending Dr.: (Doctor 2)"). Labels and frames describe other controls
-// and keep their own captions.
+// and keep their own captions; a label that shows a value is read as the value it shows.
 void nameControlsForScreenReaders(const std::vector<QPointer<QWidget>> &controls);
 
 // A control name in words: the lower-case kind prefix dropped, words and numbers split.

@@ -11,7 +11,7 @@ void reportUntrappedError(const std::exception &error)
 {
     QString text;
     if (const auto *e = dynamic_cast<const Error *>(&error))
-        text = QStringLiteral("Run-time error '%1':\n\n%2").arg(e->number()).arg(e->description());
+        text = e->statedAs(QStringLiteral("Run-time error '%1':\n\n%2"));
     else
         text = QStringLiteral("Run-time error:\n\n%1").arg(QString::fromLocal8Bit(error.what()));
     qWarning("%s", qPrintable(text.simplified()));

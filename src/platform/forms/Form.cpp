@@ -260,9 +260,13 @@ void Form::Show()
 
 void Form::showWindow()
 {
-    if (m_startMaximized)
+    if (m_startMaximized) {
+        // Where no window manager maximizes it (a kiosk session, a bare X server), the window takes the
+        // screen's working area itself, so it covers the windows under it as it does elsewhere.
+        if (QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen())
+            m_window->setGeometry(screen->availableGeometry());
         m_window->showMaximized();
-    else
+    } else
         m_window->show();
     Forms::shownStack().push_back(this);
     m_window->activateWindow();

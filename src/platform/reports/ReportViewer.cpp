@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -21,6 +23,15 @@ namespace caretide::reports {
 class PageView : public QWidget {
 public:
     explicit PageView(QWidget *parent) : QWidget(parent) { setAutoFillBackground(false); }
+
+    // What the page takes beside itself: the dark border around it.
+    static constexpr int Border = 12;
+
+    // The page's width at a zoom, border included.
+    int widthAt(const LaidOutReport &pages, int zoom) const
+    {
+        return static_cast<int>(pages.pageSize().width() * zoom / 100.0 * logicalDpiX() / 72.0) + 2 * Border;
+    }
 
     void show(std::shared_ptr<Report> report, const LaidOutReport *pages, int page, int zoom)
     {
@@ -50,7 +61,6 @@ protected:
     }
 
 private:
-    static constexpr int Border = 12;
     std::shared_ptr<Report> m_report; // keeps the pages alive while they are shown
     const LaidOutReport *m_pages = nullptr;
     int m_page = 0;
@@ -83,6 +93,9 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     m_zoomBox->setAccessibleName(tr("Zoom"));
     for (int percent : {25, 50, 75, 100, 125, 150, 200, 300, 400})
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
+    // It shows a zoom between those of its list too (the page's width); only the list is chosen from.
+    m_zoomBox->setEditable(true);
+    m_zoomBox->lineEdit()->setReadOnly(true);
     bar->addWidget(m_zoomBox);
     bar->addStretch();
 
@@ -164,7 +177,34 @@ void ReportViewer::PrintReport()
 
 void ReportViewer::Zoom(int percent)
 {
+    m_widthZoom = 0;
     m_zoom = std::clamp(percent, 10, 800);
+    showPage(currentPage());
+}
+
+void ReportViewer::ZoomWithinPageWidth(int percent)
+{
+    m_widthZoom = std::clamp(percent, 10, 800);
+    fitPageWidth();
+}
+
+void ReportViewer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_widthZoom > 0)
+        fitPageWidth();
+}
+
+void ReportViewer::fitPageWidth()
+{
+    // The room beside the page: the view less its frame and the scroll bar a long page needs.
+    layout()->activate();
+    const int room = m_scroll->width() - 2 * m_scroll->frameWidth() - m_scroll->verticalScrollBar()->sizeHint().width();
+    int zoom = m_widthZoom;
+    if (m_report)
+        while (zoom > 10 && m_view->widthAt(m_report->pages(), zoom) > room)
+            --zoom;
+    m_zoom = zoom;
     showPage(currentPage());
 }
 

@@ -43,6 +43,9 @@ public:
     // Zoom in percent of the paper's real size.
     void Zoom(int percent);
     int zoom() const { return m_zoom; }
+    // Zoom in percent, or less where the page would not show its whole width; the zoom follows the
+    // viewer's size so, up to that percent, until another zoom is chosen.
+    void ZoomWithinPageWidth(int percent);
 
     // Page navigation, pages counted from 1.
     int currentPage() const { return m_page + 1; }
@@ -56,7 +59,11 @@ public:
     QTreeWidget *groupTree() const { return m_tree; }
     QToolButton *printButton() const { return m_print; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void fitPageWidth();
     void updateControls();
     void fillTree();
 
@@ -65,6 +72,7 @@ private:
     bool m_enableGroupTree = true;
     bool m_enablePrintButton = true;
     int m_zoom = 100;
+    int m_widthZoom = 0; // the most ZoomWithinPageWidth shows at; 0 once another zoom was chosen
     int m_page = 0;
 
     QToolButton *m_first = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/Twips.h"
+#include "requests/entry/ExamListDelegate.h"
 #include "requests/entry/LabProfiles.h"
 #include "requests/entry/OrderRow.h"
 #include "requests/entry/OrderSources.h"
@@ -15,7 +16,8 @@ namespace caretide {
 
 namespace {
 
-// An examination list of the tab: sorted, a check box on each line.
+// An examination list of the tab: sorted, a check box on each line, each line shown whole (its code at
+// the right edge, for the nurse to check before ticking).
 void setUpExamList(controls::ListBox *list)
 {
     list->setCheckBoxStyle(true);
@@ -23,7 +25,13 @@ void setUpExamList(controls::ListBox *list)
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     list->setFont(font);
+    list->setItemDelegate(new ExamListDelegate(list));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
+
+// The three lists side by side, with the room the tab has.
+constexpr int ListWidth = 4260;
+constexpr int ListStep = ListWidth + 120;
 
 } // namespace
 
@@ -53,16 +61,16 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
     };
     int left = 120;
     for (const Department &d : departments) {
-        boldTitle(addLabel(page, QLatin1String(d.title), left, 90, 3900));
+        boldTitle(addLabel(page, QLatin1String(d.title), left, 90, ListWidth));
         add(d.list, QLatin1String(d.listName), page);
         setUpExamList(d.list);
-        forms::placeTwips(d.list, left, 360, 3900, 3840);
+        forms::placeTwips(d.list, left, 360, ListWidth, 3840);
         d.list->Click = [this, click = d.click] { (this->*click)(); };
         add(d.search, QLatin1String(d.searchName), page);
         d.search->setCaption(QLatin1String(d.searchCaption));
         d.search->Click = [this, click = d.searchClick] { (this->*click)(); };
-        forms::placeTwips(d.search, left, 4260, 3900, 375);
-        left += 4080;
+        forms::placeTwips(d.search, left, 4260, ListWidth, 375);
+        left += ListStep;
     }
 
     boldTitle(addLabel(page, QStringLiteral("Orders"), 120, 4740, 2000));
@@ -83,10 +91,12 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
     forms::placeTwips(cmdSave, 6840, 8010, 1320, 420);
     cmdSave->Click = [this] { cmdSave_Click(); };
 
-    boldTitle(addLabel(page, QStringLiteral("Other Departments"), 8280, 4740, 3900));
+    // Beside the orders, as far right as the lists above.
+    const int othersLeft = 8280, othersWidth = 120 + 2 * ListStep + ListWidth - othersLeft;
+    boldTitle(addLabel(page, QStringLiteral("Other Departments"), othersLeft, 4740, othersWidth));
     add(lstListOthers, QStringLiteral("lstListOthers"), page);
     setUpExamList(lstListOthers);
-    forms::placeTwips(lstListOthers, 8280, 5010, 3900, 3420);
+    forms::placeTwips(lstListOthers, othersLeft, 5010, othersWidth, 3420);
     lstListOthers->Click = [this] { lstListOthers_Click(); };
 
     // Never shown: the members of the laboratory profiles in the orders list.

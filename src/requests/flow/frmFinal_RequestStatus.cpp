@@ -201,8 +201,8 @@ void frmFinal::mshflexProcessed_DblClick(int Index)
             const QString requestNum = Trim(grid.TextMatrix(grid.Row(), grid.Cols() - 1));
             if (!requestNum.isEmpty() && !Check_RequestRevoke(requestNum)
                 && MsgBox(QStringLiteral("Are you sure you want to Cancel this request?"), vbYesNo + vbQuestion) == vbYes
-                && ValidateWithRetry(QStringLiteral("Do you want to cancel the request?"),
-                                     QStringLiteral("The request will not be cancelled! "))) {
+                && ValidateWithRetry(QStringLiteral("Do you want to save and send the request(s)?"),
+                                     QStringLiteral("Entered request(s) will not be save! "))) {
                 Get_ServerDate();
                 db::Transaction cancel(sharedConnection());
                 if (lockedRequestPending(requestNum)) {

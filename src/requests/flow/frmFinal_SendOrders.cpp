@@ -90,22 +90,22 @@ NurseLogBookEntry logBookEntry(const OrderRow &row, const QString &hospNum, cons
 
 } // namespace
 
-void frmFinal::cmdSave_Click()
+bool frmFinal::cmdSave_Click()
 {
     if (mshflexOrders->TextMatrix(1, OrderRow::Dept).isEmpty()) {
         MsgBox(QStringLiteral("No data to save! Please enter your requests."), vbInformation, Notification);
-        return;
+        return true;
     }
     if (HospitalInfo.Clientname == QLatin1String("TJQW") && admittingDiagnosis(txtId->Text()).isEmpty()) {
         MsgBox(QStringLiteral("Can't save a blank admitting diagnosis"), vbCritical, QStringLiteral("Information"));
-        return;
+        return true;
     }
     Check_PatientRoom();
     if (blnPatientMoved) {
         unloadPickLists();
         Form_Initialize();
         CountRequests();
-        return;
+        return true;
     }
     frmRequestingDoctor::instance().ShowModal();
     if (!ValidateWithRetry(QStringLiteral("Do you want to save and send the request(s)?"),
@@ -116,7 +116,7 @@ void frmFinal::cmdSave_Click()
         Form_Initialize();
         cmdSave->setEnabled(true);
         CountRequests();
-        return;
+        return true;
     }
     cmdSave->setEnabled(false);
     const bool sent = Save_Orders();
@@ -128,6 +128,7 @@ void frmFinal::cmdSave_Click()
     }
     cmdSave->setEnabled(true);
     CountRequests();
+    return sent;
 }
 
 void frmFinal::Check_PatientRoom()
@@ -217,12 +218,19 @@ bool frmFinal::Save_Orders()
                + QStringLiteral("\r\nNothing was sent; the requests stay in the list."));
         return false;
     }
-    if (form) {
+    // The requests went out with the commit: a form that fails now must not read as a failed send, or
+    // the nurse sends them again. Its lines are saved, so it can be shown again at once.
+    while (form) {
         try {
             Print_LabRequest(strValidUserID, form->section, form->stat);
+            form.reset();
         } catch (const Error &e) {
-            // The requests went out; only the form could not be shown (it can be printed again).
-            MsgBox(QStringLiteral("Error While Saving Request  ") + e.description());
+            if (MsgBox(QStringLiteral("The request(s) were sent; do not send them again.\r\n"
+                                      "Only the laboratory request form could not be shown: ")
+                           + e.description() + QStringLiteral("\r\nDo you want to show the form again?"),
+                       vbYesNo + vbExclamation)
+                != vbYes)
+                form.reset();
         }
     }
     return true;

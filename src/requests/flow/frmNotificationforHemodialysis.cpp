@@ -388,9 +388,9 @@ void frmNotificationforHemodialysis::cmdOption_Click(int Index)
     sendNotification();
 }
 
-// The unit can't work a notification without the treatment's length, the diagnosis, the heparin, the
-// dialyzer and the consultant: each missing one is pointed out and nothing is sent. A doctor typed by
-// name but not searched is looked up now; one the search does not find is refused.
+// Every field may be left empty and is sent empty: a heparin-free treatment, say, needs no dummy entry.
+// Only a dialyzer or doctor typed by name but not chosen is refused, since its code, not its name, is
+// sent and what the nurse typed would be lost. A doctor typed but not searched is looked up now.
 bool frmNotificationforHemodialysis::requestComplete()
 {
     auto refuse = [](QWidget *control, const QString &message) {
@@ -399,32 +399,20 @@ bool frmNotificationforHemodialysis::requestComplete()
             control->setFocus();
         return false;
     };
-    if (Trim(txtDuration->Text()).isEmpty())
-        return refuse(txtDuration, QStringLiteral("Please enter the duration of the treatment."));
-    if (Trim(txtDialyzer[1]->Text()).isEmpty())
+    if (!Trim(txtDialyzer[0]->Text()).isEmpty() && Trim(txtDialyzer[1]->Text()).isEmpty())
         return refuse(txtDialyzer[0], QStringLiteral("Please choose the dialyzer from the list (type its first letters and press <Enter>)."));
     const struct {
         controls::TextBox *name;
         controls::TextBox *code;
-        bool required;
         const char *who;
-    } doctors[] = {{txtConsultant[0], txtConsultant[1], true, "consultant"}, {txtResident[0], txtResident[1], false, "resident"}};
+    } doctors[] = {{txtConsultant[0], txtConsultant[1], "consultant"}, {txtResident[0], txtResident[1], "resident"}};
     for (const auto &d : doctors) {
-        if (!Trim(d.code->Text()).isEmpty())
+        if (!Trim(d.code->Text()).isEmpty() || Trim(d.name->Text()).isEmpty())
             continue;
-        if (Trim(d.name->Text()).isEmpty()) {
-            if (d.required)
-                return refuse(d.name, QStringLiteral("Please enter the %1.").arg(QLatin1String(d.who)));
-            continue;
-        }
         if (!findDoctor(d.name, d.code))
             return refuse(d.name, QStringLiteral("The %1 \"%2\" was not found: please search the doctor and choose one from the list.")
                                       .arg(QLatin1String(d.who), Trim(d.name->Text())));
     }
-    if (Trim(txtDiagnosis->Text()).isEmpty())
-        return refuse(txtDiagnosis, QStringLiteral("Please enter the diagnosis."));
-    if (Trim(txtHeparin->Text()).isEmpty())
-        return refuse(txtHeparin, QStringLiteral("Please enter the heparin."));
     return true;
 }
 

@@ -86,7 +86,7 @@ private:
     void pickDialyzer();
     // Looks the doctor typed in the name box up; on a find fills the name and code boxes.
     bool findDoctor(controls::TextBox *name, controls::TextBox *code);
-    // The checks before a send; false (after telling the nurse) when something is missing.
+    // The check before a send; false (after telling the nurse) when a name typed was not chosen.
     bool requestComplete();
     void sendNotification();
 

@@ -63,11 +63,11 @@ TEST_F(FinalDiagnosis, WithoutStoredDiagnosesNineEmptyRowsWithTheirSearchButtons
             continue;
         EXPECT_TRUE(order.cmdICDSearch[i]->isEnabled()) << i;
         EXPECT_LE(order.cmdICDSearch[i]->geometry().bottom(), order.mshflxICD->geometry().bottom()) << i;
-        EXPECT_NEAR(order.cmdICDSearch[i]->geometry().center().y(),
-                    order.mshflxICD->y() + order.mshflxICD->viewport()->y() +
-                        order.mshflxICD->visualRect(order.mshflxICD->model().index(i + 1, 1)).center().y(),
-                    2)
+        // Level with its row: the same top and height.
+        EXPECT_EQ(order.cmdICDSearch[i]->geometry().top(),
+                  order.mshflxICD->y() + order.mshflxICD->viewport()->y() + order.mshflxICD->rowViewportPosition(i + 1))
             << i;
+        EXPECT_EQ(order.cmdICDSearch[i]->height(), order.mshflxICD->rowHeight(i + 1)) << i;
     }
     EXPECT_FALSE(order.cmdICDSearch[9]->isVisibleTo(order.window()));
     EXPECT_EQ(order.lblHF->Caption(), QString());

@@ -177,6 +177,38 @@ TEST_P(DischargeWrites, RecordTheDischargeAndStampTheBillingDateForOneClient)
 
 INSTANTIATE_TEST_SUITE_P(Clients, DischargeWrites, ::testing::Values("YK", "BVN"));
 
+// The orders offered after the discharge fail to go: the patient is discharged, but the chart stays
+// open with the orders, as the error message says, instead of going back to the list without them.
+TEST_F(DischargeMenuTest, AFailedSendOfTheOrdersAfterTheDischargeKeepsThemOnTheChart)
+{
+    dischargeOrder(QStringLiteral("P"));
+    orders({QStringLiteral("LB"), QStringLiteral("XR")});
+    db.connection().execute(QStringLiteral("CREATE TRIGGER STATION.tgRefuseAll BEFORE INSERT ON tbNurseCommunicationFile "
+                                           "BEGIN SELECT RAISE(ABORT, 'the log book is closed'); END"));
+    validation(QStringLiteral("2001")); // signs the discharge
+    messages.answer(vbYes);             // the WARNING
+    messageAnswers(true);               // send the orders
+    objTermDialog = std::make_unique<TermFind::TermDialog>(); // the requesting doctor's list
+    objTermDialog->setConnection(&sharedConnection());
+    objTermDialog->SearchMode = false;
+    drivers.once(QStringLiteral("frmRequestingDoctor"), [](Form &f) { test::click(f, QStringLiteral("cmdOption")); });
+    validation(QStringLiteral("1001")); // signs the send
+    withWindow([&](frmDischargeMenu &w) {
+        test::click(w, QStringLiteral("optResults(1)"));
+        test::click(w, QStringLiteral("optDisposition(0)"));
+        test::click(w, QStringLiteral("cmdOptions(0)"));
+        EXPECT_FALSE(w.isLoaded());
+    });
+    EXPECT_EQ(messages.prompts(), (QStringList{Warning, Discharged,
+                                               QStringLiteral("Error While Saving Request  the log book is closed\r\n"
+                                                              "Nothing was sent; the requests stay in the list.")}));
+    EXPECT_FALSE(admission().value(QStringLiteral("DischargeDate")).isNull());
+    EXPECT_TRUE(main.hasUnsentOrders());
+    EXPECT_EQ(main.mshflexOrders->TextMatrix(2, 1), QStringLiteral("XR"));
+    EXPECT_FALSE(main.Timer1->Enabled()) << "the list is not shown over the orders";
+    EXPECT_EQ(main.txtId->Text(), QStringLiteral("260002"));
+}
+
 TEST_F(DischargeMenuTest, NothingIsWrittenWhenTheDischargeFailsOrIsRefused)
 {
     dischargeOrder(QStringLiteral("P"));

@@ -23,7 +23,8 @@ public:
             *txtDoctor3 = nullptr, *txtNotes = nullptr;
     TextArea *txtRemarks = nullptr;
     CommandButton *Command1 = nullptr, *cmdSave = nullptr, *cmdDoc = nullptr;
-    Label *lblUserID = nullptr, *lblNotes = nullptr, *lblDoctor2 = nullptr, *lblDoctor3 = nullptr, *lblTitle = nullptr;
+    Label *lblUserID = nullptr, *lblNotes = nullptr, *lblDoctor2 = nullptr, *lblDoctor3 = nullptr, *lblTitle = nullptr,
+          *lblRecNum = nullptr;
 
 protected:
     void build(QWidget *window) override
@@ -64,6 +65,8 @@ protected:
         box(txtDoctor3, "txtDoctor3", window, {1220, 3970, 2100, 300});
 
         add(cmdSave, QStringLiteral("cmdSave"), window);
+        // A label that shows a value, empty until the window fills it.
+        label(lblRecNum, "lblRecNum", "", window, {120, 4800, 2400, 255});
         cmdSave->setCaption(QStringLiteral("&Save"));
         placeTwips(cmdSave, 3960, 5400, 1200, 420);
     }
@@ -106,9 +109,11 @@ TEST(AccessibleNames, EachControlIsNamedAsAScreenReaderNeedsAndApartFromTheOther
         EXPECT_EQ(accessibleNameOf(control), QLatin1String(name));
         EXPECT_EQ(control->accessibleDescription(), control->objectName());
     }
-    // A caption changed later is what the reader then says.
+    // A caption changed later is what the reader then says, a value shown by a label too.
     window.cmdSave->setCaption(QStringLiteral("&Edit"));
     EXPECT_EQ(accessibleNameOf(window.cmdSave), QStringLiteral("Edit"));
+    window.lblRecNum->setCaption(QStringLiteral("1  out of  26"));
+    EXPECT_EQ(accessibleNameOf(window.lblRecNum), QStringLiteral("1  out of  26"));
     window.Unload();
 }
 

@@ -178,6 +178,15 @@ TEST_F(Hemodialysis, TheSendCarriesItsNineteenValues)
          "S", "1000004|260004|MED2|202|S|%1 02:30:00 PM|4 HRS|3|DZ02|D0002|D0003|RENAL FAILURE|4|2000 UNITS| 50 MG |O'NEIL'S ORDER\nline two|1|I|"},
         {"noFurtherData", [] {}, "-",
          "1000004|260004|MED2|202||%1 02:30:00 PM|4 HRS|0|DZ02|D0002||RENAL FAILURE|0|2000 UNITS|||0|I|"},
+        // Nothing is required: a heparin-free treatment goes without a dummy entry, and so does
+        // everything else left empty.
+        {"emptyFields",
+         [this] {
+             for (controls::TextBox *box : {w.txtDuration, w.txtDialyzer[0], w.txtConsultant[0], w.txtHeparin})
+                 box->setText(QString());
+             w.txtDiagnosis->setText(QString());
+         },
+         "P", "1000004|260004|MED2|202|P|%1 02:30:00 PM||0|||||0||||0|I|"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +204,7 @@ TEST_F(Hemodialysis, TheSendCarriesItsNineteenValues)
             test::click(f, QStringLiteral("cmdOption(0)"));
             EXPECT_FALSE(w.isLoaded()) << "a send closes the window";
         });
-        EXPECT_EQ(lastSent(), QString::fromUtf8(c.expected).arg(dayText));
+        EXPECT_EQ(lastSent().toStdString(), QString::fromUtf8(c.expected).arg(dayText).toStdString());
         const QString sentAt = textOf(db.connection()
                                           .execute(QStringLiteral("SELECT FORMAT(TransDate, 'MM/dd/yyyy hh:mm:ss tt') FROM "
                                                                   "HEMODIALYSIS..tbHemo_Communication"))
@@ -205,7 +214,8 @@ TEST_F(Hemodialysis, TheSendCarriesItsNineteenValues)
     }
 }
 
-TEST_F(Hemodialysis, ASendMissingWhatTheUnitNeedsIsRefusedAndKeepsTheForm)
+// Only a name typed but not chosen is refused: its code is what goes, and what was typed would be lost.
+TEST_F(Hemodialysis, ANameTypedButNotChosenIsRefusedAndKeepsTheForm)
 {
     struct Case {
         const char *name;
@@ -213,12 +223,8 @@ TEST_F(Hemodialysis, ASendMissingWhatTheUnitNeedsIsRefusedAndKeepsTheForm)
         const char *message;
     };
     const Case cases[] = {
-        {"noDuration", [this] { w.txtDuration->setText(QStringLiteral("  ")); }, "Please enter the duration of the treatment."},
-        {"noDiagnosis", [this] { w.txtDiagnosis->setText(QString()); }, "Please enter the diagnosis."},
-        {"noHeparin", [this] { w.txtHeparin->setText(QString()); }, "Please enter the heparin."},
         {"dialyzerTypedNotPicked", [this] { w.txtDialyzer[0]->setText(QStringLiteral("FX 80")); },
          "Please choose the dialyzer from the list (type its first letters and press <Enter>)."},
-        {"noConsultant", [this] { w.txtConsultant[0]->setText(QString()); }, "Please enter the consultant."},
         // A name typed after the search is looked up again; the search's list is closed unchosen.
         {"consultantRetypedNotFound",
          [this] {
@@ -242,7 +248,7 @@ TEST_F(Hemodialysis, ASendMissingWhatTheUnitNeedsIsRefusedAndKeepsTheForm)
             c.spoil();
             test::click(f, QStringLiteral("cmdOption(0)"));
             EXPECT_TRUE(w.isLoaded());
-            EXPECT_EQ(w.txtHeparin->Text().isEmpty(), QLatin1String(c.name) == QLatin1String("noHeparin")) << "the form keeps its values";
+            EXPECT_EQ(w.txtHeparin->Text(), QStringLiteral("2000 UNITS")) << "the form keeps its values";
         });
         EXPECT_EQ(messages.prompts(), QStringList{QLatin1String(c.message)});
         EXPECT_EQ(notifications(), 0);

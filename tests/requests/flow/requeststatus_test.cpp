@@ -222,10 +222,10 @@ const CancelCase cancelCases[] = {
      "Revoke transaction can not proceed. Item(s)/exam(s) requested has been processed by: 2001 at 01/09/2026 10:00:00 AM", true},
     {"ConfirmationAnsweredNo", "|2", 1, "-", {vbNo}, 0, false, "-", "|", "Are you sure you want to Cancel this request?", true},
     {"ValidationRefused", "|2", 1, "-", {vbYes, vbYes, vbNo}, 2, true, "-", "|",
-     "The request will not be cancelled! \r\nDo you want to cancel the request?", true},
+     "Entered request(s) will not be save! \r\nDo you want to save and send the request(s)?", true},
     {"ProcessedMeanwhile", "|2", 1, "-", {vbYes}, 1, false, "X", "X|",
      "Revoke transaction can not proceed. Item(s)/exam(s) requested has been processed by: 2001", true},
-    {"Committed", "|2", 1, "-", {vbYes, vbYes}, 2, false, "-", "R|1001", "The request will not be cancelled! ", true},
+    {"Committed", "|2", 1, "-", {vbYes, vbYes}, 2, false, "-", "R|1001", "Entered request(s) will not be save! ", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CancelRequest, ::testing::ValuesIn(cancelCases),

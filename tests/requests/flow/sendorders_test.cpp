@@ -4,6 +4,7 @@
 
 #include "components/TermFind/TermDialog.h"
 #include "hospitaldb/demo/ChartBuilder.h"
+#include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/Money.h"
 #include "platform/reports/Report.h"
@@ -16,6 +17,8 @@
 #include "start/Validation.h"
 #include "start/frmReportViewer.h"
 #include "support/ReportTesting.h"
+
+#include <QTemporaryDir>
 
 namespace caretide {
 namespace {
@@ -96,6 +99,11 @@ protected:
     // opens) is printed and closed.
     void send()
     {
+        signTheSend();
+        main.cmdSave_Click();
+    }
+    void signTheSend()
+    {
         drivers.once(QStringLiteral("frmRequestingDoctor"), [](forms::Form &f) {
             test::click(f, QStringLiteral("cmdOption"));
             strReqDoctorName = QStringLiteral("O'Neil, Ann");
@@ -111,7 +119,12 @@ protected:
             form.text = printer.lastText();
             f.Unload();
         });
-        main.cmdSave_Click();
+    }
+    // Every request of the admission fails to reach its department.
+    void refuseEveryRequest()
+    {
+        db.connection().execute(QStringLiteral("CREATE TRIGGER STATION.tgRefuseAll BEFORE INSERT ON tbNurseCommunicationFile "
+                                               "BEGIN SELECT RAISE(ABORT, 'the log book is closed'); END"));
     }
 
     // The requests this test sent, in order: department, code and the values read back.
@@ -226,6 +239,120 @@ TEST_F(SendOrders, AFailureMidwaySendsNothingAndKeepsEveryRow)
     EXPECT_EQ(orderCount(*main.mshflexOrders), 3);
     EXPECT_EQ(readOrderRow(*main.mshflexOrders, 2).code, QStringLiteral("X002"));
     EXPECT_TRUE(main.cmdSave->isEnabled());
+}
+
+// The laboratory form fails after the commit: the requests went out, and the nurse is told so (and not
+// that the send failed, which would have them sent twice); the form can be tried again.
+TEST_F(SendOrders, AFormThatFailsAfterTheSendSaysTheRequestsWereSent)
+{
+    const QTemporaryDir empty;
+    const QString installed = programFolder();
+    setProgramFolder(empty.path()); // no templates here
+    put({order("LB", "L001"), order("XR", "X001")});
+    messages.answer(vbYes); // try the form again
+    messages.answer(vbNo);  // and give up
+
+    signTheSend();
+    const bool sent = main.cmdSave_Click();
+    setProgramFolder(installed);
+
+    EXPECT_TRUE(sent);
+    ASSERT_EQ(messages.shown().size(), 2u) << messages.prompts().join(u'|').toStdString();
+    for (const auto &box : messages.shown()) {
+        EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("The request(s) were sent; do not send them again.\r\n"
+                                                         "Only the laboratory request form could not be shown: ")))
+            << box.prompt.toStdString();
+        EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("\r\nDo you want to show the form again?")));
+        EXPECT_EQ(box.buttonSet(), vbYesNo);
+    }
+    EXPECT_EQ(this->sent("ItemID"), (QStringList{QStringLiteral("L001"), QStringLiteral("X001")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LABORATORY..tbLabRequestForm WHERE UserID = '1001'"), 1);
+    EXPECT_TRUE(isOrdersGridEmpty(*main.mshflexOrders));
+}
+
+// Leaving the chart with orders the nurse chose to send: when the send fails, the chart stays with the
+// orders in the list, as the error message says, instead of resetting them away.
+struct LeaveRoad {
+    const char *name;
+    std::function<void(frmFinal &)> take;
+};
+void PrintTo(const LeaveRoad &r, std::ostream *os) { *os << r.name; }
+
+class LeavingWithOrders : public SendOrders, public ::testing::WithParamInterface<LeaveRoad> {};
+
+TEST_P(LeavingWithOrders, AFailedSendKeepsTheChartAndItsOrders)
+{
+    put({order("LB", "L001"), order("XR", "X001")});
+    refuseEveryRequest();
+    messageAnswers(true);
+    signTheSend();
+    const int shown = listShown;
+
+    GetParam().take(main);
+    clock.advance(1);
+
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("Error While Saving Request  the log book is closed\r\n"
+                                                     "Nothing was sent; the requests stay in the list."));
+    EXPECT_TRUE(sent("ItemID").isEmpty());
+    EXPECT_EQ(orderCount(*main.mshflexOrders), 2);
+    EXPECT_EQ(readOrderRow(*main.mshflexOrders, 2).code, QStringLiteral("X001"));
+    EXPECT_TRUE(main.isLoaded());
+    EXPECT_EQ(main.txtId->Text(), QStringLiteral("260004"));
+    EXPECT_FALSE(main.Timer1->Enabled());
+    EXPECT_EQ(listShown, shown) << "the patient list did not open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, LeavingWithOrders,
+    ::testing::Values(LeaveRoad{"Esc", [](frmFinal &m) { test::pressKey(m, QStringLiteral("txtMannerOfAdmission"), Qt::Key_Escape); }},
+                      LeaveRoad{"PatientList", [](frmFinal &m) { test::click(m, QStringLiteral("cmdMenu(12)")); }},
+                      LeaveRoad{"ExitStation", [](frmFinal &m) { test::click(m, QStringLiteral("cmdMenu(13)")); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A request its department charged when it was sent leaves the bill when it is cancelled: its own line
+// gets its cancellation under the same slip, and the rest of a laboratory slip stays billed.
+TEST_F(SendOrders, ACancelledChargedRequestLeavesTheBill)
+{
+    setting("IsLBDirectCharging", true);
+    setting("IsXRDirectCharging", true);
+    put({order("LB", "L001"), order("LB", "L002"), order("XR", "X001")});
+    send();
+    const QStringList requests = sent("RequestNum");
+    ASSERT_EQ(requests.size(), 3);
+    auto billed = [this](const QString &requestNum) {
+        return scalar("SELECT ISNULL(SUM(b.Amount), 0) || '/' || COUNT(*) FROM BILLING..tbBillDailyBill b "
+                      "JOIN STATION..tbNurseCommunicationFile c ON c.ReferenceNum = b.RefNum AND c.ItemID = b.ItemID "
+                      "WHERE c.RequestNum = ?",
+                      {requestNum});
+    };
+    ASSERT_EQ(billed(requests[0]), QStringLiteral("150/1"));
+
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1|2|3"));
+    for (const QString &number : {requests[0], requests[2]}) {
+        main.Get_CanPenProc();
+        controls::FlexGrid &pending = *main.mshflexProcessed[1];
+        int row = 1;
+        while (row < pending.Rows() && Trim(pending.TextMatrix(row, pending.Cols() - 1)) != number)
+            ++row;
+        ASSERT_LT(row, pending.Rows()) << number.toStdString();
+        messages.answer(vbYes);
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](forms::Form &f) { signInAs(f, QStringLiteral("2001")); });
+        test::doubleClickCell(pending, row, 1);
+    }
+
+    EXPECT_EQ(billed(requests[0]), QStringLiteral("0/2"));
+    EXPECT_EQ(billed(requests[1]), QStringLiteral("150/1")) << "the rest of the slip stays billed";
+    EXPECT_EQ(billed(requests[2]), QStringLiteral("0/2"));
+    EXPECT_EQ(scalar("SELECT b.EntrySide || '|' || b.Quantity || '|' || b.UserID FROM BILLING..tbBillDailyBill b "
+                     "JOIN STATION..tbNurseCommunicationFile c ON c.ReferenceNum = b.RefNum AND c.ItemID = b.ItemID "
+                     "WHERE c.RequestNum = ? AND b.Amount < 0",
+                     {requests[2]}),
+              QStringLiteral("C|-1.0|2001"));
+    // Revoked already: a second revoke neither changes the request nor reverses the line again.
+    db.connection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), {requests[0], QStringLiteral("1001")});
+    EXPECT_EQ(billed(requests[0]), QStringLiteral("0/2"));
+    EXPECT_EQ(scalar("SELECT RevokeBy FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?", {requests[0]}), QStringLiteral("2001"));
 }
 
 // Another terminal sends the same x-ray for the admission after it was ticked here: the send checks every
