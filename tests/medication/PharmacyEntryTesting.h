@@ -14,6 +14,7 @@
 #include "start/RequestChecks.h"
 #include "start/StationDialogs.h"
 #include "start/Validation.h"
+#include "support/Components.h"
 #include "support/QtPrinting.h"
 
 #include <functional>
@@ -29,14 +30,7 @@ protected:
     void SetUp() override
     {
         StationDialogs::SetUp();
-        objMedItem = std::make_unique<MedData::MedItem>();
-        objMedItem->InitConnect(sharedConnection());
-        objPersonInfo = std::make_unique<PersonData::PersonInfo>();
-        objPersonInfo->InitConnect(sharedConnection());
-        objDispensedItems = std::make_unique<DispenseLog::DispensedItems>();
-        objDispensedItems->InitConnection(sharedConnection());
-        objTicketLedger = std::make_unique<TicketBook::TicketLedger>();
-        objTicketLedger->InitConnection(sharedConnection());
+        connectMedicineComponents();
         useNameList(false);
         openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
         frmFinal::instance().txtPno->setText(QStringLiteral("1000002"));
