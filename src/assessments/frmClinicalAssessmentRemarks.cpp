@@ -3,6 +3,7 @@
 #include "assessments/AssessmentGlobals.h"
 #include "common/SmallDialogs.h"
 #include "common/SpecimenList.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
@@ -167,5 +168,12 @@ void frmClinicalAssessmentRemarks::cmdOption_Click()
     DeptID.clear();
     Unload();
 }
+
+namespace {
+const ProgramStateReset assessRemarksReset([] {
+    strAssessRemarks.clear();
+    strAssessSpecimenID.clear();
+});
+} // namespace
 
 } // namespace caretide

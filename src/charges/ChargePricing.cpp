@@ -3,6 +3,7 @@
 #include "charges/frmDoctorsFee.h"
 #include "components/MedData/MedItem.h"
 #include "components/TermFind/TermDialog.h"
+#include "platform/ProgramState.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/ListView.h"
 #include "platform/compat/Convert.h"
@@ -290,4 +291,12 @@ bool amountRule(Line &line, QString &box)
 }
 
 } // namespace pricing
+namespace {
+const ProgramStateReset chargePricingReset([] {
+    strLocationID.clear();
+    strInOutPatient.clear();
+    strStatHoliday.clear();
+});
+} // namespace
+
 } // namespace caretide

@@ -4,6 +4,7 @@
 #include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/MsgBox.h"
 #include "start/ReportOutput.h"
@@ -56,5 +57,9 @@ bool Print_ChargeSlip(bool Preprinted, const QString &SlipNumber, const QString 
     }
     return true;
 }
+
+namespace {
+const ProgramStateReset chargeSlipReset([] { blnSlipNumbered = false; });
+} // namespace
 
 } // namespace caretide

@@ -1,6 +1,7 @@
 #include "charges/frmCharge.h"
 
 #include "charges/ChargePackages.h"
+#include "charges/ChargePricing.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
 #include "common/PatientHeaderCopy.h"
@@ -229,6 +230,9 @@ void frmCharge::Form_KeyPress(int &KeyAscii)
 void frmCharge::Init_EntryGrid()
 {
     blnSlipNumbered = false;
+    // A new slip has had no STAT answer yet: one given on another slip, perhaps another patient's,
+    // never puts its surcharge on this one's prices.
+    strStatHoliday.clear();
 
     Editor.intColMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
     Editor.blnNumericCol = {false, false, false, false, true, false, false, false};

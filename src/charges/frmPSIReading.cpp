@@ -3,6 +3,7 @@
 #include "charges/oxygentank_data.h"
 #include "common/SmallDialogs.h"
 #include "platform/Error.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/Keys.h"
@@ -353,5 +354,9 @@ double frmPSIReading::lastReading() const
 {
     return Val(txtLastReading->Text());
 }
+
+namespace {
+const ProgramStateReset psiReadingReset([] { intPSIConsumed = 0; });
+} // namespace
 
 } // namespace caretide

@@ -304,6 +304,22 @@ void frmFinal::cmdPrintAll_Click()
     Show_Report(false, QStringLiteral("Nurses Notes"), false);
 }
 
+// Another patient's chart: the new note typed and not saved goes, and so does the earlier note shown,
+// which could otherwise be corrected or printed from that chart.
+void frmFinal::Clear_NursesNotesChoices()
+{
+    txtNotesEntry->setText(QString());
+    cmdSaveNotes[SaveNote]->setEnabled(false);
+    m_shownNoteNumber.clear();
+    m_shownNoteWriter.clear();
+    lblInfo[13]->setCaption(QString());
+    txtPrevNotes->setText(QString());
+    openPastNote(*this, false);
+    cmdSaveNotes[EditNote]->setEnabled(false);
+    cmdSaveNotes[UpdateNote]->setEnabled(false);
+    cmdNotesPrint->setEnabled(false);
+}
+
 void frmFinal::cmdNotesExit_Click()
 {
     if (!txtPatient->Text().startsWith(u' '))

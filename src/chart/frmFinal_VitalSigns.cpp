@@ -297,11 +297,16 @@ void frmFinal::cmdSaveVitalSign_Click()
         return;
     }
 
-    for (controls::TextBox *box : {txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtPulserate, txtRespiratoryrate})
-        box->setText(QString());
+    Clear_VitalSignsEntry();
     txtBloodPressure[0]->SetFocus();
-    txtO2Sat->setText(QString());
     Get_VitalSigns();
+}
+
+// The reading's boxes, emptied for the next reading or the next patient; the profile and the date stay.
+void frmFinal::Clear_VitalSignsEntry()
+{
+    for (controls::TextBox *box : {txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtPulserate, txtRespiratoryrate, txtO2Sat})
+        box->setText(QString());
 }
 
 // The pressures the save compares must be numbers; an unusual one is saved only once the nurse has

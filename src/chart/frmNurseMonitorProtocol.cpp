@@ -1,6 +1,7 @@
 #include "chart/frmNurseMonitorProtocol.h"
 
 #include "chart/vitalsigns_data.h"
+#include "platform/ProgramState.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
@@ -120,5 +121,12 @@ void frmNurseMonitorProtocol::Pick_Patient()
     strProtocolAdmission = mshFlexList->TextMatrix(mshFlexList->Row(), 2);
     Unload();
 }
+
+namespace {
+const ProgramStateReset protocolPickReset([] {
+    blnProtocolPicked = false;
+    strProtocolAdmission.clear();
+});
+} // namespace
 
 } // namespace caretide

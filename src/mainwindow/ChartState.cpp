@@ -1,5 +1,8 @@
 #include "mainwindow/ChartState.h"
 
+#include "platform/ProgramState.h"
+#include "platform/compat/Convert.h"
+
 namespace caretide {
 
 QString strAttendingDoctor1;
@@ -28,12 +31,47 @@ bool blnReloadPulmonary = false;
 bool blnReloadNeuro = false;
 bool blnReloadMRI = false;
 
-void raiseChartReloadFlags()
+namespace {
+
+// The admission the scan has chosen, until a chart opens.
+QString scanChosenAdmission;
+
+void setChartReloadFlags(bool raised)
 {
     for (bool *flag : {&blnReloadXray, &blnReloadClinicalSummary, &blnReloadORSchedule, &blnReloadUltrasound,
                        &blnReloadCT, &blnReloadLab, &blnReloadHeart, &blnReloadPT, &blnReloadNuclear,
                        &blnReloadPulmonary, &blnReloadNeuro, &blnReloadMRI})
-        *flag = true;
+        *flag = raised;
 }
+
+} // namespace
+
+void markChartScanned(const QString &idNum)
+{
+    strScanMark = QStringLiteral("SCANNED");
+    scanChosenAdmission = Trim(idNum);
+}
+
+void settleScanMark(const QString &openingIdNum)
+{
+    if (scanChosenAdmission.isEmpty() || Trim(openingIdNum) != scanChosenAdmission)
+        strScanMark.clear();
+    scanChosenAdmission.clear();
+}
+
+void raiseChartReloadFlags()
+{
+    setChartReloadFlags(true);
+}
+
+namespace {
+const ProgramStateReset chartStateReset([] {
+    for (QString *value : {&strAttendingDoctor1, &strRoomClassID, &strRoomRate, &strAccountCompany, &strMembership,
+                           &strAdmissionType, &strPatientAddress, &strPatientName, &strDietID, &strScanMark,
+                           &strScannedAdmission, &scanChosenAdmission})
+        value->clear();
+    setChartReloadFlags(false);
+});
+} // namespace
 
 } // namespace caretide

@@ -15,12 +15,18 @@ extern QString strAdmissionType;
 extern QString strPatientAddress;   // the patient master's complete address
 extern QString strPatientName;      // first, middle and last name
 extern QString strDietID;           // the admission's diet as last read from the database
-// "SCANNED" once a chart was opened by the bar-code scan, for the rest of the run; every vital-signs
+// "SCANNED" while the open chart is the one the bar-code scan chose, else empty; every vital-signs
 // reading is saved with it.
 extern QString strScanMark;
 
 // The admission number last taken from the bar-code scan box (also one refused).
 extern QString strScannedAdmission;
+
+// The scan accepted this admission: strScanMark becomes "SCANNED" for the chart that opens next.
+void markChartScanned(const QString &idNum);
+// A chart is opening: the scan mark stays only when the scan has just chosen this admission, so a chart
+// opened any other way (from the list, again later) saves its readings unmarked.
+void settleScanMark(const QString &openingIdNum);
 
 // One flag per chart tab and result sub-tab: raised when a patient is chosen, lowered by the tab's
 // handler once it has loaded, so that each tab loads once per chosen patient.

@@ -4,6 +4,7 @@
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/patientlist_data.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
 #include "platform/controls/FlexGrid.h"
@@ -185,5 +186,9 @@ void Run_PendingRequestsReport(bool allStations)
     show(allStations ? QStringLiteral("List of All Pending Requests By All Station")
                      : QStringLiteral("List of All Pending Requests By Station"));
 }
+
+namespace {
+const ProgramStateReset stationReportsReset(resetStationReports);
+} // namespace
 
 } // namespace caretide

@@ -92,7 +92,7 @@ void frmBarcode::Timer1_Timer()
         main.txtId->setText(strScannedAdmission);
         main.Timer1->setEnabled(true); // the main window's patient step opens the chart
         main.tabSSTab1->setTab(VitalSignsTab);
-        strScanMark = QStringLiteral("SCANNED");
+        markChartScanned(strScannedAdmission);
         Unload();
         return;
     }

@@ -16,6 +16,7 @@
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/frmSOP.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramState.h"
 #include "platform/Sound.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/CommonControls.h"
@@ -90,6 +91,12 @@ void frmFinal::Timer1_Timer()
     Load_HospitalInfo();
     Timer1->setEnabled(false);
     blnSkipPatientList = true;
+    // Orders still in the list belong to the chart being left (every way out offers them first): they
+    // go with the request side's reset, never to the next patient's send.
+    if (hasUnsentOrders()) {
+        Form_Initialize();
+        CountRequests();
+    }
 
     frmPatientList &list = frmPatientList::instance();
     list.ShowModal();
@@ -246,5 +253,13 @@ void frmFinal::cmdViewSOP_Click()
 {
     frmSOP::instance().ShowModal();
 }
+
+namespace {
+const ProgramStateReset mainWindowReset([] {
+    blnSkipPatientList = false;
+    blnWheelSetUp = false;
+    blnAdmDiagBlinkOn = false;
+});
+} // namespace
 
 } // namespace caretide

@@ -25,6 +25,7 @@ class SysInfo;
 class Timer;
 } // namespace controls
 class ctrMenu;
+struct OrderRow;
 
 // False until the main window has run its patient-choice step for the station (the station picker
 // clears it); while it is False, Form_Load arms the one-shot timer that shows the patient list.
@@ -318,6 +319,9 @@ public:
 
     // ---- Loading a chart ----
     void Load_PatientChart();
+    // What the chart's tabs keep of the patient being left: the reading and the note typed and not saved,
+    // and the earlier note opened for correction. A save on the next chart must never take them.
+    void Clear_PatientChoices();
     void Check_AdmissionData();
     void Enable_DepartmentRequests();
 
@@ -347,11 +351,13 @@ public:
     void txtPulserate_KeyPress(int &KeyAscii);
     void txtO2Sat_KeyPress(int &KeyAscii);
     void Filter_NumericKey(int &KeyAscii);
+    void Clear_VitalSignsEntry();
     void cmdSaveNotes_Click(int Index);
     void mshflexPrevNotes_Click();
     void cmdNotesPrint_Click();
     void cmdPrintAll_Click();
     void cmdNotesExit_Click();
+    void Clear_NursesNotesChoices();
     void Load_PatientProfile();
     void Load_ClinicalSummary();
 
@@ -362,6 +368,14 @@ public:
     QString strExamCode;
     QString strListLine;
     bool blnExamInOrders = false;
+    // Puts an order into the orders list. An order entered under the STAT bypass of a department's cash
+    // basis brings its approval along: the supervisor and the reason the supervisor dialog gave. While
+    // the list holds an approval, its send writes a bill-adjustment note for each row; the approval goes
+    // with the list (Form_Initialize: after a send, a declined send, leaving the patient), so it never
+    // reaches another patient's send, and a supervisor accepted for anything else never makes one.
+    void addOrder(const OrderRow &order);
+    QString strBypassSupervisorID;
+    QString strBypassReason;
     void CountRequests();
     void mshflexOrders_DblClick();
     void cmdDelete_Click();

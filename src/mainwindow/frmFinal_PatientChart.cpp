@@ -109,8 +109,16 @@ bool cleared(const QVariant &okey)
 
 } // namespace
 
+void frmFinal::Clear_PatientChoices()
+{
+    Clear_VitalSignsEntry();
+    Clear_NursesNotesChoices();
+}
+
 void frmFinal::Load_PatientChart()
 {
+    settleScanMark(txtId->Text());
+    Clear_PatientChoices();
     lblPhilhealth[1]->setCaption(QStringLiteral(" "));
     strMembership.clear();
     strAdmissionType.clear();

@@ -1,5 +1,6 @@
 #include "mainwindow/frmMessage.h"
 
+#include "platform/ProgramState.h"
 #include "platform/forms/Twips.h"
 
 #include <QFontMetrics>
@@ -54,5 +55,9 @@ void frmMessage::cmdOption_Click(int Index)
     blnMessageYes = (Index == 0);
     Unload();
 }
+
+namespace {
+const ProgramStateReset messageAnswerReset([] { blnMessageYes = false; });
+} // namespace
 
 } // namespace caretide

@@ -4,6 +4,7 @@
 
 #include "components/WardTasks/TaskOutcomes.h"
 #include "platform/Error.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/RichTextBox.h"
@@ -22,11 +23,14 @@ namespace caretide {
 namespace {
 
 // The laboratory sub-tab's cumulative table, made at its first use and kept for the life of the program.
+// Its admission is set before every load, so one patient's never reaches the next.
 clsLaboratoryTabularFormat &labTabularFormat()
 {
     static clsLaboratoryTabularFormat table;
     return table;
 }
+
+const ProgramStateReset labTabularFormatReset([] { labTabularFormat() = clsLaboratoryTabularFormat(); });
 
 void showLoadFailure(const Error &e)
 {

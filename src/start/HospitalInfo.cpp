@@ -1,6 +1,7 @@
 #include "start/HospitalInfo.h"
 
 #include "platform/Error.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -159,5 +160,9 @@ void resetHospitalInfo()
     HospitalInfo = HospitalSettings();
     dtServerDate = QDateTime();
 }
+
+namespace {
+const ProgramStateReset hospitalInfoReset(resetHospitalInfo);
+} // namespace
 
 } // namespace caretide

@@ -1,5 +1,6 @@
 #include "start/ReportOutput.h"
 
+#include "platform/ProgramState.h"
 #include "platform/controls/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/reports/Report.h"
@@ -142,5 +143,9 @@ void resetReportOutput()
     ownDialog().Filter.clear();
     ownDialog().DialogTitle.clear();
 }
+
+namespace {
+const ProgramStateReset reportOutputReset(resetReportOutput);
+} // namespace
 
 } // namespace caretide

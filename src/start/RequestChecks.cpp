@@ -1,5 +1,6 @@
 #include "start/RequestChecks.h"
 
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
@@ -155,5 +156,14 @@ double Get_LabMaxQty(const QString &LabExamID)
 {
     return Get_ExamMaxQty(QStringLiteral("BUILD_FILE..tbCoLabExam"), QStringLiteral("LabexamID"), LabExamID);
 }
+
+namespace {
+const ProgramStateReset requestChecksReset([] {
+    strMsgSameExam.clear();
+    strMsgPending.clear();
+    strSpecimenCode.clear();
+    blnMultiSpecimen = false;
+});
+} // namespace
 
 } // namespace caretide

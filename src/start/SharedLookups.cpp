@@ -2,6 +2,7 @@
 
 #include "mainwindow/ChartState.h"
 #include "mainwindow/frmFinal.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -146,5 +147,14 @@ void Clear_OtherInfo()
     strDialysisID = QStringLiteral("0");
     strDialysisText = QStringLiteral("None");
 }
+
+namespace {
+const ProgramStateReset sharedLookupsReset([] {
+    strTransplantID.clear();
+    strTransplantText.clear();
+    strDialysisID.clear();
+    strDialysisText.clear();
+});
+} // namespace
 
 } // namespace caretide

@@ -1,6 +1,7 @@
 #include "start/Validation.h"
 
 #include "platform/ProgramSettings.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
@@ -80,5 +81,17 @@ QString addPickedCMRemark(const QString &reason)
         return reason;
     return Trim(reason).isEmpty() ? reason + choice : reason + QStringLiteral(", ") + choice;
 }
+
+namespace {
+const ProgramStateReset validationReset([] {
+    strValidUserID.clear();
+    strValidUserName.clear();
+    strSupervisorID.clear();
+    strCancelReason.clear();
+    strReqDoctorCode.clear();
+    strReqDoctorName.clear();
+    strReqDoctorIDNum.clear();
+});
+} // namespace
 
 } // namespace caretide

@@ -1,5 +1,6 @@
 #include "start/frmUser.h"
 
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Twips.h"
@@ -91,5 +92,12 @@ void frmUser::grdUsers_DblClick()
     strPickedUserName = grdUsers->TextMatrix(grdUsers->Row(), 2);
     Unload();
 }
+
+namespace {
+const ProgramStateReset pickedUserReset([] {
+    strPickedUserCode.clear();
+    strPickedUserName.clear();
+});
+} // namespace
 
 } // namespace caretide

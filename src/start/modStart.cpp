@@ -18,6 +18,7 @@
 #include "components/WardTasks/TaskOutcomes.h"
 #include "components/CompoundBrowse/CompoundRoll.h"
 #include "mainwindow/frmFinal.h"
+#include "platform/ProgramState.h"
 #include "platform/SingleInstance.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -119,12 +120,16 @@ void createComponents()
     }
 }
 
+// The one copy's lock, held from the start to the end of the program.
+std::unique_ptr<SingleInstance> singleCopy;
+
 // Main's steps. An error that none of them traps is shown by the one guard of every event, and ends
 // the start-up there: no window is left open, so the program then ends.
 void startProgram()
 {
-    static SingleInstance singleCopy;
-    if (!singleCopy.acquired()) {
+    if (!singleCopy)
+        singleCopy = std::make_unique<SingleInstance>();
+    if (!singleCopy->acquired()) {
         MsgBox(QStringLiteral("Nurse module is already Loaded!"), vbInformation, QStringLiteral("Notification"));
         return;
     }
@@ -250,5 +255,35 @@ void watchComponentRelease(std::function<void(const QString &)> watcher)
 {
     releaseWatcher = std::move(watcher);
 }
+
+namespace {
+
+// The components go before the sign-on whose connection they were given.
+const ProgramStateReset startReset([] {
+    objPersonInfo.reset();
+    objDispensedItems.reset();
+    objTicketLedger.reset();
+    objStayLog.reset();
+    objStayOutcomes.reset();
+    objTaskOutcomes.reset();
+    objTaskOrders.reset();
+    objStrokeFilter.reset();
+    objTermDialog.reset();
+    objAssayWindow.reset();
+    objDiagnosisFinder.reset();
+    objBrandRoll.reset();
+    objMedRoll.reset();
+    objMedItem.reset();
+    objChartFinder.reset();
+    objSignOn.reset();
+    blnConnected = false;
+    strStationID.clear();
+    strStationName.clear();
+    blnAgentLoaded = false;
+    releaseWatcher = nullptr;
+    singleCopy.reset();
+});
+
+} // namespace
 
 } // namespace caretide

@@ -21,19 +21,12 @@ protected:
     void SetUp() override
     {
         StationDialogs::SetUp();
-        resetReportOutput();
         sql("DELETE FROM STATION..tbNurseChargeSlip");
         sql("INSERT INTO STATION..tbNurseChargeSlip (AssessNum) VALUES (1001)");
         setting("IsPrintChargeSlip", false);
         strMembership = QStringLiteral("PHILHEALTH MEMBER");
         strAccountCompany = QStringLiteral("PERSONAL");
         strAdmissionType = QStringLiteral("REGULAR");
-    }
-
-    void TearDown() override
-    {
-        resetReportOutput();
-        StationDialogs::TearDown();
     }
 
     void sql(const char *statement, const QVariantList &values = {}) { db.connection().execute(QLatin1String(statement), values); }

@@ -13,12 +13,6 @@ using namespace pricing;
 // settings it prices by.
 class AssessmentPricing : public test::StationDialogs {
 protected:
-    void SetUp() override
-    {
-        StationDialogs::SetUp();
-        strStatHoliday.clear();
-    }
-
     void sql(const QString &statement, const QVariantList &values = {}) { db.connection().execute(statement, values); }
     void settings(const QString &assignments)
     {
@@ -147,8 +141,9 @@ TEST_F(AssessmentPricing, LookupQuantityPortableOxygenAndStat)
         EXPECT_EQ(l[AmountCol], QLatin1String(c.amount));
         EXPECT_EQ(strStatHoliday, QLatin1String(c.holiday));
         EXPECT_EQ(messages.prompts(), c.isstat ? QStringList{QStringLiteral("Is it Stat/Holiday?")} : QStringList());
-        if (c.isstat)
+        if (c.isstat) {
             EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Confirmation"));
+        }
     }
 }
 

@@ -83,7 +83,6 @@ protected:
         objMedItem->InitConnect(sharedConnection());
         objBrandRoll = std::make_unique<MedBrowse::BrandRoll>();
         objBrandRoll->InitConnection(sharedConnection());
-        strStatHoliday.clear();
         strRoomClassID = QStringLiteral("A");
         sql("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'A' WHERE RoomID = '201'");
         settings("IsShowAmount = 1, IsAllowEditAmount = 0, isstat = 0, CashStatRate = 10, IsPrintChargeSlip = 0, "
@@ -91,13 +90,6 @@ protected:
         sql("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 100, RateB = 120, RateF = 0 WHERE OtherRevenueID IN ('NS001', 'NS002')");
         // A code that begins with letters is picked from the list it seeds.
         drivers.on(QStringLiteral("frmTermSearch"), [](Form &list) { test::pressKey(list, QStringLiteral("txtSearch"), Qt::Key_Return); });
-    }
-
-    void TearDown() override
-    {
-        objMedItem.reset();
-        objBrandRoll.reset();
-        AssessmentFixture::TearDown();
     }
 
     void settings(const char *assignments) { sql((QByteArray("UPDATE PATIENT_DATA..tbHospitalInfo SET ") + assignments).constData()); }

@@ -29,7 +29,6 @@ protected:
         objMedItem->InitConnect(sharedConnection());
         objBrandRoll = std::make_unique<MedBrowse::BrandRoll>();
         objBrandRoll->InitConnection(sharedConnection());
-        strStatHoliday.clear();
         strRoomClassID = QStringLiteral("A");
         openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
         sql("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'A' WHERE RoomID = '201'");
@@ -39,13 +38,6 @@ protected:
         drivers.on(QStringLiteral("frmTermSearch"), [](Form &list) { test::pressKey(list, QStringLiteral("txtSearch"), Qt::Key_Return); });
         // Every service line asks for remarks; "&Ok" without any unless a case says otherwise.
         drivers.on(QStringLiteral("frmClinicalAssessmentRemarks"), [](Form &d) { test::click(d, QStringLiteral("cmdOption")); });
-    }
-
-    void TearDown() override
-    {
-        objMedItem.reset();
-        objBrandRoll.reset();
-        StationDialogs::TearDown();
     }
 
     void sql(const char *statement, const QVariantList &values = {}) { db.connection().execute(QLatin1String(statement), values); }

@@ -39,12 +39,6 @@ protected:
         main.txtRoom->setText(QStringLiteral("201"));
     }
 
-    void TearDown() override
-    {
-        objMedItem.reset();
-        StationDialogs::TearDown();
-    }
-
     void sql(const char *statement, const QVariantList &values = {}) { db.connection().execute(QLatin1String(statement), values); }
     // The rows of a one-column statement, one a line.
     std::string rows(const char *statement)

@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         StationDialogs::SetUp();
-        resetReportOutput();
         Get_ServerDate();
         openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
         frmFinal &main = frmFinal::instance();
@@ -62,7 +61,6 @@ protected:
 
     void TearDown() override
     {
-        resetReportOutput();
         setProgramFolder(m_installed);
         StationDialogs::TearDown();
     }

@@ -28,7 +28,6 @@ protected:
         sql("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = 1, IsPrintChargeSlip = 0, "
             "IsAllowSupervisorCodeForCancellationOfCharges = 0, IsAllowEntryOfReasonForCancellation = 0");
         sql("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, ItemID, Kind, ARCode) VALUES ('MED2', NULL, '2', '4130-MED2')");
-        strSupervisorID.clear();
     }
 
     // The admission's charges as the list shows them, written afresh.

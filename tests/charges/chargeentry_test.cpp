@@ -26,19 +26,11 @@ protected:
         objMedItem->InitConnect(sharedConnection());
         objBrandRoll = std::make_unique<MedBrowse::BrandRoll>();
         objBrandRoll->InitConnection(sharedConnection());
-        strStatHoliday.clear();
         openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
         frmFinal::instance().txtRoom->setText(QStringLiteral("201"));
         sql("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'A' WHERE RoomID = '201'");
         settings("IsShowAmount = 1, IsAllowEditAmount = 0, AllowZeroOnHand = 0, PSIOxygenComputationType = 0, isstat = 0, "
                  "IsListCost = 0, isAllowLowerUnitPrice = 0");
-    }
-
-    void TearDown() override
-    {
-        objMedItem.reset();
-        objBrandRoll.reset();
-        StationDialogs::TearDown();
     }
 
     void sql(const char *statement, const QVariantList &values = {}) { db.connection().execute(QLatin1String(statement), values); }
@@ -344,6 +336,21 @@ TEST_F(ChargeEntry, OxygenByPsiOrTypedAndTheStatQuestion)
         EXPECT_TRUE(window.blnPSIOxygen);
     });
     EXPECT_EQ(strStatHoliday, QStringLiteral("N"));
+}
+
+// A STAT answer given before this slip, on an assessment or another patient's slip, never puts its
+// surcharge on a price typed here.
+TEST_F(ChargeEntry, AStatAnswerOfAnEarlierSlipNeverSurchargesATypedPrice)
+{
+    settings("IsAllowEditAmount = 1, CashStatRate = 10");
+    strStatHoliday = QStringLiteral("Y");
+    postCharges([&](Form &f) {
+        enterAll(f, {QStringLiteral("NS"), QStringLiteral("NS001"), QStringLiteral("2")});
+        EXPECT_EQ(at(), QStringLiteral("1,5")) << "the price takes a box";
+        enter(f, QStringLiteral("350"));
+        EXPECT_EQ(row(1), QStringLiteral("NS|NS001|IV INSERTION|2|350|700|||350||"));
+    });
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'|').toStdString();
 }
 
 TEST_F(ChargeEntry, KeysDepartmentsAndFailures)

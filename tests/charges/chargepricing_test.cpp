@@ -17,13 +17,6 @@ using forms::Form;
 // The pricing rules on the test hospital signed on at MED2; each case writes the settings it prices by.
 class ChargePricing : public test::StationDialogs {
 protected:
-    void SetUp() override
-    {
-        StationDialogs::SetUp();
-        strStatHoliday.clear();
-        strSupervisorID.clear();
-    }
-
     void settings(const QString &assignments)
     {
         db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ") + assignments);

@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         ChargeChart::SetUp();
-        resetReportOutput();
         sql("DELETE FROM STATION..tbNurseChargeSlipTerminal");
         sql("INSERT INTO STATION..tbNurseChargeSlipTerminal (StationID, ChargeSlip) VALUES ('MED2', 57), ('ICU', 900)");
         sql("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, RateA) "
@@ -35,13 +34,6 @@ protected:
         strReqDoctorCode.clear();
         strReqDoctorIDNum.clear();
         strSupervisorID = QStringLiteral("2001");
-    }
-
-    void TearDown() override
-    {
-        db::ServerClock::reset();
-        resetReportOutput();
-        ChargeChart::TearDown();
     }
 
     void settings(const char *assignments) { sql((QByteArray("UPDATE PATIENT_DATA..tbHospitalInfo SET ") + assignments).constData()); }

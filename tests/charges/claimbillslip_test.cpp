@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         StationDialogs::SetUp();
-        resetReportOutput();
         hospitaldb::ChargesBuilder slips(db.connection());
         const QDateTime ready(QDate(2026, 1, 10), QTime(9, 30));
         const auto slip = [&](int id, const char *idNum, int minutesLater, double amount, const QVariant &status = {},
@@ -47,11 +46,6 @@ protected:
         slip(13, "260002", 10, 26650);
         slip(14, "260003", 0, 9000, QStringLiteral("P"), QStringLiteral("1002"));
         slip(15, "260001", 0, 88000);
-    }
-    void TearDown() override
-    {
-        resetReportOutput();
-        StationDialogs::TearDown();
     }
 
     QStringList rows()

@@ -18,16 +18,8 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        resetReportOutput();
         db::ServerClock::setFixed(Now);
         Get_ServerDate();
-    }
-
-    void TearDown() override
-    {
-        db::ServerClock::reset();
-        resetReportOutput();
-        MainWindowTest::TearDown();
     }
 
     // Opens the chart and selects the tab, with the window shown and active, as the nurse has it.

@@ -37,7 +37,6 @@ protected:
     void SetUp() override
     {
         StationDialogs::SetUp();
-        resetReportOutput();
         db::ServerClock::setFixed(QDateTime(QDate(2026, 1, 10), QTime(10, 0, 0, 250)));
 
         hospitaldb::InventoryBuilder stock(db.connection());
@@ -81,13 +80,6 @@ protected:
 
         openChart(QStringLiteral("260002"), QStringLiteral("Reyes, Maria Lopez"));
         frmFinal::instance().txtDateAdmitted->setText(QStringLiteral("01/07/2026 02:30:00 PM"));
-    }
-
-    void TearDown() override
-    {
-        db::ServerClock::reset();
-        resetReportOutput();
-        StationDialogs::TearDown();
     }
 
     void show(const std::function<void(Form &)> &nurse)

@@ -53,12 +53,6 @@ TEST(ClinicalSummaryText, TheHospitalsNameIsCentredOnEightyCharacters)
 
 class ClinicalSummary : public test::MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        resetReportOutput();
-    }
-
     void openSummary(const QString &idNum)
     {
         openChart(idNum);

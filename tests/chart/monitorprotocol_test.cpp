@@ -39,12 +39,6 @@ protected:
         strProtocolAdmission.clear();
     }
 
-    void TearDown() override
-    {
-        db::ServerClock::reset();
-        StationDialogs::TearDown();
-    }
-
     void show(const std::function<void(Form &)> &nurse)
     {
         drivers.once(window.name(), [&](Form &f) { nurse(f); });

@@ -280,6 +280,28 @@ TEST_F(NursesNotes, AReloadDuringAnEditNeverPointsTheUpdateAtAnotherNote)
     EXPECT_EQ(main.txtPrevNotes->Text(), QStringLiteral("older, corrected")) << "the fields keep the note across the reload";
 }
 
+TEST_F(NursesNotes, ANoteTypedOrOpenedForCorrectionGoesWithItsChart)
+{
+    note(QStringLiteral("1001"), QDateTime(QDate(2026, 1, 9), QTime(9, 0)), QStringLiteral("Slept well."));
+    reload();
+    main.SSNotebookNotes->setTab(1);
+    choose(1);
+    validates(QStringLiteral("1001"));
+    test::click(main, QStringLiteral("cmdSaveNotes(1)"));
+    ASSERT_TRUE(main.cmdSaveNotes[2]->isEnabled());
+    main.txtNotesEntry->setText(QStringLiteral("Typed for 260002, never saved."));
+
+    chooseAnotherPatient(QStringLiteral("260004"));
+    main.tabSSTab1->setTab(NotesTab);
+    EXPECT_EQ(main.txtNotesEntry->Text(), QString());
+    EXPECT_EQ(main.txtPrevNotes->Text(), QString());
+    EXPECT_EQ(main.lblInfo[13]->Caption(), QString());
+    for (int button : {0, 1, 2})
+        EXPECT_FALSE(main.cmdSaveNotes[static_cast<size_t>(button)]->isEnabled()) << button;
+    EXPECT_FALSE(main.cmdNotesPrint->isEnabled());
+    EXPECT_FALSE(main.txtPrevNotes->isEnabled());
+}
+
 TEST_F(NursesNotes, PrintOneNoteOrAllOfThem)
 {
     db.build().setHospitalInfo(QStringLiteral("Address1"), QStringLiteral("12 Rizal Ave., Manila"));

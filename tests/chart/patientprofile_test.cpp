@@ -66,11 +66,6 @@ protected:
         db::ServerClock::setFixed(QDateTime(QDate(2026, 1, 10), QTime(14, 5, 9)));
         services().userRights(QStringLiteral("1001"), QStringLiteral("|11"));
     }
-    void TearDown() override
-    {
-        db::ServerClock::reset();
-        MainWindowTest::TearDown();
-    }
 
     hospitaldb::ProfileBuilder profiles() { return hospitaldb::ProfileBuilder(db.connection()); }
 

@@ -347,7 +347,19 @@ TEST_F(VitalSigns, AnUnusualPressureConfirmedIsSavedWithTheScanMark)
     ASSERT_EQ(saved.size(), 11);
     EXPECT_EQ(saved[1], QStringLiteral("220/40"));
     EXPECT_EQ(saved[10], QStringLiteral("SCANNED"));
-    strScanMark.clear();
+}
+
+TEST_F(VitalSigns, AReadingTypedAndNotSavedGoesWithItsChart)
+{
+    typical();
+    chooseAnotherPatient(QStringLiteral("260004"));
+    main.tabSSTab1->setTab(VitalSignsTab);
+    for (const char *name : {"txtBloodPressure(0)", "txtBloodPressure(1)", "txtTemperature", "txtRespiratoryrate", "txtPulserate", "txtO2Sat"})
+        EXPECT_TRUE(box(QLatin1String(name))->Text().isEmpty()) << name;
+    EXPECT_EQ(main.cmbProfile->ListIndex(), 3) << "the monitoring profile stays for the main window's life";
+    const QString before = scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseVitalSigns WHERE IDNum = '260004'"));
+    test::click(main, QStringLiteral("cmdSaveVitalSign"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseVitalSigns WHERE IDNum = '260004'")), before);
 }
 
 TEST_F(VitalSigns, ASaveThatFailsHalfwayWritesNothingAndSaysSo)

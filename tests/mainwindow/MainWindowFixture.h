@@ -37,8 +37,6 @@ protected:
         db.signOn(QStringLiteral("1001"), QStringLiteral("MED2"));
         strStationID = QStringLiteral("MED2");
         strStationName = QStringLiteral("Medical Ward - 2nd Floor");
-        blnSkipPatientList = false;
-        resetHospitalInfo();
         Load_HospitalInfo();
         Get_ServerDate();
         objChartFinder = std::make_unique<ChartFinder::Finder>();
@@ -50,19 +48,6 @@ protected:
         objStayOutcomes = std::make_unique<WardTasks::StayOutcomes>();
         objDiagnosisFinder = std::make_unique<DiagnosisLookup::DiagnosisFinder>();
         objDiagnosisFinder->setActiveConnection(&sharedConnection());
-    }
-
-    void TearDown() override
-    {
-        forms::Forms::releaseAll();
-        objTermDialog.reset();
-        objStrokeFilter.reset();
-        objChartFinder.reset();
-        objTaskOrders.reset();
-        objTaskOutcomes.reset();
-        objStayLog.reset();
-        objStayOutcomes.reset();
-        objDiagnosisFinder.reset();
     }
 
     // The code search, in search mode, and the key filter, as the entry windows use them.

@@ -26,18 +26,9 @@ protected:
             db.build().setHospitalInfo(QLatin1String(setting), false);
         Load_HospitalInfo();
         Get_ServerDate();
-        resetStationReports();
-        resetReportOutput();
         blnAgentLoaded = false;
         blnSkipPatientList = true; // the main window's own step does not run under the tests
         main.Load();
-    }
-
-    void TearDown() override
-    {
-        db::ServerClock::reset();
-        resetReportOutput();
-        MainWindowTest::TearDown();
     }
 
     // Shows the list modally; the steps act on it while it is shown, then it closes if still open.

@@ -18,8 +18,6 @@ protected:
         openChart(QStringLiteral("260001"));
         main.tabSSTab1->setTab(2);
         messages.clear();
-        strScannedAdmission.clear();
-        strScanMark.clear();
     }
 
     frmBarcode &scan = frmBarcode::instance();
@@ -75,6 +73,44 @@ TEST_F(BarcodeScan, TheWholeNumberIsCheckedOnceHalfASecondAfterItsLastKey)
     EXPECT_EQ(strScanMark, QStringLiteral("SCANNED"));
     EXPECT_EQ(main.tabSSTab1->Tab(), 3);
     EXPECT_TRUE(main.Timer1->Enabled()); // the patient step comes next
+}
+
+// The mark goes with the chart the scan chose: a reading saved on any chart opened another way, the same
+// patient's later included, is unmarked.
+TEST_F(BarcodeScan, OnlyTheChartTheScanChoseSavesItsReadingsAsScanned)
+{
+    const auto scanAndOpen = [&](const QString &number, const QString &chosenInTheList) {
+        drivers.once(scan.name(), [&, number](Form &f) {
+            scanIn(f, number, 0);
+            clock.advance(500);
+        });
+        scan.ShowModal();
+        listChooses(chosenInTheList);
+        clock.advance(1); // the patient step opens the chart
+    };
+    const auto savedMark = [&] {
+        const QString idNum = main.txtId->Text();
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseVitalSigns WHERE IDNum = ?"), {idNum});
+        main.cmbProfile->setListIndex(0);
+        const std::pair<controls::TextBox *, const char *> reading[] = {
+            {main.txtBloodPressure[0], "120"}, {main.txtBloodPressure[1], "80"}, {main.txtTemperature, "37.5"},
+            {main.txtRespiratoryrate, "18"},   {main.txtPulserate, "76"},        {main.txtO2Sat, "98"}};
+        for (const auto &[box, value] : reading)
+            box->setText(QLatin1String(value));
+        main.cmdSaveVitalSign_Click();
+        const db::Recordset rs =
+            db.connection().execute(QStringLiteral("SELECT ScanMark FROM STATION..tbNurseVitalSigns WHERE IDNum = ?"), {idNum});
+        return rs.eof() ? QStringLiteral("<not saved>") : rs.value(0).toString();
+    };
+
+    scanAndOpen(QStringLiteral("260004"), QStringLiteral("260004"));
+    EXPECT_EQ(savedMark(), QStringLiteral("SCANNED"));
+    chooseAnotherPatient(QStringLiteral("260004")); // the same patient, chosen from the list
+    EXPECT_EQ(savedMark(), QString());
+    scanAndOpen(QStringLiteral("260004"), QStringLiteral("260002")); // scanned, then another chosen
+    EXPECT_EQ(main.txtId->Text(), QStringLiteral("260002"));
+    EXPECT_EQ(savedMark(), QString());
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'|').toStdString();
 }
 
 struct RefusedCase {

@@ -24,12 +24,6 @@ protected:
         objTermDialog->setConnection(&sharedConnection());
         objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        objTermDialog.reset();
-        objStrokeFilter.reset();
-    }
 
     frmCheckData &window = frmCheckData::instance();
 

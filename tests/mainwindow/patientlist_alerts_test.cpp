@@ -35,7 +35,6 @@ protected:
     void TearDown() override
     {
         watchSoundFiles([](const QString &) {});
-        controls::Agent::unloadAll();
         PatientListTest::TearDown();
     }
 

@@ -27,13 +27,6 @@ protected:
         openChart(QStringLiteral("260004"));
         messages.clear();
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        objTermDialog.reset();
-        objStrokeFilter.reset();
-        db::ServerClock::reset();
-    }
 
     frmPostDiet &window = frmPostDiet::instance();
 

@@ -20,11 +20,6 @@ protected:
         MainWindowTest::SetUp();
         objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        objStrokeFilter.reset();
-    }
 
     frmSOP &list = frmSOP::instance();
     frmSOPDetails &details = frmSOPDetails::instance();

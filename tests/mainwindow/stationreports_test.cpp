@@ -79,10 +79,6 @@ protected:
         main.txtId->setText(QStringLiteral("260002"));
         main.Form_Initialize(); // the report grid, from the catalogue
     }
-    void TearDown() override
-    {
-        PatientListTest::TearDown();
-    }
 
     // The next viewer is printed and closed; what it was given lands in shown.
     void expectViewer()

@@ -14,6 +14,7 @@
 #include "start/RequestChecks.h"
 #include "start/StationDialogs.h"
 #include "start/Validation.h"
+#include "support/Components.h"
 #include "support/QtPrinting.h"
 
 #include <functional>
@@ -29,14 +30,7 @@ protected:
     void SetUp() override
     {
         StationDialogs::SetUp();
-        objMedItem = std::make_unique<MedData::MedItem>();
-        objMedItem->InitConnect(sharedConnection());
-        objPersonInfo = std::make_unique<PersonData::PersonInfo>();
-        objPersonInfo->InitConnect(sharedConnection());
-        objDispensedItems = std::make_unique<DispenseLog::DispensedItems>();
-        objDispensedItems->InitConnection(sharedConnection());
-        objTicketLedger = std::make_unique<TicketBook::TicketLedger>();
-        objTicketLedger->InitConnection(sharedConnection());
+        connectMedicineComponents();
         useNameList(false);
         openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
         frmFinal::instance().txtPno->setText(QStringLiteral("1000002"));
@@ -52,18 +46,6 @@ protected:
         inventory.item({QStringLiteral("100020"), QStringLiteral("NITRORAN"), QStringLiteral("5MG/ML AMPULE"), QStringLiteral("90001"),
                         QStringLiteral("C"), 30, 28, 15});
         inventory.stock(QStringLiteral("20"), QStringLiteral("100020"), 50);
-    }
-
-    void TearDown() override
-    {
-        forms::Forms::releaseAll();
-        objMedItem.reset();
-        objPersonInfo.reset();
-        objDispensedItems.reset();
-        objTicketLedger.reset();
-        objMedRoll.reset();
-        blnCashBasisBypass = false;
-        StationDialogs::TearDown();
     }
 
     // The pick list as start-up makes it: by generic name when the hospital lists its medicines so.

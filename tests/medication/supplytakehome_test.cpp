@@ -22,11 +22,6 @@ protected:
         objBrandRoll->InitConnection(sharedConnection());
         settings(QStringLiteral("Bygeneric = 0, IsShowAmount = 1"));
     }
-    void TearDown() override
-    {
-        objBrandRoll.reset();
-        PharmacyEntryTest::TearDown();
-    }
 
     // The nurse's work in one of the entries, shown modally and closed after.
     void work(frmPHEntry &w, const std::function<void(Form &)> &nurse)

@@ -18,11 +18,6 @@ protected:
         StationDialogs::SetUp();
         openChart(QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"));
     }
-    void TearDown() override
-    {
-        forms::Forms::releaseAll();
-        StationDialogs::TearDown();
-    }
 
     // Unit-dose lines of the open admission, each with its stored status.
     void lines(const QStringList &statuses)

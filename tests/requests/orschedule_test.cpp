@@ -41,14 +41,6 @@ protected:
         objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
     }
 
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        objTermDialog.reset();
-        objStrokeFilter.reset();
-        db::ServerClock::reset();
-    }
-
     // The server's clock, as the database and the program last read it.
     void setServerNow(const QDateTime &moment)
     {

@@ -50,7 +50,6 @@ protected:
     void TearDown() override
     {
         reports::setPrintSink(nullptr);
-        objAssayWindow.reset();
         MainWindowTest::TearDown();
     }
 

@@ -146,10 +146,10 @@ TEST_F(LabTable, ShowsEveryValueWhateverDaysTheServerGives)
     const std::vector<db::Recordset::Row> spans[] = {{{2, QDateTime(QDate(1900, 1, 1), QTime(0, 0))}}, {}};
     for (const auto &span : spans) {
         SCOPED_TRACE(span.size());
-        db::registerNativeProcedure(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"),
-                                    [span](db::Connection &, const QVariantList &) {
-                                        return db::Recordset({QStringLiteral("maxcol"), QStringLiteral("StartDate")}, span);
-                                    });
+        const test::ProcedureStandIn days(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"),
+                                          [span](db::Connection &, const QVariantList &) {
+                                              return db::Recordset({QStringLiteral("maxcol"), QStringLiteral("StartDate")}, span);
+                                          });
         load();
         EXPECT_EQ(picture(), QStringList({Header + QStringLiteral("|01/07/26|01/09/26|"),
                                           QStringLiteral("BLOOD CHEMISTRY||||"),

@@ -56,7 +56,6 @@ protected:
     void TearDown() override
     {
         reports::setPrintSink(nullptr);
-        objAssayWindow.reset();
         MainWindowTest::TearDown();
     }
 

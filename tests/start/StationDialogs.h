@@ -25,7 +25,6 @@ protected:
         db.signOn(QStringLiteral("1001"), QStringLiteral("MED2"));
         strStationID = QStringLiteral("MED2");
         strStationName = QStringLiteral("Medical Ward - 2nd Floor");
-        resetHospitalInfo();
         Load_HospitalInfo();
         objChartFinder = std::make_unique<ChartFinder::Finder>();
         QString server;
@@ -33,13 +32,6 @@ protected:
         objTermDialog = std::make_unique<TermFind::TermDialog>();
         objTermDialog->setConnection(&sharedConnection());
         objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
-    }
-
-    void TearDown() override
-    {
-        objChartFinder.reset();
-        objTermDialog.reset();
-        objStrokeFilter.reset();
     }
 
     // The chart open in the main window.

@@ -12,7 +12,6 @@ class ReportDates : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetReportOutput();
         dtServerDate = QDateTime(QDate(2021, 3, 9), QTime(15, 40, 12));
     }
 

@@ -13,7 +13,6 @@ class SettingsLoad : public ::testing::Test {
 public:
     void SetUp() override
     {
-        resetHospitalInfo();
         db.signOn();
     }
     void set(const char *column, const QVariant &value) { db.build().setHospitalInfo(QLatin1String(column), value); }

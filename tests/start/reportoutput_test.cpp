@@ -33,12 +33,9 @@ class ReportOutput : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetReportOutput();
-        resetHospitalInfo();
         db.signOn();
         Load_HospitalInfo();
     }
-    void TearDown() override { resetReportOutput(); }
 
     QString write(const QString &name, const QString &xml)
     {

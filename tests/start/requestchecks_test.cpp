@@ -31,7 +31,6 @@ protected:
         strMsgPending = QStringLiteral("   and it is Pending...");
         db::ServerClock::setFixed(today);
     }
-    void TearDown() override { db::ServerClock::reset(); }
 
     // A request of the open admission 260002 at this station; the case changes what it needs.
     static hospitaldb::RequestRow request(const char *number, const char *status = "")

@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -344,7 +345,6 @@ void PrintTo(const FailingStepCase &c, std::ostream *os) { *os << c.name; }
 
 class FailingStartUpStep : public StartUp, public ::testing::WithParamInterface<FailingStepCase> {
 protected:
-    void TearDown() override { db::ServerClock::reset(); }
 };
 
 TEST_P(FailingStartUpStep, IsShownAndTheProgramGoesOnOrEndsCleanly)
@@ -434,6 +434,8 @@ TEST(SingleCopy, ChildHoldsTheLock)
 TEST(SingleCopy, RefusesASecondCopyUntilTheFirstIsGone)
 {
     QTemporaryDir runtime;
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtimeBefore); });
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QProcess first;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <stdexcept>
 
 namespace caretide::test {
@@ -15,7 +16,14 @@ ProgramStart::ProgramStart(TestDatabase &db, ModalDrivers &drivers, TestClockSco
     ini.setValue(QStringLiteral("Connection/Backend"), QStringLiteral("embedded"));
     ini.setValue(QStringLiteral("Connection/Folder"), db.folder());
     ini.sync();
+    m_runtimeDir = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_settingsDir.path()));
+}
+
+ProgramStart::~ProgramStart()
+{
+    qputenv("XDG_RUNTIME_DIR", m_runtimeDir);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 void ProgramStart::signOnAs(const QString &user, const QString &password)

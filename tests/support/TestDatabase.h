@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hospitaldb/demo/HospitalBuilder.h"
+#include "platform/db/EmbeddedProcedures.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -32,6 +33,23 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<db::EmbeddedConnection> m_connection;
     std::unique_ptr<hospitaldb::HospitalBuilder> m_builder;
+};
+
+// Stands a C++ procedure in for one of the database's for as long as it lives, then puts the original
+// back, so that no later test of the program meets the stand-in.
+class ProcedureStandIn {
+public:
+    ProcedureStandIn(const QString &name, db::NativeProcedure procedure)
+        : m_name(name), m_original(db::replaceEmbeddedProcedure(name, db::EmbeddedProcedure{QString(), std::move(procedure)}))
+    {
+    }
+    ~ProcedureStandIn() { db::replaceEmbeddedProcedure(m_name, std::move(m_original)); }
+    ProcedureStandIn(const ProcedureStandIn &) = delete;
+    ProcedureStandIn &operator=(const ProcedureStandIn &) = delete;
+
+private:
+    QString m_name;
+    std::optional<db::EmbeddedProcedure> m_original;
 };
 
 } // namespace caretide::test

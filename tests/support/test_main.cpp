@@ -7,10 +7,26 @@
 #include <gtest/gtest.h>
 
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramState.h"
 #include "platform/Sound.h"
 #include "platform/forms/Form.h"
 #include "support/SystemSettings.h"
 #include <unistd.h>
+
+namespace {
+
+// Each test starts as the program does, whatever the tests before it left behind: no window object
+// (so no value a window keeps across unloads) and every module's program-wide values as at start. This
+// is the one place that resets them; a fixture only sets up what its case needs.
+class FreshProgramForEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        caretide::forms::Forms::releaseAll();
+        caretide::resetProgramState();
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -31,6 +47,7 @@ int main(int argc, char **argv)
     // The alarms ring nowhere: a sound device's thread can hold a test process past its end.
     caretide::watchSoundFiles([](const QString &) {});
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramForEachTest);
     const int result = RUN_ALL_TESTS();
     // Windows go before the application object, as in the program.
     caretide::forms::Forms::releaseAll();

@@ -26,6 +26,7 @@
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
 #include "support/AllWindows.h"
+#include "support/Components.h"
 #include "support/FormTesting.h"
 #include "support/TestDatabase.h"
 
@@ -216,8 +217,6 @@ protected:
         QString server;
         objChartFinder->InitConnection(sharedConnection(), server);
     }
-
-    void TearDown() override { objChartFinder.reset(); }
 
     test::TestDatabase db;
     test::ScriptedMessages messages;
@@ -440,16 +439,9 @@ protected:
         MainWindowTest::SetUp();
         forms::applyWindowsLook();
         useCodeSearch();
-        objMedItem = std::make_unique<MedData::MedItem>();
-        objMedItem->InitConnect(sharedConnection());
+        test::connectMedicineComponents();
         objBrandRoll = std::make_unique<MedBrowse::BrandRoll>();
         objBrandRoll->InitConnection(sharedConnection());
-        objPersonInfo = std::make_unique<PersonData::PersonInfo>();
-        objPersonInfo->InitConnect(sharedConnection());
-        objDispensedItems = std::make_unique<DispenseLog::DispensedItems>();
-        objDispensedItems->InitConnection(sharedConnection());
-        objTicketLedger = std::make_unique<TicketBook::TicketLedger>();
-        objTicketLedger->InitConnection(sharedConnection());
         objAssayWindow = std::make_unique<AssayScope::AssayWindow>();
         objAssayWindow->setSQLConnection(&sharedConnection());
         patient = hospitaldb::admitLongestPatient(db.connection(), QStringLiteral("202"));

@@ -1,6 +1,7 @@
 #include "discharge/transfer/DischargeInstructionsMode.h"
 
 #include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
+#include "platform/ProgramState.h"
 
 namespace caretide {
 
@@ -16,5 +17,9 @@ void resetDischargeInstructionsMode()
 {
     blnDCRFromDischarge = false;
 }
+
+namespace {
+const ProgramStateReset dischargeInstructionsModeReset(resetDischargeInstructionsMode);
+} // namespace
 
 } // namespace caretide

@@ -528,6 +528,9 @@ void frmDischargeMenu::Save_NewRoom()
     MsgBox(QStringLiteral("Patient Successfully Transfered to ") + newRoom, vbOKOnly, QString());
     main.txtRoom->setText(newRoom);
     Unload();
+    // The patient is left, as by every way out of a chart; a failed send keeps the chart with its orders.
+    if (!main.offerUnsentOrders())
+        return;
     main.Timer1->setEnabled(true); // back to the patient list, the chart not reloaded
 }
 

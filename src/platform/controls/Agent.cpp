@@ -1,5 +1,6 @@
 #include "platform/controls/Agent.h"
 
+#include "platform/ProgramState.h"
 #include "platform/controls/Timer.h"
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/Form.h"
@@ -300,6 +301,10 @@ void Agent::unloadAll()
 {
     loadedCharacters().clear();
 }
+
+namespace {
+const ProgramStateReset loadedCharactersReset(Agent::unloadAll);
+} // namespace
 
 void Agent::characterClicked(const QString &id, int button, int shift, const QPoint &at)
 {

@@ -30,6 +30,13 @@ struct Registry {
         byKey.insert(k, std::move(procedure));
     }
 
+    void remove(const QString &database, const QString &object)
+    {
+        const QString k = key(database, object);
+        if (byKey.remove(k))
+            keysByObject.remove(object.toLower(), k);
+    }
+
     void loadFiles()
     {
         if (loaded)
@@ -83,6 +90,19 @@ void registerNativeProcedure(const QString &name, NativeProcedure procedure)
     r.loadFiles();
     const ObjectName parts = splitObjectName(name);
     r.add(parts.database, parts.object, EmbeddedProcedure{QString(), std::move(procedure)});
+}
+
+std::optional<EmbeddedProcedure> replaceEmbeddedProcedure(const QString &name, std::optional<EmbeddedProcedure> procedure)
+{
+    Registry &r = registry();
+    r.loadFiles();
+    const ObjectName parts = splitObjectName(name);
+    std::optional<EmbeddedProcedure> replaced = findEmbeddedProcedure(name);
+    if (procedure)
+        r.add(parts.database, parts.object, std::move(*procedure));
+    else
+        r.remove(parts.database, parts.object);
+    return replaced;
 }
 
 } // namespace caretide::db

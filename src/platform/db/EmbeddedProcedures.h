@@ -28,4 +28,8 @@ std::optional<EmbeddedProcedure> findEmbeddedProcedure(const QString &name);
 // Registers (or replaces) a C++ procedure, e.g. "STATION..sp_Something".
 void registerNativeProcedure(const QString &name, NativeProcedure procedure);
 
+// Puts the given procedure under a three-part name, or takes the name's procedure away when none is
+// given, and returns the one it replaced: a test that stands a procedure in puts the original back.
+std::optional<EmbeddedProcedure> replaceEmbeddedProcedure(const QString &name, std::optional<EmbeddedProcedure> procedure);
+
 } // namespace caretide::db

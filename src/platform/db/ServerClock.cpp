@@ -1,5 +1,7 @@
 #include "platform/db/ServerClock.h"
 
+#include "platform/ProgramState.h"
+
 #include <optional>
 
 namespace caretide::db::ServerClock {
@@ -27,5 +29,9 @@ void reset()
 {
     fixedMoment.reset();
 }
+
+namespace {
+const ProgramStateReset serverClockReset(reset);
+} // namespace
 
 } // namespace caretide::db::ServerClock

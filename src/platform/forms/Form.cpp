@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/ProgramState.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/Timer.h"
 #include "platform/forms/AccessibleNames.h"
@@ -455,7 +456,8 @@ Form *Forms::activeForm()
 
 namespace {
 std::function<void()> lastWindowGone;
-}
+const ProgramStateReset lastWindowGoneReset([] { lastWindowGone = nullptr; });
+} // namespace
 
 void Forms::setOnLastWindowGone(std::function<void()> handler)
 {

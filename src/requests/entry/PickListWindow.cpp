@@ -122,7 +122,7 @@ void PickList::Click(controls::ListBox &list)
     strExamAmount = price(line.department, line.code);
 
     const OrderRow order = tickedOrder(line, strExamAmount, QLatin1String(m_department.listName), strPickLine, list.ListIndex());
-    addOrderRow(*main.mshflexOrders, order);
+    main.addOrder(order);
     main.CountRequests();
 }
 

@@ -212,7 +212,7 @@ void frmFinal::Tick_ExamLine(const ExamTick &d)
     order.section = d.laboratory ? line.section : QString();
     if (!d.laboratory)
         order.portable = blnPortable ? QStringLiteral("1") : QStringLiteral("0");
-    addOrderRow(*mshflexOrders, order);
+    addOrder(order);
     CountRequests();
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/ctrMenu.h"
 #include "mainwindow/patientlist_data.h"
 #include "platform/Error.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/FlexGrid.h"
@@ -121,6 +122,8 @@ void frmFinal::Form_Initialize()
         return;
     Load_HospitalInfo();
     blnCashBasisBypass = false;
+    strBypassSupervisorID.clear();
+    strBypassReason.clear();
     lblPhilhealth[1]->setCaption(QStringLiteral(" "));
 
     // A list that cannot be read stays empty and the reset goes on, so that the orders are dropped
@@ -193,5 +196,9 @@ void frmFinal::Load_ExamLists(QStringList &failures)
         }
     }
 }
+
+namespace {
+const ProgramStateReset cashBasisBypassReset([] { blnCashBasisBypass = false; });
+} // namespace
 
 } // namespace caretide

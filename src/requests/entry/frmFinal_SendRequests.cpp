@@ -9,6 +9,8 @@
 #include "requests/entry/LabProfiles.h"
 #include "requests/entry/OrderRow.h"
 #include "requests/entry/OrderSources.h"
+#include "requests/entry/RequestValues.h"
+#include "start/Validation.h"
 
 namespace caretide {
 
@@ -103,6 +105,15 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
 }
 
 // ---- The orders list ----
+
+void frmFinal::addOrder(const OrderRow &order)
+{
+    addOrderRow(*mshflexOrders, order);
+    if (blnCashBasisBypass) {
+        strBypassSupervisorID = Trim(strSupervisorID);
+        strBypassReason = Trim(strCancelReason);
+    }
+}
 
 void frmFinal::CountRequests()
 {

@@ -6,6 +6,7 @@
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/frmFinal.h"
 #include "platform/Error.h"
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/Keys.h"
@@ -472,5 +473,19 @@ void Update_OtherInfo()
 {
     updateOtherInfo(frmFinal::instance().loaded().txtId->Text(), strTransplantID, strDialysisID);
 }
+
+namespace {
+const ProgramStateReset requestValuesReset([] {
+    strRequestDept.clear();
+    strExamAmount.clear();
+    strRequestStat.clear();
+    strRequestRemarks.clear();
+    strRequestReason.clear();
+    blnAMPickUp = false;
+    blnPortable = false;
+    strRequestDoctorText.clear();
+    strRequestOnCall.clear();
+});
+} // namespace
 
 } // namespace caretide

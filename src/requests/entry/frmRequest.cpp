@@ -287,7 +287,7 @@ void frmRequest::cmdOption_Click(int Index)
         order.reason = grid.TextMatrix(row, ReasonCol);
         order.doctorText = grid.TextMatrix(row, DoctorTextCol);
         order.onCall = grid.TextMatrix(row, OnCallCol);
-        addOrderRow(*main.mshflexOrders, order);
+        main.addOrder(order);
         main.CountRequests();
     }
     Copy_ProfileList();

@@ -104,7 +104,6 @@ bool frmFinal::cmdSave_Click()
     if (blnPatientMoved) {
         unloadPickLists();
         Form_Initialize();
-        strSupervisorID.clear();
         CountRequests();
         return true;
     }
@@ -115,7 +114,6 @@ bool frmFinal::cmdSave_Click()
         unloadPickLists();
         blnSkipPatientList = true;
         Form_Initialize();
-        strSupervisorID.clear();
         cmdSave->setEnabled(true);
         CountRequests();
         return true;
@@ -127,8 +125,6 @@ bool frmFinal::cmdSave_Click()
         unloadPickLists();
         blnSkipPatientList = true;
         Form_Initialize();
-        // A supervisor's approval of a STAT bypass covers the send it was given for.
-        strSupervisorID.clear();
     }
     cmdSave->setEnabled(true);
     CountRequests();
@@ -157,7 +153,7 @@ bool frmFinal::Save_Orders()
         for (int r = 1; r < mshflexOrders->Rows(); ++r)
             rows.push_back(readOrderRow(*mshflexOrders, r));
         const QString idNum = Trim(txtId->Text());
-        const QString supervisor = Trim(strSupervisorID);
+        const QString supervisor = strBypassSupervisorID;
 
         db::Transaction send(sharedConnection());
         std::vector<NurseLogBookEntry> entries;
@@ -188,7 +184,7 @@ bool frmFinal::Save_Orders()
                 note.SupervisorID = supervisor;
                 note.Quantity = 1; // the note stands for the request, whatever its quantity
                 note.Refnum = Trim(pendingRequestNum(idNum, dept, Trim(row.code)));
-                note.Remarks = Trim(strCancelReason) + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
+                note.Remarks = strBypassReason + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
                 appendBillAdjustment(note);
             }
         }

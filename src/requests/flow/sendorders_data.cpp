@@ -1,5 +1,6 @@
 #include "requests/flow/sendorders_data.h"
 
+#include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -121,5 +122,12 @@ bool Is_NursingCashBasis(const QString &IDNum)
     const QVariant okey = rs.value(QStringLiteral("OkeyNS"));
     return !okey.isNull() && !okey.toBool();
 }
+
+namespace {
+const ProgramStateReset labRequestNumbersReset([] {
+    strLabRequestNum.clear();
+    strLabReferenceNum.clear();
+});
+} // namespace
 
 } // namespace caretide

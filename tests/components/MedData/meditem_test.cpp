@@ -23,7 +23,6 @@ protected:
         db.signOn();
         ASSERT_TRUE(med.InitConnect(sharedConnection().connectionString()));
     }
-    void TearDown() override { db::ServerClock::reset(); }
 
     QVariant scalar(const QString &sql, const QVariantList &values = {})
     {

@@ -51,12 +51,6 @@ protected:
         objTermDialog->setConnection(&sharedConnection());
         objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        objTermDialog.reset();
-        objStrokeFilter.reset();
-    }
 
     hospitaldb::DischargeOrderBuilder orders() { return hospitaldb::DischargeOrderBuilder(db.connection()); }
     hospitaldb::FinalDiagnosisBuilder diagnoses() { return hospitaldb::FinalDiagnosisBuilder(db.connection()); }

@@ -27,11 +27,6 @@ protected:
         db::ServerClock::setFixed(Now);
         Get_ServerDate();
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        db::ServerClock::reset();
-    }
 
     hospitaldb::DischargeOrderBuilder orders() { return hospitaldb::DischargeOrderBuilder(db.connection()); }
 

@@ -23,11 +23,6 @@ protected:
         db::ServerClock::setFixed(Now);
         Get_ServerDate();
     }
-    void TearDown() override
-    {
-        OrderGridsTest::TearDown();
-        db::ServerClock::reset();
-    }
 
     void setting(const char *column, bool on)
     {

@@ -28,13 +28,6 @@ protected:
         messages.clear();
     }
 
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        objStrokeFilter.reset();
-        db::ServerClock::reset();
-    }
-
     // The room-transfer switches of the control panel.
     void settings(bool validateRate, bool allowWithPending)
     {

@@ -30,11 +30,6 @@ protected:
         history(QStringLiteral("260003"), QString());
         messages.clear();
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        db::ServerClock::reset();
-    }
 
     void setting(const char *name, bool on)
     {

@@ -32,8 +32,6 @@ protected:
     void SetUp() override
     {
         StationDialogs::SetUp();
-        resetReportOutput();
-        resetDischargeInstructionsMode();
         db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET Company = ' Caretide General Hospital ', "
                                                "Address1 = ' 12 Rizal Avenue, Manila '"));
         Load_HospitalInfo();
@@ -65,14 +63,6 @@ protected:
         left.attending1 = QStringLiteral("D0002");
         db.build().admission(left);
         dischargedToday = *left.discharged;
-    }
-    void TearDown() override
-    {
-        // Windows live for the whole run: the next test, of any fixture, opens them afresh.
-        forms::Forms::releaseAll();
-        resetReportOutput();
-        resetDischargeInstructionsMode();
-        StationDialogs::TearDown();
     }
 
     void showSheet(const std::function<void(Form &)> &nurse)

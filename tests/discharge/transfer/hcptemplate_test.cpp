@@ -12,12 +12,6 @@ namespace {
 
 class HCPTemplates : public test::StationDialogs {
 protected:
-    // Windows live for the whole run: the next test, of any fixture, opens them afresh.
-    void TearDown() override
-    {
-        forms::Forms::releaseAll();
-        StationDialogs::TearDown();
-    }
     frmHCPTemplate &open()
     {
         frmHCPTemplate &window = frmHCPTemplate::instance();

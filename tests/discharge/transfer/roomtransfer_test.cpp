@@ -2,6 +2,8 @@
 // written with its room history and the road back to the patient list.
 #include "DischargeMenuFixture.h"
 
+#include "requests/entry/OrderRow.h"
+
 namespace caretide {
 namespace {
 
@@ -159,6 +161,35 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TransferSave,
                          ::testing::Values(TransferCase{"withinTheStation", "202", 1800, "C"},
                                            TransferCase{"toAnotherStation", "PED-01", 800, ""}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DischargeMenuTest, OrdersNotSentAreOfferedOnLeavingAndNeverReachTheNextPatient)
+{
+    OrderRow lab;
+    lab.dept = QStringLiteral("LB");
+    lab.code = QStringLiteral("L001");
+    lab.qty = QStringLiteral("1");
+    addOrderRow(*main.mshflexOrders, lab);
+    main.CountRequests();
+    validation(QStringLiteral("1001"));
+    messages.answer(vbYes);
+    bool offered = false;
+    drivers.once(QStringLiteral("frmMessage"), [&offered](Form &f) {
+        offered = true;
+        test::click(f, QStringLiteral("cmdOption(1)")); // not sent
+    });
+    withWindow([&](frmDischargeMenu &w) {
+        w.txtNewRoom->setText(QStringLiteral("202"));
+        w.dtpTimeTransfer->setValue(QDateTime(Now.date(), QTime(8, 20, 5)));
+        test::click(w, QStringLiteral("cmdTransfer(0)"));
+    });
+    EXPECT_TRUE(offered);
+
+    listChooses(QStringLiteral("260004"));
+    clock.advance(1);
+    EXPECT_EQ(main.txtId->Text(), QStringLiteral("260004"));
+    EXPECT_TRUE(isOrdersGridEmpty(*main.mshflexOrders));
+    EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("0"));
+}
 
 // Between the room check and the transfer's write, another terminal moves or discharges the patient, or
 // makes a request that holds a transfer to another station back: the transfer is not recorded, no success

@@ -19,7 +19,6 @@ protected:
         file = folder.filePath(QStringLiteral("genie.acs"));
         write(file, "[Character]\nName=Genie\nRobe=#204080\n");
     }
-    void TearDown() override { Agent::unloadAll(); }
 
     static void write(const QString &path, const char *text)
     {

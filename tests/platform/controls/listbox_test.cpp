@@ -45,7 +45,6 @@ protected:
             list.AddItem(QLatin1String(line));
         list.SetFocus();
     }
-    void TearDown() override { forms::Forms::releaseAll(); }
 
     frmLists &form = frmLists::instance().loaded();
     ListBox &list = *form.lstExams;

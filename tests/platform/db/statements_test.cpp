@@ -160,5 +160,24 @@ TEST(Procedures, NativeProceduresAreFoundByName)
     EXPECT_EQ(db.connection().call(QStringLiteral("Station..TEST_ECHO"), {42}).value(0).toInt(), 42);
 }
 
+// A test that stands a procedure in gets the original back when it ends, also where the name had none.
+TEST(Procedures, AStandInLastsAsLongAsItsScope)
+{
+    test::TestDatabase db;
+    const auto census = [&db] {
+        return db.connection().call(QStringLiteral("STATION..Nurse_CensusList"), {QStringLiteral("MED2")}).recordCount();
+    };
+    const auto nothing = [](Connection &, const QVariantList &) { return Recordset({QStringLiteral("Nothing")}, {}); };
+    {
+        const test::ProcedureStandIn standIn(QStringLiteral("STATION..Nurse_CensusList"), nothing);
+        const test::ProcedureStandIn added(QStringLiteral("STATION..test_StandIn"), nothing);
+        EXPECT_EQ(census(), 0);
+        EXPECT_TRUE(db.connection().call(QStringLiteral("STATION..test_StandIn"), {}).eof());
+    }
+    EXPECT_EQ(census(), 3);
+    EXPECT_FALSE(findEmbeddedProcedure(QStringLiteral("STATION..test_StandIn")));
+    EXPECT_FALSE(findEmbeddedProcedure(QStringLiteral("test_StandIn")));
+}
+
 } // namespace
 } // namespace caretide::db

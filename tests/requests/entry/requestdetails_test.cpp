@@ -37,15 +37,6 @@ protected:
         messages.clear();
     }
 
-    void TearDown() override
-    {
-        db::ServerClock::reset();
-        blnCashBasisBypass = false;
-        MainWindowTest::TearDown();
-        objTermDialog.reset();
-        objStrokeFilter.reset();
-    }
-
     // Opens the dialog for a department's examination; the driver looks and acts, then (unless told not
     // to) the nurse presses "Enter".
     void open(const QString &dept, const QString &examId, const std::function<void(frmRemarks &)> &act = {}, bool enter = true)

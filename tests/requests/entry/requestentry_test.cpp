@@ -41,14 +41,6 @@ protected:
         messages.clear();
     }
 
-    void TearDown() override
-    {
-        objTermDialog.reset();
-        objStrokeFilter.reset();
-        blnCashBasisBypass = false;
-        MainWindowTest::TearDown();
-    }
-
     void sql(const QString &statement, const QVariantList &values = {}) { db.connection().execute(statement, values); }
     void maxQty(const char *table, const char *key, const QString &code, const QVariant &max)
     {

@@ -209,8 +209,9 @@ TEST_P(CancelRequest, Paths)
     } else {
         EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'|').toStdString();
     }
-    if (c.refreshed && QLatin1String(c.expected) != QLatin1String("|"))
+    if (c.refreshed && QLatin1String(c.expected) != QLatin1String("|")) {
         EXPECT_TRUE(list(1).TextMatrix(1, 1).isEmpty()); // no longer pending
+    }
 }
 
 const CancelCase cancelCases[] = {
@@ -242,8 +243,9 @@ TEST_F(RequestStatus, AnotherStationsRequestIsCancelledOnlyWhenTheSettingAllowsI
             drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](Form &f) { signInAs(f, QStringLiteral("1001")); });
         doubleClickCell(list(1), list(1).Rows() - 1, 1);
         EXPECT_EQ(status(number), allowed ? QStringLiteral("R|1001") : QStringLiteral("|"));
-        if (!allowed)
+        if (!allowed) {
             EXPECT_EQ(messages.last().prompt, QStringLiteral("You can't revoked item(s)/exam(s) requested from station: ICU"));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/compat/Money.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportViewer.h"
+#include "requests/entry/CashBasisBypass.h"
 #include "requests/entry/OrderRow.h"
 #include "requests/flow/NurseLogBook.h"
 #include "requests/flow/sendorders_data.h"
@@ -64,13 +65,7 @@ protected:
             setting(s, false);
         openChart(QStringLiteral("260004"));
         firstNew = scalar("SELECT ISNULL(MAX(RequestNum), '') FROM STATION..tbNurseCommunicationFile");
-        strSupervisorID.clear();
         messages.clear();
-    }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        objTermDialog.reset();
     }
 
     void setting(const char *name, const QVariant &on)
@@ -433,11 +428,16 @@ TEST_F(SendOrders, DirectChargingFollowsEachDepartmentsSetting)
 
 TEST_F(SendOrders, ASupervisorsBypassNotesEveryRowOfItsSendOnly)
 {
+    // As the supervisor dialog leaves them; the entry opened under the bypass puts its STAT line in.
     strSupervisorID = QStringLiteral("2001");
     strCancelReason = QStringLiteral("Allowed ");
     OrderRow lab = order("LB", "L001", "Y");
     lab.qty = QStringLiteral("3");
-    put({lab, order("MR", "M001")});
+    {
+        const CashBasisBypass bypass;
+        main.addOrder(lab);
+    }
+    put({order("MR", "M001")});
     send();
     const QStringList requests = sent("RequestNum");
     ASSERT_EQ(requests.size(), 2);
@@ -454,10 +454,45 @@ TEST_F(SendOrders, ASupervisorsBypassNotesEveryRowOfItsSendOnly)
     EXPECT_EQ(textOf(notes.at(1, 1)), QStringLiteral("M001"));
 
     // The next send is an ordinary one.
-    EXPECT_TRUE(strSupervisorID.isEmpty());
+    EXPECT_TRUE(main.strBypassSupervisorID.isEmpty());
     put({order("XR", "X001")});
     send();
     EXPECT_EQ(count("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260004'"), 2);
+}
+
+TEST_F(SendOrders, AStatBypassLeftUnsentNotesNothingOfTheNextPatientsSend)
+{
+    // 260002 pays the laboratory in cash; a supervisor lets a STAT blood count past it.
+    setting("IsAllowByPassClinicalDepartmentCashBasis", true);
+    chooseAnotherPatient(QStringLiteral("260002"));
+    messages.answer(vbOK);  // the cash-basis refusal
+    messages.answer(vbYes); // bypass it
+    drivers.once(QStringLiteral("frmSupervisorAccessCode"), [this](forms::Form &f) { signInAs(f, QStringLiteral("2001")); });
+    drivers.once(QStringLiteral("frmRequest"), [this](forms::Form &f) {
+        main.addOrder(order("LB", "L001", "Y")); // as the entry's save puts its line into the orders
+        f.Unload();
+    });
+    main.cmdLabMore_Click();
+    ASSERT_EQ(orderCount(*main.mshflexOrders), 1);
+
+    // Left without sending; the next patient's ordinary blood count goes out without a note.
+    messageAnswers(false);
+    chooseAnotherPatient(QStringLiteral("260004"));
+    put({order("LB", "L001")});
+    send();
+    EXPECT_EQ(sent("IDNum"), QStringList{QStringLiteral("260004")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260004'"), 0);
+}
+
+TEST_F(SendOrders, ASupervisorAcceptedForAnythingElseNotesNothing)
+{
+    // A charge cancelled with a supervisor's approval just before, on the same chart.
+    strSupervisorID = QStringLiteral("2001");
+    strCancelReason = QStringLiteral("Allowed ");
+    put({order("LB", "L001")});
+    send();
+    EXPECT_EQ(sent("IDNum").size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260004'"), 0);
 }
 
 TEST_F(SendOrders, RefusalsBeforeTheSend)
