@@ -26,13 +26,15 @@ constexpr int Measurements = 9;
 constexpr double GoalMs = 100.0;  // a send of 20 rows, at the bench scale
 constexpr double GoalRatio = 1.2; // bench over demo
 
-void fill(frmFinal &main)
+// The rows, each an examination the admission has not pending already (the send would refuse it).
+void fill(frmFinal &main, const QStringList &pending)
 {
     const char *const departments[] = {"LB", "XR", "US", "CT", "HS"};
     for (int i = 0; i < Rows; ++i) {
         OrderRow row;
         row.dept = QLatin1String(departments[i % 5]);
-        row.code = row.dept.left(1) + QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+        for (int number = i + 1; row.code.isEmpty() || pending.contains(row.dept + u'|' + row.code); number += Rows)
+            row.code = row.dept.left(1) + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
         row.description = QStringLiteral("EXAMINATION %1").arg(i + 1);
         row.qty = QStringLiteral("1");
         row.amount = QStringLiteral("350");
@@ -67,7 +69,7 @@ int measure(const QStringList &arguments)
         main.txtId->setText(idNum);
         raiseChartReloadFlags();
         main.Load_PatientChart();
-        fill(main);
+        fill(main, bench::pendingRequests(cn, idNum));
         const long long before = cn.statementsRun();
         bool sent = false;
         {

@@ -325,6 +325,17 @@ ChargeHistory longestChargeHistory(db::Connection &connection)
     return longest;
 }
 
+QStringList pendingRequests(db::Connection &connection, const QString &idNum)
+{
+    const db::Recordset rs = connection.execute(QStringLiteral("SELECT RevenueID, ItemID FROM STATION..tbNurseCommunicationFile "
+                                                               "WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                                                {idNum});
+    QStringList pending;
+    for (int row = 0; row < rs.recordCount(); ++row)
+        pending << rs.at(row, 0).toString().trimmed().toUpper() + u'|' + rs.at(row, 1).toString().trimmed().toUpper();
+    return pending;
+}
+
 std::vector<QString> longestRecords(db::Connection &connection, int count, int apart)
 {
     const db::Recordset rs = connection.execute(

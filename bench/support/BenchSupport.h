@@ -154,6 +154,10 @@ std::function<void(const QString &scale, std::map<QString, Sample> &figures)> ti
 // another. The same rule at every scale. Raises when the hospital has fewer.
 std::vector<QString> longestRecords(db::Connection &connection, int count, int apart = 10);
 
+// The admission's requests still pending, as "department|item": a send refuses an item pending already,
+// so a benchmark's send chooses others.
+QStringList pendingRequests(db::Connection &connection, const QString &idNum);
+
 // count admissions spread evenly over all of the hospital's admissions in number order, starting at
 // phase (0 to 1) of the step between two: two phases give two sets with no admission in common.
 std::vector<QString> spreadAdmissions(db::Connection &connection, int count, double phase);
