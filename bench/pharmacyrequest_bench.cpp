@@ -1,6 +1,7 @@
 // The pharmacy request entry: a code looked up by the first letters of a name (the brand list shown,
 // its first row chosen, the drug priced and checked) and a send of 20 rows through the committed
-// transaction with each request's number read back, for 5 of the longest records. Each measurement runs
+// transaction with each request's number read back, for 5 of the longest records; what the send wrote
+// is rolled back after, so that every run meets the same hospital. Each measurement runs
 // in a fresh process; nine measurements per scale, demo and bench in turn, give the median and spread,
 // then the bench/demo ratio of each.
 #include "components/ChartFinder/Finder.h"
@@ -21,6 +22,7 @@
 #include "support/BenchSupport.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace caretide;
 
@@ -49,11 +51,23 @@ std::vector<Drug> pharmacyDrugs(db::Connection &cn)
         "SELECT M.ItemID, M.DrugName, M.SellingPriceIn FROM INVENTORY..tbInvMaster M JOIN INVENTORY..tbInvStock S ON S.ItemID = M.ItemID "
         "WHERE S.LocationID = '20' AND S.StockOnHand > 0 AND ISNULL(M.Status, 'A') <> 'I' ORDER BY M.ItemID"));
     std::vector<Drug> drugs;
-    for (int r = 0; r < rs.recordCount() && static_cast<int>(drugs.size()) < Rows; ++r)
+    for (int r = 0; r < rs.recordCount(); ++r)
         drugs.push_back({rs.at(r, 0).toString(), rs.at(r, 1).toString(), QString::number(rs.at(r, 2).toDouble(), 'g', 15)});
-    if (static_cast<int>(drugs.size()) < Rows)
-        qFatal("the pharmacy carries fewer than %d drugs", Rows);
     return drugs;
+}
+
+// The first drugs the admission has no request pending for (the send would refuse one).
+std::vector<Drug> notPending(const std::vector<Drug> &drugs, const QStringList &pending)
+{
+    std::vector<Drug> chosen;
+    for (const Drug &d : drugs) {
+        const QString item = u'|' + d.code.trimmed().toUpper();
+        if (std::none_of(pending.begin(), pending.end(), [&](const QString &p) { return p.endsWith(item); }))
+            chosen.push_back(d);
+        if (static_cast<int>(chosen.size()) == Rows)
+            return chosen;
+    }
+    qFatal("the pharmacy carries fewer than %d drugs not pending", Rows);
 }
 
 int measure(const QStringList &arguments)
@@ -90,6 +104,7 @@ int measure(const QStringList &arguments)
         main.txtId->setText(idNum);
         raiseChartReloadFlags();
         main.Load_PatientChart();
+        const std::vector<Drug> rows = notPending(drugs, bench::pendingRequests(cn, idNum));
         frmPHEntry &window = frmPHEntry::instance();
         forms::ModalSeam::setDriver(QStringLiteral("frmPHEntry"), [&](forms::Form &) {
             window.txtEntry->setText(QStringLiteral("AMOX"));
@@ -97,14 +112,17 @@ int measure(const QStringList &arguments)
             controls::FlexGrid &grid = *window.mshflexEntry;
             grid.setRows(Rows + 1);
             for (int r = 0; r < Rows; ++r) {
-                const Drug &d = drugs[static_cast<size_t>(r)];
+                const Drug &d = rows[static_cast<size_t>(r)];
                 const QStringList cells = {d.code, d.name, QStringLiteral("TID"), QStringLiteral("3"), d.price, QStringLiteral("AFTER MEALS"),
                                            QStringLiteral("0"), d.price, r % 4 == 0 ? QStringLiteral("Y") : QStringLiteral("N")};
                 for (int c = 0; c < cells.size(); ++c)
                     grid.setTextMatrix(r + 1, c + 1, cells[c]);
             }
             bool sent = false;
-            sendMs += bench::timedAction(QStringLiteral("a pharmacy request of 20 rows sent"), [&] { sent = window.Send_Requests(); });
+            {
+                const bench::KeepNothing keepNothing(cn);
+                sendMs += bench::timedAction(QStringLiteral("a pharmacy request of 20 rows sent"), [&] { sent = window.Send_Requests(); });
+            }
             if (!sent)
                 qFatal("the requests of %s were not sent", qPrintable(idNum));
             window.Unload();

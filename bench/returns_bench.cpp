@@ -76,7 +76,7 @@ int measure(const QStringList &arguments)
 
     double postMs = 0;
     {
-        db::Transaction keepNothing(cn);
+        const bench::KeepNothing keepNothing(cn);
         const QString shown = objMedItem->Drug().ChargeSlip().CurrentCreditMemo();
         postMs = bench::timedAction(QStringLiteral("a return of 10 lines posted"), [&] { postReturn(posting, shown, objMedItem->Drug(), *objDispensedItems); });
     }

@@ -1,9 +1,10 @@
 // Sending the orders: 20 rows of mixed departments (laboratory, x-ray, ultrasound, CT scan, heart
 // station) for one of the longest records, with laboratory and x-ray direct charging on and the
 // laboratory request form made, from the clock read through the committed transaction and the form
-// handed to its viewer. Each measurement runs in a fresh process and sends once for each of 5 distinct
-// admissions; nine measurements per scale, demo and bench in turn, give the median and the spread,
-// then the bench/demo ratio and the statements run per send.
+// handed to its viewer; what the send wrote is rolled back after, so that every run meets the same
+// hospital. Each measurement runs in a fresh process and sends once for each of 5 distinct admissions;
+// nine measurements per scale, demo and bench in turn, give the median and the spread, then the
+// bench/demo ratio and the statements run per send.
 #include "components/ChartFinder/Finder.h"
 #include "mainwindow/ChartState.h"
 #include "mainwindow/frmFinal.h"
@@ -25,13 +26,15 @@ constexpr int Measurements = 9;
 constexpr double GoalMs = 100.0;  // a send of 20 rows, at the bench scale
 constexpr double GoalRatio = 1.2; // bench over demo
 
-void fill(frmFinal &main)
+// The rows, each an examination the admission has not pending already (the send would refuse it).
+void fill(frmFinal &main, const QStringList &pending)
 {
     const char *const departments[] = {"LB", "XR", "US", "CT", "HS"};
     for (int i = 0; i < Rows; ++i) {
         OrderRow row;
         row.dept = QLatin1String(departments[i % 5]);
-        row.code = row.dept.left(1) + QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+        for (int number = i + 1; row.code.isEmpty() || pending.contains(row.dept + u'|' + row.code); number += Rows)
+            row.code = row.dept.left(1) + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
         row.description = QStringLiteral("EXAMINATION %1").arg(i + 1);
         row.qty = QStringLiteral("1");
         row.amount = QStringLiteral("350");
@@ -66,11 +69,14 @@ int measure(const QStringList &arguments)
         main.txtId->setText(idNum);
         raiseChartReloadFlags();
         main.Load_PatientChart();
-        fill(main);
+        fill(main, bench::pendingRequests(cn, idNum));
         const long long before = cn.statementsRun();
         bool sent = false;
-        ms += bench::timedAction(QStringLiteral("a request of 20 rows sent"), [&] { sent = main.Save_Orders(); });
-        statements += cn.statementsRun() - before;
+        {
+            const bench::KeepNothing keepNothing(cn);
+            ms += bench::timedAction(QStringLiteral("a request of 20 rows sent"), [&] { sent = main.Save_Orders(); });
+            statements += cn.statementsRun() - before;
+        }
         if (!sent)
             qFatal("the orders of %s were not sent", qPrintable(idNum));
         main.Form_Initialize();

@@ -145,6 +145,15 @@ QString actionFigure(const QString &action, const QString &what)
     return QStringLiteral("action|%1|%2").arg(action, what);
 }
 
+KeepNothing::KeepNothing(db::Connection &connection)
+{
+    if (auto *distant = dynamic_cast<DistantConnection *>(&connection))
+        distant->envelopeNext();
+    m_envelope = std::make_unique<db::Transaction>(connection);
+}
+
+KeepNothing::~KeepNothing() = default; // the envelope, never committed, rolls back
+
 double timedAction(const QString &action, const std::function<void()> &fn)
 {
     const db::Connection &cn = sharedConnection();
@@ -314,6 +323,17 @@ ChargeHistory longestChargeHistory(db::Connection &connection)
                           .value(0)
                           .toString();
     return longest;
+}
+
+QStringList pendingRequests(db::Connection &connection, const QString &idNum)
+{
+    const db::Recordset rs = connection.execute(QStringLiteral("SELECT RevenueID, ItemID FROM STATION..tbNurseCommunicationFile "
+                                                               "WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                                                {idNum});
+    QStringList pending;
+    for (int row = 0; row < rs.recordCount(); ++row)
+        pending << rs.at(row, 0).toString().trimmed().toUpper() + u'|' + rs.at(row, 1).toString().trimmed().toUpper();
+    return pending;
 }
 
 std::vector<QString> longestRecords(db::Connection &connection, int count, int apart)

@@ -10,10 +10,12 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace caretide::db {
 class Connection;
+class Transaction;
 }
 namespace caretide::controls {
 class FlexGrid;
@@ -78,6 +80,21 @@ double timedAction(const QString &action, const std::function<void()> &fn);
 // "action|<action>|<what>", what being "ms", "statements" or "round trips".
 QString actionFigure(const QString &action, const QString &what);
 
+// While it lives, what is written on the connection is kept from the bench hospital: a transaction
+// rolled back when it goes, so that every run finds the hospital as generated (a send checks that the
+// same request is not pending already). At a distance the envelope itself crosses nothing, and the
+// action's own transaction inside it is counted as the outermost, as at the hospital.
+class KeepNothing {
+public:
+    explicit KeepNothing(db::Connection &connection);
+    ~KeepNothing();
+    KeepNothing(const KeepNothing &) = delete;
+    KeepNothing &operator=(const KeepNothing &) = delete;
+
+private:
+    std::unique_ptr<db::Transaction> m_envelope;
+};
+
 // ---- Fresh processes ----
 
 // A benchmark measures in fresh processes by running its own program again. Its main() is
@@ -136,6 +153,10 @@ std::function<void(const QString &scale, std::map<QString, Sample> &figures)> ti
 // lie together, so neighbours would share the pages that hold them, and they would be read for one
 // another. The same rule at every scale. Raises when the hospital has fewer.
 std::vector<QString> longestRecords(db::Connection &connection, int count, int apart = 10);
+
+// The admission's requests still pending, as "department|item": a send refuses an item pending already,
+// so a benchmark's send chooses others.
+QStringList pendingRequests(db::Connection &connection, const QString &idNum);
 
 // count admissions spread evenly over all of the hospital's admissions in number order, starting at
 // phase (0 to 1) of the step between two: two phases give two sets with no admission in common.

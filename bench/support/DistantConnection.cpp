@@ -39,20 +39,28 @@ void DistantConnection::crossNetwork(int roundTrips)
 
 db::Recordset DistantConnection::run(const QString &sql, const QVariantList &params)
 {
+    // Inside the benchmark's envelope the first nesting is the action's own transaction: at the hospital
+    // it is the outermost, begun in one round trip and ended in two.
+    const bool actionsOwn = m_inEnvelope && m_nesting == 1;
     if (sql == SaveMark) {
+        ++m_nesting;
         crossNetwork();
         m_near->beginTransaction();
         return {};
     }
     if (sql == RollbackMark) {
-        crossNetwork();
+        crossNetwork(actionsOwn ? 2 : 1);
         m_near->rollbackTransaction(); // beneath, that ends the nested transaction whole
         m_rolledBack = true;
         return {};
     }
     if (sql == ReleaseMark) {
-        if (!std::exchange(m_rolledBack, false))
+        --m_nesting;
+        if (!std::exchange(m_rolledBack, false)) {
+            if (actionsOwn)
+                crossNetwork(2);
             m_near->commitTransaction();
+        }
         return {};
     }
     crossNetwork();
@@ -76,19 +84,24 @@ void DistantConnection::applyCommandTimeout(int seconds)
 
 void DistantConnection::beginOuter()
 {
-    crossNetwork();
+    m_inEnvelope = std::exchange(m_envelopeNext, false);
+    m_nesting = 0;
+    if (!m_inEnvelope)
+        crossNetwork();
     m_near->beginTransaction();
 }
 
 void DistantConnection::commitOuter()
 {
-    crossNetwork(2);
+    if (!std::exchange(m_inEnvelope, false))
+        crossNetwork(2);
     m_near->commitTransaction();
 }
 
 void DistantConnection::rollbackOuter()
 {
-    crossNetwork(2);
+    if (!std::exchange(m_inEnvelope, false))
+        crossNetwork(2);
     m_near->rollbackTransaction();
 }
 

@@ -16,6 +16,9 @@ namespace caretide::bench {
 //     itself, then SET IMPLICIT_TRANSACTIONS OFF as autocommit comes back);
 //   - a nested transaction's SAVE TRANSACTION and ROLLBACK TRANSACTION to it: one each; SQL Server has no
 //     release, so an inner commit costs nothing.
+// A benchmark that must leave the bench hospital as it found it wraps an action in an envelope (see
+// KeepNothing): a transaction rolled back after, which crosses nothing, and inside which the action's own
+// transaction is counted as the outermost it is at the hospital.
 // With CARETIDE_BENCH_TRACE set, each statement and procedure call is written to the log as it crosses,
 // to find what an action reads more than once.
 class DistantConnection final : public db::Connection {
@@ -24,6 +27,8 @@ public:
     ~DistantConnection() override;
 
     long long roundTrips() const { return m_roundTrips; }
+    // The next transaction begun is the benchmark's envelope.
+    void envelopeNext() { m_envelopeNext = true; }
 
     long long rowsAffected() const override { return m_near->rowsAffected(); }
     QString connectionString() const override { return m_near->connectionString(); }
@@ -48,6 +53,9 @@ private:
     bool m_trace;
     long long m_roundTrips = 0;
     bool m_rolledBack = false; // a nested rollback just ended the transaction beneath; its release is done
+    bool m_envelopeNext = false;
+    bool m_inEnvelope = false;
+    int m_nesting = 0; // savepoints open beneath the outermost transaction
 };
 
 } // namespace caretide::bench

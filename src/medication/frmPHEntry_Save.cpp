@@ -107,8 +107,10 @@ bool frmPHEntry::Send_Requests()
             return entry;
         };
         // Checked again for every row before any is written: the same generic may stand on two rows.
+        std::vector<NurseLogBookEntry> entries;
         for (const RequestRow &r : rows)
-            recheckNotPending(entryOf(r));
+            entries.push_back(entryOf(r));
+        recheckNonePending(entries);
         for (const RequestRow &r : rows) {
             const NurseLogBookEntry entry = entryOf(r);
             if (Kind.send == MedicineEntryKind::Send::HomeMeds) {

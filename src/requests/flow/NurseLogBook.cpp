@@ -5,6 +5,8 @@
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
 
+#include <QSet>
+
 namespace caretide {
 
 namespace {
@@ -40,23 +42,33 @@ void appendItemRequest(const NurseLogBookEntry &entry)
     sharedConnection().call(Procedure, entry.itemRequestValues());
 }
 
-void recheckNotPending(const NurseLogBookEntry &entry)
+void recheckNonePending(const std::vector<NurseLogBookEntry> &entries)
 {
-    db::Connection &cn = sharedConnection();
-    const QString idNum = Trim(entry.IDNum);
-    const QString dept = Trim(entry.RevenueID);
-    const QString item = Trim(entry.ItemID);
-    const db::Recordset pending =
-        cn.execute(QStringLiteral("SELECT Requestnum FROM STATION..tbNurseCommunicationFile WITH (UPDLOCK, HOLDLOCK) "
-                                  "WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND ISNULL(RecordStatus, '') = ''"),
-                   {idNum, dept, item});
-    if (pending.eof())
+    if (entries.empty())
         return;
-    const db::Recordset status = cn.call(QStringLiteral("STATION..Nurse_CheckExamStatus"), {idNum, item, dept});
-    const QString when = status.eof() ? QString() : Trim(Format(status.value(QStringLiteral("Requestdate")), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
-    throw ChangedMeanwhile(Trim(entry.Description) + QStringLiteral(" was requested for the patient at another terminal meanwhile") +
-                           (when.isEmpty() ? QString() : QStringLiteral(" (at ") + when + u')') +
-                           QStringLiteral(" and is pending. Remove it from the list to send the others."));
+    db::Connection &cn = sharedConnection();
+    const QString idNum = Trim(entries.front().IDNum);
+    // One read for the whole send (every entry is of one admission): the server compares the codes
+    // without case and trailing blanks, and so does the match below.
+    const auto key = [](const QVariant &dept, const QVariant &item) { return Trim(dept.toString()).toUpper() + u'|' + Trim(item.toString()).toUpper(); };
+    const db::Recordset pending =
+        cn.execute(QStringLiteral("SELECT RevenueID, ItemID FROM STATION..tbNurseCommunicationFile WITH (UPDLOCK, HOLDLOCK) "
+                                  "WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                   {idNum});
+    QSet<QString> pendingItems;
+    for (int row = 0; row < pending.recordCount(); ++row)
+        pendingItems.insert(key(pending.at(row, 0), pending.at(row, 1)));
+    for (const NurseLogBookEntry &entry : entries) {
+        if (!pendingItems.contains(key(entry.RevenueID, entry.ItemID)))
+            continue;
+        const QString dept = Trim(entry.RevenueID);
+        const QString item = Trim(entry.ItemID);
+        const db::Recordset status = cn.call(QStringLiteral("STATION..Nurse_CheckExamStatus"), {idNum, item, dept});
+        const QString when = status.eof() ? QString() : Trim(Format(status.value(QStringLiteral("Requestdate")), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
+        throw ChangedMeanwhile(Trim(entry.Description) + QStringLiteral(" was requested for the patient at another terminal meanwhile") +
+                               (when.isEmpty() ? QString() : QStringLiteral(" (at ") + when + u')') +
+                               QStringLiteral(" and is pending. Remove it from the list to send the others."));
+    }
 }
 
 } // namespace caretide

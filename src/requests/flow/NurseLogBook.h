@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <vector>
 
 namespace caretide {
 
@@ -51,11 +52,11 @@ void appendNurseLogBook(const NurseLogBookEntry &entry);
 // The same with the 23 values of a medicine or supply request.
 void appendItemRequest(const NurseLogBookEntry &entry);
 
-// The entry windows refuse an item whose request is pending already; a send checks that again, for each
-// of its entries, inside its transaction and before it writes any: a pending request of the same
-// admission, department and item is read under an update lock held to the commit. Throws ChangedMeanwhile,
-// naming the item and when it was requested, when one is pending: another terminal sent it since the
-// nurse entered it, and sending it again would request (and charge) it twice.
-void recheckNotPending(const NurseLogBookEntry &entry);
+// The entry windows refuse an item whose request is pending already; a send checks that again, for all
+// of its entries (one admission's) at once, inside its transaction and before it writes any: the
+// admission's pending requests are read under an update lock held to the commit. Throws
+// ChangedMeanwhile, naming the first such item in the send's order and when it was requested: another
+// terminal sent it since the nurse entered it, and sending it again would request (and charge) it twice.
+void recheckNonePending(const std::vector<NurseLogBookEntry> &entries);
 
 } // namespace caretide

@@ -392,8 +392,7 @@ void frmEyeCare::Save_Requests()
             entry.DoctorName = strReqDoctorName;
             entries.push_back(entry);
         }
-        for (const NurseLogBookEntry &entry : entries)
-            recheckNotPending(entry);
+        recheckNonePending(entries);
         for (const NurseLogBookEntry &entry : entries)
             appendNurseLogBook(entry);
         transaction.commit();

@@ -159,8 +159,7 @@ bool frmFinal::Save_Orders()
         std::vector<NurseLogBookEntry> entries;
         for (const OrderRow &row : rows)
             entries.push_back(logBookEntry(row, txtPno->Text(), txtId->Text(), requestDate));
-        for (const NurseLogBookEntry &entry : entries)
-            recheckNotPending(entry);
+        recheckNonePending(entries);
         clearSendWorkTables(strValidUserID);
         bool laboratory = false;
         QStringList charged; // the departments of the send that may be charged directly

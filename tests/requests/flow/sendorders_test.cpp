@@ -392,6 +392,36 @@ TEST_F(SendOrders, AnExamSentAtAnotherTerminalSinceItWasTickedIsNotSentAgain)
     EXPECT_TRUE(listed.contains(theirNumber)) << "the pending list shows the other terminal's request";
 }
 
+// The re-check reads the admission's pending requests at once: only the same department and item of the
+// same admission stops the send.
+TEST_F(SendOrders, APendingRequestOfAnotherItemOrAnotherPatientLetsTheSendGoOn)
+{
+    put({order("LB", "L001"), order("XR", "X001")});
+    struct Theirs {
+        const char *idNum, *hospNum, *department, *itemId;
+    };
+    for (const Theirs &t : {Theirs{"260004", "1000004", "XR", "X002"}, Theirs{"260004", "1000004", "LB", "X001"},
+                            Theirs{"260002", "1000002", "XR", "X001"}}) {
+        hospitaldb::RequestRow theirs;
+        theirs.idNum = QLatin1String(t.idNum);
+        theirs.hospNum = QLatin1String(t.hospNum);
+        theirs.department = QLatin1String(t.department);
+        theirs.itemId = QLatin1String(t.itemId);
+        theirs.description = QStringLiteral("EXAM ") + theirs.itemId;
+        theirs.requested = QDateTime(QDate(2026, 1, 9), QTime(10, 5));
+        theirs.station = QStringLiteral("MED2");
+        theirs.user = QStringLiteral("1002");
+        hospitaldb::ChartBuilder(db.connection()).request(theirs);
+    }
+    firstNew = scalar("SELECT ISNULL(MAX(RequestNum), '') FROM STATION..tbNurseCommunicationFile");
+
+    send();
+
+    EXPECT_FALSE(messages.prompts().join(u'\n').contains(QStringLiteral("meanwhile"))) << messages.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(sent("IDNum, RevenueID, ItemID"), (QStringList{QStringLiteral("260004|LB|L001"), QStringLiteral("260004|XR|X001")}));
+    EXPECT_EQ(orderCount(*main.mshflexOrders), 0);
+}
+
 TEST_F(SendOrders, DirectChargingFollowsEachDepartmentsSetting)
 {
     struct Case {
