@@ -129,10 +129,7 @@ void layOutAssessmentWindow(const AssessmentLayout &l)
 
 void Init_AssessmentGrid(EntryGridEditor &editor, controls::FlexGrid &grid, controls::TextBox &box, int cols)
 {
-    blnSlipNumbered = false;
-    // A new slip has had no STAT answer yet: one given on another slip, perhaps another patient's,
-    // never puts its surcharge on this one's prices.
-    strStatHoliday.clear();
+    beginNewSlip();
     editor.intColMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
     editor.blnNumericCol = {false, false, false, false, true, false, false, false};
     box.setText(QString());

@@ -1,5 +1,6 @@
 #include "charges/ChargeSlip.h"
 
+#include "charges/ChargePricing.h"
 #include "charges/frmCharge.h"
 #include "mainwindow/ChartState.h"
 #include "platform/Error.h"
@@ -13,6 +14,12 @@
 namespace caretide {
 
 bool blnSlipNumbered = false;
+
+void beginNewSlip()
+{
+    blnSlipNumbered = false;
+    strStatHoliday.clear();
+}
 
 QVariantList chargeSlipValues(const QString &SlipNumber, const QString &PrintedAt, const QString &UserID, const QString &UserName,
                               const QString &CopyText)

@@ -9,6 +9,10 @@ namespace caretide {
 // each save and when the charge window's entry grid is set up.
 extern bool blnSlipNumbered;
 
+// An entry grid is set up for a new slip: not numbered yet, and no STAT answer given for it, so that one
+// given on another slip, perhaps another patient's, never puts its surcharge on this one's prices.
+void beginNewSlip();
+
 inline const QString OriginalCopy = QStringLiteral("ORIGINAL COPY");
 inline const QString ReprintedCopy = QStringLiteral("REPRINTED COPY");
 

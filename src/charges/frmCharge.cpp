@@ -1,7 +1,6 @@
 #include "charges/frmCharge.h"
 
 #include "charges/ChargePackages.h"
-#include "charges/ChargePricing.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
 #include "common/PatientHeaderCopy.h"
@@ -229,10 +228,7 @@ void frmCharge::Form_KeyPress(int &KeyAscii)
 
 void frmCharge::Init_EntryGrid()
 {
-    blnSlipNumbered = false;
-    // A new slip has had no STAT answer yet: one given on another slip, perhaps another patient's,
-    // never puts its surcharge on this one's prices.
-    strStatHoliday.clear();
+    beginNewSlip();
 
     Editor.intColMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
     Editor.blnNumericCol = {false, false, false, false, true, false, false, false};
