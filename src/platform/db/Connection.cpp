@@ -59,21 +59,33 @@ void Connection::beginTransaction()
 void Connection::commitTransaction()
 {
     if (m_depth == 0)
-        throw DbError(3704, QStringLiteral("No transaction is active."));
-    --m_depth;
-    if (m_depth == 0) {
-        commitOuter();
-    } else {
+        throw DbError(dberrors::NoTransaction, QStringLiteral("No transaction is active."));
+    if (m_depth > 1) {
+        --m_depth;
         const QString release = releaseSql(QStringLiteral("caretide_%1").arg(m_depth));
         if (!release.isEmpty())
             run(release, {});
+        return;
+    }
+    // Whatever the commit's outcome, the transaction is over: a commit that fails is rolled back here,
+    // so that nothing of it is written later by the next statement or transaction of this connection.
+    m_depth = 0;
+    try {
+        commitOuter();
+    } catch (...) {
+        try {
+            rollbackOuter();
+        } catch (...) {
+            // The commit's own failure is the one to report.
+        }
+        throw;
     }
 }
 
 void Connection::rollbackTransaction()
 {
     if (m_depth == 0)
-        throw DbError(3704, QStringLiteral("No transaction is active."));
+        throw DbError(dberrors::NoTransaction, QStringLiteral("No transaction is active."));
     --m_depth;
     if (m_depth == 0) {
         rollbackOuter();

@@ -42,7 +42,9 @@ public:
     int cursorLocation() const { return m_cursorLocation; }
 
     // Transactions nest: the outermost one begins and commits the real transaction, inner ones are
-    // savepoints. Prefer the Transaction guard below to calling these directly.
+    // savepoints. A commit of the outermost one that fails has rolled it back when it raises, and the
+    // connection is back in autocommit at depth 0. Prefer the Transaction guard below to calling these
+    // directly.
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();

@@ -14,16 +14,27 @@
 #include <QHash>
 #include <sqlite3.h>
 
+#include <optional>
 #include <vector>
 
 namespace caretide::db {
 
 namespace {
 
+// Busy and locked are the embedded database's lock waits that ran out: another connection held what
+// the statement needed for longer than the busy time-out.
+DbError sqliteError(int code, const QString &message)
+{
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return DbError::lockConflict(code, message);
+    return DbError(code, message);
+}
+
 [[noreturn]] void fail(sqlite3 *handle, int code)
 {
     const char *message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
-    throw DbError(handle ? sqlite3_extended_errcode(handle) : code, QString::fromUtf8(message));
+    throw sqliteError(handle ? sqlite3_extended_errcode(handle) : code, QString::fromUtf8(message));
 }
 
 // The declared type of a result column decides how its stored value reads back.
@@ -212,6 +223,7 @@ struct Script {
     QByteArray text;
     std::vector<Prepared> statements;
     bool complete = false; // every statement of the text has been prepared
+    std::optional<bool> readOnly; // whether no statement of it writes, once known
 };
 
 } // namespace
@@ -357,9 +369,37 @@ struct EmbeddedConnection::Impl {
         return Recordset(prepared.fields, std::move(rows));
     }
 
+    // Whether no statement of the script writes, as SQLite itself judges each statement. A statement
+    // that cannot be prepared before the ones above it have run (it names a table they make) counts as
+    // a write.
+    bool readsOnly(Script &s)
+    {
+        if (s.readOnly)
+            return *s.readOnly;
+        bool reads = true;
+        try {
+            for (size_t i = 0; reads; ++i) {
+                const Prepared *prepared = statement(s, i);
+                if (!prepared)
+                    break;
+                reads = sqlite3_stmt_readonly(prepared->stmt) != 0;
+            }
+        } catch (const DbError &e) {
+            if (e.isLockConflict())
+                return false; // the schema was busy: judged again next time
+            reads = false;
+        }
+        s.readOnly = reads;
+        return reads;
+    }
+
     Recordset runScript(const QString &sql, const QVariantList &params, bool numbered)
     {
-        Script &s = script(sql);
+        return runScript(script(sql), params, numbered);
+    }
+
+    Recordset runScript(Script &s, const QVariantList &params, bool numbered)
+    {
         ++running;
         struct Done {
             int &running;
@@ -385,7 +425,7 @@ struct EmbeddedConnection::Impl {
         if (sqlite3_exec(handle, sql, nullptr, nullptr, &error) != SQLITE_OK) {
             const QString message = QString::fromUtf8(error ? error : "unknown error");
             sqlite3_free(error);
-            throw DbError(sqlite3_extended_errcode(handle), message);
+            throw sqliteError(sqlite3_extended_errcode(handle), message);
         }
     }
 };
@@ -430,7 +470,7 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
         try {
             connection->d->runScript(attach, {file}, true);
         } catch (const DbError &e) {
-            throw cannotOpen(file, e.description());
+            throw cannotOpen(file, e.serverText());
         }
         connection->d->exec(QStringLiteral("PRAGMA \"%1\".cache_size = %2").arg(name).arg(-CacheKiB).toUtf8().constData());
     }
@@ -464,7 +504,28 @@ Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVari
     if (!found)
         throw DbError(dberrors::ProcedureNotFound,
                       QStringLiteral("Could not find stored procedure '%1'.").arg(procedure.trimmed()));
-    // A procedure that fails halfway leaves nothing of itself behind.
+    // A procedure that only reads never waits for another station's write: its statements see one
+    // moment of the database through a deferred transaction, which takes no write lock (and a single
+    // statement needs none). A C++ procedure may write.
+    if (!found->native && transactionDepth() == 0) {
+        Script &script = d->script(found->sql);
+        if (d->readsOnly(script)) {
+            if (script.statements.size() <= 1)
+                return d->runScript(script, args, true);
+            d->exec("BEGIN DEFERRED");
+            try {
+                Recordset result = d->runScript(script, args, true);
+                d->exec("COMMIT");
+                return result;
+            } catch (...) {
+                if (!sqlite3_get_autocommit(d->handle))
+                    sqlite3_exec(d->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        }
+    }
+    // A procedure that writes begins IMMEDIATE (or a savepoint of the caller's transaction), and if it
+    // fails halfway leaves nothing of itself behind.
     Transaction transaction(*this);
     Recordset result = found->native ? found->native(*this, args) : runScript(found->sql, args);
     transaction.commit();
@@ -486,13 +547,7 @@ void EmbeddedConnection::beginOuter()
 
 void EmbeddedConnection::commitOuter()
 {
-    try {
-        d->exec("COMMIT");
-    } catch (...) {
-        if (!sqlite3_get_autocommit(d->handle))
-            sqlite3_exec(d->handle, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    d->exec("COMMIT"); // a failed commit is rolled back by the caller
 }
 
 void EmbeddedConnection::rollbackOuter()

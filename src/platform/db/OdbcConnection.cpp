@@ -4,6 +4,7 @@
 #include "platform/db/SqlNames.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -19,12 +20,71 @@ namespace caretide::db {
 
 namespace {
 
+// What the server says of a failure, record by record, and whether it gave up waiting for another
+// connection: a deadlock victim (1205, SQLSTATE 40001), a lock request time-out (1222), or the
+// statement's own time-out (HYT00), which a statement blocked by another station's lock reaches. Qt's
+// driver asks for ODBC 2 behaviour, where the time-out's SQLSTATE reads S1T00.
+const QStringList lockConflictStates = {QStringLiteral("40001"), QStringLiteral("HYT00"), QStringLiteral("S1T00")};
+
+struct Diagnostics {
+    QString text;
+    long number = -1;
+    bool lockConflict = false;
+};
+
+QString textOf(const SQLWCHAR *chars, qsizetype size)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(chars), size);
+}
+
+Diagnostics diagnosticsOf(SQLSMALLINT handleType, SQLHANDLE handle)
+{
+    Diagnostics found;
+    for (SQLSMALLINT record = 1; handle; ++record) {
+        SQLWCHAR state[SQL_SQLSTATE_SIZE + 1] = {};
+        SQLWCHAR message[1024] = {};
+        constexpr auto room = static_cast<SQLSMALLINT>(std::size(message));
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(SQLGetDiagRecW(handleType, handle, record, state, &native, message, room, &length)))
+            break;
+        const QString line = textOf(message, std::clamp<qsizetype>(length, 0, room - 1));
+        if (!line.isEmpty() && !found.text.contains(line))
+            found.text += (found.text.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+        const QString sqlState = textOf(state, SQL_SQLSTATE_SIZE);
+        if (native == 1205 || native == 1222 || lockConflictStates.contains(sqlState)) {
+            found.lockConflict = true;
+            found.number = native;
+        } else if (found.number <= 0 && !found.lockConflict) {
+            found.number = native;
+        }
+    }
+    return found;
+}
+
 [[noreturn]] void fail(const QSqlError &error)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     bool ok = false;
     const long number = error.nativeErrorCode().toLong(&ok);
     throw DbError(ok ? number : -1, text);
+}
+
+SQLHANDLE handleOf(const QVariant &handle)
+{
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return nullptr;
+    return *static_cast<const SQLHANDLE *>(handle.constData());
+}
+
+// A statement's failure as Qt's driver reports it, told apart where it gave up waiting for another
+// connection (Qt's driver keeps neither the SQLSTATE nor every record's number).
+[[noreturn]] void fail(const QSqlQuery &query)
+{
+    const Diagnostics diagnostics = diagnosticsOf(SQL_HANDLE_STMT, handleOf(query.result()->handle()));
+    if (diagnostics.lockConflict)
+        throw DbError::lockConflict(diagnostics.number, diagnostics.text);
+    fail(query.lastError());
 }
 
 QVariant bindable(const QVariant &value)
@@ -39,11 +99,7 @@ QVariant bindable(const QVariant &value)
 // between prepare and execute. A driver that cannot time statements out keeps its own behaviour.
 void applyQueryTimeout(const QSqlQuery &query, int seconds)
 {
-    const QVariant handle = query.result()->handle();
-    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<SQLHANDLE>())
-        return;
-    SQLHANDLE statement = *static_cast<const SQLHANDLE *>(handle.constData());
-    if (statement)
+    if (SQLHANDLE statement = handleOf(query.result()->handle()))
         SQLSetStmtAttr(statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(seconds, 0))),
                        SQL_IS_UINTEGER);
 }
@@ -97,23 +153,24 @@ std::unique_ptr<OdbcConnection> OdbcConnection::open(const QString &connectionSt
         // look refused. The counts of a procedure's inner statements are drained with its results.
         QSqlQuery counts(db);
         if (!counts.exec(QStringLiteral("SET NOCOUNT OFF")))
-            fail(counts.lastError());
+            fail(counts);
     }
     return connection;
 }
 
 Recordset OdbcConnection::run(const QString &sql, const QVariantList &params)
 {
+    endAbandonedTransaction();
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        fail(query.lastError());
+        fail(query);
     for (const QVariant &value : params)
         query.addBindValue(bindable(value));
     applyQueryTimeout(query, commandTimeout());
     if (!query.exec())
-        fail(query.lastError());
+        fail(query);
 
     Recordset result;
     do {
@@ -133,7 +190,7 @@ Recordset OdbcConnection::run(const QString &sql, const QVariantList &params)
                 rows.push_back(std::move(row));
             }
             if (query.lastError().isValid())
-                fail(query.lastError());
+                fail(query);
             result = Recordset(std::move(fields), std::move(rows));
         } else if (query.numRowsAffected() >= 0) {
             m_rowsAffected = query.numRowsAffected();
@@ -142,7 +199,7 @@ Recordset OdbcConnection::run(const QString &sql, const QVariantList &params)
     // A later result that fails (a procedure's error after its first result, the second statement of a
     // batch) ends the loop above; Qt's driver reports it only here.
     if (query.lastError().isValid())
-        fail(query.lastError());
+        fail(query);
     return result;
 }
 
@@ -151,25 +208,70 @@ Recordset OdbcConnection::runProcedure(const QString &procedure, const QVariantL
     return run(sqlServerCallText(procedure, static_cast<int>(args.size())), args);
 }
 
+namespace {
+
+// The connection's own ODBC handle, on which its transactions begin and end. Qt's driver counts a commit
+// that succeeds with information (SQL_SUCCESS_WITH_INFO) as failed, and after a failed commit leaves the
+// connection in manual-commit mode, where the next statements would join a transaction nobody commits.
+SQLHDBC connectionHandle(const QString &name)
+{
+    const QSqlDatabase db = QSqlDatabase::database(name, false);
+    SQLHANDLE connection = db.isOpen() ? handleOf(db.driver()->handle()) : nullptr;
+    if (!connection)
+        throw DbError(dberrors::CannotOpen, QStringLiteral("The connection to the hospital database is closed."));
+    return connection;
+}
+
+[[noreturn]] void failOn(SQLHDBC connection, const QString &what)
+{
+    const Diagnostics diagnostics = diagnosticsOf(SQL_HANDLE_DBC, connection);
+    if (diagnostics.lockConflict)
+        throw DbError::lockConflict(diagnostics.number, diagnostics.text);
+    throw DbError(diagnostics.number, diagnostics.text.isEmpty() ? what : diagnostics.text);
+}
+
+bool setAutocommit(SQLHDBC connection, bool on)
+{
+    const auto value = static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
+    return SQL_SUCCEEDED(SQLSetConnectAttr(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value), SQL_IS_UINTEGER));
+}
+
+} // namespace
+
+void OdbcConnection::endAbandonedTransaction()
+{
+    if (m_rollbackPending && transactionDepth() == 0)
+        rollbackOuter();
+}
+
 void OdbcConnection::beginOuter()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (!db.transaction())
-        fail(db.lastError());
+    endAbandonedTransaction();
+    const SQLHDBC connection = connectionHandle(m_name);
+    if (!setAutocommit(connection, false))
+        failOn(connection, QStringLiteral("Unable to begin transaction"));
 }
 
 void OdbcConnection::commitOuter()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (!db.commit())
-        fail(db.lastError());
+    const SQLHDBC connection = connectionHandle(m_name);
+    if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, connection, SQL_COMMIT)))
+        failOn(connection, QStringLiteral("Unable to commit transaction"));
+    // Written. Should autocommit not come back on, the next statement brings it back first.
+    m_rollbackPending = !setAutocommit(connection, true);
 }
 
 void OdbcConnection::rollbackOuter()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (!db.rollback())
-        fail(db.lastError());
+    const SQLHDBC connection = connectionHandle(m_name);
+    // Autocommit goes back on only once nothing is left open: switched on over an open transaction, the
+    // driver would commit it. Until it is back, the next statement tries again first.
+    m_rollbackPending = true;
+    if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, connection, SQL_ROLLBACK)))
+        failOn(connection, QStringLiteral("Unable to roll back transaction"));
+    if (!setAutocommit(connection, true))
+        failOn(connection, QStringLiteral("Unable to enable autocommit"));
+    m_rollbackPending = false;
 }
 
 QString OdbcConnection::savepointSql(const QString &name) const

@@ -36,9 +36,13 @@ protected:
 
 private:
     explicit OdbcConnection(QString name, QString connectionString);
+    // A transaction whose rollback failed is rolled back before anything else runs on the connection.
+    void endAbandonedTransaction();
+
     QString m_name;
     QString m_connectionString;
     long long m_rowsAffected = 0;
+    bool m_rollbackPending = false;
 };
 
 } // namespace caretide::db

@@ -40,11 +40,21 @@ protected:
         registerTestDrivers();
         ASSERT_TRUE(m_dir.isValid());
         m_file = QDir(m_dir.path()).filePath(QStringLiteral("odbc.db"));
-        m_connection = OdbcConnection::open(QStringLiteral("DRIVER={%1};Database=%2").arg(driver(), m_file));
+        m_connection = openAnother();
         m_connection->execute(QStringLiteral("CREATE TABLE tbNote (ID INTEGER PRIMARY KEY, Note VARCHAR(4000), Remark VARCHAR(20))"));
     }
 
+    // A connection to the same file; it waits 20 ms for another connection's lock (Timeout, in ms).
+    std::unique_ptr<OdbcConnection> openAnother() const
+    {
+        return OdbcConnection::open(QStringLiteral("DRIVER={%1};Database=%2;Timeout=20").arg(driver(), m_file));
+    }
+
     int noteCount() { return m_connection->execute(QStringLiteral("SELECT COUNT(*) FROM tbNote")).value(0).toInt(); }
+    static QString notes(Connection &cn, const QString &note)
+    {
+        return cn.execute(QStringLiteral("SELECT COUNT(*) FROM tbNote WHERE Note = ?"), {note}).value(0).toString();
+    }
 
     QTemporaryDir m_dir;
     QString m_file;
@@ -80,6 +90,34 @@ TEST_F(OdbcRoad, TransactionsCommitAndRollBack)
     } catch (const DbError &) {
     }
     EXPECT_EQ(noteCount(), 1);
+}
+
+// Another connection reads in a transaction of its own, so the commit, which must wait for its read
+// lock, fails. The commit's transaction is rolled back at once and the connection is back in
+// autocommit: the next single write is committed on its own, and the save tried again is written once.
+TEST_F(OdbcRoad, AFailedCommitRollsBackAndTheNextWritesStandAlone)
+{
+    auto other = openAnother();
+    {
+        Transaction reading(*other);
+        EXPECT_EQ(notes(*other, QStringLiteral("save")), QStringLiteral("0"));
+        Transaction save(*m_connection);
+        m_connection->execute(QStringLiteral("INSERT INTO tbNote (Note) VALUES ('save')"));
+        EXPECT_THROW(save.commit(), DbError);
+        EXPECT_EQ(m_connection->transactionDepth(), 0);
+        reading.commit();
+    }
+
+    m_connection->execute(QStringLiteral("INSERT INTO tbNote (Note) VALUES ('single')"));
+    EXPECT_EQ(notes(*other, QStringLiteral("single")), QStringLiteral("1")) << "committed on its own";
+    EXPECT_EQ(notes(*other, QStringLiteral("save")), QStringLiteral("0")) << "the failed save was rolled back";
+
+    {
+        Transaction retry(*m_connection);
+        m_connection->execute(QStringLiteral("INSERT INTO tbNote (Note) VALUES ('save')"));
+        retry.commit();
+    }
+    EXPECT_EQ(notes(*other, QStringLiteral("save")), QStringLiteral("1"));
 }
 
 TEST_F(OdbcRoad, ErrorsAreReportedNotSwallowed)
@@ -173,6 +211,60 @@ TEST_F(ServerLikeOdbc, EveryStatementCarriesTheCommandTimeout)
     expectEveryCarries(30); // the connection's default
     m_connection->setCommandTimeout(7);
     expectEveryCarries(7);
+}
+
+// A commit that the server answers with a message (SQL_SUCCESS_WITH_INFO) is a commit.
+TEST_F(ServerLikeOdbc, ACommitWithInformationIsACommit)
+{
+    auto other = openAnother();
+    {
+        Transaction save(*m_connection);
+        m_connection->execute(QStringLiteral("INSERT INTO tbNote (Note) VALUES ('save')"));
+        m_connection->execute(QStringLiteral("EXEC CommitWithInfo"));
+        EXPECT_NO_THROW(save.commit());
+    }
+    EXPECT_EQ(m_connection->transactionDepth(), 0);
+    m_connection->execute(QStringLiteral("INSERT INTO tbNote (Note) VALUES ('single')"));
+    EXPECT_EQ(notes(*other, QStringLiteral("save")), QStringLiteral("1"));
+    EXPECT_EQ(notes(*other, QStringLiteral("single")), QStringLiteral("1")) << "autocommit is back";
+}
+
+// A wait for another connection that ends in an error reaches the nurse as one plain sentence, with the
+// server's own words kept for the log; any other failure keeps the server's description.
+TEST_F(ServerLikeOdbc, AWaitThatEndsInAnErrorIsToldInTheNursesWords)
+{
+    const struct {
+        const char *call;
+        long number;
+        const char *serverSays;
+    } cases[] = {
+        {"EXEC Deadlock", 1205, "chosen as the deadlock victim"},
+        {"EXEC LockTimeout", 1222, "Lock request time out period exceeded."},
+        {"EXEC TimeoutExpired", 0, "Query timeout expired"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.call);
+        try {
+            Transaction save(*m_connection);
+            m_connection->execute(QStringLiteral("INSERT INTO tbNote (Note) VALUES ('save')"));
+            m_connection->execute(QLatin1String(c.call));
+            save.commit();
+            ADD_FAILURE() << "the call must fail";
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.isLockConflict());
+            EXPECT_EQ(e.number(), c.number);
+            EXPECT_EQ(e.statedAs(QStringLiteral("Run-time error '%1': %2")), LockConflictMessage);
+            EXPECT_TRUE(e.serverText().contains(QLatin1String(c.serverSays))) << e.serverText().toStdString();
+        }
+        EXPECT_EQ(noteCount(), 0);
+    }
+    try {
+        m_connection->execute(QStringLiteral("SELECT * FROM tbMissing"));
+        ADD_FAILURE() << "the statement must fail";
+    } catch (const DbError &e) {
+        EXPECT_FALSE(e.isLockConflict());
+        EXPECT_TRUE(e.description().contains(QStringLiteral("tbMissing"))) << e.what();
+    }
 }
 
 TEST(OdbcConnectionStrings, PasswordsNeverLeaveTheConnection)

@@ -80,5 +80,46 @@ TEST(Transactions, AProcedureThatFailsHalfwayUndoesItself)
     EXPECT_EQ(doctorCount(cn), 3);
 }
 
+// A procedure that only reads takes no write lock, so it never waits for another connection's write,
+// whether it has one statement or several. One that writes waits, and when the wait runs out nothing of
+// it is written and the failure is told in the nurse's words.
+TEST(Transactions, OnlyAProcedureThatWritesWaitsForAnotherConnectionsWrite)
+{
+    test::TestDatabase db;
+    Connection &cn = db.connection();
+    const QString count = QStringLiteral("SELECT COUNT(*) AS Doctors FROM BUILD_FILE..tbCoDoctor");
+    const std::pair<QString, QString> procedures[] = {
+        {QStringLiteral("STATION..test_ReadOnce"), count},
+        {QStringLiteral("STATION..test_ReadTwice"), QStringLiteral("SELECT RoomID FROM BUILD_FILE..tbCoRoom; ") + count},
+        {QStringLiteral("STATION..test_Write"),
+         QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Lastname) VALUES (?1, 'Test'); ") + count},
+    };
+    std::vector<std::pair<QString, std::optional<EmbeddedProcedure>>> originals;
+    for (const auto &[name, sql] : procedures)
+        originals.emplace_back(name, replaceEmbeddedProcedure(name, EmbeddedProcedure{sql, {}}));
+
+    cn.setCommandTimeout(1);
+    auto other = db.openAnother();
+    {
+        Transaction theirs(*other);
+        addDoctor(*other, QStringLiteral("W1"));
+        EXPECT_EQ(cn.call(QStringLiteral("STATION..test_ReadOnce")).value(0).toInt(), 3);
+        EXPECT_EQ(cn.call(QStringLiteral("STATION..test_ReadTwice")).value(0).toInt(), 3);
+        try {
+            cn.call(QStringLiteral("STATION..test_Write"), {QStringLiteral("T3")});
+            ADD_FAILURE() << "the write must give up waiting";
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.isLockConflict()) << e.serverText().toStdString();
+            EXPECT_EQ(e.description(), LockConflictMessage);
+        }
+        EXPECT_EQ(cn.transactionDepth(), 0);
+    }
+    EXPECT_EQ(doctorCount(cn), 3);
+    EXPECT_EQ(cn.call(QStringLiteral("STATION..test_Write"), {QStringLiteral("T3")}).value(0).toInt(), 4) << "once the way is clear";
+
+    for (auto &[name, original] : originals)
+        replaceEmbeddedProcedure(name, std::move(original));
+}
+
 } // namespace
 } // namespace caretide::db

@@ -7,7 +7,11 @@
 //   alone refuses several statements in one execute.) Later statements of a batch take no parameters.
 // - The SQLite driver ignores SQL_ATTR_QUERY_TIMEOUT; this one keeps what each statement handle was
 //   given and writes it, as it stands when the statement executes, where a statement says
-//   @@QUERY_TIMEOUT. "EXEC QueryTimeout" is its one stored procedure, answering the same.
+//   @@QUERY_TIMEOUT. "EXEC QueryTimeout" is a stored procedure answering the same.
+// - What SQLite never answers: "EXEC Deadlock", "EXEC LockTimeout" and "EXEC TimeoutExpired" fail as
+//   the server's deadlock victim (40001, 1205), lock request time-out (1222) and query time-out (HYT00)
+//   do; after "EXEC CommitWithInfo", the connection's next commit succeeds with information
+//   (SQL_SUCCESS_WITH_INFO and a diagnostic record), as a server's message at the commit makes it.
 //
 // The SQLite driver is a needed library of this one: the driver manager looks up every other entry
 // point by name on this library and finds the SQLite driver's, and the ones here reach it with
@@ -17,10 +21,12 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,10 +35,34 @@ struct Statement {
     std::vector<std::string> batch; // as prepared or executed, one statement each
     size_t next = 0;                // the statement the next SQLMoreResults runs
     SQLULEN queryTimeout = 0;
+    std::string procedure;          // the first statement, when it is one of this driver's procedures
+};
+
+struct Diagnostic {
+    const char *state;
+    SQLINTEGER native;
+    const char *text;
 };
 
 std::mutex mutex;
 std::unordered_map<SQLHSTMT, Statement> statements;
+// The diagnostic record of a handle's last call, where this driver answered it rather than SQLite's.
+std::unordered_map<SQLHANDLE, Diagnostic> diagnostics;
+bool commitWithInfo = false; // the next commit succeeds with information
+
+const std::unordered_map<std::string, Diagnostic> &failingProcedures()
+{
+    static const std::unordered_map<std::string, Diagnostic> procedures = {
+        {"EXEC Deadlock",
+         {"40001", 1205,
+          "[CaretideTest][SQL Server]Transaction (Process ID 57) was deadlocked on lock resources with another process and has "
+          "been chosen as the deadlock victim. Rerun the transaction."}},
+        {"EXEC LockTimeout", {"HY000", 1222, "[CaretideTest][SQL Server]Lock request time out period exceeded."}},
+        {"EXEC TimeoutExpired", {"HYT00", 0, "[CaretideTest]Query timeout expired"}},
+    };
+    return procedures;
+}
+const Diagnostic commitInformation{"01000", 0, "[CaretideTest][SQL Server]The transaction was committed with a message."};
 
 template <typename Function>
 Function *sqliteDriver(const char *name)
@@ -57,10 +87,24 @@ std::string trimmed(const std::string &s)
 
 const std::string timeoutMarker = "@@QUERY_TIMEOUT";
 
-// This driver's one stored procedure, as the SELECT that answers it.
+bool isProcedure(const std::string &sql)
+{
+    return sql == "EXEC QueryTimeout" || sql == "EXEC CommitWithInfo" || failingProcedures().count(sql);
+}
+
+// The procedure a statement calls, when it calls one of this driver's.
+std::string procedureOf(const std::string &sql)
+{
+    const std::string call = trimmed(sql);
+    return isProcedure(call) ? call : std::string();
+}
+
+// This driver's stored procedures, as the SELECT that SQLite runs for each.
 std::string withProcedures(std::string sql)
 {
-    return sql == "EXEC QueryTimeout" ? "SELECT " + timeoutMarker + " AS QueryTimeout" : sql;
+    if (sql == "EXEC QueryTimeout")
+        return "SELECT " + timeoutMarker + " AS QueryTimeout";
+    return isProcedure(sql) ? "SELECT 1 AS Done" : sql;
 }
 
 // Splits at the semicolons outside quoted text and names.
@@ -98,6 +142,20 @@ std::string forSqlite(std::string sql, SQLULEN queryTimeout)
     return sql;
 }
 
+// What a procedure of this driver does when it is executed; SQL_SUCCESS lets SQLite's answer stand.
+SQLRETURN runProcedure(SQLHSTMT handle, const std::string &procedure)
+{
+    if (procedure == "EXEC CommitWithInfo") {
+        commitWithInfo = true;
+        return SQL_SUCCESS;
+    }
+    if (const auto failing = failingProcedures().find(procedure); failing != failingProcedures().end()) {
+        diagnostics[handle] = failing->second;
+        return SQL_ERROR;
+    }
+    return SQL_SUCCESS;
+}
+
 SQLRETURN prepareFirst(SQLHSTMT handle, const std::string &first, SQLULEN queryTimeout)
 {
     static const auto prepare = sqliteDriver<decltype(SQLPrepare)>("SQLPrepare");
@@ -113,8 +171,10 @@ SQLRETURN SQL_API SQLPrepare(SQLHSTMT handle, SQLCHAR *sql, SQLINTEGER length)
     SQLULEN queryTimeout = 0;
     {
         std::lock_guard lock(mutex);
+        diagnostics.erase(handle);
         Statement &statement = statements[handle];
         statement.batch = splitBatch(text(sql, length));
+        statement.procedure = procedureOf(text(sql, length));
         statement.next = statement.batch.size();
         first = statement.batch.front();
         queryTimeout = statement.queryTimeout;
@@ -129,8 +189,11 @@ SQLRETURN SQL_API SQLExecute(SQLHSTMT handle)
     SQLULEN queryTimeout = 0;
     {
         std::lock_guard lock(mutex);
+        diagnostics.erase(handle);
         Statement &statement = statements[handle];
         statement.next = 1;
+        if (runProcedure(handle, statement.procedure) == SQL_ERROR)
+            return SQL_ERROR;
         if (!statement.batch.empty() && statement.batch.front().find(timeoutMarker) != std::string::npos)
             first = statement.batch.front();
         queryTimeout = statement.queryTimeout;
@@ -150,9 +213,13 @@ SQLRETURN SQL_API SQLExecDirect(SQLHSTMT handle, SQLCHAR *sql, SQLINTEGER length
     std::string first;
     {
         std::lock_guard lock(mutex);
+        diagnostics.erase(handle);
         Statement &statement = statements[handle];
         statement.batch = splitBatch(text(sql, length));
+        statement.procedure = procedureOf(text(sql, length));
         statement.next = 1;
+        if (runProcedure(handle, statement.procedure) == SQL_ERROR)
+            return SQL_ERROR;
         first = forSqlite(statement.batch.front(), statement.queryTimeout);
     }
     return execDirect(handle, reinterpret_cast<SQLCHAR *>(first.data()), SQL_NTS);
@@ -206,9 +273,56 @@ SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT handle, SQLUSMALLINT option)
 SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT type, SQLHANDLE handle)
 {
     static const auto freeHandle = sqliteDriver<decltype(SQLFreeHandle)>("SQLFreeHandle");
-    if (type == SQL_HANDLE_STMT) {
+    {
         std::lock_guard lock(mutex);
         statements.erase(handle);
+        diagnostics.erase(handle);
     }
     return freeHandle(type, handle);
+}
+
+SQLRETURN SQL_API SQLEndTran(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT completion)
+{
+    static const auto endTran = sqliteDriver<decltype(SQLEndTran)>("SQLEndTran");
+    {
+        std::lock_guard lock(mutex);
+        diagnostics.erase(handle);
+    }
+    const SQLRETURN ended = endTran(type, handle, completion);
+    std::lock_guard lock(mutex);
+    if (ended == SQL_SUCCESS && completion == SQL_COMMIT && std::exchange(commitWithInfo, false)) {
+        diagnostics[handle] = commitInformation;
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    return ended;
+}
+
+// The record this driver made itself, once, as the driver manager asks for each handle's records
+// (SQLError hands each record out once); any other handle's are SQLite's.
+SQLRETURN SQL_API SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, SQLCHAR *state, SQLINTEGER *native,
+                           SQLCHAR *message, SQLSMALLINT room, SQLSMALLINT *length)
+{
+    static const auto error = sqliteDriver<decltype(SQLError)>("SQLError");
+    Diagnostic found{};
+    {
+        std::lock_guard lock(mutex);
+        const auto made = diagnostics.find(statement ? statement : connection);
+        if (made == diagnostics.end())
+            return error(environment, connection, statement, state, native, message, room, length);
+        found = made->second;
+        diagnostics.erase(made);
+    }
+    if (state)
+        std::memcpy(state, found.state, SQL_SQLSTATE_SIZE + 1);
+    if (native)
+        *native = found.native;
+    const size_t size = std::strlen(found.text);
+    if (length)
+        *length = static_cast<SQLSMALLINT>(size);
+    if (message && room > 0) {
+        const size_t copied = std::min(size, static_cast<size_t>(room - 1));
+        std::memcpy(message, found.text, copied);
+        message[copied] = 0;
+    }
+    return message && static_cast<size_t>(room) > size ? SQL_SUCCESS : SQL_SUCCESS_WITH_INFO;
 }
