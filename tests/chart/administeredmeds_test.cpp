@@ -4,11 +4,13 @@
 #include "hospitaldb/demo/DemoInventory.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
 #include "platform/forms/Twips.h"
 #include "platform/reports/Report.h"
 #include "start/ReportOutput.h"
 #include "start/StationDialogs.h"
+#include "start/Validation.h"
 #include "start/frmTransaction_UserValidation.h"
 #include "start/frmUser.h"
 
@@ -696,6 +698,27 @@ TEST_F(AdministeredMeds, ADoseRecordedAtAnotherTerminalMeanwhileIsCountedBeforeT
                                             QStringLiteral(" 7 "), QStringLiteral("5 ")}))
             << "the line is shown again as it is now";
     }
+}
+
+// Another station's save holds the database past this one's wait: the signature is checked at once (a
+// read waits for no writer), the dose waits and is not written, and the nurse is told in plain words,
+// not with a run-time error; the window keeps the dose for another try.
+TEST_F(AdministeredMeds, ADoseThatWaitsTooLongForAnotherStationIsNotWrittenAndSaysSo)
+{
+    auto other = db.openAnother();
+    sharedConnection().setCommandTimeout(1);
+    logIn();
+    show([&](Form &f) {
+        choose(Febrinil);
+        test::clickCell(*window.mshflexMeds, 2, 2);
+        test::typeInto(f, QStringLiteral("txtQuantity"), QStringLiteral("1"));
+        db::Transaction theirs(*other);
+        test::click(f, QStringLiteral("cmdOption(0)"));
+        EXPECT_EQ(window.txtQuantity->Text(), QStringLiteral("1"));
+    });
+    EXPECT_EQ(strValidUserID, QStringLiteral("1001"));
+    EXPECT_EQ(messages.prompts(), QStringList{db::LockConflictMessage});
+    EXPECT_EQ(doses().size(), 2) << "nothing written";
 }
 
 TEST_F(AdministeredMeds, AnUnusedQuantityIsNotDeclaredOverAnotherTerminals)

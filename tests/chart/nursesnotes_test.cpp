@@ -4,6 +4,7 @@
 
 #include "components/WardLogon/SignOn.h"
 #include "hospitaldb/demo/NursingRecordsRows.h"
+#include "platform/db/DbError.h"
 #include "platform/reports/Report.h"
 #include "start/Validation.h"
 #include "support/HostileText.h"
@@ -191,6 +192,24 @@ TEST_F(NursesNotes, ASaveThatFailsWritesNothingKeepsTheNoteAndSaysSo)
     EXPECT_EQ(notes(), 0);
     EXPECT_EQ(main.txtNotesEntry->Text(), QStringLiteral("Due medications given as ordered."));
     EXPECT_TRUE(main.cmdSaveNotes[0]->isEnabled()) << "the nurse can try again";
+}
+
+// Another station's save holds the database past this one's wait: the note is not written, the nurse is
+// told in plain words under the save's own heading, and the note stays for another try.
+TEST_F(NursesNotes, ASaveThatWaitsTooLongForAnotherStationWritesNothingAndSaysSo)
+{
+    auto other = db.openAnother();
+    sharedConnection().setCommandTimeout(1);
+    main.txtNotesEntry->setText(QStringLiteral("Due medications given as ordered."));
+    validates(QStringLiteral("1001"));
+    {
+        db::Transaction theirs(*other);
+        save();
+    }
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Error While Saving Nurses Notes  ") + db::LockConflictMessage});
+    EXPECT_EQ(notes(), 0);
+    EXPECT_EQ(main.txtNotesEntry->Text(), QStringLiteral("Due medications given as ordered."));
+    EXPECT_TRUE(main.cmdSaveNotes[0]->isEnabled());
 }
 
 // ---- Past notes ----

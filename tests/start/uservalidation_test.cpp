@@ -89,6 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Users whose ID or password is a hostile text (the apostrophe, which cannot be typed, left out) are
 // accepted by exactly that text, and a near miss is refused.
+// The user check only reads: another station's save under way never makes the nurse wait for it.
+TEST_F(UserValidation, ASignInNeverWaitsForAnotherStationsSave)
+{
+    auto other = db.openAnother();
+    sharedConnection().setCommandTimeout(1);
+    db::Transaction theirs(*other);
+    validate(QStringLiteral("1001"), QStringLiteral("caretide"));
+    EXPECT_EQ(strValidUserID, QStringLiteral("1001"));
+    EXPECT_TRUE(messages.prompts().isEmpty()) << messages.prompts().join(u'|').toStdString();
+}
+
 TEST_F(UserValidation, HostileTextIsMatchedExactly)
 {
     const auto attempt = [&](const QString &user, const QString &password) {
