@@ -248,6 +248,7 @@ TEST_F(ChargeSave, AnItemPostedAtAnotherTerminalSinceItWasEnteredIsNotChargedTwi
             posting("C700N", now.addSecs(-3600));
             messages.answer(vbYes); // repeat it
         }
+        messages.answer(vbYes); // Stat/Holiday
         messages.answer(vbYes); // the confirmation
         std::string entered, kept;
         QStringList listed;

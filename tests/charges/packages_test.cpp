@@ -159,6 +159,7 @@ TEST_F(Packages, AcceptedLinesContinueTheGridAndTheUnusedItemsAreSavedOnceWithTh
         accept(charge, 3); // nothing offered: closes, nothing copied
         afterRefusals = lines(grid, 0, 15);
 
+        messages.answer(vbYes); // the confirmation
         drivers.once(QStringLiteral("frmTransaction_UserValidation"),
                      [](Form &v) { signIn(v, QStringLiteral("1001"), QStringLiteral("caretide")); });
         test::click(charge, QStringLiteral("Command1(0)"));
@@ -171,6 +172,7 @@ TEST_F(Packages, AcceptedLinesContinueTheGridAndTheUnusedItemsAreSavedOnceWithTh
         for (int c = 0; c < again.size(); ++c)
             grid.setTextMatrix(1, c, again[c]);
         grid.setTextMatrix(2, 0, QStringLiteral("2"));
+        messages.answer(vbYes); // the confirmation
         drivers.once(QStringLiteral("frmTransaction_UserValidation"),
                      [](Form &v) { signIn(v, QStringLiteral("1001"), QStringLiteral("caretide")); });
         test::click(charge, QStringLiteral("Command1(0)"));

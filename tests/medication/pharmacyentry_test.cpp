@@ -242,6 +242,7 @@ TEST_F(PharmacyLookup, TheKeysAndDeletingRows)
         window.mshflexEntry->setCell(1, frmPHEntry::CodeCol);
         test::click(f, QStringLiteral("cmdMedOption(2)"));
         window.mshflexEntry->setCell(2, frmPHEntry::CodeCol);
+        messages.answer(vbYes);
         test::click(f, QStringLiteral("cmdMedOption(2)"));
         EXPECT_EQ(window.mshflexEntry->Rows(), 3);
         EXPECT_EQ(window.mshflexEntry->TextMatrix(2, 0), QStringLiteral("2"));

@@ -344,6 +344,7 @@ TEST_F(Returns, TheLookupPathsAndTheQuantityTest)
 
         // "&Clear Row" empties the line and the total follows.
         g.setCell(2, frmReturn::CodeCol);
+        messages.answer(vbYes);
         window.cmdClearRow_Click();
         EXPECT_EQ(line(2, 11), QString(11, u'|'));
         EXPECT_EQ(window.lblPatInfo[6]->Caption(), QStringLiteral(" 16.50"));

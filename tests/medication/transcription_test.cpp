@@ -240,6 +240,7 @@ TEST_F(TranscriptionList, EachStatusAndTheRevocation)
 
     // Yes revokes the pending note; the procedure returns nothing, and the list shows it revoked.
     messages.clear();
+    messages.answer(vbYes);
     list([&](Form &f) {
         test::clickCell(*status.MSHFlexAssess, 1, 1);
         test::click(f, QStringLiteral("cmdOption(0)"));
@@ -252,6 +253,7 @@ TEST_F(TranscriptionList, EachStatusAndTheRevocation)
     // the list shows it processed.
     sql(QStringLiteral("UPDATE STATION..tbNurseTranscriptionNote SET Status = '' WHERE ItemID = '100002'"));
     messages.clear();
+    messages.answer(vbYes);
     list([&](Form &) {
         sql(QStringLiteral("UPDATE STATION..tbNurseTranscriptionNote SET Status = 'OR-000124' WHERE ItemID = '100002'"));
         test::doubleClickCell(*status.MSHFlexAssess, 2, 1);

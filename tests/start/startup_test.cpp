@@ -412,6 +412,8 @@ TEST_F(StartUp, TheSweepUnloadsAllButTheFirstWindow)
 // The splash on the real clock: it closes itself, never before its second is up.
 TEST(Splash, StaysForAtLeastOneSecond)
 {
+    // The splash closes itself: it runs its own event loop, as in the program.
+    forms::ModalSeam::setTestMode(false);
     QElapsedTimer shown;
     shown.start();
     frmSplash::instance().ShowModal();

@@ -51,13 +51,17 @@ int ScriptedMessages::messageBox(const QString &prompt, int buttons, const QStri
         box.answer = m_answers.front();
         m_answers.pop_front();
     } else {
+        const char *givenUp = nullptr;
         switch (buttons & 0x7) {
-        case vbYesNo:
-        case vbYesNoCancel: box.answer = vbYes; break;
-        case vbAbortRetryIgnore: box.answer = vbAbort; break;
-        case vbRetryCancel: box.answer = vbRetry; break;
+        case vbYesNo: box.answer = vbNo, givenUp = "No"; break;
+        case vbOKCancel:
+        case vbYesNoCancel:
+        case vbRetryCancel: box.answer = vbCancel, givenUp = "Cancel"; break;
+        case vbAbortRetryIgnore: box.answer = vbAbort, givenUp = "Abort"; break;
         default: box.answer = vbOK; break;
         }
+        if (givenUp)
+            ADD_FAILURE() << "a message box was left unanswered (given up with " << givenUp << "): " << prompt.toStdString();
     }
     m_shown.push_back(box);
     return box.answer;
@@ -81,10 +85,15 @@ ModalDrivers::ModalDrivers()
 
 ModalDrivers::~ModalDrivers()
 {
+    reportModalProblems();
+    forms::ModalSeam::clear();
+}
+
+void reportModalProblems()
+{
     for (const QString &problem : forms::ModalSeam::problems())
         ADD_FAILURE() << problem.toStdString();
-    forms::ModalSeam::clear();
-    forms::ModalSeam::setTestMode(false);
+    forms::ModalSeam::clearProblems();
 }
 
 TestClockScope::TestClockScope()
@@ -104,6 +113,11 @@ void TestClockScope::advance(qint64 milliseconds)
 
 QWidget *controlOf(forms::Form &form, const QString &name)
 {
+    if (!form.isLoaded()) {
+        ADD_FAILURE() << form.name().toStdString() << " is not loaded: it was closed before its control " << name.toStdString()
+                      << " was used";
+        return nullptr;
+    }
     QWidget *w = form.control(name);
     if (!w)
         ADD_FAILURE() << form.name().toStdString() << " has no control " << name.toStdString();

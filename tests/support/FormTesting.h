@@ -3,6 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ModalSeam.h"
 #include "platform/forms/MsgBox.h"
+#include "support/QtPrinting.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,11 @@ class ListBox;
 
 namespace caretide::test {
 
-// Answers message and input boxes from a script and records every box shown, in order. A box with
-// no scripted answer gets its first button (OK, Yes, Abort or Retry) and is marked unscripted.
+// Answers message and input boxes from a script and records every box shown, in order. A box that
+// offers a choice (Yes or No, OK or Cancel, ...) must have its answer scripted: one left unanswered fails
+// the test and gets the answer that gives up (No, Cancel, Abort), so that the program under test never
+// goes on where the test did not lead it (a retry asked again and again, a station closed). A box with OK
+// alone needs no answer.
 class ScriptedMessages : public forms::MessageBoxHandler {
 public:
     struct Box {
@@ -50,8 +54,9 @@ private:
     std::vector<Box> m_shown;
 };
 
-// Drivers for windows shown modally (see forms::ModalSeam); while one of these lives, a modal window
-// without a driver fails the test instead of waiting. Problems are reported when it goes.
+// Drivers for windows shown modally (see forms::ModalSeam). In every test a modal window without a
+// driver, or one its driver leaves open, is closed and fails the test instead of waiting; problems are
+// reported when this goes (or at the test's end).
 class ModalDrivers {
 public:
     ModalDrivers();
@@ -59,6 +64,9 @@ public:
     void on(const QString &form, forms::ModalSeam::Driver driver) { forms::ModalSeam::setDriver(form, std::move(driver)); }
     void once(const QString &form, forms::ModalSeam::Driver driver) { forms::ModalSeam::queueDriver(form, std::move(driver)); }
 };
+
+// Fails the running test for each modal window shown without a driver or left open by its driver.
+void reportModalProblems();
 
 // Timers run on the test clock while one of these lives.
 class TestClockScope {
@@ -68,7 +76,8 @@ public:
     void advance(qint64 milliseconds);
 };
 
-// Finding and working controls by name, as a user would (real key and mouse events).
+// Finding and working controls by name, as a user would (real key and mouse events). A window that is
+// not loaded (closed by what the test did) fails the test instead of being loaded afresh.
 QWidget *controlOf(forms::Form &form, const QString &name);
 template <class T>
 T *controlOf(forms::Form &form, const QString &name)

@@ -10,6 +10,8 @@
 #include "platform/ProgramState.h"
 #include "platform/Sound.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ModalSeam.h"
+#include "support/FormTesting.h"
 #include "support/SystemSettings.h"
 #include <unistd.h>
 
@@ -18,12 +20,18 @@ namespace {
 // Each test starts as the program does, whatever the tests before it left behind: no window object
 // (so no value a window keeps across unloads) and every module's program-wide values as at start. This
 // is the one place that resets them; a fixture only sets up what its case needs.
+// No test waits for a user: a modal window without a driver is closed and fails the test that showed it
+// (reported before the test's result is printed), in every test, with or without drivers of its own.
 class FreshProgramForEachTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo &) override
     {
         caretide::forms::Forms::releaseAll();
         caretide::resetProgramState();
+        caretide::forms::ModalSeam::clear();
+        caretide::forms::ModalSeam::clearProblems();
+        caretide::forms::ModalSeam::setTestMode(true);
     }
+    void OnTestEnd(const ::testing::TestInfo &) override { caretide::test::reportModalProblems(); }
 };
 
 } // namespace

@@ -191,6 +191,39 @@ TEST_F(DischargeMenuTest, OrdersNotSentAreOfferedOnLeavingAndNeverReachTheNextPa
     EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("0"));
 }
 
+// The orders offered after the transfer fail to go: the patient is moved, but the chart stays open with
+// the orders, as the error message says, instead of going back to the list without them.
+TEST_F(DischargeMenuTest, AFailedSendOfTheOrdersAfterTheTransferKeepsThemOnTheChart)
+{
+    orders({QStringLiteral("LB"), QStringLiteral("XR")});
+    db.connection().execute(QStringLiteral("CREATE TRIGGER STATION.tgRefuseAll BEFORE INSERT ON tbNurseCommunicationFile "
+                                           "BEGIN SELECT RAISE(ABORT, 'the log book is closed'); END"));
+    messages.answer(vbYes);             // transfer to 202
+    validation(QStringLiteral("1001")); // signs the transfer
+    messageAnswers(true);               // send the orders
+    objTermDialog = std::make_unique<TermFind::TermDialog>(); // the requesting doctor's list
+    objTermDialog->setConnection(&sharedConnection());
+    objTermDialog->SearchMode = false;
+    drivers.once(QStringLiteral("frmRequestingDoctor"), [](Form &f) { test::click(f, QStringLiteral("cmdOption")); });
+    validation(QStringLiteral("1001")); // signs the send
+    withWindow([&](frmDischargeMenu &w) {
+        test::typeInto(w, QStringLiteral("txtNewRoom"), QStringLiteral("202"));
+        w.dtpTimeTransfer->setValue(QDateTime(Now.date(), QTime(8, 20, 5)));
+        test::click(w, QStringLiteral("cmdTransfer(0)"));
+        EXPECT_FALSE(w.isLoaded());
+    });
+    EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Are you sure you want to Transfer this patient  to Room 202"),
+                                               QStringLiteral("Patient Successfully Transfered to 202"),
+                                               QStringLiteral("Error While Saving Request  the log book is closed\r\n"
+                                                              "Nothing was sent; the requests stay in the list.")}));
+    EXPECT_EQ(admission().value(QStringLiteral("RoomID")).toString(), QStringLiteral("202"));
+    ASSERT_TRUE(main.isLoaded());
+    EXPECT_TRUE(main.hasUnsentOrders());
+    EXPECT_EQ(main.mshflexOrders->TextMatrix(2, 1), QStringLiteral("XR"));
+    EXPECT_FALSE(main.Timer1->Enabled()) << "the list is not shown over the orders";
+    EXPECT_EQ(main.txtId->Text(), QStringLiteral("260002"));
+}
+
 // Between the room check and the transfer's write, another terminal moves or discharges the patient, or
 // makes a request that holds a transfer to another station back: the transfer is not recorded, no success
 // is shown, and the nurse is told. A patient moved elsewhere is shown in the room now held; a discharged

@@ -267,6 +267,7 @@ TEST_F(EyeCare, F3AndDeleteTakeRowsOut)
         messages.answer(vbNo);
         test::click(f, QStringLiteral("cmdMedOption(2)"));
         EXPECT_EQ(cells(1), QStringLiteral("1|EC|||||||"));
+        messages.answer(vbYes);
         test::click(f, QStringLiteral("cmdMedOption(2)"));
         EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Row cannot be deleted because there are no entries yet."),
                                                    QStringLiteral("Are you sure to delete the request?"),

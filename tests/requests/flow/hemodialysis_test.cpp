@@ -387,8 +387,7 @@ TEST_F(Hemodialysis, TheStationsListAndTheRevoke)
         for (const Case &c : cases) {
             SCOPED_TRACE(c.name);
             messages.clear();
-            if (!c.answerYes)
-                messages.answer(vbNo);
+            messages.answer(c.answerYes ? vbYes : vbNo);
             const int line = grid.TextMatrix(1, 2) == QString::number(c.number) ? 1 : 2;
             test::doubleClickCell(grid, line, 3);
             EXPECT_EQ(messages.prompts(), c.messages);

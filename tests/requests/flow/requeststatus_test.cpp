@@ -239,8 +239,10 @@ TEST_F(RequestStatus, AnotherStationsRequestIsCancelledOnlyWhenTheSettingAllowsI
         const QString number = request(allowed ? "L002" : "L001", "", false, "ICU");
         main.Get_CanPenProc();
         messages.clear();
-        if (allowed)
+        if (allowed) {
+            messages.answer(vbYes); // cancel it
             drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](Form &f) { signInAs(f, QStringLiteral("1001")); });
+        }
         doubleClickCell(list(1), list(1).Rows() - 1, 1);
         EXPECT_EQ(status(number), allowed ? QStringLiteral("R|1001") : QStringLiteral("|"));
         if (!allowed) {

@@ -295,9 +295,9 @@ TEST_P(LeavingWithOrders, AFailedSendKeepsTheChartAndItsOrders)
     EXPECT_EQ(messages.last().prompt, QStringLiteral("Error While Saving Request  the log book is closed\r\n"
                                                      "Nothing was sent; the requests stay in the list."));
     EXPECT_TRUE(sent("ItemID").isEmpty());
+    ASSERT_TRUE(main.isLoaded()) << "the chart was closed";
     EXPECT_EQ(orderCount(*main.mshflexOrders), 2);
     EXPECT_EQ(readOrderRow(*main.mshflexOrders, 2).code, QStringLiteral("X001"));
-    EXPECT_TRUE(main.isLoaded());
     EXPECT_EQ(main.txtId->Text(), QStringLiteral("260004"));
     EXPECT_FALSE(main.Timer1->Enabled());
     EXPECT_EQ(listShown, shown) << "the patient list did not open";
