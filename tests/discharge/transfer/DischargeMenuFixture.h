@@ -83,6 +83,26 @@ protected:
         });
     }
 
+    // Orders in the chart's list that the log book refuses to take.
+    void refusedOrders()
+    {
+        orders({QStringLiteral("LB"), QStringLiteral("XR")});
+        db.connection().execute(QStringLiteral("CREATE TRIGGER STATION.tgRefuseAll BEFORE INSERT ON tbNurseCommunicationFile "
+                                               "BEGIN SELECT RAISE(ABORT, 'the log book is closed'); END"));
+    }
+
+    // Offered the orders on the way out of the chart, the nurse sends them under the proposed requesting
+    // doctor and signs the send.
+    void sendsTheOrders()
+    {
+        messageAnswers(true);
+        objTermDialog = std::make_unique<TermFind::TermDialog>(); // the requesting doctor's list
+        objTermDialog->setConnection(&sharedConnection());
+        objTermDialog->SearchMode = false;
+        drivers.once(QStringLiteral("frmRequestingDoctor"), [](forms::Form &f) { click(f, QStringLiteral("cmdOption")); });
+        validation(QStringLiteral("1001"));
+    }
+
     db::Recordset admission(const QString &idNum = QStringLiteral("260002"))
     {
         return db.connection().execute(QStringLiteral("SELECT RoomID, RoomRate, DischargeDate, ResultID, DispositionID, DischargedBy, "

@@ -182,17 +182,10 @@ INSTANTIATE_TEST_SUITE_P(Clients, DischargeWrites, ::testing::Values("YK", "BVN"
 TEST_F(DischargeMenuTest, AFailedSendOfTheOrdersAfterTheDischargeKeepsThemOnTheChart)
 {
     dischargeOrder(QStringLiteral("P"));
-    orders({QStringLiteral("LB"), QStringLiteral("XR")});
-    db.connection().execute(QStringLiteral("CREATE TRIGGER STATION.tgRefuseAll BEFORE INSERT ON tbNurseCommunicationFile "
-                                           "BEGIN SELECT RAISE(ABORT, 'the log book is closed'); END"));
+    refusedOrders();
     validation(QStringLiteral("2001")); // signs the discharge
     messages.answer(vbYes);             // the WARNING
-    messageAnswers(true);               // send the orders
-    objTermDialog = std::make_unique<TermFind::TermDialog>(); // the requesting doctor's list
-    objTermDialog->setConnection(&sharedConnection());
-    objTermDialog->SearchMode = false;
-    drivers.once(QStringLiteral("frmRequestingDoctor"), [](Form &f) { test::click(f, QStringLiteral("cmdOption")); });
-    validation(QStringLiteral("1001")); // signs the send
+    sendsTheOrders();
     withWindow([&](frmDischargeMenu &w) {
         test::click(w, QStringLiteral("optResults(1)"));
         test::click(w, QStringLiteral("optDisposition(0)"));

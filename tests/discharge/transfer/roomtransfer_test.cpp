@@ -195,17 +195,10 @@ TEST_F(DischargeMenuTest, OrdersNotSentAreOfferedOnLeavingAndNeverReachTheNextPa
 // the orders, as the error message says, instead of going back to the list without them.
 TEST_F(DischargeMenuTest, AFailedSendOfTheOrdersAfterTheTransferKeepsThemOnTheChart)
 {
-    orders({QStringLiteral("LB"), QStringLiteral("XR")});
-    db.connection().execute(QStringLiteral("CREATE TRIGGER STATION.tgRefuseAll BEFORE INSERT ON tbNurseCommunicationFile "
-                                           "BEGIN SELECT RAISE(ABORT, 'the log book is closed'); END"));
+    refusedOrders();
     messages.answer(vbYes);             // transfer to 202
     validation(QStringLiteral("1001")); // signs the transfer
-    messageAnswers(true);               // send the orders
-    objTermDialog = std::make_unique<TermFind::TermDialog>(); // the requesting doctor's list
-    objTermDialog->setConnection(&sharedConnection());
-    objTermDialog->SearchMode = false;
-    drivers.once(QStringLiteral("frmRequestingDoctor"), [](Form &f) { test::click(f, QStringLiteral("cmdOption")); });
-    validation(QStringLiteral("1001")); // signs the send
+    sendsTheOrders();
     withWindow([&](frmDischargeMenu &w) {
         test::typeInto(w, QStringLiteral("txtNewRoom"), QStringLiteral("202"));
         w.dtpTimeTransfer->setValue(QDateTime(Now.date(), QTime(8, 20, 5)));
