@@ -7,7 +7,10 @@
 //   alone refuses several statements in one execute.) Later statements of a batch take no parameters.
 // - The SQLite driver ignores SQL_ATTR_QUERY_TIMEOUT; this one keeps what each statement handle was
 //   given and writes it, as it stands when the statement executes, where a statement says
-//   @@QUERY_TIMEOUT. "EXEC QueryTimeout" is its one stored procedure, answering the same.
+//   @@QUERY_TIMEOUT.
+// - Its stored procedures are batches of their own, answering as a server's procedure does: "EXEC
+//   QueryTimeout" the time-out as above; "EXEC NotesTwice" a row count, then the notes, then their
+//   count; "EXEC NotesRefused" the notes, then an error.
 //
 // The SQLite driver is a needed library of this one: the driver manager looks up every other entry
 // point by name on this library and finds the SQLite driver's, and the ones here reach it with
@@ -57,10 +60,30 @@ std::string trimmed(const std::string &s)
 
 const std::string timeoutMarker = "@@QUERY_TIMEOUT";
 
-// This driver's one stored procedure, as the SELECT that answers it.
-std::string withProcedures(std::string sql)
+// This driver's stored procedures, each as the batch that answers it; empty for any other statement.
+std::string procedureBody(const std::string &sql)
 {
-    return sql == "EXEC QueryTimeout" ? "SELECT " + timeoutMarker + " AS QueryTimeout" : sql;
+    if (sql == "EXEC QueryTimeout")
+        return "SELECT " + timeoutMarker + " AS QueryTimeout";
+    if (sql == "EXEC NotesTwice")
+        return "UPDATE tbNote SET Remark = Remark; SELECT ID, Note FROM tbNote ORDER BY ID; SELECT COUNT(*) AS Notes FROM tbNote";
+    if (sql == "EXEC NotesRefused")
+        return "SELECT ID, Note FROM tbNote ORDER BY ID; INSERT INTO tbNote (ID, Note, Remark) VALUES (99, 'again', 'refused')";
+    return {};
+}
+
+std::vector<std::string> splitBatch(const std::string &sql);
+
+// One statement of a batch; a procedure's call becomes the statements of its body.
+void addStatement(std::vector<std::string> &parts, const std::string &statement)
+{
+    const std::string body = procedureBody(statement);
+    if (body.empty()) {
+        parts.push_back(statement);
+        return;
+    }
+    for (const std::string &inner : splitBatch(body))
+        parts.push_back(inner);
 }
 
 // Splits at the semicolons outside quoted text and names.
@@ -79,14 +102,14 @@ std::vector<std::string> splitBatch(const std::string &sql)
             quote = ']';
         } else if (c == ';') {
             if (!trimmed(current).empty())
-                parts.push_back(withProcedures(trimmed(current)));
+                addStatement(parts, trimmed(current));
             current.clear();
             continue;
         }
         current += c;
     }
     if (!trimmed(current).empty() || parts.empty())
-        parts.push_back(withProcedures(trimmed(current)));
+        addStatement(parts, trimmed(current));
     return parts;
 }
 
