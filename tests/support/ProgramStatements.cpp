@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -39,9 +40,35 @@ struct Source {
     QString text;
     QString code;
     std::vector<Literal> literals;
+    QHash<QString, int> constants; // the file's text constants ("const char *const Sql = "..""): their literal
 
     int lineAt(qsizetype position) const { return static_cast<int>(text.left(position).count(u'\n')) + 1; }
 };
+
+int literalAt(const Source &source, qsizetype begin, qsizetype end);
+
+// The text constants defined outside every block but namespaces, by name.
+QHash<QString, int> constantsOf(const Source &source)
+{
+    QHash<QString, int> constants;
+    const QString &code = source.code;
+    static const QRegularExpression definition(QStringLiteral(R"(\b(\w+)\s*=\s*(QStringLiteral\s*\(\s*)?")"));
+    static const QRegularExpression namespaceHead(QStringLiteral(R"(\bnamespace\b[\w:\s]*$)"));
+    std::vector<bool> namespaces; // one per open brace: whether it opens a namespace
+    qsizetype k = 0;
+    for (auto m = definition.globalMatch(code); m.hasNext();) {
+        const auto found = m.next();
+        for (; k < found.capturedStart(); ++k) {
+            if (code[k] == u'{')
+                namespaces.push_back(namespaceHead.match(code.mid(std::max<qsizetype>(0, k - 80), std::min<qsizetype>(k, 80))).hasMatch());
+            else if (code[k] == u'}' && !namespaces.empty())
+                namespaces.pop_back();
+        }
+        if (std::all_of(namespaces.begin(), namespaces.end(), [](bool n) { return n; }))
+            constants.insert(found.captured(1), literalAt(source, found.capturedEnd() - 1, code.size()));
+    }
+    return constants;
+}
 
 Source parseSource(const QString &relative, const QString &text)
 {
@@ -70,7 +97,8 @@ Source parseSource(const QString &relative, const QString &text)
             continue;
         }
         static const QRegularExpression raw(QStringLiteral(R"(\G(?:u8|u|U|L)?R"([^(\s]{0,16})\()"));
-        const auto rawMatch = raw.match(t, i);
+        const bool rawPrefix = c == u'R' || c == u'u' || c == u'U' || c == u'L';
+        const auto rawMatch = rawPrefix ? raw.match(t, i) : QRegularExpressionMatch();
         const bool rawStart = rawMatch.hasMatch() && (i == 0 || !(t[i - 1].isLetterOrNumber() || t[i - 1] == u'_'));
         if (rawStart || c == u'"') {
             QString piece;
@@ -116,6 +144,7 @@ Source parseSource(const QString &relative, const QString &text)
             joinable = false;
         ++i;
     }
+    source.constants = constantsOf(source);
     return source;
 }
 
@@ -202,20 +231,6 @@ qsizetype blockEnd(const QString &code, qsizetype i)
     return code.size();
 }
 
-// Whether position i lies outside every block but namespaces: where the file's constants are.
-bool atFileScope(const QString &code, qsizetype i)
-{
-    std::vector<bool> namespaces; // one per open brace: whether it opens a namespace
-    static const QRegularExpression namespaceHead(QStringLiteral(R"(\bnamespace\b[\w:\s]*$)"));
-    for (qsizetype k = 0; k < i && k < code.size(); ++k) {
-        if (code[k] == u'{')
-            namespaces.push_back(namespaceHead.match(code.mid(std::max<qsizetype>(0, k - 80), std::min<qsizetype>(k, 80))).hasMatch());
-        else if (code[k] == u'}' && !namespaces.empty())
-            namespaces.pop_back();
-    }
-    return std::all_of(namespaces.begin(), namespaces.end(), [](bool n) { return n; });
-}
-
 // One operand of a text expression: a literal in its wrapper (QStringLiteral("..").arg(..)), or anything
 // else, which the composed text cannot know.
 struct Operand {
@@ -268,11 +283,9 @@ Operand operandAt(const Source &source, qsizetype begin)
     }
     // A constant of the file, as it is or made a QString: "QString::fromLatin1(OutstandingSql)".
     static const QRegularExpression named(QStringLiteral(R"(^(?:(?:QString::fromLatin1|QString::fromUtf8|QLatin1String|QString)\s*\(\s*)?(\w+)\s*\)?$)"));
-    if (const auto m = named.match(code.mid(begin, end - begin).trimmed()); m.hasMatch() && !m.captured(1).front().isDigit()) {
-        const QRegularExpression definition(QStringLiteral(R"(\b%1\s*=\s*(QStringLiteral\s*\(\s*)?")").arg(m.captured(1)));
-        if (const auto d = definition.match(code); d.hasMatch() && d.capturedStart() < begin && atFileScope(code, d.capturedStart()))
-            return {begin, end, literalAt(source, d.capturedEnd() - 1, code.size())};
-    }
+    if (const auto m = named.match(code.mid(begin, end - begin).trimmed()); m.hasMatch())
+        if (const auto constant = source.constants.constFind(m.captured(1)); constant != source.constants.cend())
+            return {begin, end, *constant};
     return {begin, end, -1};
 }
 
