@@ -265,7 +265,8 @@ const std::vector<Contract> &contracts()
         {"STATION..spNurse_PrintToWard", C::Rows},
         {"STATION..spNurse_SaveUserRights", C::Nothing},
         {"STATION..spNurse_SearchNurseUsers", C::Columns, {held("employee code"), held("name"), held("position")}},
-        // The report templates' own data.
+        // The report templates' own data: each template reads its columns by name, and laying out every
+        // template with the demo hospital's rows (tests/platform/reports) finds a column it lacks.
         {"PATIENT_DATA..sp_Adm_Rpt_CensusAllStations", C::Rows},
         {"PATIENT_DATA..sp_Adm_Rpt_RoomTransferByDate", C::Rows},
         {"STATION..sp_Nurse_HS_ResultReport", C::Rows},
@@ -328,6 +329,44 @@ TEST(ProcedureContracts, TheProgramReadsOnlyWhatTheTableGives)
                     << where << " reads the column " << field.toStdString() << ", which the table does not give";
             break;
         }
+    }
+}
+
+// The sources are read for what they do with a call's result as a nurse's data module writes it.
+TEST(ProcedureContracts, TheReadsOfACallAreFoundInTheCode)
+{
+    using Use = test::ProcedureCall::Use;
+    const struct {
+        const char *cpp;
+        const char *procedure;
+        Use use;
+        const char *fields;
+        size_t names = 1; // the procedures the call may name
+    } cases[] = {
+        {R"(sharedConnection().call(QStringLiteral("STATION..sp_Save_Station_Logs"), {idNum});)", "STATION..sp_Save_Station_Logs", Use::Dropped, ""},
+        {R"(if (!key.isEmpty()) cn.call(QStringLiteral("Station..BuildHCP"), {idNum});)", "Station..BuildHCP", Use::Dropped, ""},
+        {R"(return !sharedConnection().call(QStringLiteral("STATION..List_PendingRequest"), {idNum}).eof();)", "STATION..List_PendingRequest",
+         Use::RowsOnly, ""},
+        {R"(const db::Recordset rs = cn.call(QStringLiteral("X..Waiting"), {s}); if (rs.eof()) return 0; return rs.recordCount();)", "X..Waiting",
+         Use::RowsOnly, ""},
+        {R"(const QVariant id = sharedConnection().call(QStringLiteral("STATION..sp_Save_Station_Logs"), {idNum}).value(QStringLiteral("LogID"));)",
+         "STATION..sp_Save_Station_Logs", Use::Read, "LogID"},
+        {R"(const db::Recordset rs = sharedConnection().call(QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge"), {station});
+            if (rs.eof()) return std::nullopt;
+            return rs.value(QStringLiteral("Good Up To"));)",
+         "Station..sp_Nurse_Get_Patient_ForDischarge", Use::Read, "Good Up To"},
+        {R"(grid->setDataSource(sharedConnection().call(QStringLiteral("STATION..Nurse_Station")));)", "STATION..Nurse_Station", Use::Read, ""},
+        {R"(return sharedConnection().call(QStringLiteral("STATION..Nurse_GetUnitDose"), {IDNum});)", "STATION..Nurse_GetUnitDose", Use::Read, ""},
+        {R"(cn.call(letter == u"E" ? QStringLiteral("Nurse_addecg_rep") : QStringLiteral("Nurse_addpulmo_rep"), values);)", "Nurse_addecg_rep",
+         Use::Dropped, "", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cpp);
+        const std::vector<test::ProcedureCall> calls = test::callsIn(QStringLiteral("case.cpp"), QString::fromUtf8(c.cpp));
+        ASSERT_EQ(calls.size(), c.names);
+        EXPECT_EQ(calls[0].procedure.toStdString(), c.procedure);
+        EXPECT_EQ(calls[0].use, c.use);
+        EXPECT_EQ(calls[0].fieldsByName.join(u',').toStdString(), c.fields);
     }
 }
 

@@ -607,36 +607,49 @@ void resultUse(const Source &s, qsizetype at, qsizetype end, ProcedureCall &call
 
 } // namespace
 
+namespace {
+
+void addCalls(const Source &s, std::vector<ProcedureCall> &out)
+{
+    static const QRegularExpression callAt(QStringLiteral(R"(\bcall\s*\()"));
+    for (auto m = callAt.globalMatch(s.code); m.hasNext();) {
+        const auto found = m.next();
+        // The first argument: up to the comma or parenthesis that ends it.
+        qsizetype end = found.capturedEnd();
+        for (int depth = 0; end < s.code.size(); ++end) {
+            const QChar c = s.code[end];
+            if (c == u'(' || c == u'{' || c == u'[')
+                ++depth;
+            else if ((c == u')' || c == u'}' || c == u']') && depth-- == 0)
+                break;
+            else if (c == u',' && depth == 0)
+                break;
+        }
+        ProcedureCall call;
+        call.where = s.relative + u':' + QString::number(s.lineAt(found.capturedStart()));
+        resultUse(s, found.capturedStart(), pastClosing(s.code, found.capturedEnd() - 1), call);
+        for (const QString &name : calledNames(s, found.capturedEnd(), end)) {
+            call.procedure = name;
+            out.push_back(call);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ProcedureCall> callsIn(const QString &where, const QString &cpp)
+{
+    std::vector<ProcedureCall> out;
+    addCalls(parseSource(where, cpp), out);
+    return out;
+}
+
 std::vector<ProcedureCall> procedureCalls()
 {
     std::vector<ProcedureCall> out;
-    static const QRegularExpression callAt(QStringLiteral(R"(\bcall\s*\()"));
-    for (const Source &s : sources()) {
-        // The layer itself passes on what its callers name.
-        if (s.relative.startsWith(QLatin1String("src/platform/")))
-            continue;
-        for (auto m = callAt.globalMatch(s.code); m.hasNext();) {
-            const auto found = m.next();
-            // The first argument: up to the comma or parenthesis that ends it.
-            qsizetype end = found.capturedEnd();
-            for (int depth = 0; end < s.code.size(); ++end) {
-                const QChar c = s.code[end];
-                if (c == u'(' || c == u'{' || c == u'[')
-                    ++depth;
-                else if ((c == u')' || c == u'}' || c == u']') && depth-- == 0)
-                    break;
-                else if (c == u',' && depth == 0)
-                    break;
-            }
-            ProcedureCall call;
-            call.where = s.relative + u':' + QString::number(s.lineAt(found.capturedStart()));
-            resultUse(s, found.capturedStart(), pastClosing(s.code, found.capturedEnd() - 1), call);
-            for (const QString &name : calledNames(s, found.capturedEnd(), end)) {
-                call.procedure = name;
-                out.push_back(call);
-            }
-        }
-    }
+    for (const Source &s : sources())
+        if (!s.relative.startsWith(QLatin1String("src/platform/"))) // the layer passes on what its callers name
+            addCalls(s, out);
     return out;
 }
 

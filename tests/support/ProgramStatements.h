@@ -49,6 +49,8 @@ struct ProcedureCall {
     Use use = Use::Dropped;
     QStringList fieldsByName; // the columns read by name where the code reads them
 };
+// Those of C++ source text, and those of every source under src/ but the database layer's own.
+std::vector<ProcedureCall> callsIn(const QString &where, const QString &cpp);
 std::vector<ProcedureCall> procedureCalls();
 
 // The stored procedures the program calls: those of procedureCalls() and each template's procedure.
