@@ -67,8 +67,8 @@ void generateCharges(db::Connection &connection, Scale scale)
     }
 
     // Bills ready at most stations (every fourth has none): for the first two of its confined patients (at
-    // the third station the first one's bill was revised, so it has two slips), and the third patient's
-    // slip of yesterday already printed.
+    // the third station the first one's bill came in two slips), and the third patient's slip of yesterday
+    // already printed.
     int id = 1;
     QString station;
     int nth = 0;

@@ -1,7 +1,9 @@
 -- BILLING: accounts, charges and their adjustments.
 
 -- Bill claim slips: the billing section's notice that an admission's bill is ready to be claimed, which
--- the station prints for the patient's watcher. status 'P' once printed, with the nurse who printed it.
+-- the station prints for the patient's watcher. An admission may have several; the station knows them by
+-- the admission number alone and marks them all printed at once: status 'P', with the nurse who printed
+-- them. ClaimSlipID is the billing section's own number.
 CREATE TABLE tbBillClaimSlip (
     ClaimSlipID INTEGER NOT NULL PRIMARY KEY,
     IDNum VARCHAR(15) NOT NULL,

@@ -11,11 +11,10 @@ db::Recordset stationClaimSlips(const QString &stationID)
     return sharedConnection().call(QStringLiteral("Station..sp_Nurse_Get_Patient_ClaimSlip"), {Trim(stationID)});
 }
 
-bool markClaimSlipPrinted(const QString &idNum, const QString &claimSlipID, const QString &nurseID)
+bool markClaimSlipPrinted(const QString &idNum, const QString &nurseID)
 {
     db::Connection &cn = sharedConnection();
-    cn.execute(QStringLiteral("UPDATE BILLING..tbBillClaimSlip SET NurseID = ?, status = 'P' WHERE IDNum = ? AND ClaimSlipID = ?"),
-               {Trim(nurseID), Trim(idNum), Trim(claimSlipID)});
+    cn.execute(QStringLiteral("UPDATE BILLING..tbBillClaimSlip SET NurseID = ?, status = 'P' WHERE IDNum = ?"), {Trim(nurseID), Trim(idNum)});
     return cn.rowsAffected() > 0;
 }
 

@@ -7,11 +7,12 @@
 namespace caretide {
 
 // The bill claim slips waiting at the station, as the listing procedure gives them: the admission number
-// first, the slip number second, then what the procedure shows besides.
+// first, then whatever else the procedure shows.
 db::Recordset stationClaimSlips(const QString &stationID);
 
-// Marks one slip of the admission printed by the nurse; false when no such slip is on file any more.
-// Errors of the statement reach the caller.
-bool markClaimSlipPrinted(const QString &idNum, const QString &claimSlipID, const QString &nurseID);
+// Marks the admission's claim slips printed by the nurse (every slip of the admission: the admission number
+// is the slips' key); false when the admission has no slip on file any more. Errors of the statement reach
+// the caller.
+bool markClaimSlipPrinted(const QString &idNum, const QString &nurseID);
 
 } // namespace caretide

@@ -18,9 +18,9 @@ namespace {
 
 constexpr int WindowWidth = 5820;
 
-// The listing gives the admission number first and the slip's own number second.
+// The listing's first column, the admission number, is all the dialog reads of it: slips are marked and
+// printed by admission.
 constexpr int IDNumCol = 1;
-constexpr int SlipCol = 2;
 
 const QString Notification = QStringLiteral("Notification!");
 
@@ -112,7 +112,6 @@ void frmClaimBillSLip::mshflexClaimBillSlip_DblClick()
 {
     const int row = mshflexClaimBillSlip->Row();
     const QString idNum = Trim(mshflexClaimBillSlip->TextMatrix(row, IDNumCol));
-    const QString slip = Trim(mshflexClaimBillSlip->TextMatrix(row, SlipCol));
     if (!mshflexClaimBillSlip->isEnabled() || row < 1 || idNum.isEmpty())
         return;
 
@@ -121,7 +120,7 @@ void frmClaimBillSLip::mshflexClaimBillSlip_DblClick()
 
     // The slip is marked printed only once it is made: a slip that could not be made stays waiting.
     try {
-        Open_Report(programFolder() + QStringLiteral("\\Reports\\Bill_Claim_Slip.rpt"), {idNum, slip});
+        Open_Report(programFolder() + QStringLiteral("\\Reports\\Bill_Claim_Slip.rpt"), {idNum});
         objReport->pages();
     } catch (const Error &e) {
         objReport.reset();
@@ -130,7 +129,7 @@ void frmClaimBillSLip::mshflexClaimBillSlip_DblClick()
         return;
     }
     try {
-        if (!markClaimSlipPrinted(idNum, slip, strValidUserID)) {
+        if (!markClaimSlipPrinted(idNum, strValidUserID)) {
             objReport.reset();
             MsgBox(QStringLiteral("This bill claim slip is no longer on file, so it was not printed."), vbInformation, Notification);
             return;

@@ -18,8 +18,8 @@ class FlexGrid;
 // one transaction, so that a failure leaves every line as it was, and only while no line was decided at
 // another terminal since it was read. Every opening reads the lines afresh.
 //
-// Columns (as the list gives them): 0 medicine, 1 the line's key, 2 code, 3 dosage, 4 quantity,
-// 5 "YES"/"NO".
+// Columns, as the list gives them from column 0: 1 the line's key, 5 "YES"/"NO"; the others are the
+// server's, only shown.
 class frmStopMeds : public forms::FormOf<frmStopMeds> {
 public:
     frmStopMeds() : FormOf("frmStopMeds") {}

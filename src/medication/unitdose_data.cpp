@@ -20,17 +20,19 @@ void updateUnitDose(const QString &IDNum, const QString &Key, const QString &Sta
 void recheckUnitDoseFlags(const QString &IDNum, const std::map<QString, QString> &read)
 {
     lockAdmission(IDNum);
+    // Of the list the server promises the line's key (column 1) and its flag (column 5), nothing more: the
+    // message names the line by its key, as the list shows it.
     const db::Recordset now = unitDoseLines(IDNum);
-    std::map<QString, std::pair<QString, QString>> current; // key -> medicine, flag
+    std::map<QString, QString> current; // key -> flag
     for (int r = 0; r < now.recordCount(); ++r)
-        current[textOf(now.at(r, 1))] = {Trim(textOf(now.at(r, 0))), textOf(now.at(r, 5))};
+        current[textOf(now.at(r, 1))] = textOf(now.at(r, 5));
     for (const auto &[key, flag] : read) {
         const auto line = current.find(key);
         if (line == current.end())
             throw ChangedMeanwhile(QStringLiteral("A unit-dose medicine was removed from the patient's list at another terminal meanwhile."));
-        if (line->second.second != flag)
-            throw ChangedMeanwhile(line->second.first + QStringLiteral(" was ") +
-                                   (line->second.second == QLatin1String("YES") ? QStringLiteral("continued") : QStringLiteral("discontinued")) +
+        if (line->second != flag)
+            throw ChangedMeanwhile(QStringLiteral("The unit-dose line ") + Trim(key) + QStringLiteral(" was ") +
+                                   (line->second == QLatin1String("YES") ? QStringLiteral("continued") : QStringLiteral("discontinued")) +
                                    QStringLiteral(" at another terminal meanwhile."));
     }
 }

@@ -9,6 +9,7 @@
 #include "start/frmTransaction_UserValidation.h"
 #include "platform/reports/ReportViewer.h"
 #include "support/ReportTesting.h"
+#include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -39,8 +40,8 @@ protected:
             row.nurseId = nurse;
             slips.claimSlip(row);
         };
-        // At MED2: 260004 (room 202) and two slips of 260002 (room 201), one of them revised; 260003's was
-        // printed already. 260001 lies in the ICU.
+        // At MED2: 260004 (room 202) and two slips of 260002 (room 201); 260003's was printed already.
+        // 260001 lies in the ICU.
         slip(11, "260004", 0, 18250.75);
         slip(12, "260002", 0, 25400);
         slip(13, "260002", 10, 26650);
@@ -109,15 +110,14 @@ TEST_F(ClaimSlips, ListsTheSlipsWaitingAtTheStation)
     EXPECT_FALSE(window.isLoaded());
 }
 
-TEST_F(ClaimSlips, ShowsEachWaitingSlipByRoom)
+TEST_F(ClaimSlips, ShowsEachPatientWithSlipsWaitingByRoom)
 {
     QStringList shown;
     showSlips([&](Form &f) {
         shown = rows();
         test::click(f, QStringLiteral("imgLegend(1)"));
     });
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("260002|12|Reyes, Maria Lopez|201"), QStringLiteral("260002|13|Reyes, Maria Lopez|201"),
-                                  QStringLiteral("260004|11|Santos, Ana Mendoza|202")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("260002|1000002|Reyes, Maria Lopez|201"), QStringLiteral("260004|1000004|Santos, Ana Mendoza|202")}));
 }
 
 TEST_F(ClaimSlips, WithoutSlipsOnlyCloseActs)
@@ -160,7 +160,7 @@ TEST_F(ClaimSlips, ALogInGivenUpAndNotRetriedChangesNothing)
     EXPECT_FALSE(objReport);
 }
 
-TEST_F(ClaimSlips, ARetriedLogInMarksAndPrintsTheChosenSlipOnly)
+TEST_F(ClaimSlips, ARetriedLogInMarksAndPrintsEverySlipOfTheChosenAdmission)
 {
     abandonLogIn();
     messages.answer(vbYes);
@@ -176,22 +176,23 @@ TEST_F(ClaimSlips, ARetriedLogInMarksAndPrintsTheChosenSlipOnly)
     });
     QStringList listAfter;
     showSlips([&](Form &f) {
-        test::doubleClickCell(*window.mshflexClaimBillSlip, 2, 3); // 260002's revised slip
+        test::doubleClickCell(*window.mshflexClaimBillSlip, 1, 3); // 260002, with two slips
         listAfter = rows();
         EXPECT_TRUE(window.isLoaded());
         test::click(f, QStringLiteral("lblExit(0)"));
     });
     EXPECT_EQ(messages.prompts(), QStringList{Question});
-    EXPECT_EQ(marks(), (QStringList{QStringLiteral("11:-:-"), QStringLiteral("12:-:-"), QStringLiteral("13:P:1001"), QStringLiteral("14:P:1002"),
+    EXPECT_EQ(marks(), (QStringList{QStringLiteral("11:-:-"), QStringLiteral("12:P:1001"), QStringLiteral("13:P:1001"), QStringLiteral("14:P:1002"),
                                     QStringLiteral("15:-:-")}));
     EXPECT_EQ(caption, QStringLiteral("Print Bill Claim Slip"));
     EXPECT_TRUE(printable);
     EXPECT_TRUE(slip.contains(QStringLiteral("BILL CLAIM SLIP"))) << slip.toStdString();
     EXPECT_TRUE(slip.contains(QStringLiteral("Patient: Reyes, Maria Lopez"))) << slip.toStdString();
     EXPECT_TRUE(slip.contains(QStringLiteral("Admission #: 260002"))) << slip.toStdString();
+    EXPECT_TRUE(slip.contains(QStringLiteral("25,400.00"))) << slip.toStdString();
     EXPECT_TRUE(slip.contains(QStringLiteral("26,650.00"))) << slip.toStdString();
-    EXPECT_FALSE(slip.contains(QStringLiteral("25,400.00"))) << "the other slip of the admission";
-    EXPECT_EQ(listAfter.size(), 3) << "the list is read once";
+    EXPECT_FALSE(slip.contains(QStringLiteral("18,250.75"))) << "another admission's slip";
+    EXPECT_EQ(listAfter.size(), 2) << "the list is read once";
 }
 
 TEST_F(ClaimSlips, ASlipThatCannotBeMadeOrMarkedStaysWaiting)
@@ -208,7 +209,7 @@ TEST_F(ClaimSlips, ASlipThatCannotBeMadeOrMarkedStaysWaiting)
     EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("The bill claim slip could not be printed, and it is still waiting")))
         << messages.last().prompt.toStdString();
     EXPECT_EQ(messages.last().icon(), vbCritical);
-    EXPECT_EQ(marks()[1], QStringLiteral("12:-:-"));
+    EXPECT_EQ(marks().mid(1, 2), (QStringList{QStringLiteral("12:-:-"), QStringLiteral("13:-:-")}));
 
     setProgramFolder(installed);
     messages.clear();
@@ -225,7 +226,45 @@ TEST_F(ClaimSlips, ASlipThatCannotBeMadeOrMarkedStaysWaiting)
     EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("read only")));
     EXPECT_FALSE(objReport);
     EXPECT_TRUE(printer.printouts().empty());
-    EXPECT_EQ(marks()[1], QStringLiteral("12:-:-"));
+    EXPECT_EQ(marks().mid(1, 2), (QStringList{QStringLiteral("12:-:-"), QStringLiteral("13:-:-")}));
+}
+
+// Of the hospital's server the dialog relies on the listing's first column, the admission number, and on a
+// slip table keyed by it: a server whose listing gives nothing else and whose table has no slip number of
+// the demo's marks and prints all the same.
+TEST_F(ClaimSlips, OnlyTheAdmissionNumberIsReadOfTheServer)
+{
+    db::Connection &cn = db.connection();
+    cn.execute(QStringLiteral("CREATE TABLE BILLING..[tbServerSlip] (IDNum VARCHAR(15), BillDate DATETIME, Amount MONEY, PreparedBy VARCHAR(60), "
+                              "status CHAR(1), NurseID VARCHAR(10))"));
+    cn.execute(QStringLiteral("INSERT INTO BILLING..tbServerSlip SELECT IDNum, BillDate, Amount, PreparedBy, status, NurseID "
+                              "FROM BILLING..tbBillClaimSlip"));
+    cn.execute(QStringLiteral("DROP TABLE BILLING..tbBillClaimSlip"));
+    cn.execute(QStringLiteral("ALTER TABLE BILLING..tbServerSlip RENAME TO tbBillClaimSlip"));
+    const test::ProcedureStandIn listing(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), [](db::Connection &c, const QVariantList &args) {
+        return c.execute(QStringLiteral("SELECT DISTINCT C.IDNum FROM BILLING..tbBillClaimSlip C JOIN PATIENT_DATA..tbPatient P ON P.IDNum = C.IDNum "
+                                        "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID WHERE R.StationID = ? AND C.status IS NULL ORDER BY C.IDNum"),
+                         {args.value(0)});
+    });
+    logIn(QStringLiteral("1001"));
+    QString slip;
+    drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
+        slip = objReport->pages().pages[0].text();
+        f.Unload();
+    });
+    showSlips([&](Form &f) {
+        test::doubleClickCell(*window.mshflexClaimBillSlip, 1, 1); // 260002
+        test::click(f, QStringLiteral("lblExit(0)"));
+    });
+    EXPECT_TRUE(messages.shown().empty()) << messages.last().prompt.toStdString();
+    const db::Recordset rs = cn.execute(QStringLiteral("SELECT IDNum + ':' + ISNULL(status, '-') + ':' + ISNULL(NurseID, '-') FROM BILLING..tbBillClaimSlip "
+                                                       "WHERE IDNum IN ('260002', '260004') ORDER BY IDNum, BillDate"));
+    QStringList marked;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        marked << rs.at(r, 0).toString();
+    EXPECT_EQ(marked.join(u' ').toStdString(), "260002:P:1001 260002:P:1001 260004:-:-");
+    EXPECT_TRUE(slip.contains(QStringLiteral("Admission #: 260002"))) << slip.toStdString();
+    EXPECT_TRUE(slip.contains(QStringLiteral("26,650.00"))) << slip.toStdString();
 }
 
 TEST_F(ClaimSlips, AFailingListIsToldAndLeavesNothingToChoose)

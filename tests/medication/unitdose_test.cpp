@@ -133,7 +133,8 @@ TEST_F(UnitDose, AFailureOrAGivenUpSignatureKeepsEveryLine)
 }
 
 // Another terminal stops a line after the list was read here: the save checks every line again in its
-// transaction, sends nothing, says which line changed and reads the list again.
+// transaction, sends nothing, says which line changed and reads the list again. The line is named by its
+// key, the list's column 1: besides the flag, the one column the server promises.
 TEST_F(UnitDose, ALineDecidedAtAnotherTerminalMeanwhileIsNotOverwritten)
 {
     lines({QStringLiteral(" "), QStringLiteral(" ")});
@@ -146,7 +147,7 @@ TEST_F(UnitDose, ALineDecidedAtAnotherTerminalMeanwhileIsNotOverwritten)
         EXPECT_TRUE(window.isLoaded());
         flagsAfter = flags();
     });
-    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("DRUG 2 was discontinued at another terminal meanwhile.\r\n"
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The unit-dose line 2 was discontinued at another terminal meanwhile.\r\n"
                                                              "Nothing was written; the window shows what is true now.")});
     EXPECT_EQ(stored(), QStringLiteral("[ ],[R]1002")) << "nothing of this save";
     EXPECT_EQ(flagsAfter, QStringLiteral("YES,NO")) << "the list as it is now";

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace caretide::test {
 
@@ -30,32 +33,56 @@ struct Literal {
     QString text;
 };
 
-// One C++ source: its string literals, adjacent ones joined, and its code with every comment and literal
-// blanked out (same length, so positions agree).
+// One C++ source: its string literals, adjacent ones joined, and its code with every comment blanked out
+// and every literal filled with quote marks (same length, so positions agree).
 struct Source {
     QString relative;
     QString text;
     QString code;
     std::vector<Literal> literals;
+    QHash<QString, int> constants; // the file's text constants ("const char *const Sql = "..""): their literal
 
     int lineAt(qsizetype position) const { return static_cast<int>(text.left(position).count(u'\n')) + 1; }
 };
 
-Source readSource(const QString &root, const QString &relative)
+int literalAt(const Source &source, qsizetype begin, qsizetype end);
+
+// The text constants defined outside every block but namespaces, by name.
+QHash<QString, int> constantsOf(const Source &source)
+{
+    QHash<QString, int> constants;
+    const QString &code = source.code;
+    static const QRegularExpression definition(QStringLiteral(R"(\b(\w+)\s*=\s*(QStringLiteral\s*\(\s*)?")"));
+    static const QRegularExpression namespaceHead(QStringLiteral(R"(\bnamespace\b[\w:\s]*$)"));
+    std::vector<bool> namespaces; // one per open brace: whether it opens a namespace
+    qsizetype k = 0;
+    for (auto m = definition.globalMatch(code); m.hasNext();) {
+        const auto found = m.next();
+        for (; k < found.capturedStart(); ++k) {
+            if (code[k] == u'{')
+                namespaces.push_back(namespaceHead.match(code.mid(std::max<qsizetype>(0, k - 80), std::min<qsizetype>(k, 80))).hasMatch());
+            else if (code[k] == u'}' && !namespaces.empty())
+                namespaces.pop_back();
+        }
+        if (std::all_of(namespaces.begin(), namespaces.end(), [](bool n) { return n; }))
+            constants.insert(found.captured(1), literalAt(source, found.capturedEnd() - 1, code.size()));
+    }
+    return constants;
+}
+
+Source parseSource(const QString &relative, const QString &text)
 {
     Source source;
     source.relative = relative;
-    QFile file(QDir(root).filePath(relative));
-    if (file.open(QIODevice::ReadOnly))
-        source.text = QString::fromUtf8(file.readAll());
+    source.text = text;
     const QString &t = source.text;
     QString &code = source.code;
     code = t;
     const qsizetype n = t.size();
-    const auto blank = [&](qsizetype from, qsizetype to) {
+    const auto blank = [&](qsizetype from, qsizetype to, QChar fill = u' ') {
         for (qsizetype k = from; k < to && k < n; ++k)
             if (code[k] != u'\n')
-                code[k] = u' ';
+                code[k] = fill;
     };
     bool joinable = false; // only blanks and comments since the last literal
     qsizetype i = 0;
@@ -70,7 +97,8 @@ Source readSource(const QString &root, const QString &relative)
             continue;
         }
         static const QRegularExpression raw(QStringLiteral(R"(\G(?:u8|u|U|L)?R"([^(\s]{0,16})\()"));
-        const auto rawMatch = raw.match(t, i);
+        const bool rawPrefix = c == u'R' || c == u'u' || c == u'U' || c == u'L';
+        const auto rawMatch = rawPrefix ? raw.match(t, i) : QRegularExpressionMatch();
         const bool rawStart = rawMatch.hasMatch() && (i == 0 || !(t[i - 1].isLetterOrNumber() || t[i - 1] == u'_'));
         if (rawStart || c == u'"') {
             QString piece;
@@ -92,7 +120,7 @@ Source readSource(const QString &root, const QString &relative)
                 }
                 ++i;
             }
-            blank(start, i);
+            blank(start, i, u'"');
             if (joinable && !source.literals.empty()) {
                 source.literals.back().text += piece;
                 source.literals.back().end = i;
@@ -108,7 +136,7 @@ Source readSource(const QString &root, const QString &relative)
                 if (t[i] == u'\\')
                     ++i;
             ++i;
-            blank(start, i);
+            blank(start, i, u'"');
             joinable = false;
             continue;
         }
@@ -116,7 +144,165 @@ Source readSource(const QString &root, const QString &relative)
             joinable = false;
         ++i;
     }
+    source.constants = constantsOf(source);
     return source;
+}
+
+Source readSource(const QString &root, const QString &relative)
+{
+    QFile file(QDir(root).filePath(relative));
+    return parseSource(relative, file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+}
+
+// ---- Reading the code around a literal or a call. In Source::code comments are blanks and literals
+// quote marks, so every bracket and operator seen here is the program's own.
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// The first character at or after i that is not a blank; the size of the code when none is.
+qsizetype nextChar(const QString &code, qsizetype i)
+{
+    while (i < code.size() && code[i].isSpace())
+        ++i;
+    return i;
+}
+
+// The last character before i that is not a blank; -1 when none is.
+qsizetype previousChar(const QString &code, qsizetype i)
+{
+    for (--i; i >= 0 && code[i].isSpace(); --i) {
+    }
+    return i;
+}
+
+// Just past the bracket that closes the one at open.
+qsizetype pastClosing(const QString &code, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'(' || c == u'[' || c == u'{')
+            ++depth;
+        else if ((c == u')' || c == u']' || c == u'}') && --depth == 0)
+            return i + 1;
+    }
+    return code.size();
+}
+
+// The bracket that opens the one that closes at close; -1 when none does.
+qsizetype openingOf(const QString &code, qsizetype close)
+{
+    int depth = 0;
+    for (qsizetype i = close; i >= 0; --i) {
+        const QChar c = code[i];
+        if (c == u')' || c == u']' || c == u'}')
+            ++depth;
+        else if ((c == u'(' || c == u'[' || c == u'{') && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The word that ends just before i (blanks skipped), and where it starts.
+QString wordBefore(const QString &code, qsizetype i, qsizetype *start = nullptr)
+{
+    const qsizetype end = previousChar(code, i) + 1;
+    qsizetype begin = end;
+    while (begin > 0 && isNameChar(code[begin - 1]))
+        --begin;
+    if (start)
+        *start = begin;
+    return code.mid(begin, end - begin);
+}
+
+// Where the block that holds position i ends (its closing brace), or the end of the code.
+qsizetype blockEnd(const QString &code, qsizetype i)
+{
+    int depth = 0;
+    for (; i < code.size(); ++i) {
+        if (code[i] == u'{')
+            ++depth;
+        else if (code[i] == u'}' && depth-- == 0)
+            return i;
+    }
+    return code.size();
+}
+
+// One operand of a text expression: a literal in its wrapper (QStringLiteral("..").arg(..)), or anything
+// else, which the composed text cannot know.
+struct Operand {
+    qsizetype begin;
+    qsizetype end;
+    int literal; // index into Source::literals, -1 for anything else
+};
+
+int literalAt(const Source &source, qsizetype begin, qsizetype end)
+{
+    for (size_t k = 0; k < source.literals.size(); ++k)
+        if (source.literals[k].begin >= begin && source.literals[k].end <= end)
+            return static_cast<int>(k);
+    return -1;
+}
+
+// The operand that starts at begin: up to the "+", ",", ";" or closing bracket that ends it.
+Operand operandAt(const Source &source, qsizetype begin)
+{
+    const QString &code = source.code;
+    qsizetype i = begin;
+    while (i < code.size()) {
+        const QChar c = code[i];
+        if (c == u'(' || c == u'[' || c == u'{') {
+            i = pastClosing(code, i);
+            continue;
+        }
+        if (c == u':' && i + 1 < code.size() && code[i + 1] == u':') {
+            i += 2; // QString::fromLatin1
+            continue;
+        }
+        if (c == u'+' || c == u',' || c == u';' || c == u')' || c == u']' || c == u'}' || c == u'?' || c == u':'
+            || (c == u'=' && i + 1 < code.size() && code[i + 1] != u'='))
+            break;
+        ++i;
+    }
+    const qsizetype end = previousChar(code, i) + 1;
+    // A wrapped literal: the wrapper's call (and any .arg(..) after it) holds one literal and nothing else.
+    const int k = literalAt(source, begin, end);
+    static const QRegularExpression wrapped(QStringLiteral(R"(^(u8|u|U|L)?\s*$|^(QStringLiteral|QLatin1String|QLatin1StringView|QString|QStringView|QByteArrayLiteral)\s*\(\s*$)"));
+    if (k >= 0) {
+        const Literal &l = source.literals[static_cast<size_t>(k)];
+        const QString head = code.mid(begin, l.begin - begin);
+        QString tail = code.mid(l.end, end - l.end).trimmed();
+        if (head.trimmed().endsWith(u'('))
+            tail = tail.mid(1).trimmed(); // the wrapper's closing parenthesis
+        static const QRegularExpression args(QStringLiteral(R"(^(\.\s*arg\s*\(.*\)\s*)*$)"));
+        if (wrapped.match(head.trimmed()).hasMatch() && args.match(tail).hasMatch() && literalAt(source, l.end, end) < 0)
+            return {begin, end, k};
+    }
+    // A constant of the file, as it is or made a QString: "QString::fromLatin1(OutstandingSql)".
+    static const QRegularExpression named(QStringLiteral(R"(^(?:(?:QString::fromLatin1|QString::fromUtf8|QLatin1String|QString)\s*\(\s*)?(\w+)\s*\)?$)"));
+    if (const auto m = named.match(code.mid(begin, end - begin).trimmed()); m.hasMatch())
+        if (const auto constant = source.constants.constFind(m.captured(1)); constant != source.constants.cend())
+            return {begin, end, *constant};
+    return {begin, end, -1};
+}
+
+// The operands joined by "+" from the one that starts at begin; where the expression ends.
+std::vector<Operand> joinedFrom(const Source &source, qsizetype begin, qsizetype *end)
+{
+    const QString &code = source.code;
+    std::vector<Operand> operands{operandAt(source, nextChar(code, begin))};
+    for (;;) {
+        const qsizetype at = nextChar(code, operands.back().end);
+        if (at + 1 >= code.size() || code[at] != u'+' || code[at + 1] == u'+' || code[at + 1] == u'=')
+            break;
+        operands.push_back(operandAt(source, nextChar(code, at + 1)));
+    }
+    if (end)
+        *end = operands.back().end;
+    return operands;
 }
 
 const std::vector<Source> &sources()
@@ -140,15 +326,6 @@ const std::vector<Source> &sources()
 
 } // namespace
 
-std::vector<ProgramText> programLiterals()
-{
-    std::vector<ProgramText> out;
-    for (const Source &s : sources())
-        for (const Literal &l : s.literals)
-            out.push_back({s.relative + u':' + QString::number(s.lineAt(l.begin)), l.text});
-    return out;
-}
-
 bool isStatement(const QString &literal)
 {
     static const QRegularExpression start(
@@ -167,6 +344,124 @@ bool isStatementPiece(const QString &literal)
     // Written in capitals, as every statement of the program is: prose rarely is.
     static const QRegularExpression sql(QStringLiteral(R"(\w\.\.\w|\b(FROM|WHERE|AND|OR|JOIN|LIKE|GROUP BY|ORDER BY|CASE WHEN|ISNULL)\b|= \?)"));
     return sql.match(literal).hasMatch();
+}
+
+namespace {
+
+// Where the expression that holds literal k begins: its wrapper (QStringLiteral(, u), or the literal itself.
+qsizetype operandStart(const Source &source, const Literal &l)
+{
+    const QString &code = source.code;
+    const qsizetype before = previousChar(code, l.begin);
+    qsizetype word = 0;
+    if (before >= 0 && code[before] == u'(') {
+        static const QStringList wrappers{QStringLiteral("QStringLiteral"), QStringLiteral("QLatin1String"), QStringLiteral("QLatin1StringView"),
+                                          QStringLiteral("QString"), QStringLiteral("QStringView"), QStringLiteral("QByteArrayLiteral")};
+        if (wrappers.contains(wordBefore(code, before, &word)))
+            return word;
+    } else if (before == l.begin - 1 && before >= 0 && isNameChar(code[before])) {
+        wordBefore(code, l.begin, &word); // an encoding prefix: u"..", u8"..", L".."
+        return word;
+    }
+    return l.begin;
+}
+
+// A text the program composes from string literals: one expression joined by "+", and the pieces appended
+// to the variable it initialises (sql += ...), in order. What is not a literal is not known here.
+struct Composed {
+    std::vector<Operand> operands;
+    bool knownStart = true; // false when something else comes before the first literal
+};
+
+// The text composed from the expression that begins at begin.
+Composed composedAt(const Source &source, qsizetype begin, std::vector<bool> &used)
+{
+    const QString &code = source.code;
+    Composed composed;
+    const qsizetype before = previousChar(code, begin);
+    // After "+" or "+=" something else comes first: what, only the running program knows.
+    composed.knownStart = !(before >= 0 && (code[before] == u'+' || (code[before] == u'=' && before > 0 && code[before - 1] == u'+')));
+    qsizetype end = 0;
+    composed.operands = joinedFrom(source, begin, &end);
+    // An initialiser "sql = QStringLiteral(..)": what the code appends to sql later belongs to it.
+    const bool assigned = before > 0 && code[before] == u'=' && !QStringLiteral("=!<>+-*/%&|^").contains(code[before - 1]);
+    if (assigned) {
+        const QString name = wordBefore(code, before);
+        const qsizetype stop = blockEnd(code, end);
+        const QRegularExpression use(QStringLiteral(R"(\b%1\s*(\+?)=(?!=))").arg(QRegularExpression::escape(name)));
+        for (auto m = use.globalMatch(code.left(stop), end); !name.isEmpty() && m.hasNext();) {
+            const auto found = m.next();
+            if (found.captured(1).isEmpty())
+                break; // given another text: what follows is another statement
+            const std::vector<Operand> more = joinedFrom(source, found.capturedEnd(), nullptr);
+            composed.operands.insert(composed.operands.end(), more.begin(), more.end());
+        }
+    }
+    for (const Operand &o : composed.operands)
+        if (o.literal >= 0 && source.literals[static_cast<size_t>(o.literal)].begin >= o.begin)
+            used[static_cast<size_t>(o.literal)] = true; // a constant's literal is its own statement too
+    return composed;
+}
+
+void addComposed(const Source &source, const Composed &composed, qsizetype at, std::vector<ProgramStatement> &out)
+{
+    bool sql = false;
+    for (const Operand &o : composed.operands) {
+        const QString &text = o.literal >= 0 ? source.literals[static_cast<size_t>(o.literal)].text : QString();
+        sql = sql || isStatement(text) || isStatementPiece(text);
+    }
+    if (!sql)
+        return;
+    // A statement as far as its literals are known is parsed; from the first unknown operand on, the rest
+    // is only searched.
+    QString known, rest;
+    bool unknownSeen = false;
+    for (const Operand &o : composed.operands) {
+        unknownSeen = unknownSeen || o.literal < 0;
+        (unknownSeen ? rest : known) += o.literal >= 0 ? source.literals[static_cast<size_t>(o.literal)].text : QStringLiteral(" ");
+    }
+    const QString where = source.relative + u':' + QString::number(source.lineAt(at));
+    if (composed.knownStart && isStatement(known)) {
+        out.push_back({{where, known}, false});
+        if (!rest.trimmed().isEmpty())
+            out.push_back({{where, rest}, true});
+    } else {
+        out.push_back({{where, known + rest}, true});
+    }
+}
+
+void addStatements(const Source &source, std::vector<ProgramStatement> &out)
+{
+    std::vector<bool> used(source.literals.size());
+    // A statement that begins with a constant of the file and grows where it is used:
+    // "QString sql = QString::fromLatin1(OutstandingSql); sql += ..".
+    static const QRegularExpression assignment(QStringLiteral(R"((?<![=!<>+\-*/%&|^])=(?!=))"));
+    for (auto m = assignment.globalMatch(source.code); m.hasNext();) {
+        const qsizetype begin = nextChar(source.code, m.next().capturedEnd());
+        const Operand first = operandAt(source, begin);
+        if (first.literal >= 0 && source.literals[static_cast<size_t>(first.literal)].begin < first.begin)
+            addComposed(source, composedAt(source, begin, used), begin, out);
+    }
+    for (size_t k = 0; k < source.literals.size(); ++k)
+        if (!used[k])
+            addComposed(source, composedAt(source, operandStart(source, source.literals[k]), used), source.literals[k].begin, out);
+}
+
+} // namespace
+
+std::vector<ProgramStatement> statementsIn(const QString &where, const QString &cpp)
+{
+    std::vector<ProgramStatement> out;
+    addStatements(parseSource(where, cpp), out);
+    return out;
+}
+
+std::vector<ProgramStatement> programStatements()
+{
+    std::vector<ProgramStatement> out;
+    for (const Source &s : sources())
+        addStatements(s, out);
+    return out;
 }
 
 std::vector<ProgramText> templateStatements()
@@ -199,50 +494,170 @@ std::vector<ProgramText> templateStatements()
     return out;
 }
 
+namespace {
+
+// The procedure names a call passes: the literals of its first argument (only those a choice gives, in
+// "letter == u"E" ? "a" : "b""), or the literal of the file's constant that it names.
+QStringList calledNames(const Source &s, qsizetype begin, qsizetype end)
+{
+    const QString argument = s.code.mid(begin, end - begin);
+    if (const qsizetype choice = argument.indexOf(u'?'); choice >= 0)
+        begin += choice + 1;
+    QStringList names;
+    for (const Literal &l : s.literals)
+        if (l.begin >= begin && l.end <= end)
+            names << l.text;
+    if (!names.isEmpty())
+        return names;
+    const QString constantName = argument.trimmed();
+    const QRegularExpression constant(QStringLiteral(R"(\b%1\s*=\s*QStringLiteral\s*\()").arg(QRegularExpression::escape(constantName)));
+    const auto at = constant.match(s.code);
+    for (const Literal &l : s.literals)
+        if (at.hasMatch() && l.begin >= at.capturedEnd())
+            return {l.text};
+    return {QStringLiteral("(unknown: %1)").arg(constantName)};
+}
+
+// The literal first argument of a member call that starts at open ("value(QStringLiteral("Amount"))").
+QString literalArgument(const Source &s, qsizetype open)
+{
+    const qsizetype close = pastClosing(s.code, open);
+    for (const Literal &l : s.literals)
+        if (l.begin > open && l.end < close) {
+            const QString before = s.code.mid(open + 1, l.begin - open - 1).trimmed();
+            return before.isEmpty() || before.endsWith(u'(') ? l.text : QString();
+        }
+    return {};
+}
+
+// What the code does with a recordset at position i, where a member of it may follow ("rs.value(..)",
+// "call(..).eof()"): nothing but test for rows, read a column (by name where given), or anything else.
+void useAt(const Source &s, qsizetype i, ProcedureCall &call)
+{
+    const QString &code = s.code;
+    static const QRegularExpression member(QStringLiteral(R"(\G\s*(\.|->)\s*(\w+)\s*\()"));
+    static const QRegularExpression index(QStringLiteral(R"(\G\s*\[)"));
+    static const QStringList rowsOnly{QStringLiteral("eof"), QStringLiteral("bof"), QStringLiteral("isEmpty"), QStringLiteral("recordCount"),
+                                      QStringLiteral("moveNext"), QStringLiteral("moveFirst"), QStringLiteral("moveLast"),
+                                      QStringLiteral("movePrevious"), QStringLiteral("position"), QStringLiteral("setPosition")};
+    static const QStringList byName{QStringLiteral("value"), QStringLiteral("isNull"), QStringLiteral("hasField"), QStringLiteral("fieldIndex")};
+    if (const auto m = member.match(code, i); m.hasMatch()) {
+        if (rowsOnly.contains(m.captured(2))) {
+            call.use = std::max(call.use, ProcedureCall::Use::RowsOnly);
+            return;
+        }
+        call.use = ProcedureCall::Use::Read;
+        if (byName.contains(m.captured(2)))
+            if (const QString field = literalArgument(s, m.capturedEnd() - 1); !field.isEmpty())
+                call.fieldsByName << field;
+        return;
+    }
+    call.use = ProcedureCall::Use::Read;
+    if (const auto m = index.match(code, i); m.hasMatch())
+        if (const QString field = literalArgument(s, m.capturedEnd() - 1); !field.isEmpty())
+            call.fieldsByName << field;
+}
+
+// How the program uses the result of the call whose "call" word starts at at and whose arguments end
+// at end: dropped, tested for rows, or read (through a local recordset of the same block, or at once).
+void resultUse(const Source &s, qsizetype at, qsizetype end, ProcedureCall &call)
+{
+    const QString &code = s.code;
+    // The receiver of ".call(": "sharedConnection()", "cn", "m_finder.connection()".
+    qsizetype start = previousChar(code, at);
+    if (start > 0 && code[start] == u'>' && code[start - 1] == u'-')
+        --start;
+    for (;;) {
+        qsizetype p = previousChar(code, start);
+        if (p >= 0 && code[p] == u')')
+            p = previousChar(code, openingOf(code, p));
+        qsizetype word = p + 1;
+        if (p >= 0 && isNameChar(code[p]))
+            wordBefore(code, p + 1, &word);
+        const qsizetype joint = previousChar(code, word);
+        start = word;
+        if (joint >= 0 && (code[joint] == u'.' || (code[joint] == u'>' && joint > 0 && code[joint - 1] == u'-')
+                           || (code[joint] == u':' && joint > 0 && code[joint - 1] == u':'))) {
+            start = code[joint] == u'.' ? joint : joint - 1;
+            continue;
+        }
+        break;
+    }
+    const qsizetype before = previousChar(code, start);
+    const qsizetype after = nextChar(code, end);
+    const QString keyword = before >= 0 ? wordBefore(code, before + 1) : QString();
+    if (after < code.size() && code[after] == u';'
+        && (before < 0 || QStringLiteral(";{})").contains(code[before]) || keyword == QLatin1String("else") || keyword == QLatin1String("do"))) {
+        call.use = ProcedureCall::Use::Dropped;
+        return;
+    }
+    // "const db::Recordset rs = ...call(..);": every use of rs in the rest of its block.
+    const bool assigned = before > 0 && code[before] == u'=' && !QStringLiteral("=!<>+-*/%&|^").contains(code[before - 1]);
+    if (assigned && after < code.size() && code[after] == u';') {
+        const QString name = wordBefore(code, before);
+        const qsizetype stop = blockEnd(code, after);
+        const QRegularExpression use(QStringLiteral(R"(\b%1\b)").arg(QRegularExpression::escape(name)));
+        call.use = ProcedureCall::Use::Dropped;
+        for (auto m = use.globalMatch(code.left(stop), after); m.hasNext();)
+            useAt(s, m.next().capturedEnd(), call);
+        return;
+    }
+    useAt(s, end, call);
+}
+
+} // namespace
+
+namespace {
+
+void addCalls(const Source &s, std::vector<ProcedureCall> &out)
+{
+    static const QRegularExpression callAt(QStringLiteral(R"(\bcall\s*\()"));
+    for (auto m = callAt.globalMatch(s.code); m.hasNext();) {
+        const auto found = m.next();
+        // The first argument: up to the comma or parenthesis that ends it.
+        qsizetype end = found.capturedEnd();
+        for (int depth = 0; end < s.code.size(); ++end) {
+            const QChar c = s.code[end];
+            if (c == u'(' || c == u'{' || c == u'[')
+                ++depth;
+            else if ((c == u')' || c == u'}' || c == u']') && depth-- == 0)
+                break;
+            else if (c == u',' && depth == 0)
+                break;
+        }
+        ProcedureCall call;
+        call.where = s.relative + u':' + QString::number(s.lineAt(found.capturedStart()));
+        resultUse(s, found.capturedStart(), pastClosing(s.code, found.capturedEnd() - 1), call);
+        for (const QString &name : calledNames(s, found.capturedEnd(), end)) {
+            call.procedure = name;
+            out.push_back(call);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ProcedureCall> callsIn(const QString &where, const QString &cpp)
+{
+    std::vector<ProcedureCall> out;
+    addCalls(parseSource(where, cpp), out);
+    return out;
+}
+
+std::vector<ProcedureCall> procedureCalls()
+{
+    std::vector<ProcedureCall> out;
+    for (const Source &s : sources())
+        if (!s.relative.startsWith(QLatin1String("src/platform/"))) // the layer passes on what its callers name
+            addCalls(s, out);
+    return out;
+}
+
 std::vector<ProgramText> calledProcedures()
 {
     std::vector<ProgramText> out;
-    static const QRegularExpression callAt(QStringLiteral(R"(\bcall\s*\()"));
-    for (const Source &s : sources()) {
-        // The layer itself passes on what its callers name.
-        if (s.relative.startsWith(QLatin1String("src/platform/")))
-            continue;
-        for (auto m = callAt.globalMatch(s.code); m.hasNext();) {
-            const auto found = m.next();
-            // The first argument: up to the comma or parenthesis that ends it.
-            qsizetype end = found.capturedEnd();
-            for (int depth = 0; end < s.code.size(); ++end) {
-                const QChar c = s.code[end];
-                if (c == u'(' || c == u'{' || c == u'[')
-                    ++depth;
-                else if ((c == u')' || c == u'}' || c == u']') && depth-- == 0)
-                    break;
-                else if (c == u',' && depth == 0)
-                    break;
-            }
-            const QString where = s.relative + u':' + QString::number(s.lineAt(found.capturedStart()));
-            QStringList names;
-            for (const Literal &l : s.literals)
-                if (l.begin >= found.capturedEnd() && l.end <= end)
-                    names << l.text;
-            if (names.isEmpty()) {
-                // A constant of the file: Name = QStringLiteral("...")
-                const QString argument = s.code.mid(found.capturedEnd(), end - found.capturedEnd()).trimmed();
-                const QRegularExpression constant(QStringLiteral(R"(\b%1\s*=\s*QStringLiteral\s*\()").arg(QRegularExpression::escape(argument)));
-                const auto at = constant.match(s.code);
-                for (const Literal &l : s.literals)
-                    if (at.hasMatch() && l.begin >= at.capturedEnd() && names.isEmpty())
-                        names << l.text;
-                if (names.isEmpty())
-                    names << QStringLiteral("(unknown: %1)").arg(argument);
-            }
-            static const QRegularExpression procedureName(QStringLiteral(R"(^[A-Za-z_][\w%]*((\.\.|\.dbo\.)[\w%]+)?$)"),
-                                                          QRegularExpression::CaseInsensitiveOption);
-            for (const QString &name : std::as_const(names))
-                if (name.contains(u'_') && procedureName.match(name).hasMatch())
-                    out.push_back({where, name});
-        }
-    }
+    for (const ProcedureCall &c : procedureCalls())
+        out.push_back({c.where, c.procedure});
     for (const ProgramText &t : templateStatements())
         if (t.text.startsWith(QLatin1String("EXEC ")))
             out.push_back({t.where, t.text.mid(5).section(u' ', 0, 0)});

@@ -14,20 +14,46 @@ struct ProgramText {
     QString text;
 };
 
-// The text of every string literal of the program's C++ sources under src/ (adjacent literals joined as
-// the compiler joins them), but for the embedded database's own code, which never reaches the server.
-std::vector<ProgramText> programLiterals();
-
 // The literals that are statements of their own ("SELECT ... FROM ...", "UPDATE ... SET ...", "EXEC
 // ...") and those that are pieces of statements the program composes (" AND K.RefNum = ?").
 bool isStatement(const QString &literal);
 bool isStatementPiece(const QString &literal);
 
+// A statement as the program's sources compose it, or a piece of one.
+struct ProgramStatement : ProgramText {
+    bool piece = false; // only part of a statement is known: searched, not parsed
+};
+
+// The statements of C++ source text: the string literals of each text expression that holds a statement
+// or a piece of one, joined as the expression joins them ("SELECT .." + " WHERE .."), with the pieces the
+// code appends to the variable it initialises (sql += " AND .."). As far as the literals go from the start,
+// a statement is whole; from the first operand that is not a literal on, the rest is a piece.
+std::vector<ProgramStatement> statementsIn(const QString &where, const QString &cpp);
+
+// Those of every C++ source under src/ but the embedded database's own code, which never reaches the server.
+std::vector<ProgramStatement> programStatements();
+
 // Each report template's data: its statement, or "EXEC procedure ?, ..." for a procedure.
 std::vector<ProgramText> templateStatements();
 
-// The stored procedures the program calls: the first argument of each call(...) of the sources, as
-// written (a name composed with %1 keeps it), and each template's procedure.
+// A call of a stored procedure in the sources (the first argument of call(..), as written: a name composed
+// with %1 keeps it), and what the program does with its result.
+struct ProcedureCall {
+    enum class Use {
+        Dropped,  // executed, the result left alone
+        RowsOnly, // only whether rows came back (eof, recordCount, moving)
+        Read,     // a column read, by name or position, or the result handed on (bound to a grid, returned)
+    };
+    QString where;
+    QString procedure;
+    Use use = Use::Dropped;
+    QStringList fieldsByName; // the columns read by name where the code reads them
+};
+// Those of C++ source text, and those of every source under src/ but the database layer's own.
+std::vector<ProcedureCall> callsIn(const QString &where, const QString &cpp);
+std::vector<ProcedureCall> procedureCalls();
+
+// The stored procedures the program calls: those of procedureCalls() and each template's procedure.
 std::vector<ProgramText> calledProcedures();
 
 } // namespace caretide::test

@@ -21,7 +21,9 @@ public:
     // columns; an empty recordset when none has. Failures raise DbError.
     Recordset execute(const QString &sql, const QVariantList &params = {});
 
-    // Calls a stored procedure by its three-part name ("STATION..Nurse_CensusList") with its arguments in order.
+    // Calls a stored procedure by its three-part name ("STATION..Nurse_CensusList") with its arguments in order
+    // and returns its first result set with columns (row counts are skipped); an empty recordset when it
+    // gives none. Every later result is still drained, and a failure in any of them raises DbError.
     Recordset call(const QString &procedure, const QVariantList &args = {});
 
     // How many statements and procedure calls this connection has run (benchmarks count them).

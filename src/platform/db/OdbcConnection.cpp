@@ -160,6 +160,18 @@ std::unique_ptr<OdbcConnection> OdbcConnection::open(const QString &connectionSt
 
 Recordset OdbcConnection::run(const QString &sql, const QVariantList &params)
 {
+    return runBatch(sql, params, Answer::LastResultSet);
+}
+
+// A procedure answers with its first result set, as the hospital's procedures are read: whatever
+// statements it runs after that (a log line, a count) are drained for their errors, not returned.
+Recordset OdbcConnection::runProcedure(const QString &procedure, const QVariantList &args)
+{
+    return runBatch(sqlServerCallText(procedure, static_cast<int>(args.size())), args, Answer::FirstResultSet);
+}
+
+Recordset OdbcConnection::runBatch(const QString &sql, const QVariantList &params, Answer answer)
+{
     endAbandonedTransaction();
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     QSqlQuery query(db);
@@ -173,8 +185,10 @@ Recordset OdbcConnection::run(const QString &sql, const QVariantList &params)
         fail(query);
 
     Recordset result;
+    bool answered = false;
     do {
         if (query.isSelect()) {
+            // Every result set is fetched to its end, so that an error raised among its rows is seen.
             const QSqlRecord record = query.record();
             QStringList fields;
             for (int c = 0; c < record.count(); ++c)
@@ -191,7 +205,9 @@ Recordset OdbcConnection::run(const QString &sql, const QVariantList &params)
             }
             if (query.lastError().isValid())
                 fail(query);
-            result = Recordset(std::move(fields), std::move(rows));
+            if (!answered || answer == Answer::LastResultSet)
+                result = Recordset(std::move(fields), std::move(rows));
+            answered = true;
         } else if (query.numRowsAffected() >= 0) {
             m_rowsAffected = query.numRowsAffected();
         }
@@ -201,11 +217,6 @@ Recordset OdbcConnection::run(const QString &sql, const QVariantList &params)
     if (query.lastError().isValid())
         fail(query);
     return result;
-}
-
-Recordset OdbcConnection::runProcedure(const QString &procedure, const QVariantList &args)
-{
-    return run(sqlServerCallText(procedure, static_cast<int>(args.size())), args);
 }
 
 namespace {

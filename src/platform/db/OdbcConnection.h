@@ -35,6 +35,10 @@ protected:
     QString rollbackToSql(const QString &name) const override;
 
 private:
+    // Which result set of a batch is its answer: a plain batch's last one with columns, a procedure's first.
+    enum class Answer { FirstResultSet, LastResultSet };
+    Recordset runBatch(const QString &sql, const QVariantList &params, Answer answer);
+
     explicit OdbcConnection(QString name, QString connectionString);
     // A transaction whose rollback failed is rolled back before anything else runs on the connection.
     void endAbandonedTransaction();

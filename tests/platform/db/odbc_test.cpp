@@ -155,6 +155,25 @@ TEST_F(ServerLikeOdbc, EveryResultOfABatchIsRead)
     EXPECT_EQ(rs.value(0).toInt(), 2);
 }
 
+// A procedure's answer is its first result set, as the hospital's procedures are read: the row count
+// before it is skipped and the result sets after it are drained, their errors raised.
+TEST_F(ServerLikeOdbc, AProcedureAnswersWithItsFirstResultSet)
+{
+    m_connection->execute(QStringLiteral("INSERT INTO tbNote (ID, Note) VALUES (1, 'a'); INSERT INTO tbNote (ID, Note) VALUES (2, 'b')"));
+    const Recordset notes = m_connection->call(QStringLiteral("NotesTwice"));
+    EXPECT_EQ(notes.fields().join(u','), QStringLiteral("ID,Note"));
+    ASSERT_EQ(notes.recordCount(), 2);
+    EXPECT_EQ(notes.at(1, 1).toString(), QStringLiteral("b"));
+
+    try {
+        m_connection->call(QStringLiteral("NotesRefused"));
+        ADD_FAILURE() << "the error after the first result set must raise";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("The dose was given at another terminal."))) << e.what();
+    }
+    EXPECT_EQ(noteCount(), 2);
+}
+
 TEST_F(ServerLikeOdbc, AnErrorAfterTheFirstResultIsRaisedAndRollsBack)
 {
     const struct {

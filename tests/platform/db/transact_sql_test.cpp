@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace caretide::test {
@@ -68,10 +69,7 @@ bool unfinished(const QString &sql)
     return open.match(sql).hasMatch();
 }
 
-struct Checked {
-    ProgramText statement;
-    bool piece;
-};
+using Checked = ProgramStatement;
 
 // Runs the checker on the statements, in a few processes at once; the faults found for each.
 std::vector<QStringList> check(const std::vector<Checked> &statements)
@@ -83,14 +81,15 @@ std::vector<QStringList> check(const std::vector<Checked> &statements)
         return {};
     }
     QTemporaryDir dir;
-    const size_t parts = 4;
+    // A few processes at once for the whole program; one for a handful of cases.
+    const size_t parts = std::clamp<size_t>(statements.size() / 100, 1, 4);
     std::vector<std::unique_ptr<QProcess>> processes;
     std::vector<size_t> firsts;
     for (size_t p = 0; p < parts; ++p) {
         QJsonArray input;
         const size_t first = statements.size() * p / parts, last = statements.size() * (p + 1) / parts;
         for (size_t i = first; i < last; ++i)
-            input.append(QJsonObject{{QStringLiteral("text"), withValues(statements[i].statement.text)},
+            input.append(QJsonObject{{QStringLiteral("text"), withValues(statements[i].text)},
                                      {QStringLiteral("piece"), statements[i].piece}});
         const QString file = dir.filePath(QStringLiteral("part%1.json").arg(p));
         QFile out(file);
@@ -121,11 +120,9 @@ std::vector<QStringList> check(const std::vector<Checked> &statements)
 TEST(TransactSql, EveryStatementOfTheProgramAndItsReportsParses)
 {
     std::vector<Checked> statements;
-    for (ProgramText &t : programLiterals()) {
-        if (isStatement(t.text))
-            statements.push_back({t, unfinished(t.text)});
-        else if (isStatementPiece(t.text))
-            statements.push_back({t, true});
+    for (ProgramStatement &t : programStatements()) {
+        t.piece = t.piece || unfinished(t.text);
+        statements.push_back(t);
     }
     for (ProgramText &t : templateStatements())
         statements.push_back({t, false});
@@ -134,29 +131,95 @@ TEST(TransactSql, EveryStatementOfTheProgramAndItsReportsParses)
     const std::vector<QStringList> faults = check(statements);
     ASSERT_EQ(faults.size(), statements.size());
     for (size_t i = 0; i < statements.size(); ++i)
-        if (!faults[i].isEmpty() && !allowed(statements[i].statement))
-            ADD_FAILURE() << statements[i].statement.where.toStdString() << ": " << faults[i].join(QStringLiteral("; ")).left(600).toStdString()
-                          << "\n    " << statements[i].statement.text.simplified().left(400).toStdString();
+        if (!faults[i].isEmpty() && !allowed(statements[i]))
+            ADD_FAILURE() << statements[i].where.toStdString() << ": " << faults[i].join(QStringLiteral("; ")).left(600).toStdString()
+                          << "\n    " << statements[i].text.simplified().left(400).toStdString();
 }
 
-// The checker itself finds what it is there for.
+// The checker itself finds what it is there for: each form SQL Server 2012 refuses, put into a statement
+// or a piece, is a fault; the same statement without it is none.
 TEST(TransactSql, TheCheckerRefusesSqliteAndLaterServerForms)
 {
+    const QString fine = QStringLiteral("SELECT LTRIM(RTRIM(ISNULL(A.x, '') + ' ' + B.y)), ROUND(A.n, 2), SUBSTRING(A.x, 1, 3), LEN(A.x), "
+                                        "CONVERT(DATE, A.d), CAST(A.d AS TIME(0)), MAX(A.n), A.[True] FROM STATION..tbX A WITH (UPDLOCK) "
+                                        "JOIN T B ON 1 = 1 WHERE A.z = ?");
     const std::vector<Checked> cases{
-        {{"fine", "SELECT LTRIM(RTRIM(ISNULL(A.x, '') + ' ' + B.y)) FROM STATION..tbX A WITH (UPDLOCK) JOIN T B ON 1 = 1 WHERE A.z = ?"}, false},
-        {{"trim", "SELECT TRIM(x) FROM STATION..tbX"}, false},
-        {{"concat", "SELECT CONCAT(x, y) FROM STATION..tbX"}, false},
-        {{"format", "SELECT FORMAT(d, 'MM/dd/yyyy') FROM STATION..tbX"}, false},
-        {{"limit", "SELECT x FROM STATION..tbX LIMIT 1"}, false},
-        {{"bars", " AND x || y = ?"}, true},
-        {{"ifnull", " AND IFNULL(x, 0) = ?"}, true},
-        {{"truncated", "SELECT x FROM STATION..tbX WHERE"}, false},
+        {{"fine", fine}, false},
+        {{"fine as a piece", QStringLiteral(" AND ISNULL(x, 0) = ? AND LEFT(y, 2) = ?")}, true},
+        {{"trim", QStringLiteral("SELECT TRIM(x) FROM STATION..tbX")}, false},
+        {{"concat", QStringLiteral("SELECT CONCAT(x, y) FROM STATION..tbX")}, false},
+        {{"format", QStringLiteral("SELECT FORMAT(d, 'MM/dd/yyyy') FROM STATION..tbX")}, false},
+        {{"limit", QStringLiteral("SELECT x FROM STATION..tbX LIMIT 1")}, false},
+        {{"bars", QStringLiteral(" AND x || y = ?")}, true},
+        {{"length", QStringLiteral("SELECT x FROM STATION..tbX WHERE LENGTH(x) > 2")}, false},
+        {{"ifnull", QStringLiteral(" AND IFNULL(x, 0) = ?")}, true},
+        {{"substr", QStringLiteral("SELECT SUBSTR(x, 2, 3) FROM STATION..tbX")}, false},
+        {{"instr", QStringLiteral("SELECT x FROM STATION..tbX WHERE INSTR(x, 'A') > 0")}, false},
+        {{"group_concat", QStringLiteral("SELECT GROUP_CONCAT(x) FROM STATION..tbX")}, false},
+        {{"printf", QStringLiteral("SELECT printf('%05d', n) FROM STATION..tbX")}, false},
+        {{"strftime", QStringLiteral("SELECT strftime('%Y', d) FROM STATION..tbX")}, false},
+        {{"datetime", QStringLiteral("SELECT x FROM STATION..tbX WHERE d < datetime('now')")}, false},
+        {{"date", QStringLiteral("SELECT x FROM STATION..tbX WHERE date(d) = ?")}, false},
+        {{"total", QStringLiteral("SELECT TOTAL(n) FROM STATION..tbX")}, false},
+        {{"true", QStringLiteral("SELECT x FROM STATION..tbX WHERE flag = TRUE")}, false},
+        {{"false", QStringLiteral(" AND flag = FALSE")}, true},
+        {{"double-quoted text", QStringLiteral("SELECT x FROM STATION..tbX WHERE \"A\" = \"A\"")}, false},
+        {{"one-argument round", QStringLiteral("SELECT ROUND(n) FROM STATION..tbX")}, false},
+        {{"two-argument substring", QStringLiteral("SELECT SUBSTRING(x, 2) FROM STATION..tbX")}, false},
+        {{"several-value max", QStringLiteral("SELECT MAX(a, b) FROM STATION..tbX")}, false},
+        {{"truncated", QStringLiteral("SELECT x FROM STATION..tbX WHERE")}, false},
     };
     const std::vector<QStringList> faults = check(cases);
     ASSERT_EQ(faults.size(), cases.size());
-    EXPECT_TRUE(faults[0].isEmpty()) << faults[0].join(u';').toStdString();
-    for (size_t i = 1; i < cases.size(); ++i)
-        EXPECT_FALSE(faults[i].isEmpty()) << cases[i].statement.where.toStdString();
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(faults[i].isEmpty()) << cases[i].where.toStdString() << ": " << faults[i].join(u';').toStdString();
+    for (size_t i = 2; i < cases.size(); ++i)
+        EXPECT_FALSE(faults[i].isEmpty()) << cases[i].where.toStdString();
+}
+
+// A piece the program appends to a statement is checked with it, whether the statement joins it at once
+// or the code appends it to the statement's variable later.
+TEST(TransactSql, APieceAppendedToAStatementIsCheckedWithIt)
+{
+    const struct {
+        const char *name;
+        const char *cpp;
+    } cases[] = {
+        {"appended", R"(QString sql = QStringLiteral("SELECT K.RefNum FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ?");
+                        if (!text.isEmpty())
+                            sql += QStringLiteral(" AND K.RefNum LIKE ?");
+                        sql += QStringLiteral(" LIMIT 200");
+                        return cn.execute(sql, values);)"},
+        {"joined", R"(return cn.execute(QStringLiteral("SELECT K.RefNum FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ?") + order
+                                       + QLatin1String(" LIMIT 200"), {idNum});)"},
+        {"appended after a name", R"(QString sql = QStringLiteral("SELECT * FROM ") + table;
+                                     sql += u" WHERE x = ? LIMIT 1";)"},
+    };
+    std::vector<ProgramStatement> found;
+    std::vector<size_t> firsts;
+    for (const auto &c : cases) {
+        firsts.push_back(found.size());
+        for (ProgramStatement &t : statementsIn(QString::fromUtf8(c.name), QString::fromUtf8(c.cpp)))
+            found.push_back(t);
+    }
+    firsts.push_back(found.size());
+    const std::vector<QStringList> faults = check(found);
+    ASSERT_EQ(faults.size(), found.size());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        QStringList all;
+        for (size_t k = firsts[i]; k < firsts[i + 1]; ++k)
+            all << faults[k];
+        EXPECT_TRUE(all.join(u';').contains(QStringLiteral("LIMIT"))) << cases[i].name << ": " << all.join(u';').toStdString();
+    }
+    // Without the piece, the same statement composed passes whole: it is parsed with what is appended.
+    const std::vector<ProgramStatement> whole =
+        statementsIn(QStringLiteral("case.cpp"), QStringLiteral(R"(QString sql = QStringLiteral("SELECT K.RefNum FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ?");
+                                                                   sql += QStringLiteral(" AND K.RefNum LIKE ?");
+                                                                   sql += QStringLiteral(" GROUP BY K.RefNum ORDER BY K.RefNum");)"));
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_FALSE(whole[0].piece);
+    EXPECT_EQ(whole[0].text.toStdString(), "SELECT K.RefNum FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ? AND K.RefNum LIKE ? GROUP BY K.RefNum ORDER BY K.RefNum");
+    EXPECT_TRUE(check(whole)[0].isEmpty());
 }
 
 } // namespace

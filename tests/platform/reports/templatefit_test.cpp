@@ -115,7 +115,6 @@ public:
             {{"TotalPosted", "TotalReturned", "TotalDiscount", "TotalAdjusted"}, maxAmount},
             {{"ShowAmount"}, true},
             {{"SummaryKind"}, 2},
-            {{"ClaimSlipID"}, QVariant()},
         };
         for (const auto &[names, value] : kinds)
             for (const QString &name : names)

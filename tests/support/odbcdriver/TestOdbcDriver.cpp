@@ -7,7 +7,10 @@
 //   alone refuses several statements in one execute.) Later statements of a batch take no parameters.
 // - The SQLite driver ignores SQL_ATTR_QUERY_TIMEOUT; this one keeps what each statement handle was
 //   given and writes it, as it stands when the statement executes, where a statement says
-//   @@QUERY_TIMEOUT. "EXEC QueryTimeout" is a stored procedure answering the same.
+//   @@QUERY_TIMEOUT.
+// - Its stored procedures are batches of their own, answering as a server's procedure does: "EXEC
+//   QueryTimeout" the time-out as above; "EXEC NotesTwice" a row count, then the notes, then their
+//   count; "EXEC NotesRefused" the notes, then an error.
 // - What SQLite never answers: "EXEC Deadlock", "EXEC LockTimeout" and "EXEC TimeoutExpired" fail as
 //   the server's deadlock victim (40001, 1205), lock request time-out (1222) and query time-out (HYT00)
 //   do; after "EXEC CommitWithInfo", the connection's next commit succeeds with information
@@ -92,19 +95,37 @@ bool isProcedure(const std::string &sql)
     return sql == "EXEC QueryTimeout" || sql == "EXEC CommitWithInfo" || failingProcedures().count(sql);
 }
 
-// The procedure a statement calls, when it calls one of this driver's.
+// The procedure a statement calls, when it is one whose call this driver answers itself.
 std::string procedureOf(const std::string &sql)
 {
     const std::string call = trimmed(sql);
     return isProcedure(call) ? call : std::string();
 }
 
-// This driver's stored procedures, as the SELECT that SQLite runs for each.
-std::string withProcedures(std::string sql)
+// This driver's stored procedures, each as the batch that answers it; empty for any other statement.
+std::string procedureBody(const std::string &sql)
 {
     if (sql == "EXEC QueryTimeout")
         return "SELECT " + timeoutMarker + " AS QueryTimeout";
-    return isProcedure(sql) ? "SELECT 1 AS Done" : sql;
+    if (sql == "EXEC NotesTwice")
+        return "UPDATE tbNote SET Remark = Remark; SELECT ID, Note FROM tbNote ORDER BY ID; SELECT COUNT(*) AS Notes FROM tbNote";
+    if (sql == "EXEC NotesRefused")
+        return "SELECT ID, Note FROM tbNote ORDER BY ID; INSERT INTO tbNote (ID, Note, Remark) VALUES (99, 'again', 'refused')";
+    return isProcedure(sql) ? "SELECT 1 AS Done" : std::string();
+}
+
+std::vector<std::string> splitBatch(const std::string &sql);
+
+// One statement of a batch; a procedure's call becomes the statements of its body.
+void addStatement(std::vector<std::string> &parts, const std::string &statement)
+{
+    const std::string body = procedureBody(statement);
+    if (body.empty()) {
+        parts.push_back(statement);
+        return;
+    }
+    for (const std::string &inner : splitBatch(body))
+        parts.push_back(inner);
 }
 
 // Splits at the semicolons outside quoted text and names.
@@ -123,14 +144,14 @@ std::vector<std::string> splitBatch(const std::string &sql)
             quote = ']';
         } else if (c == ';') {
             if (!trimmed(current).empty())
-                parts.push_back(withProcedures(trimmed(current)));
+                addStatement(parts, trimmed(current));
             current.clear();
             continue;
         }
         current += c;
     }
     if (!trimmed(current).empty() || parts.empty())
-        parts.push_back(withProcedures(trimmed(current)));
+        addStatement(parts, trimmed(current));
     return parts;
 }
 

@@ -1,6 +1,8 @@
 // Checks statements as Transact-SQL that SQL Server 2012 runs: each is parsed with the T-SQL grammar of
 // the ANTLR grammars collection, and its tokens are searched for the forms SQL Server 2012 lacks or that
-// belong to SQLite alone (the embedded demo database would run them, the hospital's server would not).
+// belong to SQLite alone (the embedded demo database would run them, the hospital's server would not):
+// functions and words of SQLite or of later servers, Boolean words, double-quoted words, and calls with
+// a number of arguments that only SQLite takes.
 //
 // Input (the file named by the first argument): a JSON array of {"text": "...", "piece": false}. A piece
 // is part of a statement the program composes; it is only searched, not parsed.
@@ -27,6 +29,7 @@ const FORBIDDEN_FUNCTIONS = new Map([
     ['LEAST', 'SQL Server 2022'],
     ['DATETRUNC', 'SQL Server 2022'],
     ['DATE_BUCKET', 'SQL Server 2022'],
+    ['LENGTH', 'SQLite: use LEN'],
     ['IFNULL', 'SQLite: use ISNULL'],
     ['SUBSTR', 'SQLite: use SUBSTRING'],
     ['INSTR', 'SQLite: use CHARINDEX'],
@@ -35,6 +38,11 @@ const FORBIDDEN_FUNCTIONS = new Map([
     ['JULIANDAY', 'SQLite: use DATEDIFF'],
     ['DATETIME', 'SQLite: use CONVERT(DATETIME, ..)'],
     ['DATE', 'SQLite: use CONVERT(DATE, ..)'],
+    ['TIME', 'SQLite: use CONVERT(TIME, ..)'],
+    ['UNIXEPOCH', 'SQLite: use DATEDIFF'],
+    ['HEX', 'SQLite: use CONVERT(VARBINARY, ..)'],
+    ['LAST_INSERT_ROWID', 'SQLite: use SCOPE_IDENTITY()'],
+    ['CHANGES', 'SQLite: use @@ROWCOUNT'],
     ['PRINTF', 'SQLite'],
     ['TOTAL', 'SQLite: use SUM'],
     ['RANDOM', 'SQLite: use NEWID or RAND'],
@@ -43,6 +51,24 @@ const FORBIDDEN_FUNCTIONS = new Map([
     ['TSQL_LEFT', 'the embedded database\'s own function'],
     ['TSQL_RIGHT', 'the embedded database\'s own function'],
     ['TSQL_CONVERT', 'the embedded database\'s own function'],
+]);
+
+// Functions whose arguments SQLite counts otherwise than SQL Server: the least and most each takes.
+const ARGUMENT_COUNTS = new Map([
+    ['ROUND', [2, 3, 'SQL Server rounds to a given number of decimals: ROUND(x, 0)']],
+    ['SUBSTRING', [3, 3, 'SQL Server needs the length too']],
+    ['LEFT', [2, 2, '']],
+    ['RIGHT', [2, 2, '']],
+    ['ISNULL', [2, 2, '']],
+    ['NULLIF', [2, 2, '']],
+    ['LEN', [1, 1, '']],
+    ['CHARINDEX', [2, 3, '']],
+    ['REPLACE', [3, 3, '']],
+    ['DATEADD', [3, 3, '']],
+    ['DATEDIFF', [3, 3, '']],
+    ['IIF', [3, 3, '']],
+    ['MAX', [1, 1, 'the largest of several values is SQLite\'s: use CASE']],
+    ['MIN', [1, 1, 'the least of several values is SQLite\'s: use CASE']],
 ]);
 
 // Words and operators of SQLite that Transact-SQL does not have.
@@ -62,21 +88,53 @@ function tokensOf(text, errors) {
     return new CommonTokenStream(lexer);
 }
 
+// How many arguments the call whose "(" is tokens[open] has; -1 when its ")" is not there.
+function argumentCount(tokens, open) {
+    let depth = 0;
+    let commas = 0;
+    for (let j = open; j < tokens.length; ++j) {
+        const type = tokens[j].type;
+        if (type === TSqlLexer.LR_BRACKET)
+            ++depth;
+        else if (type === TSqlLexer.RR_BRACKET && --depth === 0)
+            return j === open + 1 ? 0 : commas + 1;
+        else if (type === TSqlLexer.COMMA && depth === 1)
+            ++commas;
+    }
+    return -1;
+}
+
 function searchTokens(text, stream, errors) {
     stream.fill();
     const tokens = stream.getTokens().filter(t => t.channel === Token.DEFAULT_CHANNEL && t.type !== Token.EOF);
+    const spelling = t => text.substring(t.startIndex, t.stopIndex + 1);
     tokens.forEach((t, i) => {
-        const spelled = text.substring(t.startIndex, t.stopIndex + 1);
+        const spelled = spelling(t);
         const word = spelled.toUpperCase();
         const next = tokens[i + 1];
         const previous = tokens[i - 1];
+        const at = `${t.line}:${t.charPositionInLine}`;
+        // A name after a dot is a column's or a table's, and a word after AS or CONVERT( a data type.
+        const named = previous && previous.type === TSqlLexer.DOT;
+        const typed = previous && (spelling(previous).toUpperCase() === 'AS'
+            || (previous.type === TSqlLexer.LR_BRACKET && tokens[i - 2] && /^(TRY_)?CONVERT$/i.test(spelling(tokens[i - 2]))));
         if (t.type === TSqlLexer.DOUBLE_BAR)
-            errors.push(`${t.line}:${t.charPositionInLine} "||" joins texts in SQLite only: use +`);
-        if (next && next.type === TSqlLexer.LR_BRACKET && FORBIDDEN_FUNCTIONS.has(word)
-            && !(previous && previous.type === TSqlLexer.DOT))
-            errors.push(`${t.line}:${t.charPositionInLine} ${spelled}(): ${FORBIDDEN_FUNCTIONS.get(word)}`);
+            errors.push(`${at} "||" joins texts in SQLite only: use +`);
+        if (t.type === TSqlLexer.DOUBLE_QUOTE_ID)
+            errors.push(`${at} ${spelled}: SQLite takes a double-quoted word for a text where no column has its name: quote texts with ' and names with [ ]`);
+        if ((word === 'TRUE' || word === 'FALSE') && !named)
+            errors.push(`${at} ${spelled}: SQLite's; SQL Server has no Boolean values: use 1 or 0`);
+        if (next && next.type === TSqlLexer.LR_BRACKET && !named && !typed) {
+            if (FORBIDDEN_FUNCTIONS.has(word))
+                errors.push(`${at} ${spelled}(): ${FORBIDDEN_FUNCTIONS.get(word)}`);
+            const counts = ARGUMENT_COUNTS.get(word);
+            const count = counts ? argumentCount(tokens, i + 1) : -1;
+            if (counts && count >= 0 && (count < counts[0] || count > counts[1]))
+                errors.push(`${at} ${spelled}() with ${count} argument(s): SQL Server takes ${counts[0] === counts[1] ? counts[0] : `${counts[0]} to ${counts[1]}`}`
+                    + (counts[2] ? `; ${counts[2]}` : ''));
+        }
         if (FORBIDDEN_WORDS.has(word))
-            errors.push(`${t.line}:${t.charPositionInLine} ${spelled}: ${FORBIDDEN_WORDS.get(word)}`);
+            errors.push(`${at} ${spelled}: ${FORBIDDEN_WORDS.get(word)}`);
     });
 }
 
