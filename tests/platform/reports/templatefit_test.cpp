@@ -327,10 +327,12 @@ const std::map<QString, Runs> &runsByTemplate()
     return runs;
 }
 
-// Lists read down a column, one patient a line: there even the longest name keeps to its line.
+// Lists read down a column, one patient or one item a line: there even the longest name keeps to its line.
 const std::map<QString, QStringList> OneLineFields = {
     {QStringLiteral("CensusAllPatient_KDW.rpt"), {QStringLiteral("Patient"), QStringLiteral("Doctor")}},
     {QStringLiteral("CensusByStation_KDW.rpt"), {QStringLiteral("Patient"), QStringLiteral("Doctor")}},
+    {QStringLiteral("Posted Medicines.RPT"), {QStringLiteral("Description")}},
+    {QStringLiteral("Posted Supplies.RPT"), {QStringLiteral("Description")}},
 };
 
 QString describe(const std::map<QString, QVariant> &key)
