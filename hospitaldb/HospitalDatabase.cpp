@@ -49,7 +49,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 42;
+constexpr int DemoGeneratorVersion = 43;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -305,7 +305,6 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateRoomTransferRows(*connection, scale);
             generateNewcomerRows(*connection, scale); // after the rows it finishes
             generateChargeEntry(*connection, scale); // it marks admissions the charts have written
-            billStockCard(*connection);               // after every writer of the stock card
             generateChargeSlipCounters(*connection); // last: the counters stand past what was posted
             transaction.commit();
             generating(*connection, false);
@@ -361,7 +360,17 @@ bool ensureDemo(const QString &folder, Scale scale, const std::function<void(con
 std::unique_ptr<db::EmbeddedConnection> open(const QString &folder)
 {
     registerNativeProcedures();
-    return db::EmbeddedConnection::open(folder, databaseNames());
+    auto connection = db::EmbeddedConnection::open(folder, databaseNames());
+    // What the hospital's server does by itself as rows are written, each connection does by its own
+    // temporary triggers; they are never stored, so a hospital's database never gets them.
+    QDirIterator triggers(QStringLiteral(":/hospitaldb/triggers"), {QStringLiteral("*.sql")}, QDir::Files);
+    while (triggers.hasNext()) {
+        QFile file(triggers.next());
+        if (!file.open(QIODevice::ReadOnly))
+            throw Error(db::dberrors::CannotOpen, QStringLiteral("The program's trigger %1 can't be read.").arg(file.fileName()));
+        connection->runScript(QString::fromUtf8(file.readAll()), {});
+    }
+    return connection;
 }
 
 QString defaultDemoFolder()

@@ -55,7 +55,8 @@ FolderInfo inspect(const QString &folder);
 // had to create or rebuild.
 bool ensureDemo(const QString &folder, Scale scale, const std::function<void(const QString &)> &say);
 
-// Opens the folder's databases.
+// Opens the folder's databases. The connection carries the triggers by which the demo hospital's server
+// moves what is written where the hospital's own processes would (hospitaldb/triggers).
 std::unique_ptr<db::EmbeddedConnection> open(const QString &folder);
 
 // The folder in the user's data folder that `make run` uses.

@@ -519,7 +519,7 @@ private:
 
     // The charges on a confined patient's account: the days of room and board, what the departments
     // processed, and the attending doctor's fee. A request's amount is its line's, quantity included; the
-    // medicines and supplies reach the account from the stock card (billStockCard), not from the request.
+    // medicines and supplies reach the account from the stock card (hospitaldb/triggers), not from the request.
     void bill(const Stay &s, const QDateTime &now)
     {
         const double rate = cn().execute(QStringLiteral("SELECT RoomRate FROM BUILD_FILE..tbCoRoom WHERE RoomID = ?"), {s.room})

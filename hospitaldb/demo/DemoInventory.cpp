@@ -646,23 +646,4 @@ void generateDemoInventory(db::Connection &connection, Scale scale)
     ConfinedPatientsIssues(connection, build, issues, catalogue).run();
 }
 
-void billStockCard(db::Connection &connection)
-{
-    // The bill's lines of stock items carry no station: a station's own charge lines are the other
-    // items, which its lists read from the bill, while its stock items are read from the stock card.
-    connection.execute(QStringLiteral(
-        "INSERT INTO BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, "
-        "HospNum, RoomID, EntrySide) "
-        "SELECT CASE WHEN K.TransType = 2 THEN K.CreditMemoNum ELSE K.RefNum END, K.IDNum, "
-        "       CASE WHEN K.TransType = 1 THEN K.RevenueID WHEN L.InventoryType = 'C' THEN 'CS' ELSE 'PH' END, K.ItemID, "
-        "       TRIM(CONCAT(M.DrugName, ' ', ISNULL(M.Description, ''))), "
-        "       CASE WHEN K.TransType = 2 THEN -K.Quantity ELSE K.Quantity END, CASE WHEN K.TransType = 2 THEN -K.Amount ELSE K.Amount END, "
-        "       K.TransDate, K.UserID, K.HospNum, K.RoomID, CASE WHEN K.TransType = 1 AND K.Quantity >= 0 THEN 'D' ELSE 'C' END "
-        "FROM INVENTORY..tbInvStockCard K "
-        "JOIN INVENTORY..tbInvLocation L ON L.LocationID = K.LocationID "
-        "LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = K.ItemID "
-        "WHERE K.TransType IN (1, 2) AND ISNULL(K.IDNum, '') <> '' "
-        "ORDER BY K.SequenceNumber"));
-}
-
 } // namespace caretide::hospitaldb

@@ -70,10 +70,4 @@ private:
 // name row by row.
 void generateDemoInventory(db::Connection &connection, Scale scale);
 
-// Puts on the patients' accounts what the stock card issued and took back, as the hospital's server does
-// for every stock-card line: one daily-bill line each, at the card's quantity and amount (a station's
-// cancellation negative as on the card, a return negative under its credit memo). Run after every other
-// writer of the stock card.
-void billStockCard(db::Connection &connection);
-
 } // namespace caretide::hospitaldb

@@ -93,8 +93,9 @@ TEST_F(ChargeCancel, EveryPathOfACancellationWritesAllOrNothingOnTheClickedLine)
          none, "Wrong patient"},
         {"supervisor given up", 1, none, none, true, {vbYes, vbNo}, {{"Wrong patient"}}, {false}, none, {Confirm, Retry}, none, none,
          none, ""},
-        {"stock line", 2, none, none, true, {vbYes}, {{"Item not used"}}, {true}, none, {Confirm}, none,
-         "1000002|260002|200002|C101N|-2|-190|1001|21|201|CS|CS|D|I|1|52", "260002|CS|200002|-190|2001|-2.0|C101N|Item not used",
+        // The bill takes the reversal from the stock card, as the hospital's billing does: no station, no AR code.
+        {"stock line", 2, none, none, true, {vbYes}, {{"Item not used"}}, {true}, none, {Confirm},
+         "C101N|CS|200002|IV CANNULA G22|-2.0|-190|1001|1000002||201||-||C", "1000002|260002|200002|C101N|-2|-190|1001|21|201|CS|CS|D|I|1|52", "260002|CS|200002|-190|2001|-2.0|C101N|Item not used",
          "Item not used"},
         {"cancelled meanwhile at another terminal", 1, none, none, false, {vbYes, vbOK}, {{"Wrong entry"}}, {},
          "INSERT INTO BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, "

@@ -150,10 +150,11 @@ TEST_F(ChargeSave, AMixedSaveWritesEveryRecordUnderOneNumberAndTime)
     EXPECT_EQ(rows("SELECT CONCAT(RefNum, '|', HospNum, '|', IDNum, '|', RevenueID, '|', ItemID, '|', Description, '|', Quantity, "
                    "'|', Amount, '|', UserID, '|', StationID, '|', RoomID, '|', ISNULL(ARCode, '-'), '|', EntrySide) "
                    "FROM BILLING..tbBillDailyBill WHERE RefNum = 'C58N' ORDER BY ItemID"),
-              lines({QStringLiteral("C58N|1000002|260002|HS|ECG01|ECG 12 LEADS|1.0|450|1001|MED2|201||D"),
+              lines({QStringLiteral("C58N|1000002|260002|CS|200001|SYRINGE 3CC WITH NEEDLE G23 X 1|2.0|17|1001||201|-|D"),
+                           QStringLiteral("C58N|1000002|260002|HS|ECG01|ECG 12 LEADS|1.0|450|1001|MED2|201||D"),
                            QStringLiteral("C58N|1000002|260002|NS|NS001|IV INSERTION O'NEIL|1.0|350|1001|MED2|201|1130-MED2|D"),
                            QStringLiteral("C58N|1000002|260002|OX|OX001|OXYGEN, LARGE TANK (PER PSI)|100.0|100|1001|MED2|201||D")}))
-        << "no charging line for the stock item";
+        << "no charging line for the stock item: its bill line comes from its stock card, with no station";
     EXPECT_EQ(rows("SELECT CONCAT(IDNum, '|', RefNum, '|', ItemID, '|', InitialReading, '|', LastReading, '|', Quantity, '|', Amount, "
                    "'|', TankNo, '|', UserID, '|', StationID) FROM STATION..tbNurseOxygenMonitoring"),
               "260002|C58N|OX001|2000.0|1900.0|100.0|100|T-7|1001|MED2");
@@ -243,6 +244,7 @@ TEST_F(ChargeSave, AnItemPostedAtAnotherTerminalSinceItWasEnteredIsNotChargedTwi
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM INVENTORY..tbInvStockCard WHERE RefNum LIKE 'C7%N' OR RefNum LIKE 'C5%N'");
+        sql("DELETE FROM BILLING..tbBillDailyBill WHERE RefNum LIKE 'C7%N' OR RefNum LIKE 'C5%N'");
         messages.clear();
         if (c.postedBefore) {
             posting("C700N", now.addSecs(-3600));

@@ -258,14 +258,15 @@ TEST(DemoHospital, TheBillCarriesTheStockCardAtItsAmounts)
 }
 
 // The station's list of supplies posted, for the patient given the most supplies: every supply his stock
-// card issued, with its total.
+// card issued, a cancellation or a return as a negative line of its own, with the total that stands.
 TEST(DemoHospital, ThePostedSuppliesListShowsWhatTheStockCardIssued)
 {
     db::EmbeddedConnection &cn = test::demoHospital();
     const db::Recordset most = cn.execute(QStringLiteral(
-        "SELECT K.IDNum, COUNT(*), SUM(K.Amount), MAX(M.DrugName) FROM INVENTORY..tbInvStockCard K "
+        "SELECT K.IDNum, COUNT(*), SUM(CASE WHEN K.TransType = 2 THEN -K.Amount ELSE K.Amount END), MAX(M.DrugName) "
+        "FROM INVENTORY..tbInvStockCard K "
         "JOIN INVENTORY..tbInvLocation L ON L.LocationID = K.LocationID JOIN INVENTORY..tbInvMaster M ON M.ItemID = K.ItemID "
-        "WHERE L.InventoryType = 'C' AND K.TransType = 1 GROUP BY K.IDNum ORDER BY COUNT(*) DESC, K.IDNum LIMIT 1"));
+        "WHERE L.InventoryType = 'C' AND K.TransType IN (1, 2) GROUP BY K.IDNum ORDER BY COUNT(*) DESC, K.IDNum LIMIT 1"));
     ASSERT_FALSE(most.eof());
     const QString idNum = most.value(0).toString();
     auto report = reports::Report::open(programFolder() + QStringLiteral("/Reports/Posted Supplies.RPT"));
@@ -279,9 +280,54 @@ TEST(DemoHospital, ThePostedSuppliesListShowsWhatTheStockCardIssued)
                                 .value(0)
                                 .toString();
     for (const QString &shown : {QStringLiteral("Patient: ") + patient, most.value(3).toString(),
-                                 QStringLiteral("Items posted: %1").arg(most.value(1).toInt()),
+                                 QStringLiteral("Lines: %1").arg(most.value(1).toInt()),
                                  QStringLiteral("Total:  ") + QLocale(QLocale::English).toString(most.value(2).toDouble(), 'f', 2)})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in\n" << text.toStdString();
+}
+
+// The statement of account of a patient whose laboratory requests were charged with their requesting
+// doctor: every laboratory line stays in the hospital bill, and the professional fees are the doctors'
+// fees alone, each department's total that of its bill rows.
+TEST(DemoHospital, TheStatementKeepsLaboratoryChargesInTheHospitalBill)
+{
+    db::EmbeddedConnection &cn = test::demoHospital();
+    const QString idNum = cn.execute(QStringLiteral(
+                                         "SELECT IDNum FROM BILLING..tbBillDailyBill WHERE RevenueID = 'LB' AND DoctorID IS NOT NULL "
+                                         "AND IDNum IN (SELECT IDNum FROM BILLING..tbBillDailyBill WHERE RevenueID = 'MD') "
+                                         "GROUP BY IDNum ORDER BY COUNT(*) DESC, IDNum LIMIT 1"))
+                              .value(0)
+                              .toString();
+    ASSERT_FALSE(idNum.isEmpty());
+    auto report = reports::Report::open(programFolder() + QStringLiteral("/Reports/StatementOfAccountPatientsLedgerByDepartment.RPT"));
+    for (reports::ReportSection *section : {&report->main(), &report->subreport(QStringLiteral("HospitalBill")),
+                                            &report->subreport(QStringLiteral("MedicalFee"))}) {
+        section->setConnection(&cn);
+        section->setParameterValue(0, idNum);
+    }
+    const QString text = report->pages().text().simplified();
+    const qsizetype bill = text.indexOf(QLatin1String("Hospital Bill"));
+    const qsizetype fees = text.indexOf(QLatin1String("Professional Fees"));
+    ASSERT_GT(fees, bill);
+    const QString hospitalBill = text.mid(bill, fees - bill);
+    const QString professionalFees = text.mid(fees);
+    const auto amount = [](const QVariant &v) { return QLocale(QLocale::English).toString(v.toDouble(), 'f', 2); };
+
+    const auto sum = [&](const char *where) {
+        return cn.execute(QStringLiteral("SELECT SUM(Amount) FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND ") + QLatin1String(where),
+                          {idNum})
+            .value(0);
+    };
+    const QString laboratory = QStringLiteral("LABORATORY ") + amount(sum("RevenueID = 'LB'"));
+    EXPECT_TRUE(hospitalBill.contains(laboratory)) << laboratory.toStdString() << " in\n" << hospitalBill.toStdString();
+    const QString billTotal = QStringLiteral("Hospital bill: ") + amount(sum("RevenueID NOT IN ('MD', 'AN')"));
+    EXPECT_TRUE(hospitalBill.contains(billTotal)) << billTotal.toStdString() << " in\n" << hospitalBill.toStdString();
+    const QString feesTotal = QStringLiteral("Professional fees: ") + amount(sum("RevenueID IN ('MD', 'AN')"));
+    EXPECT_TRUE(professionalFees.contains(feesTotal)) << feesTotal.toStdString() << " in\n" << professionalFees.toStdString();
+    const db::Recordset examinations = cn.execute(
+        QStringLiteral("SELECT DISTINCT Description FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'LB'"), {idNum});
+    ASSERT_FALSE(examinations.eof());
+    for (const auto &row : examinations.rows())
+        EXPECT_FALSE(professionalFees.contains(row.value(0).toString())) << row.value(0).toString().toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "mainwindow/PatientListFixture.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/DemoInventory.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/Twips.h"
 #include "platform/reports/Report.h"
@@ -67,12 +68,14 @@ protected:
         r.status.clear();
         r.processed.reset();
         build.request(r);
-        build.dailyBill({QStringLiteral("PH0701"), QStringLiteral("260002"), QStringLiteral("PH"), QStringLiteral("M0007"),
-                         QStringLiteral("PARACETAMOL 500 MG TABLET"), 6, 30, QDateTime(QDate(2026, 1, 9), QTime(10, 0)), QString(),
-                         QStringLiteral("1001")});
-        build.dailyBill({QStringLiteral("CS0701"), QStringLiteral("260002"), QStringLiteral("CS"), QStringLiteral("S0003"),
-                         QStringLiteral("IV CANNULA G22"), 2, 170, QDateTime(QDate(2026, 1, 9), QTime(10, 5)), QString(),
-                         QStringLiteral("1001")});
+        // The pharmacy and central supply issue to 260002; billing puts the issues on the account.
+        hospitaldb::InventoryBuilder issue(db.connection());
+        issue.stockCardLine({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("100001"),
+                             QDateTime(QDate(2026, 1, 9), QTime(10, 0)), QStringLiteral("P0701"), 6, 30, QStringLiteral("1001"),
+                             QStringLiteral("20"), QStringLiteral("201"), QStringLiteral("PH")});
+        issue.stockCardLine({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("200002"),
+                             QDateTime(QDate(2026, 1, 9), QTime(10, 5)), QStringLiteral("S0701"), 2, 170, QStringLiteral("1001"),
+                             QStringLiteral("21"), QStringLiteral("201"), QStringLiteral("CS")});
         build.roomTransferNotice({QStringLiteral("260002"), QStringLiteral("1000002"), QStringLiteral("202"), QStringLiteral("201"),
                                   QDateTime(QDate(2026, 1, 8), QTime(14, 0)), QStringLiteral("2001"), QStringLiteral("C")});
         services().userRights(QStringLiteral("1001"), QStringLiteral("|1|4|18|21"));
@@ -168,7 +171,7 @@ TEST_P(EachReport, OpensItsTemplateWithItsValuesAndCaption)
     EXPECT_EQ(shown.values, c.values);
     EXPECT_EQ(shown.groupTree, c.groupTree);
     for (const QString &fragment : c.printed)
-        EXPECT_TRUE(shown.text.contains(fragment)) << fragment.toStdString() << " in\n" << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.simplified().contains(fragment)) << fragment.toStdString() << " in\n" << shown.text.toStdString();
     EXPECT_FALSE(objReport) << "the viewer let the report go";
 }
 
@@ -192,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("Requests and orders in the period: 2")},
                    true},
         ReportCase{"PostedMedicinesFromTheGrid", 4, true, false, "", "", {QStringLiteral("260002"), QStringLiteral("True")},
-                   {QStringLiteral("PARACETAMOL 500 MG TABLET"), QStringLiteral("30.00")}},
+                   {QStringLiteral("FEBRINIL 500MG TABLET Issued 6 30.00"), QStringLiteral("Total: 30.00")}},
         ReportCase{"PostedSuppliesFromTheGrid", 5, true, false, "", "", {QStringLiteral("260002"), QStringLiteral("True")},
-                   {QStringLiteral("IV CANNULA G22"), QStringLiteral("170.00")}},
+                   {QStringLiteral("IV CANNULA G22 Issued 2 170.00"), QStringLiteral("Total: 170.00")}},
         ReportCase{"ProcessedRequestsOfTheChart", 6, false, false, "", "List of Processed Request",
                    {QStringLiteral("260002"), QStringLiteral("MED2")},
                    {QStringLiteral("FASTING BLOOD SUGAR"), QStringLiteral("Requests processed: 1")}},
@@ -202,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("Billed, ready for"), QStringLiteral("Not yet billed"), QStringLiteral("Ready for discharge:")}},
         ReportCase{"IncomeDetailed", 8, false, true, "Enter Report Date for Income Report", "Income Report (Detailed)",
                    Period + QStringList{QStringLiteral("MED2"), QStringLiteral("True")},
-                   {QStringLiteral("PARACETAMOL 500 MG"), QStringLiteral("Total PHARMACY:"), QStringLiteral("Total income:"),
+                   {QStringLiteral("FEBRINIL 500MG TABLET"), QStringLiteral("Total PHARMACY:"), QStringLiteral("Total income:"),
                     QStringLiteral("200.00")}},
         ReportCase{"IncomeSummary", 9, false, true, "Enter Report Date for Income Report", "Income Report (Summary)",
                    Period + QStringList{QStringLiteral("MED2"), QStringLiteral("True")},

@@ -4,7 +4,7 @@
 SELECT FORMAT(K.TransDate, 'MM/dd/yyyy hh:mm:ss tt') AS "Trans. Date",
        K.RefNum AS "Ref. #",
        CASE WHEN U.EmployeeID IS NULL THEN K.UserID ELSE TRIM(CONCAT(U.Lastname, ', ', U.FirstName)) END AS "Issued By",
-       TRIM(CONCAT(M.DrugName, ' ', M.Description)) AS "Drug Name",
+       INVENTORY.dbo.fn_ItemName(M.DrugName, M.Description) AS "Drug Name",
        K.ItemID AS "Drug Code",
        CASE K.TransType WHEN 2 THEN 'Returned' WHEN 3 THEN 'Adjusted' ELSE 'Issued' END AS "Transaction",
        K.Quantity AS Quantity,

@@ -11,7 +11,7 @@ FROM (
     FROM BILLING..tbBillDailyBill B
     WHERE B.IDNum = ?2 AND B.StationID = ?3
     UNION ALL
-    SELECT K.RevenueID, K.ItemID, TRIM(CONCAT(M.DrugName, ' ', ISNULL(M.Description, ''))), K.Quantity, K.Amount,
+    SELECT K.RevenueID, K.ItemID, INVENTORY.dbo.fn_ItemName(M.DrugName, M.Description), K.Quantity, K.Amount,
            K.RefNum, K.TransDate, K.UserID, K.LocationID, K.SequenceNumber
     FROM INVENTORY..tbInvStockCard K
     JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = K.RoomID

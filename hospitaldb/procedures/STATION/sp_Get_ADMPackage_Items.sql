@@ -2,7 +2,7 @@
 -- window's picture), the item, its department, its description (the stock item's or the service's),
 -- quantity, amount of the whole line, stock location and the mark it is offered with.
 SELECT '' AS Mark, I.ItemID AS Code, I.RevenueID AS Revenue,
-       CASE WHEN M.ItemID IS NULL THEN ISNULL(S.OtherRevenue, '') ELSE TRIM(CONCAT(M.DrugName, ' ', ISNULL(M.Description, ''))) END
+       CASE WHEN M.ItemID IS NULL THEN ISNULL(S.OtherRevenue, '') ELSE INVENTORY.dbo.fn_ItemName(M.DrugName, M.Description) END
            AS Description,
        I.Quantity AS Qty, ISNULL(I.Amount, 0) AS Amt, ISNULL(I.LocationID, '') AS Location, ISNULL(I.ItemState, '') AS State
 FROM BUILD_FILE..tbCoPackageItems I

@@ -4,7 +4,7 @@
 -- doctor's order date; the quantity declared unused or going home, and the stock-card line (sequence and
 -- reference number) it is declared on.
 SELECT N.ItemID AS Code,
-       TRIM(CONCAT(M.DrugName, ' ', M.Description)) AS Description,
+       INVENTORY.dbo.fn_ItemName(M.DrugName, M.Description) AS Description,
        (SELECT C.Dosage FROM STATION..tbNurseCommunicationFile C
          WHERE C.IDNum = N.IDNum AND C.ItemID = N.ItemID AND C.RevenueID = 'PH' AND ISNULL(C.RecordStatus, '') <> 'R'
          ORDER BY C.RequestDate DESC LIMIT 1) AS Dosage,

@@ -3,7 +3,7 @@
 -- first line as the server keeps it, the drug's name and code, the quantity issued less cancelled and
 -- returned, the quantity given of it so far, and the request's number.
 SELECT MIN(T.IssueDate) AS "Trans. Date",
-       MAX(TRIM(CONCAT(M.DrugName, ' ', M.Description))) AS "Drug Name",
+       MAX(INVENTORY.dbo.fn_ItemName(M.DrugName, M.Description)) AS "Drug Name",
        T.ItemID AS "Drug Code",
        ROUND(SUM(T.Quantity), 4) AS Qty,
        ROUND(ISNULL((SELECT SUM(A.Quantity) FROM STATION..tbNurseAdministeredMeds A

@@ -10,7 +10,7 @@ FROM BILLING..tbBillDailyBill B
 WHERE B.RefNum = ?1 AND B.IDNum = ?3 AND B.StationID = ?2
 ORDER BY B.TransDate;
 INSERT INTO STATION..tbNurseChargePrintTerminal (StationID, IDNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount)
-SELECT ?2, ?3, K.RefNum, K.RevenueID, K.ItemID, TRIM(CONCAT(M.DrugName, ' ', ISNULL(M.Description, ''))), K.Quantity, K.Amount
+SELECT ?2, ?3, K.RefNum, K.RevenueID, K.ItemID, INVENTORY.dbo.fn_ItemName(M.DrugName, M.Description), K.Quantity, K.Amount
 FROM INVENTORY..tbInvStockCard K
 LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = K.ItemID
 WHERE K.RefNum = ?1 AND K.IDNum = ?3 AND K.TransType = 1

@@ -9,4 +9,4 @@ INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, HospNum, IDNum, InOut
 SELECT 'NS' || printf('%08d', COALESCE((SELECT CAST(SUBSTR(RequestNum, 3) AS INTEGER) FROM STATION..tbNurseCommunicationFile
                                        WHERE RequestNum >= 'NS' AND RequestNum < 'NT' ORDER BY RequestNum DESC LIMIT 1), 0) + 1),
        ?1, ?2, 'I', ?3, ?4, ?6, ?7, ?8, CONCAT('Credit Memo ', ?9), ?11, ?12, GETDATE(), '',
-       (SELECT TRIM(CONCAT(M.DrugName, ' ', M.Description)) FROM INVENTORY..tbInvMaster M WHERE M.ItemID = ?4);
+       (SELECT INVENTORY.dbo.fn_ItemName(M.DrugName, M.Description) FROM INVENTORY..tbInvMaster M WHERE M.ItemID = ?4);

@@ -14,14 +14,17 @@ namespace {
 
 // What each charge slip still has out of an item: issues (cancellations are issues with a negative
 // quantity) less the returns made against the slip, over the pharmacy's locations.
-const char *const OutstandingSql =
-    "SELECT K.ItemID, K.RefNum, LTRIM(RTRIM(ISNULL(M.DrugName, '') + ' ' + ISNULL(M.Description, ''))) AS Medicine,"
-    " SUM(CASE K.TransType WHEN 1 THEN K.Quantity WHEN 2 THEN -K.Quantity ELSE 0 END) AS Outstanding,"
-    " MIN(CASE WHEN K.TransType = 1 THEN K.TransDate END) AS Issued"
-    " FROM INVENTORY..tbInvStockCard K"
-    " JOIN INVENTORY..tbInvLocation L ON L.LocationID = K.LocationID"
-    " LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = K.ItemID"
-    " WHERE K.IDNum = ? AND ISNULL(L.InventoryType, '') <> 'C' AND ISNULL(K.RefNum, '') <> ''";
+QString outstandingSql()
+{
+    return QStringLiteral("SELECT K.ItemID, K.RefNum, %1 AS Medicine,"
+                          " SUM(CASE K.TransType WHEN 1 THEN K.Quantity WHEN 2 THEN -K.Quantity ELSE 0 END) AS Outstanding,"
+                          " MIN(CASE WHEN K.TransType = 1 THEN K.TransDate END) AS Issued"
+                          " FROM INVENTORY..tbInvStockCard K"
+                          " JOIN INVENTORY..tbInvLocation L ON L.LocationID = K.LocationID"
+                          " LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = K.ItemID"
+                          " WHERE K.IDNum = ? AND ISNULL(L.InventoryType, '') <> 'C' AND ISNULL(K.RefNum, '') <> ''")
+        .arg(MedData::itemNameSql(QStringLiteral("M")));
+}
 
 class IssuedList : public TermFind::SearchList {
 public:
@@ -42,7 +45,7 @@ public:
     }
     db::Recordset rows(const QString &text) const override
     {
-        QString sql = QString::fromLatin1(OutstandingSql);
+        QString sql = outstandingSql();
         QVariantList values{m_idNum};
         if (!m_chargeSlip.isEmpty()) {
             sql += QStringLiteral(" AND K.RefNum = ?");
@@ -93,7 +96,7 @@ db::Connection &DispensedItems::connection() const
 
 double DispensedItems::QuantityOnSlip(const QString &idNum, const QString &chargeSlip, const QString &itemCode) const
 {
-    const db::Recordset rs = connection().execute(QString::fromLatin1(OutstandingSql) +
+    const db::Recordset rs = connection().execute(outstandingSql() +
                                                       QStringLiteral(" AND K.RefNum = ? AND K.ItemID = ? GROUP BY K.ItemID, K.RefNum, M.DrugName, M.Description"),
                                                   {Trim(idNum), Trim(chargeSlip), Trim(itemCode)});
     return rs.eof() ? 0.0 : rs.value(3).toDouble();

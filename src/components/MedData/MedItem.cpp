@@ -43,6 +43,21 @@ QString quantityText(double quantity)
     return rounded < 0 ? u'-' + text : text;
 }
 
+QString itemName(const QString &drugName, const QString &description)
+{
+    const QString name = Trim(drugName);
+    const QString further = Trim(description);
+    return further.isEmpty() || name.contains(further) ? name : name + u' ' + further;
+}
+
+QString itemNameSql(const QString &alias)
+{
+    // CHARINDEX finds no empty text, so an empty description is told apart first.
+    return QStringLiteral("LTRIM(RTRIM(CASE WHEN ISNULL(%1.Description, '') = '' OR CHARINDEX(RTRIM(%1.Description), %1.DrugName) > 0"
+                          " THEN ISNULL(%1.DrugName, '') ELSE ISNULL(%1.DrugName, '') + ' ' + %1.Description END))")
+        .arg(alias);
+}
+
 // ---- Connecting ----
 
 bool MedItem::InitConnect(const QString &connectionString)
@@ -243,7 +258,7 @@ db::Recordset DrugItem::ListPostedDrugs(const QString &idNum, int list) const
         const QString drugName = textOf(rs.at(r, 2));
         const QString description = textOf(rs.at(r, 3));
         const QString generic = textOf(rs.at(r, 4));
-        QString details = Trim(drugName + u' ' + description);
+        QString details = itemName(drugName, description);
         if (!generic.isEmpty())
             details += QStringLiteral(" (%1)").arg(generic);
         if (const QString remarks = Trim(textOf(rs.at(r, 18))); !remarks.isEmpty())

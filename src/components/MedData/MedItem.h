@@ -18,6 +18,12 @@ namespace caretide::MedData {
 // A quantity as the component shows it: thousands grouped, up to four decimals ("1,250", "2.5", "-3").
 QString quantityText(double quantity);
 
+// An item's name shown once: the master's DrugName, with its further Description only where the name does
+// not hold it already (a master may name a medicine with its strength and form, or keep them apart).
+QString itemName(const QString &drugName, const QString &description);
+// The same as a statement's expression over the item master under the alias given (Transact-SQL).
+QString itemNameSql(const QString &alias);
+
 // What a stock location holds of the current item, and its prices.
 struct InventRecord {
     Money SellingPriceIn;  // unit price for in-patients (the price every caller charges unless it says otherwise)

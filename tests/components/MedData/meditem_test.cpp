@@ -413,6 +413,28 @@ TEST_F(DrugComponent, AmountsOfThousandsAreGroupedInTheList)
     EXPECT_EQ(posted.at(0, 8).toString(), QStringLiteral("PH999")); // a user the hospital does not list
 }
 
+// An item's name is shown once, whether the master names a medicine with its strength and form or keeps
+// them apart; the statements' form of the rule agrees with the program's.
+TEST_F(DrugComponent, AnItemsNameShowsItsStrengthAndFormOnce)
+{
+    const struct {
+        const char *drugName, *description, *shown;
+    } cases[] = {
+        {"LACTARINE 500ML BOTTLE", "500ML BOTTLE", "LACTARINE 500ML BOTTLE"},
+        {"FEBRINIL", "500MG TABLET", "FEBRINIL 500MG TABLET"},
+        {"SUCTION CATHETER", "FR 14", "SUCTION CATHETER FR 14"},
+        {"OXYGEN, LARGE TANK ", " ", "OXYGEN, LARGE TANK"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.drugName);
+        EXPECT_EQ(itemName(QLatin1String(c.drugName), QLatin1String(c.description)), QLatin1String(c.shown));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM (SELECT ? AS DrugName, ? AS Description) M").arg(itemNameSql(QStringLiteral("M"))),
+                         {QLatin1String(c.drugName), QLatin1String(c.description)})
+                      .toString(),
+                  QLatin1String(c.shown));
+    }
+}
+
 // ---- Connecting ----
 
 TEST_F(DrugComponent, AConnectionItCannotUseIsRefused)

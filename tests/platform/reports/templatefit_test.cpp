@@ -9,6 +9,7 @@
 #include "support/DemoHospital.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
@@ -325,10 +326,12 @@ const std::map<QString, Runs> &runsByTemplate()
     return runs;
 }
 
-// Lists read down a column, one patient a line: there even the longest name keeps to its line.
+// Lists read down a column, one patient or one item a line: there even the longest name keeps to its line.
 const std::map<QString, QStringList> OneLineFields = {
     {QStringLiteral("CensusAllPatient_KDW.rpt"), {QStringLiteral("Patient"), QStringLiteral("Doctor")}},
     {QStringLiteral("CensusByStation_KDW.rpt"), {QStringLiteral("Patient"), QStringLiteral("Doctor")}},
+    {QStringLiteral("Posted Medicines.RPT"), {QStringLiteral("Description")}},
+    {QStringLiteral("Posted Supplies.RPT"), {QStringLiteral("Description")}},
 };
 
 QString describe(const std::map<QString, QVariant> &key)
@@ -448,6 +451,23 @@ TEST_F(TemplateFit, EveryTemplateHoldsTheDemosLongestValues)
     }
     EXPECT_GT(laidOut, files.size());
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << problems.join(u'\n').toStdString();
+}
+
+// The tests lay out the templates beside the program: those are the sources' own, copied there by every
+// build of a test program, so that what the tests read is what is written.
+TEST(ReportTemplates, TheTemplatesBesideTheProgramAreTheSources)
+{
+    const QDir sources(QStringLiteral(CARETIDE_SOURCE_DIR "/Reports"));
+    const QDir installed(programFolder() + QStringLiteral("/Reports"));
+    const QStringList files = sources.entryList(QDir::Files);
+    ASSERT_GT(files.size(), 40);
+    QStringList differ;
+    for (const QString &file : files) {
+        QFile source(sources.filePath(file)), copy(installed.filePath(file));
+        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::ReadOnly) || source.readAll() != copy.readAll())
+            differ << file;
+    }
+    EXPECT_TRUE(differ.isEmpty()) << "not as written beside the program: " << differ.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

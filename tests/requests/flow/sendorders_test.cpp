@@ -310,6 +310,51 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveRoad{"ExitStation", [](frmFinal &m) { test::click(m, QStringLiteral("cmdMenu(13)")); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The laboratory charging of a send bills the send's request alone, under that request's own number,
+// though the admission has laboratory requests pending that were never charged: one of the same nurse
+// numbered in another series, one that another nurse's earlier send still names in her work lines.
+TEST_F(SendOrders, TheLaboratoryChargingBillsOnlyTheRequestSentUnderItsOwnNumber)
+{
+    setting("IsLBDirectCharging", true);
+    const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
+    hospitaldb::ChartBuilder build(db.connection());
+    struct Pending {
+        const char *number, *item, *user;
+    };
+    for (const Pending &p : {Pending{"RD00000099", "L003", "1001"}, Pending{"NS00000900", "L002", "1002"}}) {
+        hospitaldb::RequestRow r;
+        r.requestNum = QLatin1String(p.number);
+        r.idNum = QStringLiteral("260004");
+        r.hospNum = QStringLiteral("1000004");
+        r.department = QStringLiteral("LB");
+        r.itemId = QLatin1String(p.item);
+        r.description = QStringLiteral("EXAM ") + r.itemId;
+        r.amount = 200;
+        r.requested = yesterday;
+        r.doctor = QStringLiteral("D0001");
+        r.user = QLatin1String(p.user);
+        r.station = QStringLiteral("MED2");
+        build.request(r);
+    }
+    db.connection().execute(QStringLiteral("INSERT INTO STATION..tbNurse_StatRequest (UserID, ExamID, StationID, RequestDate) "
+                                           "VALUES ('1002', 'L002', 'MED2', ?)"),
+                            {yesterday});
+    put({order("LB", "L001")});
+
+    send();
+
+    const QString number = scalar("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile WHERE IDNum = '260004' AND ItemID = 'L001'");
+    const QString slip = QStringLiteral("LB") + number.mid(2);
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(RefNum || '|' || ItemID || '|' || Amount || '|' || DoctorID, ',') FROM BILLING..tbBillDailyBill "
+                     "WHERE IDNum = '260004' AND RevenueID = 'LB'"),
+              slip + QStringLiteral("|L001|150|D0001"));
+    EXPECT_EQ(scalar("SELECT ReferenceNum FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?", {number}), slip);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum IN ('RD00000099', 'NS00000900') "
+                    "AND ReferenceNum IS NOT NULL"),
+              0);
+    EXPECT_EQ(strLabReferenceNum, slip) << "the form shows the slip";
+}
+
 // A request its department charged when it was sent leaves the bill when it is cancelled: its own line
 // gets its cancellation under the same slip, and the rest of a laboratory slip stays billed.
 TEST_F(SendOrders, ACancelledChargedRequestLeavesTheBill)
