@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/RoomTransferRows.h"
 
 #include "hospitaldb/demo/ConfinedPatients.h"
+#include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "platform/db/Connection.h"
 
@@ -11,9 +12,14 @@ namespace caretide::hospitaldb {
 namespace {
 
 // The MED2 admissions that have no discharge order and no room move, first admitted first: with a
-// request still pending (1), without (0), or either (-1).
+// request still pending (1), without (0), or either (-1). The first twelve in room order are left alone:
+// they hold the station's cases of requests, medicines and prices, which a move would get in the way of.
 QStringList freeAtMed2(db::Connection &connection, int pendingRequest = -1)
 {
+    QStringList cases;
+    for (const ConfinedPlace &patient : confinedByStation(connection))
+        if (patient.station == QLatin1String("MED2") && patient.place < 12)
+            cases << patient.idNum;
     const db::Recordset rs = connection.execute(
         QStringLiteral("SELECT P.IDNum FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
                        "WHERE R.StationID = 'MED2' AND P.DischargeDate IS NULL "
@@ -25,7 +31,8 @@ QStringList freeAtMed2(db::Connection &connection, int pendingRequest = -1)
         {pendingRequest < 0 ? 0 : pendingRequest, pendingRequest < 0 ? 1 : pendingRequest});
     QStringList ids;
     for (int r = 0; r < rs.recordCount(); ++r)
-        ids << rs.at(r, 0).toString();
+        if (!cases.contains(rs.at(r, 0).toString()))
+            ids << rs.at(r, 0).toString();
     return ids;
 }
 
