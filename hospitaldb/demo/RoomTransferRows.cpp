@@ -61,8 +61,12 @@ void pendingMove(db::Connection &connection, const QString &idNum, const QString
                        {toRoom, toRoom, idNum});
 }
 
-void processedOrder(db::Connection &connection, const QString &idNum, const QDateTime &when, const char *diagnosis)
+// An order billing processed, for what the patient was admitted for.
+void processedOrder(db::Connection &connection, const QString &idNum, const QDateTime &when, const char *diagnosis,
+                    const char *admitted)
 {
+    connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ADMDiagnosis = ?, AdmittingImpression = ? WHERE IDNum = ?"),
+                       {QLatin1String(admitted), QLatin1String(admitted), idNum});
     DischargeNoticeRow n;
     n.idNum = idNum;
     n.recordStatus = QStringLiteral("P");
@@ -87,10 +91,11 @@ void generateRoomTransferRows(db::Connection &connection, Scale scale)
     // Billing processed two orders: one patient may go home, the other still waits for a request.
     const QStringList clear = freeAtMed2(connection, 0);
     if (!clear.isEmpty())
-        processedOrder(connection, clear.first(), now.addSecs(-3 * 3600), "URINARY TRACT INFECTION");
+        processedOrder(connection, clear.first(), now.addSecs(-3 * 3600), "URINARY TRACT INFECTION",
+                       "URINARY TRACT INFECTION, SITE NOT SPECIFIED");
     const QStringList waiting = freeAtMed2(connection, 1);
     if (!waiting.isEmpty())
-        processedOrder(connection, waiting.first(), now.addSecs(-2 * 3600), "ACUTE BRONCHITIS");
+        processedOrder(connection, waiting.first(), now.addSecs(-2 * 3600), "ACUTE BRONCHITIS", "ACUTE BRONCHITIS, UNSPECIFIED");
 
     // Moved in from the ICU this morning, waiting for the ward to confirm.
     const QStringList inWard = freeAtMed2(connection);
