@@ -124,7 +124,7 @@ Gate pendingAtDischarge(bool pending)
 }
 Gate cleared(const char *department, bool isCleared = false)
 {
-    return {QStringLiteral("%1 cleared by %2").arg(isCleared ? QStringLiteral("") : QStringLiteral("not"), QLatin1String(department)),
+    return {(isCleared ? QStringLiteral("cleared by ") : QStringLiteral("not cleared by ")) + QLatin1String(department),
             [department, isCleared](const TableRow &r) { return Check_ClearedDepartment(r.idNum, QLatin1String(department)) == isCleared; }};
 }
 Gate accountOpen(bool open = true)
