@@ -49,7 +49,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 43;
+constexpr int DemoGeneratorVersion = 44;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -261,8 +261,21 @@ void create(const QString &folder, Scale scale)
     create(folder, planOf(scale));
 }
 
+namespace {
+
+// A folder that holds anything but a hospital database of ours may hold somebody's data: it is never
+// replaced.
+void refuseForeignFolder(const QString &folder)
+{
+    if (inspect(folder).schemaVersion.isEmpty() && QFileInfo::exists(folder) && !QDir(folder).isEmpty())
+        throw cannotCreate(folder, QStringLiteral("the folder exists and is not a Caretide hospital database"));
+}
+
+} // namespace
+
 void create(const QString &folder, const HospitalPlan &plan)
 {
+    refuseForeignFolder(folder);
     const Scale scale = plan.scale;
     const QFileInfo target(folder);
     const QString parent = target.absolutePath();
@@ -345,9 +358,7 @@ bool ensureDemo(const QString &folder, Scale scale, const std::function<void(con
         return false;
     }
     if (info.schemaVersion.isEmpty()) {
-        // Never replace a folder that we did not make: it may hold somebody's data.
-        if (QFileInfo::exists(folder) && !QDir(folder).isEmpty())
-            throw cannotCreate(folder, QStringLiteral("the folder exists and is not a Caretide demo database"));
+        refuseForeignFolder(folder);
         say(QStringLiteral("Creating the %1 hospital database in %2 ...").arg(scaleName(scale), folder));
     } else {
         say(QStringLiteral("The %1 hospital database in %2 was made by an older Caretide; rebuilding it ...")

@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/DemoCharts.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/DemoAges.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/ExamCatalogueRows.h"
 #include "hospitaldb/demo/NursingRecordsRows.h"
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <array>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace caretide::hospitaldb {
@@ -174,6 +176,104 @@ const std::array icdCodes = {
 const std::array complaints = {"Fever for 3 days", "Chest pain", "Difficulty of breathing", "Abdominal pain",
                                "Vomiting and loose bowel movement", "Headache and dizziness", "Cough for 2 weeks",
                                "Body weakness", "Labor pains", "Fall, pain on the hip", "Seizure", "Yellowish skin"};
+
+// ---- Who has which: diagnoses and complaints that fit the patient's age, sex and ward ----
+
+// The patient of one stay, as the chart's diagnoses and measurements must fit them.
+struct Person {
+    int days;    // the age at admission
+    bool female;
+    QString ward; // the station without its building ("NICU"), empty for an out-patient
+
+    int years() const { return days / 365; }
+};
+
+// Diagnoses of one kind of patient only; any other fits anyone but the newborn and the mother.
+const std::array newbornCodes = {"P07.3", "P22.0", "P59.9", "Z38.0"};
+const std::array motherCodes = {"O03.9", "O14.1", "O20.0", "O80", "O82"};
+const std::array adultCodes = {"B18.1", "C18.9", "C34.9", "E05.9", "E11.9", "F32.9", "I10",   "I21.9", "I48",   "I50.0", "I61.9",
+                               "I63.9", "J44.1", "K74.6", "K80.2", "K92.2", "M17.9", "M54.5", "N18.5", "N20.0", "S72.0"};
+
+template <typename List>
+bool listed(const List &codes, const char *code)
+{
+    return std::any_of(codes.begin(), codes.end(), [&](const char *c) { return qstrcmp(c, code) == 0; });
+}
+
+// What the special units admit for: the newborn's conditions (and sepsis), the mother's (and anaemia or a
+// urinary infection), the heart's, the cancers (and anaemia).
+const std::array nicuCodes = {"P07.3", "P22.0", "P59.9", "Z38.0", "A41.9"};
+const std::array obgynCodes = {"O03.9", "O14.1", "O20.0", "O80", "O82", "N39.0", "D64.9"};
+const std::array ccuCodes = {"I10", "I21.9", "I48", "I50.0"};
+const std::array oncoCodes = {"C18.9", "C34.9", "C50.9", "D64.9"};
+
+bool fits(const Icd &icd, const Person &p)
+{
+    if (p.ward == QLatin1String("NICU"))
+        return listed(nicuCodes, icd.code);
+    if (p.ward == QLatin1String("OBGYN"))
+        return listed(obgynCodes, icd.code);
+    if (p.ward == QLatin1String("CCU"))
+        return listed(ccuCodes, icd.code);
+    if (p.ward == QLatin1String("ONCO") && !listed(oncoCodes, icd.code))
+        return false;
+    if (listed(newbornCodes, icd.code) || listed(motherCodes, icd.code))
+        return false;
+    if (qstrcmp(icd.code, "C50.9") == 0)
+        return p.female && p.years() >= 25;
+    if (qstrcmp(icd.code, "R56.0") == 0) // febrile convulsions: from six months to five years
+        return p.days >= 180 && p.years() < 6;
+    return !listed(adultCodes, icd.code) || p.years() >= 18;
+}
+
+bool fits(const char *complaint, const Person &p)
+{
+    const QLatin1String c(complaint);
+    const auto oneOf = [&](std::initializer_list<const char *> these) {
+        return std::any_of(these.begin(), these.end(), [&](const char *t) { return c == QLatin1String(t); });
+    };
+    if (p.ward == QLatin1String("NICU"))
+        return oneOf({"Difficulty of breathing", "Yellowish skin", "Seizure"});
+    if (p.ward == QLatin1String("OBGYN"))
+        return oneOf({"Labor pains", "Abdominal pain", "Headache and dizziness", "Body weakness", "Fever for 3 days"});
+    if (c == QLatin1String("Labor pains"))
+        return false;
+    if (c == QLatin1String("Chest pain") || c == QLatin1String("Fall, pain on the hip"))
+        return p.years() >= 18;
+    return true;
+}
+
+template <typename List, typename Item>
+std::vector<const Item *> fitting(const List &list, const Person &p)
+{
+    std::vector<const Item *> fit;
+    for (const Item &i : list)
+        if (fits(i, p))
+            fit.push_back(&i);
+    return fit;
+}
+
+// A height in cm and a weight in kg for the age and sex, the two draws (each from 0 to 1) placing the
+// patient among those of that age: small babies in tenths of a kilogram.
+std::pair<QString, QString> measurements(const Person &p, double tall, double heavy)
+{
+    const double years = p.days / 365.0;
+    double height, weight;
+    if (years >= 15) {
+        const double shortest = p.female ? 145 : 155, tallest = p.female ? 170 : 183;
+        height = shortest + tall * (tallest - shortest);
+        const double bmi = 17.5 + heavy * (years < 18 ? 8 : 16.5);
+        weight = bmi * height * height / 10000;
+    } else {
+        // The median child of that age, give or take: 50 cm and 3.3 kg at birth, 75 cm and 10 kg at one,
+        // 87 cm and 12 kg at two, then some 6 cm and 2.5 to 3 kg a year.
+        const double medianHeight = years < 1 ? 50 + 25 * years : years < 2 ? 75 + 12 * (years - 1) : 87 + 6.2 * (years - 2);
+        const double medianWeight = years < 1 ? 3.3 + 6.7 * years : years < 2 ? 10 + 2 * (years - 1) : 12 + 2.4 * (years - 2) + 0.12 * (years - 2) * (years - 2);
+        height = medianHeight * (0.94 + 0.12 * tall);
+        weight = medianWeight * (0.8 + 0.4 * heavy);
+    }
+    return {QString::number(qRound(height)), weight < 10 ? QString::number(weight, 'f', 1) : QString::number(qRound(weight))};
+}
 
 const std::array memberships = {"MEMBER", "MEMBER", "DEPENDENT", "SENIOR CITIZEN", "INDIGENT", "OFW"};
 
@@ -436,6 +536,8 @@ private:
         bool confined;   // in a bed now
         bool outPatient;
         QString room, doctor, station;
+        QDate born;
+        bool female = false;
     };
 
     // Every admission's chart, from the first day of the hospital's history to today, in admission
@@ -448,8 +550,10 @@ private:
                                     "WHEN IDNum LIKE '%9' THEN 'OPD' ELSE 'ER' END"));
         const QDateTime now(QDate::currentDate(), QTime(7, 0));
         inSlices(cn(),
-                 QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.RoomID, P.AttendingDr1, R.StationID "
+                 QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.RoomID, P.AttendingDr1, R.StationID, "
+                                "M.BirthDate, M.Sex "
                                 "FROM PATIENT_DATA..tbPatient P LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                                "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
                                 "WHERE P.IDNum > ? ORDER BY P.IDNum LIMIT ?"),
                  [&](const db::Recordset::Row &row) {
             Stay s;
@@ -459,6 +563,8 @@ private:
             s.room = row.value(4).toString();
             s.doctor = row.value(5).toString();
             s.station = row.value(6).toString();
+            s.born = row.value(7).toDate();
+            s.female = row.value(8).toString() == QLatin1String("F");
             s.outPatient = s.room.isEmpty();
             s.confined = row.value(3).isNull() && !s.outPatient;
             s.until = row.value(3).isNull() ? now : row.value(3).toDateTime();
@@ -496,6 +602,18 @@ private:
         }
     }
 
+    // A child is covered as a dependant; only the old are senior citizens.
+    static QString membershipOf(const char *drawn, const Stay &s)
+    {
+        const int years = ageInYears(s.born, s.admitted.date());
+        const QLatin1String membership(drawn);
+        if (years < 21)
+            return QStringLiteral("DEPENDENT");
+        if (membership == QLatin1String("SENIOR CITIZEN") && years < 60)
+            return QStringLiteral("MEMBER");
+        return membership;
+    }
+
     // What a confined patient's chart header shows besides the admission: the diet, the blood type and
     // the PhilHealth membership; now and then a room transfer that the station has still to confirm.
     void header(const Stay &s)
@@ -503,7 +621,7 @@ private:
         static const std::array diets = {"REG", "REG", "REG", "SOFT", "CL", "LSLF", "DM", "NPO", "RENAL"};
         static const std::array bloodTypes = {"O+", "O+", "A+", "B+", "AB+", "O-"};
         m_build.admissionDiet(s.idNum, QLatin1String(m_random.pick(diets)));
-        m_build.membership(s.idNum, m_random.chance(70) ? QVariant(QLatin1String(m_random.pick(memberships))) : QVariant(),
+        m_build.membership(s.idNum, m_random.chance(70) ? QVariant(membershipOf(m_random.pick(memberships), s)) : QVariant(),
                            m_random.chance(85) ? 1 : m_random.between(2, 3));
         cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET BloodType = ? WHERE HospNum = ? AND BloodType IS NULL"),
                      {QLatin1String(m_random.pick(bloodTypes)), s.hospNum});
@@ -552,15 +670,18 @@ private:
 
     void history(const Stay &s)
     {
-        const Icd &admitting = m_random.pick(icdCodes);
+        const Person person{static_cast<int>(s.born.daysTo(s.admitted.date())), s.female, s.station.section(u'-', -1)};
+        const std::vector<const Icd *> diagnoses = fitting<decltype(icdCodes), Icd>(icdCodes, person);
+        const Icd &admitting = *m_random.pick(diagnoses);
         HistoryRow h;
         h.admittingDiagnosis = s.outPatient ? QString() : QString::fromLatin1(admitting.description).toUpper();
-        h.chiefComplaint = m_random.chance(93) ? QLatin1String(m_random.pick(complaints)) : QString();
+        h.chiefComplaint = m_random.chance(93) ? QLatin1String(*m_random.pick(fitting<decltype(complaints), const char *>(complaints, person)))
+                                               : QString();
         h.impression = s.outPatient ? QString() : h.admittingDiagnosis;
         if (!s.confined && !s.outPatient)
-            h.finalDiagnosis = m_random.chance(80) ? h.admittingDiagnosis : QString::fromLatin1(m_random.pick(icdCodes).description).toUpper();
-        h.height = QString::number(m_random.between(145, 182));
-        h.weight = QString::number(m_random.between(42, 95));
+            h.finalDiagnosis = m_random.chance(80) ? h.admittingDiagnosis : QString::fromLatin1(m_random.pick(diagnoses)->description).toUpper();
+        const double tall = m_random.between(0, 100) / 100.0;
+        std::tie(h.height, h.weight) = measurements(person, tall, m_random.between(0, 100) / 100.0);
         if (s.outPatient)
             h.diagnosis1 = QLatin1String(admitting.code);
         if (!s.outPatient && !s.confined && m_random.chance(4))

@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/DemoHospital.h"
 
 #include "hospitaldb/demo/ChargesRows.h"
+#include "hospitaldb/demo/DemoAges.h"
 #include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DischargeInstructionsRows.h"
 #include "hospitaldb/demo/HemodialysisRows.h"
@@ -124,7 +125,8 @@ struct Bed {
 class Generator {
 public:
     Generator(db::Connection &connection, const HospitalPlan &plan)
-        : m_build(connection), m_plan(plan), m_random(0xC0FFEE + static_cast<int>(plan.scale))
+        : m_build(connection), m_plan(plan), m_random(0xC0FFEE + static_cast<int>(plan.scale)),
+          m_others(0xA6E5 + static_cast<int>(plan.scale))
     {
     }
 
@@ -211,40 +213,58 @@ private:
         m_build.allowStation(QStringLiteral("1002"), QStringLiteral("CCU"));
     }
 
-    QString newPatient(const QDate &today, const QDateTime &busyUntil)
+    // A patient of the station's age and sex, first admitted at `from`. The values are drawn from `draw`
+    // in the same order whatever the station, the age and sex fitted to it afterwards, so that every
+    // admission of the history keeps the patient it has always had.
+    PatientRow newPatient(const QDate &today, const QDateTime &from, const AgeBand &band, DemoRandom &draw)
     {
-        const bool female = m_random.chance(52);
-        const Place &place = m_random.pick(places);
+        const bool female = draw.chance(52) || band.womenOnly;
+        const Place &place = draw.pick(places);
         PatientRow p;
         p.hospNum = QString::number(m_nextHospNum++);
-        p.lastName = QLatin1String(m_random.pick(surnames));
-        p.firstName = QString::fromUtf8(female ? m_random.pick(femaleNames) : m_random.pick(maleNames));
-        p.middleName = QLatin1String(m_random.pick(middleNames));
+        p.lastName = QLatin1String(draw.pick(surnames));
+        p.firstName = QString::fromUtf8(female ? draw.pick(femaleNames) : draw.pick(maleNames));
+        p.middleName = QLatin1String(draw.pick(middleNames));
         p.sex = female ? QStringLiteral("F") : QStringLiteral("M");
-        p.birthDate = today.addDays(-m_random.between(1, 90 * 365));
-        p.birthPlace = QLatin1String(m_random.pick(places).city);
-        p.civilStatus = (today.year() - p.birthDate.year() < 22) ? QStringLiteral("S") : QString(QChar(u"SMMMWX"[m_random.between(0, 5)]));
-        p.street = QStringLiteral("%1 %2").arg(m_random.between(1, 2500)).arg(QLatin1String(m_random.pick(streets)));
-        p.barangay = QStringLiteral("Brgy. ") + QString::fromUtf8(m_random.pick(barangays));
+        const int drawnAge = draw.between(1, 90 * 365);
+        p.birthDate = from.date().addDays(-band.fit(drawnAge));
+        p.birthPlace = QLatin1String(draw.pick(places).city);
+        // A civil status is drawn for a drawn age of 22 or more; the young are single.
+        const bool drawnYoung = today.year() - today.addDays(-drawnAge).year() < 22;
+        const QChar drawnStatus = drawnYoung ? u'S' : u"SMMMWX"[draw.between(0, 5)];
+        if (ageInYears(p.birthDate, today) < 22)
+            p.civilStatus = QStringLiteral("S");
+        else
+            p.civilStatus = QString(drawnYoung ? QChar(u"SMMMWX"[m_others.between(0, 5)]) : drawnStatus);
+        p.street = QStringLiteral("%1 %2").arg(draw.between(1, 2500)).arg(QLatin1String(draw.pick(streets)));
+        p.barangay = QStringLiteral("Brgy. ") + QString::fromUtf8(draw.pick(barangays));
         p.city = QLatin1String(place.city);
         p.province = QLatin1String(place.province);
         m_build.patient(p);
-        m_patients.push_back({p.hospNum, busyUntil});
-        return p.hospNum;
+        return p;
     }
 
-    // Who comes in at `from` and stays until `until`: one admission in four is a patient who has been
-    // here before and is not in the hospital then; the others are new patients.
-    QString someonePatient(const QDate &today, const QDateTime &from, const QDateTime &until)
+    // Who comes in at `from` to the station (none for an out-patient) and stays until `until`: one
+    // admission in four is a patient who has been here before, is not in the hospital then and is of the
+    // station's age and sex; the others are new patients.
+    QString someonePatient(const QDate &today, const QDateTime &from, const QDateTime &until, const QString &station)
     {
+        const AgeBand band = ageBandOf(station);
         if (!m_patients.empty() && m_random.chance(25)) {
             Patient &returning = m_patients[static_cast<size_t>(m_random.between(0, static_cast<int>(m_patients.size()) - 1))];
             if (returning.busyUntil < from) {
                 returning.busyUntil = until;
-                return returning.hospNum;
+                if (band.admits(returning.birthDate, returning.female, from.date()))
+                    return returning.hospNum;
+                // Not of this station's age or sex: someone new comes instead, drawn apart and never back.
+                // The one drawn is kept away for the stay all the same, so that the draws of the rest of
+                // the history, and with them every later admission's patient, stay as they were.
+                return newPatient(today, from, band, m_others).hospNum;
             }
         }
-        return newPatient(today, until);
+        const PatientRow p = newPatient(today, from, band, m_random);
+        m_patients.push_back({p.hospNum, until, p.birthDate, p.sex == QLatin1String("F")});
+        return p.hospNum;
     }
 
     void admit(const QString &hospNum, const QString &idNum, const QDateTime &admitted, std::optional<QDateTime> discharged,
@@ -294,7 +314,7 @@ private:
                 const bool stillConfined = out >= now;
                 if (stillConfined && m_random.chance(12))
                     continue; // the bed stands empty today
-                admit(someonePatient(today, next.at, stillConfined ? now.addYears(1) : out), QString::number(m_nextIdNum++),
+                admit(someonePatient(today, next.at, stillConfined ? now.addYears(1) : out, bed.station), QString::number(m_nextIdNum++),
                       next.at, stillConfined ? std::nullopt : std::optional<QDateTime>(out), bed.room);
                 if (!stillConfined)
                     beds.push({out.addSecs(m_random.between(2, 72) * 3600), next.bed});
@@ -303,7 +323,7 @@ private:
             for (int v = 0; v < visits; ++v) {
                 const QDateTime at(today.addDays(-day), QTime(m_random.between(6, 20), m_random.between(0, 59)));
                 const QDateTime done = at.addSecs(m_random.between(1, 6) * 3600);
-                admit(someonePatient(today, at, day == 0 ? now.addYears(1) : done), QString::number(m_nextIdNum++) + u'B', at,
+                admit(someonePatient(today, at, day == 0 ? now.addYears(1) : done, QString()), QString::number(m_nextIdNum++) + u'B', at,
                       day == 0 ? std::nullopt : std::optional<QDateTime>(done), QString());
             }
         }
@@ -408,11 +428,14 @@ private:
     struct Patient {
         QString hospNum;
         QDateTime busyUntil; // when the last stay or visit ends
+        QDate birthDate;
+        bool female;
     };
 
     HospitalBuilder m_build;
     HospitalPlan m_plan;
     DemoRandom m_random;
+    DemoRandom m_others; // what the history's own draws leave open
     QStringList m_stationIds;
     QStringList m_doctorIds;
     std::vector<Patient> m_patients;

@@ -144,6 +144,21 @@ void caseRateCatalogue(DischargeOrderBuilder &build)
     }
 }
 
+// The admission's requests still pending, cancelled by the ward's nurse before `when` (or, for a later
+// one, soon after it was made).
+void cancelPendingRequests(db::Connection &connection, const QString &idNum, const QDateTime &when)
+{
+    const db::Recordset pending = connection.execute(
+        QStringLiteral("SELECT RequestNum, RequestDate FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"),
+        {idNum});
+    for (const auto &row : pending.rows()) {
+        const QDateTime requested = row.value(1).toDateTime();
+        connection.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', RevokeBy = '1001', RevokeDate = ? "
+                                          "WHERE RequestNum = ?"),
+                           {requested < when.addSecs(-900) ? when.addSecs(-900) : requested.addSecs(600), row.value(0)});
+    }
+}
+
 void demoOrders(db::Connection &connection, DischargeOrderBuilder &build)
 {
     const QDate today = QDate::currentDate();
@@ -151,24 +166,33 @@ void demoOrders(db::Connection &connection, DischargeOrderBuilder &build)
     const QStringList med2 = confinedAt(connection, QStringLiteral("MED2"));
     const QStringList surg3 = confinedAt(connection, QStringLiteral("SURG3"));
 
-    // One admission of the medical ward in each status; the others have no order yet.
+    // One admission of the medical ward in each status, admitted for what the order says; the others have
+    // no order yet. The fourth is the ward's first patient in room order, whose requests are still pending
+    // (billing forwarded her order before): the returned order, which the nurse sends again, is the fifth's.
     struct Order {
         const char *status;
         bool operation;
         const char *diagnosis;
         const char *fees;
         const char *remarks;
+        const char *admitted; // the admitting diagnosis
     };
     const std::array orders = {
-        Order{"S", false, "DENGUE HAEMORRHAGIC FEVER, GRADE II", "Dr. Reyes - 5,000", "For repeat CBC before discharge"},
+        Order{"S", false, "DENGUE HAEMORRHAGIC FEVER, GRADE II", "Dr. Reyes - 5,000", "For repeat CBC before discharge",
+              "DENGUE HAEMORRHAGIC FEVER"},
         Order{"F", true, "ACUTE CALCULOUS CHOLECYSTITIS; S/P LAPAROSCOPIC CHOLECYSTECTOMY", "Dr. Cruz - 35,000\nDr. Lim (anesthesia) - 12,000",
-              "Take-home medicines released"},
-        Order{"P", false, "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "Dr. Garcia - 8,000", ""},
-        Order{"R", false, "ESSENTIAL HYPERTENSION, UNCONTROLLED", "Dr. Santos - 4,000", "Returned by billing: missing final diagnosis code"},
-        Order{"Y", false, "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION", "Dr. Tan - 3,000", ""},
+              "Take-home medicines released", "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS"},
+        Order{"P", false, "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "Dr. Garcia - 8,000", "", "PNEUMONIA, UNSPECIFIED"},
+        Order{"Y", false, "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION", "Dr. Tan - 3,000", "",
+              "INFECTIOUS GASTROENTERITIS AND COLITIS"},
+        Order{"R", false, "ACUTE APPENDICITIS, MEDICALLY MANAGED; ESSENTIAL HYPERTENSION", "Dr. Santos - 4,000",
+              "Returned by billing: the appendectomy is no longer posted", "ACUTE APPENDICITIS, OTHER AND UNSPECIFIED"},
     };
     for (int i = 0; i < static_cast<int>(orders.size()) && i < med2.size(); ++i) {
         const Order &o = orders[i];
+        connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ADMDiagnosis = ?, AdmittingImpression = ? "
+                                          "WHERE IDNum = ?"),
+                           {QLatin1String(o.admitted), QLatin1String(o.admitted), med2[i]});
         DischargeNoticeRow n;
         n.idNum = med2[i];
         n.recordStatus = QLatin1String(o.status);
@@ -182,6 +206,10 @@ void demoOrders(db::Connection &connection, DischargeOrderBuilder &build)
         n.noticeDate = morning.addSecs(600 - i * 1800);
         n.patientName = patientName(connection, n.idNum);
         build.notice(n);
+        // A saved, sent or returned order the nurse opens again: it was written with no request pending, the
+        // nurse having cancelled those the departments had not taken up.
+        if (QByteArray("SFR").contains(o.status))
+            cancelPendingRequests(connection, n.idNum, n.orderedDate);
     }
     if (med2.size() > 2)
         build.medActual(med2[2], QStringLiteral("P002"));

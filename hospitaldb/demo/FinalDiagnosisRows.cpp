@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/FinalDiagnosisRows.h"
 
 #include "hospitaldb/demo/ConfinedPatients.h"
+#include "hospitaldb/demo/DemoAges.h"
 #include "platform/db/Connection.h"
 
 #include <QStringList>
@@ -92,11 +93,11 @@ void demoRows(db::Connection &connection, FinalDiagnosisBuilder &build)
     build.tag(med2[2], QStringLiteral("2"), QString(), QStringLiteral("E11.9"));
     build.additionalDoctors(med2[2], {doctors[2], doctorOf(connection, med2[2]), doctors[1]});
 
-    // Appendicitis once paired with an appendectomy that is not posted to this account: the tag is not
-    // restored.
-    build.diagnoses(med2[3], {QStringLiteral("K35.8"), QStringLiteral("I10")});
-    build.tag(med2[3], QStringLiteral("1"), QStringLiteral("44950"), QStringLiteral("K35.8"));
-    build.additionalDoctors(med2[3], {doctors[0]});
+    // The returned order: appendicitis once paired with an appendectomy that is not posted to this account,
+    // whose tag is not restored.
+    build.diagnoses(med2[4], {QStringLiteral("K35.8"), QStringLiteral("I10")});
+    build.tag(med2[4], QStringLiteral("1"), QStringLiteral("44950"), QStringLiteral("K35.8"));
+    build.additionalDoctors(med2[4], {doctors[0]});
 
     // A surgical patient: the posted appendectomy tagged first case rate by its code alone.
     build.diagnoses(surg3[0], {QStringLiteral("K35.8")});
@@ -105,13 +106,16 @@ void demoRows(db::Connection &connection, FinalDiagnosisBuilder &build)
 }
 
 // One admission in twenty gets a coded diagnosis of up to twelve codes, the first tagged first case rate
-// and, from four codes on, the fourth second.
+// and, from four codes on, the fourth second: an adult's of forty or more, whom such a list fits.
 void spreadRows(db::Connection &connection, FinalDiagnosisBuilder &build)
 {
     static const std::array codes = {"A91", "J18.9", "I10", "E11.9", "N39.0", "A09", "I21.9", "K80.2", "I63.9", "N18.5", "R50.9", "K35.8"};
-    const db::Recordset rs = connection.execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient ORDER BY IDNum"));
+    const db::Recordset rs = connection.execute(QStringLiteral("SELECT P.IDNum, P.AdmDate, M.BirthDate FROM PATIENT_DATA..tbPatient P "
+                                                               "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum ORDER BY P.IDNum"));
     for (int row = 0; row < rs.recordCount(); row += 20) {
         const QString idNum = rs.at(row, 0).toString();
+        if (ageInYears(rs.at(row, 2).toDate(), rs.at(row, 1).toDate()) < 40)
+            continue;
         if (!connection.execute(QStringLiteral("SELECT 1 FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?"), {idNum}).eof())
             continue; // written above, with its own tags
         QStringList list;

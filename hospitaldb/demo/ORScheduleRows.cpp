@@ -1,5 +1,6 @@
 #include "hospitaldb/demo/ORScheduleRows.h"
 
+#include "hospitaldb/demo/DemoAges.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "platform/db/Connection.h"
 
@@ -100,7 +101,29 @@ struct Patient {
     QString hospNum;
     QString station;
     QString name;
+    int years; // old, today
+    bool female;
 };
+
+// Whether the operation is one for the patient: the women's operations for women of their age, the
+// adults' for adults; a baby has a hernia repaired or a laparotomy, nothing of the charge master.
+bool operates(const Doctor &procedure, const Patient &p)
+{
+    const QString &id = procedure.id;
+    if (id == QLatin1String("OR003") || id == QLatin1String("OR006")) // caesarean section, dilatation and curettage
+        return p.female && p.years >= 17 && p.years <= 45;
+    if (id == QLatin1String("OR005") || id == QLatin1String("OR009")) // hysterectomy, mastectomy
+        return p.female && p.years >= 30;
+    if (id == QLatin1String("OR002") || id == QLatin1String("OR008")) // cholecystectomy, thyroidectomy
+        return p.years >= 18;
+    if (id == QLatin1String("OR010")) // tonsillectomy
+        return p.years >= 3 && p.years <= 40;
+    if (id == QLatin1String("OR001")) // appendectomy
+        return p.years >= 2;
+    if (id == QLatin1String("OR004") || id == QLatin1String("OR007")) // hernia repair, laparotomy
+        return true;
+    return p.years >= 1;
+}
 
 class ORGenerator {
 public:
@@ -135,14 +158,16 @@ private:
             m_procedures.push_back({procedures.at(r, 0).toString(), procedures.at(r, 1).toString()});
         // The confined patients, taken in turn from each station so that every station has operations.
         const db::Recordset rs = m_connection.execute(QStringLiteral(
-            "SELECT P.IDNum, P.HospNum, R.StationID, M.LastName, M.FirstName, M.MiddleName FROM PATIENT_DATA..tbPatient P "
+            "SELECT P.IDNum, P.HospNum, R.StationID, M.LastName, M.FirstName, M.MiddleName, M.BirthDate, M.Sex "
+            "FROM PATIENT_DATA..tbPatient P "
             "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
             "WHERE P.DischargeDate IS NULL ORDER BY R.StationID, P.IDNum"));
         std::map<QString, std::vector<Patient>> byStation;
         for (int r = 0; r < rs.recordCount(); ++r)
             byStation[rs.at(r, 2).toString()].push_back(
                 {rs.at(r, 0).toString(), rs.at(r, 1).toString(), rs.at(r, 2).toString(),
-                 rs.at(r, 3).toString() + QStringLiteral(", ") + rs.at(r, 4).toString() + u' ' + rs.at(r, 5).toString()});
+                 rs.at(r, 3).toString() + QStringLiteral(", ") + rs.at(r, 4).toString() + u' ' + rs.at(r, 5).toString(),
+                 ageInYears(rs.at(r, 6).toDate(), QDate::currentDate()), rs.at(r, 7).toString() == QLatin1String("F")});
         for (size_t round = 0;; ++round) {
             bool any = false;
             for (const auto &[station, patients] : byStation)
@@ -159,7 +184,11 @@ private:
     {
         const Doctor &surgeon = m_random.pick(m_surgeons);
         const Doctor anesthesiologist = m_anesthesiologists.empty() ? Doctor{} : m_random.pick(m_anesthesiologists);
-        const Doctor &procedure = m_random.pick(m_procedures);
+        std::vector<const Doctor *> procedures;
+        for (const Doctor &procedure : m_procedures)
+            if (operates(procedure, p))
+                procedures.push_back(&procedure);
+        const Doctor &procedure = *m_random.pick(procedures);
         ORRequestRow row;
         row.schedule = when;
         row.idNum = p.idNum;

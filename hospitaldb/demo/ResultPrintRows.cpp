@@ -145,12 +145,16 @@ public:
         const db::Recordset doctors = cn.execute(
             QStringLiteral("SELECT DoctorID FROM BUILD_FILE..tbCoDoctor WHERE Specialty = 'Cardiology' ORDER BY DoctorID"));
         m_cardiologist = doctors.eof() ? doctor : doctors.value(0).toString();
+        const db::Recordset pulmonologists = cn.execute(
+            QStringLiteral("SELECT DoctorID FROM BUILD_FILE..tbCoDoctor WHERE Specialty = 'Pulmonology' ORDER BY DoctorID"));
+        m_pulmonologist = pulmonologists.eof() ? doctor : pulmonologists.value(0).toString();
     }
 
     void run()
     {
         heartStation();
         radiology();
+        pulmonary();
         neurology();
     }
 
@@ -220,6 +224,17 @@ private:
                                                         QStringLiteral("Small vessel ischemic changes."))});
     }
 
+    // The pulmonary department's own spirometry, besides the heart station's pulmonary function test.
+    void pulmonary()
+    {
+        const QDateTime taken = when();
+        m_results.readResult(ReadResult::Pulmonary,
+                             {number("PAD"), m_idNum, QStringLiteral("R002"), taken, taken.addSecs(2 * 3600), m_pulmonologist,
+                              QStringLiteral("FVC 3.1 L (86% of predicted), FEV1 2.2 L (74% of predicted), FEV1/FVC 0.71; "
+                                             "after bronchodilator FEV1 improved by 14%. Mild obstructive ventilatory defect, "
+                                             "reversible with bronchodilator.")});
+    }
+
     void neurology()
     {
         for (const bool eeg : {true, false}) {
@@ -235,7 +250,7 @@ private:
     ResultsBuilder m_results;
     ChartBuilder m_chart;
     int m_patient;
-    QString m_idNum, m_doctor, m_cardiologist;
+    QString m_idNum, m_doctor, m_cardiologist, m_pulmonologist;
     QDateTime m_first;
     int m_count = 0;
     int m_step = 0;

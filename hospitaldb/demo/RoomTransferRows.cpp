@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/RoomTransferRows.h"
 
 #include "hospitaldb/demo/ConfinedPatients.h"
+#include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "platform/db/Connection.h"
 
@@ -11,9 +12,14 @@ namespace caretide::hospitaldb {
 namespace {
 
 // The MED2 admissions that have no discharge order and no room move, first admitted first: with a
-// request still pending (1), without (0), or either (-1).
+// request still pending (1), without (0), or either (-1). The first twelve in room order are left alone:
+// they hold the station's cases of requests, medicines and prices, which a move would get in the way of.
 QStringList freeAtMed2(db::Connection &connection, int pendingRequest = -1)
 {
+    QStringList cases;
+    for (const ConfinedPlace &patient : confinedByStation(connection))
+        if (patient.station == QLatin1String("MED2") && patient.place < 12)
+            cases << patient.idNum;
     const db::Recordset rs = connection.execute(
         QStringLiteral("SELECT P.IDNum FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
                        "WHERE R.StationID = 'MED2' AND P.DischargeDate IS NULL "
@@ -25,7 +31,8 @@ QStringList freeAtMed2(db::Connection &connection, int pendingRequest = -1)
         {pendingRequest < 0 ? 0 : pendingRequest, pendingRequest < 0 ? 1 : pendingRequest});
     QStringList ids;
     for (int r = 0; r < rs.recordCount(); ++r)
-        ids << rs.at(r, 0).toString();
+        if (!cases.contains(rs.at(r, 0).toString()))
+            ids << rs.at(r, 0).toString();
     return ids;
 }
 
@@ -54,8 +61,12 @@ void pendingMove(db::Connection &connection, const QString &idNum, const QString
                        {toRoom, toRoom, idNum});
 }
 
-void processedOrder(db::Connection &connection, const QString &idNum, const QDateTime &when, const char *diagnosis)
+// An order billing processed, for what the patient was admitted for.
+void processedOrder(db::Connection &connection, const QString &idNum, const QDateTime &when, const char *diagnosis,
+                    const char *admitted)
 {
+    connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ADMDiagnosis = ?, AdmittingImpression = ? WHERE IDNum = ?"),
+                       {QLatin1String(admitted), QLatin1String(admitted), idNum});
     DischargeNoticeRow n;
     n.idNum = idNum;
     n.recordStatus = QStringLiteral("P");
@@ -80,10 +91,11 @@ void generateRoomTransferRows(db::Connection &connection, Scale scale)
     // Billing processed two orders: one patient may go home, the other still waits for a request.
     const QStringList clear = freeAtMed2(connection, 0);
     if (!clear.isEmpty())
-        processedOrder(connection, clear.first(), now.addSecs(-3 * 3600), "URINARY TRACT INFECTION");
+        processedOrder(connection, clear.first(), now.addSecs(-3 * 3600), "URINARY TRACT INFECTION",
+                       "URINARY TRACT INFECTION, SITE NOT SPECIFIED");
     const QStringList waiting = freeAtMed2(connection, 1);
     if (!waiting.isEmpty())
-        processedOrder(connection, waiting.first(), now.addSecs(-2 * 3600), "ACUTE BRONCHITIS");
+        processedOrder(connection, waiting.first(), now.addSecs(-2 * 3600), "ACUTE BRONCHITIS", "ACUTE BRONCHITIS, UNSPECIFIED");
 
     // Moved in from the ICU this morning, waiting for the ward to confirm.
     const QStringList inWard = freeAtMed2(connection);

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <iterator>
 #include <map>
 
@@ -110,6 +111,8 @@ TEST(HospitalDatabase, EnsureDemoCreatesThenKeepsThenRebuildsAnOlderOne)
     EXPECT_EQ(cn->execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = 'X'")).value(0).toInt(), 0);
 }
 
+// Neither the program's start nor the database tool's "create" (which the README gives to start the demo
+// over) replaces a folder that holds anything else.
 TEST(HospitalDatabase, NeverReplacesAFolderItDidNotMake)
 {
     QTemporaryDir dir;
@@ -117,6 +120,13 @@ TEST(HospitalDatabase, NeverReplacesAFolderItDidNotMake)
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.close();
     EXPECT_THROW(ensureDemo(dir.path(), Scale::Test, [](const QString &) {}), Error);
+    EXPECT_TRUE(QFile::exists(other.fileName()));
+    try {
+        create(dir.path(), Scale::Test);
+        ADD_FAILURE() << "replaced";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("not a Caretide hospital database"))) << e.description().toStdString();
+    }
     EXPECT_TRUE(QFile::exists(other.fileName()));
 }
 
@@ -217,7 +227,10 @@ TEST(DemoHospital, ChartRowsGrowWithTheHistory)
         SCOPED_TRACE(tables[t].name);
         const double perStay[2] = {pastRows[0][t] / pastStays[0], pastRows[1][t] / pastStays[1]};
         EXPECT_GT(perStay[0], 0);
-        EXPECT_NEAR(perStay[1] / perStay[0], 1.0, 0.25);
+        // Within a quarter, or within what chance gives a table of few rows (x-ray results: some tens).
+        const double chance = 2.5 * std::sqrt(1 / pastRows[0][t] + 1 / pastRows[1][t]);
+        EXPECT_NEAR(perStay[1] / perStay[0], 1.0, std::max(0.25, chance))
+            << pastRows[0][t] << " rows of " << pastStays[0] << " stays, " << pastRows[1][t] << " of " << pastStays[1];
     }
 }
 
@@ -328,6 +341,58 @@ TEST(DemoHospital, TheStatementKeepsLaboratoryChargesInTheHospitalBill)
     ASSERT_FALSE(examinations.eof());
     for (const auto &row : examinations.rows())
         EXPECT_FALSE(professionalFees.contains(row.value(0).toString())) << row.value(0).toString().toStdString();
+}
+
+// The demo's patients as a nurse educator reads their charts: each ward's patients of its age and sex,
+// diagnoses, operations and measurements that fit the patient's age and sex, the young unmarried. Each
+// rule counts the admissions that break it (an admission's age is the patient's at admission, in days).
+TEST(DemoHospital, ItsPatientsArePlausible)
+{
+    db::EmbeddedConnection &cn = test::demoHospital();
+    const QString stays = QStringLiteral(
+        "FROM (SELECT P.IDNum, M.Sex, M.CivilStatus, H.ADMDiagnosis AS Diagnosis, CAST(H.Height AS REAL) AS Height, "
+        "CAST(H.Weight AS REAL) AS Weight, julianday(date(P.AdmDate)) - julianday(date(M.BirthDate)) AS Days, "
+        "julianday('now') - julianday(M.BirthDate) AS DaysNow, ISNULL(R.StationID, '') AS Ward "
+        "FROM PATIENT_DATA..tbPatient P JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+        "LEFT JOIN PATIENT_DATA..tbPatientHistory H ON H.IDNum = P.IDNum "
+        "LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID) S WHERE ");
+    struct Rule {
+        const char *name;
+        const char *breaks;
+    } const rules[] = {
+        {"the newborn unit's patients are newborns", "Ward = 'NICU' AND Days > 28"},
+        {"the children's ward's patients are children", "Ward = 'PEDIA' AND Days >= 15 * 365"},
+        {"the women's ward's patients are women of childbearing age", "Ward = 'OBGYN' AND (Sex <> 'F' OR Days < 15 * 365 OR Days > 50 * 365)"},
+        {"the adult wards' patients are adults",
+         "Ward NOT IN ('', 'NICU', 'PEDIA', 'OBGYN') AND Days < 18 * 365"},
+        {"a newborn's diagnoses are a newborn's",
+         "(Diagnosis LIKE '%BORN IN HOSPITAL%' OR Diagnosis LIKE '%PRETERM%' OR Diagnosis LIKE '%OF NEWBORN%') AND Days > 28"},
+        {"a mother's diagnoses are a woman's of childbearing age",
+         "(Diagnosis LIKE '%DELIVERY%' OR Diagnosis LIKE '%ABORTION%' OR Diagnosis LIKE '%ECLAMPSIA%') "
+         "AND (Sex <> 'F' OR Days < 15 * 365 OR Days > 50 * 365)"},
+        {"an adult's diseases are an adult's",
+         "(Diagnosis LIKE '%GALLBLADDER%' OR Diagnosis LIKE '%MYOCARDIAL%' OR Diagnosis LIKE 'MALIGNANT%' OR Diagnosis LIKE '%TYPE 2%' "
+         "OR Diagnosis LIKE '%GONARTHROSIS%' OR Diagnosis LIKE '%STAGE 5%' OR Diagnosis LIKE 'ESSENTIAL%' OR Diagnosis LIKE '%CIRRHOSIS%') "
+         "AND Days < 18 * 365"},
+        {"a baby's measurements are a baby's", "Days < 365 AND (Height > 85 OR Weight > 13)"},
+        {"a small child's measurements are a small child's", "Days < 5 * 365 AND (Height > 125 OR Weight > 30)"},
+        {"an adult's measurements are an adult's", "Days >= 18 * 365 AND (Height < 140 OR Weight < 35)"},
+        {"the young are single", "DaysNow < 18 * 365 AND CivilStatus <> 'S'"},
+        {"operations posted for adults' diseases are on adults",
+         "IDNum IN (SELECT IDNum FROM BILLING..tbBillPostedProcedure) AND Days < 18 * 365"},
+        {"the women's operations are on women",
+         "IDNum IN (SELECT IDNum FROM SCHEDULE..tbORScheduleRequest WHERE ProcedureID IN ('OR003', 'OR005', 'OR006', 'OR009')) "
+         "AND (Sex <> 'F' OR Days < 15 * 365)"},
+        {"a cholecystectomy or thyroidectomy is an adult's",
+         "IDNum IN (SELECT IDNum FROM SCHEDULE..tbORScheduleRequest WHERE ProcedureID IN ('OR002', 'OR008')) AND Days < 18 * 365"},
+    };
+    for (const Rule &rule : rules) {
+        const db::Recordset broken =
+            cn.execute(QStringLiteral("SELECT COUNT(*), MIN(IDNum) ") + stays + QLatin1String(rule.breaks));
+        EXPECT_EQ(broken.value(0).toInt(), 0) << rule.name << ", for instance " << broken.at(0, 1).toString().toStdString();
+    }
+    // Every ward has patients to be judged.
+    EXPECT_EQ(cn.execute(QStringLiteral("SELECT COUNT(DISTINCT Ward) ") + stays + QStringLiteral("Ward <> ''")).value(0).toInt(), 12);
 }
 
 } // namespace

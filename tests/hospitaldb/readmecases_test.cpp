@@ -1,13 +1,28 @@
 // The README's "Try these at MED2" table against a freshly generated demo hospital: each row's admission
-// is the patient the row names, and holds the case the row sends a newcomer to, so the README and the
-// demo generator can't drift apart.
+// is the patient the row names, holds the case the row sends a newcomer to, and passes what the row's
+// window asks before it opens, read as the windows read it, so the README and the demo generator can't
+// drift apart.
+#include "components/ChartFinder/Finder.h"
+#include "components/WardLogon/SignOn.h"
+#include "components/WardTasks/TaskOrders.h"
+#include "discharge/transfer/dischargemenu_data.h"
 #include "hospitaldb/HospitalDatabase.h"
+#include "mainwindow/chartmenu_data.h"
+#include "platform/db/Connection.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "requests/entry/requestentry_data.h"
+#include "requests/flow/sendorders_data.h"
+#include "results/results_data.h"
+#include "start/HospitalInfo.h"
+#include "start/RequestChecks.h"
+#include "start/UserRights.h"
+#include "start/modStart.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -18,9 +33,11 @@ struct TableRow {
     QString caseName;
     QString idNum;
     QString patient;
+    QString shows; // "What you should see"
 };
 
-// The rows of the table under the README's "Try these at MED2" heading: case, admission, patient, ...
+// The rows of the table under the README's "Try these at MED2" heading: case, admission, patient, where
+// to click, what to see.
 std::vector<TableRow> readmeCases()
 {
     QFile file(QStringLiteral(CARETIDE_SOURCE_DIR "/README.md"));
@@ -37,124 +54,332 @@ std::vector<TableRow> readmeCases()
         QStringList cells = line.split(u'|');
         for (QString &cell : cells)
             cell = cell.trimmed().remove(u'`');
-        if (cells.size() < 6 || cells[1] == QLatin1String("Case") || cells[1].startsWith(QLatin1String("---")))
+        if (cells.size() < 7 || cells[1] == QLatin1String("Case") || cells[1].startsWith(QLatin1String("---")))
             continue;
-        rows.push_back({cells[1], cells[2], cells[3]});
+        rows.push_back({cells[1], cells[2], cells[3], cells[5]});
     }
     return rows;
 }
 
-// What each case needs of its admission (bound to every ?; TODAY is the day's first moment): a condition
-// that holds for it.
-// "Confined at MED2" is part of each case, since the moves to the private wing are MED2's but lie there.
-const std::map<QString, const char *> &caseChecks()
+// The patient as the table names them: "Last, First".
+QString patientNamed(const QString &idNum)
+{
+    return sharedConnection()
+        .execute(QStringLiteral("SELECT CONCAT(M.LastName, ', ', M.FirstName) FROM PATIENT_DATA..tbPatient P "
+                                "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE P.IDNum = ?"),
+                 {idNum})
+        .value(0)
+        .toString();
+}
+
+// ---- What the windows ask before they open, each through the program's own read ----
+
+// One question a row's window asks of its admission (or of the nurse): what it is, and whether the
+// row's way through holds.
+struct Gate {
+    QString what;
+    std::function<bool(const TableRow &)> holds;
+};
+
+// The admission as the chart's patient-search component reads it.
+class ChartAdmission {
+public:
+    explicit ChartAdmission(const QString &idNum)
+    {
+        QString server;
+        m_finder.InitConnection(sharedConnection(), server);
+        m_finder.ValidateAdmission(idNum);
+    }
+    const ChartFinder::Admission &operator*() { return m_finder.Admission(); }
+    const ChartFinder::Admission *operator->() { return &m_finder.Admission(); }
+
+private:
+    ChartFinder::Finder m_finder;
+};
+
+bool okeyTrue(const QVariant &okey) { return !okey.isNull() && okey.toBool(); }
+
+using Okey = const QVariant &(ChartFinder::Admission::*)() const;
+
+Gate right(const char *code)
+{
+    return {QStringLiteral("1001 holds right %1").arg(QLatin1String(code)), [code](const TableRow &) {
+                return Check_UserRights(QLatin1String(code));
+            }};
+}
+// The pending list the chart shows, which the chart menu's "Discharge Order" and "Discharge or Room
+// Transfer" read.
+Gate pendingListEmpty(bool empty = true)
+{
+    return {empty ? QStringLiteral("no request pending on the chart") : QStringLiteral("a request pending on the chart"),
+            [empty](const TableRow &r) {
+                return WardTasks::TaskOrders().GetRequests(sharedConnection().connectionString(), r.idNum, QStringLiteral("2")).eof() == empty;
+            }};
+}
+// What the discharge itself asks.
+Gate pendingAtDischarge(bool pending)
+{
+    return {pending ? QStringLiteral("a request pending at the discharge") : QStringLiteral("no request pending at the discharge"),
+            [pending](const TableRow &r) { return hasPendingRequests(r.idNum) == pending; }};
+}
+Gate cleared(const char *department, bool isCleared = false)
+{
+    return {(isCleared ? QStringLiteral("cleared by ") : QStringLiteral("not cleared by ")) + QLatin1String(department),
+            [department, isCleared](const TableRow &r) { return Check_ClearedDepartment(r.idNum, QLatin1String(department)) == isCleared; }};
+}
+Gate accountOpen(bool open = true)
+{
+    return {open ? QStringLiteral("the account is open") : QStringLiteral("the account is closed"),
+            [open](const TableRow &r) { return accountClosed(ChartAdmission(r.idNum)->BillingDate()) != open; }};
+}
+Gate onCredit(const char *name, Okey okey, bool credit = true)
+{
+    return {QStringLiteral("%1 %2").arg(QLatin1String(name), credit ? QStringLiteral("on credit") : QStringLiteral("in cash")),
+            [okey, credit](const TableRow &r) { return okeyTrue(((*ChartAdmission(r.idNum)).*okey)()) == credit; }};
+}
+Gate patientFlagInCash(const char *column)
+{
+    return {QStringLiteral("%1 in cash").arg(QLatin1String(column)),
+            [column](const TableRow &r) { return patientOkeyFlag(QLatin1String(column), r.idNum) == std::optional<bool>(false); }};
+}
+Gate departmentInCash(const char *department)
+{
+    return {QStringLiteral("%1 in cash").arg(QLatin1String(department)), [department](const TableRow &r) {
+                const auto cash = otherDepartmentCashBasis(r.idNum, QLatin1String(department));
+                return cash && cash->cashBasis;
+            }};
+}
+Gate noRemoteControlCharges()
+{
+    return {QStringLiteral("no remote-control charges"), [](const TableRow &r) {
+                const std::optional<Money> owed = remoteControlCharges(r.idNum);
+                return !owed || !(*owed > Money());
+            }};
+}
+Gate notice(const char *status)
+{
+    return {QStringLiteral("discharge notice %1").arg(QLatin1String(status)),
+            [status](const TableRow &r) { return dischargeNoticeStatus(r.idNum) == std::optional<QString>(QLatin1String(status)); }};
+}
+Gate nursingOnCredit()
+{
+    return {QStringLiteral("nursing on credit"), [](const TableRow &r) { return !Is_NursingCashBasis(r.idNum); }};
+}
+Gate roomWithClass()
+{
+    return {QStringLiteral("the room has its class"), [](const TableRow &r) { return !ChartAdmission(r.idNum)->Room().RoomClassID.trimmed().isEmpty(); }};
+}
+Gate clinicalDepartmentsOffered()
+{
+    return {QStringLiteral("clinical departments paid in cash"), [](const TableRow &r) {
+                return !clinicalDepartments(r.idNum, HospitalInfo.IsAllowClinicalAssessmentWithoutValidation).empty();
+            }};
+}
+Gate listed(const char *what, std::function<db::Recordset(const QString &)> read)
+{
+    return {QLatin1String(what), [read](const TableRow &r) { return !read(r.idNum).eof(); }};
+}
+// The station's own notices of a kind, each naming its patient and admission in the row's last cell.
+Gate roomMoves(NoticeKind kind, int count)
+{
+    return {QStringLiteral("%1 MED2 room moves of kind %2, named in the row").arg(count).arg(static_cast<int>(kind)),
+            [kind, count](const TableRow &r) {
+                const db::Recordset notices = roomTransferNotices(QStringLiteral("MED2"), kind);
+                bool named = notices.recordCount() == count;
+                for (int i = 0; i < notices.recordCount(); ++i) {
+                    const QString idNum = notices.at(i, 2).toString();
+                    named = named && r.shows.contains(QStringLiteral("%1 (%2)").arg(patientNamed(idNum), idNum));
+                }
+                return named;
+            }};
+}
+Gate movedInFromTheIcu()
+{
+    return {QStringLiteral("waits for MED2 to confirm its move"), [](const TableRow &r) {
+                const db::Recordset notices = roomTransferNotices(QStringLiteral("MED2"), NoticeKind::Incoming);
+                for (int i = 0; i < notices.recordCount(); ++i)
+                    if (notices.at(i, 2).toString() == r.idNum)
+                        return true;
+                return false;
+            }};
+}
+
+// The ways into the request lists of the "Send Requests" tab and into the chart menu's buttons.
+std::vector<Gate> requestGates(std::initializer_list<std::pair<const char *, Okey>> departments)
+{
+    std::vector<Gate> gates = {right(UserRightCode::Request.data()), accountOpen()};
+    for (const auto &[department, okey] : departments) {
+        gates.push_back(cleared(department));
+        if (okey)
+            gates.push_back(onCredit(department, okey));
+    }
+    return gates;
+}
+std::vector<Gate> pharmacyGates() { return {right(UserRightCode::Request.data()), cleared("PH"), accountOpen()}; }
+std::vector<Gate> dischargeOrderGates(const char *status)
+{
+    return {right(UserRightCode::DischargeOrder.data()), pendingListEmpty(), noRemoteControlCharges(), notice(status)};
+}
+template <typename... More>
+std::vector<Gate> plus(std::vector<Gate> gates, More... more)
+{
+    (gates.push_back(more), ...);
+    return gates;
+}
+
+using A = ChartFinder::Admission;
+
+// What each case needs of its admission: the rows it holds (a condition bound to every ?; TODAY is the
+// day's first moment) and what its window asks. "Confined at MED2" is part of each case.
+struct Case {
+    const char *data;
+    std::vector<Gate> gates;
+};
+
+const std::map<QString, Case> &cases()
 {
 #define AT_MED2 "EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID " \
-                "WHERE P.IDNum = ? AND P.DischargeDate IS NULL AND R.StationID = 'MED2') AND "
-#define OKEY_CASH(flag) "EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ? AND " flag " = 0)"
-    static const std::map<QString, const char *> checks = {
+                "WHERE P.IDNum = ? AND P.DischargeDate IS NULL AND R.StationID = 'MED2')"
+#define OKEY_CASH(flag) " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ? AND " flag " = 0)"
+    static const std::map<QString, Case> all = {
         {QStringLiteral("Requests still pending"),
-         AT_MED2 "(SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ItemID IN ('L001', 'U001') "
-                 "AND ISNULL(RecordStatus, '') = '' AND RequestDate >= TODAY) >= 2"},
+         {AT_MED2 " AND (SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ItemID IN ('L001', 'U001') "
+                  "AND ISNULL(RecordStatus, '') = '' AND RequestDate >= TODAY) >= 2",
+          requestGates({{"LB", &A::OkeyLab}, {"US", &A::OkeyUltra}})}},
         {QStringLiteral("Requests processed this morning"),
-         AT_MED2 "(SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ItemID IN ('X001', 'L010') "
-                 "AND RecordStatus = 'X' AND ProcessDate >= TODAY) >= 2"},
+         {AT_MED2 " AND (SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ItemID IN ('X001', 'L010') "
+                  "AND RecordStatus = 'X' AND ProcessDate >= TODAY) >= 2",
+          requestGates({{"XR", &A::OkeyXray}, {"LB", &A::OkeyLab}})}},
         {QStringLiteral("Cleared by x-ray"),
-         AT_MED2 "EXISTS (SELECT 1 FROM STATION..tbNurseDepartmentClearance WHERE IDNum = ? AND RevenueID = 'XR' AND ClearDate IS NOT NULL)"},
-        {QStringLiteral("Laboratory in cash"), AT_MED2 OKEY_CASH("OkeyLab")},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..tbNurseDepartmentClearance WHERE IDNum = ? AND RevenueID = 'XR' "
+                  "AND ClearDate IS NOT NULL)",
+          {right(UserRightCode::Request.data()), cleared("XR", true)}}},
+        {QStringLiteral("Laboratory in cash"),
+         {AT_MED2 OKEY_CASH("OkeyLab"), plus(requestGates({{"LB", nullptr}}), onCredit("LB", &A::OkeyLab, false))}},
         {QStringLiteral("Account closed"),
-         AT_MED2 "EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient WHERE IDNum = ? AND BillingDate IS NOT NULL)"},
-        {QStringLiteral("CT and heart station in cash"), AT_MED2 OKEY_CASH("OkeyCT") " AND " OKEY_CASH("OkeyHS")},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient WHERE IDNum = ? AND BillingDate IS NOT NULL)",
+          {right(UserRightCode::Request.data()), cleared("LB"), cleared("XR"), cleared("US"), accountOpen(false)}}},
+        {QStringLiteral("CT and heart station in cash"),
+         {AT_MED2 OKEY_CASH("OkeyCT") OKEY_CASH("OkeyHS"),
+          plus(requestGates({{"CT", nullptr}, {"HS", nullptr}}), onCredit("CT", &A::OkeyCT, false), onCredit("HS", &A::OkeyHS, false))}},
         {QStringLiteral("MRI, Centre for Women and EENT in cash"),
-         AT_MED2 OKEY_CASH("okeymri") " AND " OKEY_CASH("okeymammo")
-                 " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatientCashBasis WHERE IDNum = ? AND RevenueID = 'EC')"},
+         {AT_MED2 OKEY_CASH("okeymri") OKEY_CASH("okeymammo")
+                  " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatientCashBasis WHERE IDNum = ? AND RevenueID = 'EC')",
+          plus(requestGates({{"MR", nullptr}, {"WC", nullptr}, {"EC", nullptr}}), patientFlagInCash("okeymri"),
+               patientFlagInCash("okeymammo"), departmentInCash("EC"))}},
         {QStringLiteral("Special class prices"),
-         AT_MED2 "EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatientSpecial WHERE IDNum = ? AND isSpecial = 1)"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatientSpecial WHERE IDNum = ? AND isSpecial = 1)",
+          requestGates({{"HS", &A::OkeyHS}, {"CT", &A::OkeyCT}})}},
         {QStringLiteral("The departments' reports"),
-         AT_MED2 "EXISTS (SELECT 1 FROM RADIOLOGY..tbXRResult WHERE IDNum = ?) AND EXISTS (SELECT 1 FROM RADIOLOGY..tbUlResult WHERE IDNum = ?) "
-                 "AND EXISTS (SELECT 1 FROM RADIOLOGY..tbCTResult WHERE IDNum = ?) AND EXISTS (SELECT 1 FROM RADIOLOGY..tbMRIResult WHERE IDNum = ?)"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM RADIOLOGY..tbXRResult WHERE IDNum = ?) AND EXISTS (SELECT 1 FROM RADIOLOGY..tbUlResult WHERE IDNum = ?) "
+                  "AND EXISTS (SELECT 1 FROM RADIOLOGY..tbCTResult WHERE IDNum = ?) AND EXISTS (SELECT 1 FROM RADIOLOGY..tbMRIResult WHERE IDNum = ?)",
+          {right(UserRightCode::ViewResults.data()), listed("heart-station results", heartStationResults),
+           listed("pulmonary results", pulmonaryResults)}}},
         {QStringLiteral("Verified results to print"),
-         AT_MED2 "EXISTS (SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RevenueID IN ('LB', 'CT') AND RecordStatus = 'X' "
-                 "AND ResultDate IS NOT NULL AND PrintedDate IS NULL)"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RevenueID IN ('LB', 'CT') "
+                  "AND RecordStatus = 'X' AND ResultDate IS NOT NULL AND PrintedDate IS NULL)",
+          {}}},
         {QStringLiteral("Charged this morning"),
-         AT_MED2 "EXISTS (SELECT 1 FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'NS' AND TransDate >= TODAY)"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'NS' AND ItemID = 'NS001' "
+                  "AND TransDate >= TODAY)",
+          {right(UserRightCode::PostCharges.data()), accountOpen(), roomWithClass(), nursingOnCredit()}}},
         {QStringLiteral("Clinical assessments"),
-         AT_MED2 OKEY_CASH("OkeyNU")
-                 " AND (SELECT COUNT(DISTINCT ISNULL(RecordStatus, '')) FROM STATION..tbNurseAssessment WHERE IDNum = ? "
-                 "AND AssessNum IN ('NS1007', 'NS1008', 'NS1009')) = 3"},
+         {AT_MED2 OKEY_CASH("OkeyNU") " AND (SELECT COUNT(DISTINCT ISNULL(RecordStatus, '')) FROM STATION..tbNurseAssessment "
+                                      "WHERE IDNum = ? AND AssessNum IN ('NS1007', 'NS1008', 'NS1009')) = 3",
+          {clinicalDepartmentsOffered()}}},
         {QStringLiteral("Cash assessments"),
-         AT_MED2 "(SELECT COUNT(DISTINCT ISNULL(RecordStatus, '')) FROM STATION..tbNurseAssessment WHERE IDNum = ? "
-                 "AND RevenueID IN ('NS', 'PH', 'OX', 'MD')) = 3"},
-        {QStringLiteral("Pharmacy in cash"), AT_MED2 OKEY_CASH("OkeyPH")},
+         {AT_MED2 " AND (SELECT COUNT(DISTINCT ISNULL(RecordStatus, '')) FROM STATION..tbNurseAssessment WHERE IDNum = ? "
+                  "AND RevenueID IN ('NS', 'PH', 'OX', 'MD')) = 3",
+          {right(UserRightCode::CashAssessment.data()), roomWithClass()}}},
+        {QStringLiteral("Pharmacy in cash"), {AT_MED2 OKEY_CASH("OkeyPH"), plus(pharmacyGates(), onCredit("PH", &A::OkeyPH, false))}},
         {QStringLiteral("Company prices"),
-         AT_MED2 "EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient WHERE IDNum = ? AND AccountNum = 'HMO02')"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient WHERE IDNum = ? AND AccountNum = 'HMO02')",
+          plus(pharmacyGates(), onCredit("PH", &A::OkeyPH))}},
         {QStringLiteral("A returned medicine"),
-         AT_MED2 "EXISTS (SELECT 1 FROM INVENTORY..tbInvStockCard WHERE IDNum = ? AND TransType = 2 AND CreditMemoNum IS NOT NULL "
-                 "AND ISNULL(Remarks, '') <> '')"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM INVENTORY..tbInvStockCard WHERE IDNum = ? AND TransType = 2 AND CreditMemoNum IS NOT NULL "
+                  "AND ISNULL(Remarks, '') <> '')",
+          pharmacyGates()}},
         {QStringLiteral("Discharge order saved"),
-         AT_MED2 "EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND RecordStatus = 'S' AND FinalDiagnosis LIKE 'DENGUE%')"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND FinalDiagnosis LIKE 'DENGUE%')",
+          dischargeOrderGates("S")}},
         {QStringLiteral("Discharge order sent"),
-         AT_MED2 "EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND RecordStatus = 'F' AND FinalDiagnosis LIKE '%CHOLECYST%')"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND FinalDiagnosis LIKE '%CHOLECYST%') "
+                  "AND EXISTS (SELECT 1 FROM BILLING..tbBillPostedProcedure WHERE IDNum = ? AND RVSCode = '47562')",
+          dischargeOrderGates("F")}},
         {QStringLiteral("Discharge order returned"),
-         AT_MED2 "EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND RecordStatus = 'R')"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND ISNULL(Remarks, '') <> '')",
+          dischargeOrderGates("R")}},
         {QStringLiteral("Processed: may go home"),
-         AT_MED2 "EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND RecordStatus = 'P') "
-                 "AND NOT EXISTS (SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ISNULL(RecordStatus, '') = '')"},
+         {AT_MED2, {right(UserRightCode::Discharge.data()), pendingListEmpty(), notice("P"), pendingAtDischarge(false)}}},
         {QStringLiteral("Processed: a request still pending"),
-         AT_MED2 "EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND RecordStatus = 'P') "
-                 "AND EXISTS (SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ISNULL(RecordStatus, '') = '')"},
+         {AT_MED2, {right(UserRightCode::Discharge.data()), notice("P"), pendingAtDischarge(true)}}},
         {QStringLiteral("Going home: sheet and home care plan"),
-         AT_MED2 "EXISTS (SELECT 1 FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ?) "
-                 "AND EXISTS (SELECT 1 FROM STATION..tbNurseHomeCarePlan WHERE IDNum = ? AND DescriptionID IS NOT NULL)"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ?) "
+                  "AND EXISTS (SELECT 1 FROM STATION..tbNurseHomeCarePlan WHERE IDNum = ? AND DescriptionID IS NOT NULL)",
+          {}}},
         {QStringLiteral("Moved in from the ICU"),
-         AT_MED2 "EXISTS (SELECT 1 FROM PATIENT_DATA..tbRoom_Transfer_Communication T JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = T.OriginalRoomID "
-                 "WHERE T.IDNum = ? AND ISNULL(T.RecordStatus, '') = '' AND R.StationID = 'ICU')"},
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbRoom_Transfer_Communication T "
+                  "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = T.OriginalRoomID WHERE T.IDNum = ? AND R.StationID = 'ICU')",
+          {movedInFromTheIcu()}}},
         {QStringLiteral("Moved out to PVT4"),
-         "EXISTS (SELECT 1 FROM PATIENT_DATA..tbRoom_Transfer_Communication T JOIN BUILD_FILE..tbCoRoom O ON O.RoomID = T.OriginalRoomID "
-         "JOIN BUILD_FILE..tbCoRoom D ON D.RoomID = T.DestinationRoomID JOIN PATIENT_DATA..tbPatient P ON P.IDNum = T.IDNum "
-         "WHERE T.IDNum = ? AND ISNULL(T.RecordStatus, '') = '' AND O.StationID = 'MED2' AND D.StationID = 'PVT4' "
-         "AND P.RoomID = T.DestinationRoomID AND P.DischargeDate IS NULL)"},
+         {AT_MED2, {right(UserRightCode::RoomTransfer.data()), pendingListEmpty(), roomMoves(NoticeKind::Outgoing, 2)}}},
     };
 #undef OKEY_CASH
 #undef AT_MED2
-    return checks;
+    return all;
 }
 
-TEST(ReadmeCases, EachCaseOfTheTryTheseTableHoldsInAFreshDemoHospital)
+// Nurse 1001 signed on at MED2 on a fresh demo hospital, as a newcomer finds it.
+class ReadmeCases : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString folder = QDir(m_dir.path()).filePath(QStringLiteral("demo"));
+        create(folder, Scale::Demo);
+        objSignOn = std::make_unique<WardLogon::SignOn>();
+        objSignOn->useConnection(open(folder));
+        objSignOn->EmployeeCode = QStringLiteral("1001");
+        objSignOn->Station = QStringLiteral("MED2");
+        strStationID = QStringLiteral("MED2");
+        blnConnected = true;
+        Load_HospitalInfo();
+    }
+    void TearDown() override { objSignOn->disconnect(); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ReadmeCases, EachRowOfTheTryTheseTableOpensWhatItSaysInAFreshDemoHospital)
 {
     const std::vector<TableRow> rows = readmeCases();
     ASSERT_GE(rows.size(), 15u) << "the README's \"Try these at MED2\" table";
+    db::Connection &cn = sharedConnection();
 
-    QTemporaryDir dir;
-    const QString folder = QDir(dir.path()).filePath(QStringLiteral("demo"));
-    create(folder, Scale::Demo);
-    auto cn = open(folder);
+    // No discharge order waits for a cut-off time.
+    EXPECT_FALSE(HospitalInfo.IsCutoffClearance);
 
     const QString today = QDate::currentDate().toString(QStringLiteral("''yyyy-MM-dd''"));
     std::map<QString, int> named;
     for (const TableRow &row : rows) {
         SCOPED_TRACE((row.caseName + QStringLiteral(": ") + row.idNum).toStdString());
         ++named[row.caseName];
-        const auto check = caseChecks().find(row.caseName);
-        ASSERT_NE(check, caseChecks().end()) << "a case the test doesn't know";
-        EXPECT_EQ(cn->execute(QStringLiteral("SELECT CONCAT(M.LastName, ', ', M.FirstName) FROM PATIENT_DATA..tbPatient P "
-                                             "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE P.IDNum = ?"),
-                              {row.idNum})
-                      .value(0)
-                      .toString(),
-                  row.patient);
-        QString sql = QStringLiteral("SELECT CASE WHEN ") + QLatin1String(check->second) + QStringLiteral(" THEN 1 ELSE 0 END");
+        const auto c = cases().find(row.caseName);
+        ASSERT_NE(c, cases().end()) << "a case the test doesn't know";
+        EXPECT_EQ(patientNamed(row.idNum).toStdString(), row.patient.toStdString());
+        QString sql = QStringLiteral("SELECT CASE WHEN ") + QLatin1String(c->second.data) + QStringLiteral(" THEN 1 ELSE 0 END");
         sql.replace(QStringLiteral("TODAY"), today);
         const QVariantList idNums(sql.count(u'?'), row.idNum);
-        EXPECT_EQ(cn->execute(sql, idNums).value(0).toInt(), 1);
+        EXPECT_EQ(cn.execute(sql, idNums).value(0).toInt(), 1) << "the case's rows";
+        for (const Gate &gate : c->second.gates)
+            EXPECT_TRUE(gate.holds(row)) << gate.what.toStdString();
     }
     // Every case the demo is checked for is in the table, once.
-    for (const auto &[caseName, sql] : caseChecks())
+    for (const auto &[caseName, c] : cases())
         EXPECT_EQ(named[caseName], 1) << caseName.toStdString();
 
     // What the windows of those cases show: laboratory requests by name, medicines with their strength and
     // form, a receivable for every station's cancelled services.
-    const auto count = [&](const char *sql) { return cn->execute(QLatin1String(sql)).value(0).toInt(); };
+    const auto count = [&](const char *sql) { return cn.execute(QLatin1String(sql)).value(0).toInt(); };
     EXPECT_EQ(count("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RevenueID = 'LB' AND ISNULL(Description, '') = ''"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT DrugName FROM INVENTORY..tbInvMaster WHERE ClassificationID NOT IN ('S', 'O') "
                     "GROUP BY DrugName HAVING COUNT(*) > 1) X"),

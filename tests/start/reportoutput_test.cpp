@@ -186,6 +186,35 @@ TEST_F(ReportOutput, TheViewerOpensShowingThePagesWholeWidth)
     Show_Report(true, QStringLiteral("Census"), false);
 }
 
+// The page is shown as wide as the view allows: its whole width in sight, and at 100 percent or at a
+// zoom a twentieth larger it would no longer be.
+bool fitsPageWidth(reports::ReportViewer &viewer)
+{
+    auto *scroll = viewer.findChild<QScrollArea *>(QStringLiteral("scrPages"));
+    const int page = scroll->widget()->width();
+    const int room = scroll->viewport()->width();
+    return page <= room && (viewer.zoom() == 100 || page * 21 / 20 > room);
+}
+
+// The window takes the screen's size before it is shown, as it opens maximized, and may take another
+// one while it is hidden: the page fills the width of the view as it is shown, never at the smallest
+// zoom of a view that was not laid out yet.
+TEST_F(ReportOutput, TheViewerFitsThePageToTheSizeItIsShownAt)
+{
+    openStationList();
+    drivers.once(QStringLiteral("frmReportViewer"), [&](forms::Form &f) {
+        reports::ReportViewer *v = static_cast<frmReportViewer &>(f).CRViewer1;
+        EXPECT_TRUE(fitsPageWidth(*v)) << "opened at " << v->zoom() << "% in " << f.window()->width() << " x " << f.window()->height();
+        f.window()->hide();
+        f.window()->resize(1440, 900);
+        f.window()->show();
+        EXPECT_TRUE(fitsPageWidth(*v)) << "at " << v->zoom() << "% in 1440 x 900";
+        EXPECT_EQ(v->zoom(), 100);
+        f.Unload();
+    });
+    Show_Report(false, QStringLiteral("Census"), false);
+}
+
 struct ViewerCase {
     const char *name;
     bool enablePrint;

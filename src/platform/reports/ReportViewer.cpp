@@ -6,6 +6,7 @@
 #include "platform/reports/ReportRender.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,9 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     m_view = new PageView(m_scroll);
     m_scroll->setWidget(m_view);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    // The view's own size decides the page's width: it gets it only once laid out in a shown window,
+    // which may come after the viewer's size (a window sized while hidden, or by the window manager).
+    m_scroll->installEventFilter(this);
     m_splitter = new QSplitter(this);
     m_splitter->addWidget(m_tree);
     m_splitter->addWidget(m_scroll);
@@ -188,17 +192,16 @@ void ReportViewer::ZoomWithinPageWidth(int percent)
     fitPageWidth();
 }
 
-void ReportViewer::resizeEvent(QResizeEvent *event)
+bool ReportViewer::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    if (m_widthZoom > 0)
+    if (watched == m_scroll && event->type() == QEvent::Resize && m_widthZoom > 0)
         fitPageWidth();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportViewer::fitPageWidth()
 {
     // The room beside the page: the view less its frame and the scroll bar a long page needs.
-    layout()->activate();
     const int room = m_scroll->width() - 2 * m_scroll->frameWidth() - m_scroll->verticalScrollBar()->sizeHint().width();
     int zoom = m_widthZoom;
     if (m_report)

@@ -60,7 +60,7 @@ public:
     QToolButton *printButton() const { return m_print; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitPageWidth();

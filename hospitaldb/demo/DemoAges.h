@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace caretide::hospitaldb {
+
+// Whom a station admits: the age at admission, in days, and for the women's ward the sex. The demo's
+// patients are made to fit the station they are first admitted to, and come back only where they fit.
+struct AgeBand {
+    int fromDays;
+    int toDays;
+    bool womenOnly = false;
+
+    // An age of the band for a drawn one of 1 to 90 years in days, spread over the band as the draws are.
+    int fit(int drawnDays) const { return fromDays + (drawnDays - 1) % (toDays - fromDays + 1); }
+    bool admits(const QDate &birth, bool female, const QDate &on) const
+    {
+        const qint64 days = birth.daysTo(on);
+        return days >= fromDays && days <= toDays && (female || !womenOnly);
+    }
+};
+
+// The band of a station ("NICU", or a building's "B2-NICU"); an out-patient visit (no station) takes
+// any age from a day to 90 years.
+AgeBand ageBandOf(const QString &stationId);
+
+// Whole years from the birth to the day.
+int ageInYears(const QDate &birth, const QDate &on);
+
+} // namespace caretide::hospitaldb
