@@ -129,15 +129,15 @@ void Print_AssessmentSlip(const AssessmentPatient &patient, const AssessmentSlip
 
 // How "&Save" of an assessment window ended.
 enum class AssessmentSaveOutcome {
-    Blank,      // nothing entered: the caller gives the grid the focus
-    Incomplete, // a row with entries is not complete, or no row is: see `row`
+    Blank,      // no line holds an entry: the caller gives the grid the focus
+    Incomplete, // a row with entries is not complete: see `row`
     NotSigned,  // the nurse gave up signing: the grid stays as it was
     Failed,     // nothing written (the nurse was told why); the grid stays as it was
     Saved,      // written (and the slip shown when slips are printed): the caller reloads the window
 };
 struct AssessmentSaveResult {
     AssessmentSaveOutcome outcome = AssessmentSaveOutcome::Blank;
-    int row = 0; // Incomplete: the first row with entries that is not complete (0: no row is complete)
+    int row = 0; // Incomplete: the first row with entries that is not complete
     SavedAssessment saved;
 };
 

@@ -218,12 +218,8 @@ void frmAssessmentClinical::cmdSave_Click()
         mshflexEntry->setFocus();
         return;
     case AssessmentSaveOutcome::Incomplete:
-        if (result.row > 0) {
-            mshflexEntry->setCell(result.row, DeptCol);
-            Editor.EnterCell();
-        } else {
-            mshflexEntry->setFocus();
-        }
+        mshflexEntry->setCell(result.row, DeptCol);
+        Editor.EnterCell();
         return;
     case AssessmentSaveOutcome::NotSigned:
     case AssessmentSaveOutcome::Failed:

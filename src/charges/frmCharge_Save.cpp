@@ -39,7 +39,9 @@ bool frmCharge::IsProcedure()
     return isHeartStationProcedure(mshflexEntry->TextMatrix(intSaveRow, DeptCol), mshflexEntry->TextMatrix(intSaveRow, ItemCol));
 }
 
-// Nothing is written while a line is half entered or no line is complete: the nurse is shown which.
+// Nothing is written while a line is half entered: the nurse is shown which. A grid without any entry is
+// a blank charge by its lines, however its rows came to be: F3 on the empty row below a complete line
+// leaves that line alone in the grid, and it is saved.
 bool frmCharge::Check_BeforeSaving()
 {
     controls::FlexGrid &grid = *mshflexEntry;
@@ -56,7 +58,7 @@ bool frmCharge::Check_BeforeSaving()
         }
     }
     if (!anyComplete) {
-        MsgBox(QStringLiteral("There is no complete charge line to save. Nothing was saved."), vbExclamation, Notification);
+        MsgBox(QStringLiteral("Can't Save a Blank Charge! Please enter your requests."), vbExclamation, Notification);
         grid.setFocus();
         return false;
     }
@@ -66,11 +68,6 @@ bool frmCharge::Check_BeforeSaving()
 void frmCharge::Save_Charges()
 {
     controls::FlexGrid &grid = *mshflexEntry;
-    if (grid.Rows() == 2) {
-        MsgBox(QStringLiteral("Can't Save a Blank Charge! Please enter your requests."), vbExclamation, Notification);
-        grid.setFocus();
-        return;
-    }
     if (!Check_BeforeSaving())
         return;
     if (MsgBox(QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department Code and the "
