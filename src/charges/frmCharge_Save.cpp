@@ -4,7 +4,7 @@
 #include "charges/frmCharge.h"
 #include "common/ChangedMeanwhile.h"
 #include "components/MedData/MedItem.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
@@ -83,8 +83,8 @@ void frmCharge::Save_Charges()
     ChargePosting posting;
     try {
         Get_ServerDate();
-        posting.hospNum = txtPno->Text();
-        posting.idNum = txtId->Text();
+        posting.hospNum = loadedChart().hospNum;
+        posting.idNum = loadedChart().idNum;
         posting.room = txtRoom->Text();
         posting.chargingStation = lblDeptCode->Caption();
         posting.stationID = strStationID;
@@ -153,7 +153,7 @@ void frmCharge::Post_ChargeLines(ChargePosting &posting)
         if (!Editor.CompleteRow(intSaveRow))
             continue;
         if (!blnSlipNumbered) {
-            posting.slipNumber = Take_ChargeSlipNumber(Trim(strStationID), txtId->Text());
+            posting.slipNumber = Take_ChargeSlipNumber(Trim(strStationID), loadedChart().idNum);
             if (posting.slipNumber.isEmpty())
                 return;
             blnSlipNumbered = true;
@@ -187,7 +187,7 @@ void frmCharge::Post_ChargeLine(const ChargePosting &posting, const Line &line)
     Load_HospitalInfo();
     if (HospitalInfo.IsAllowEditAmount && supervisorApproved(line))
         cn.call(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
-                supervisorEntry(posting, frmFinal::instance().txtId->Text(), line, strSupervisorID));
+                supervisorEntry(posting, loadedChart().idNum, line, strSupervisorID));
 }
 
 } // namespace caretide

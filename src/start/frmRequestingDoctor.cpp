@@ -164,7 +164,7 @@ void frmRequestingDoctor::cmdOption_Click()
         return;
     strReqDoctorCode = code;
     strReqDoctorName = name;
-    strReqDoctorIDNum = frmFinal::instance().isLoaded() ? Trim(frmFinal::instance().txtId->Text()) : QString();
+    strReqDoctorIDNum = frmFinal::instance().isLoaded() ? Trim(loadedChart().idNum) : QString();
     Unload();
 }
 

@@ -334,6 +334,25 @@ TEST_F(ChargeSave, ALineLeftAloneByF3IsSaved)
               "260002|200001|C57N");
 }
 
+// The charge goes to the open chart, whatever the charge window's header and the main window's are made
+// to show.
+TEST_F(ChargeSave, TheChargeGoesToTheOpenChartWhateverTheHeadersShow)
+{
+    test::postCharges(drivers, [&](Form &f) {
+        fill({Syringe, Insertion});
+        for (controls::TextBox *box : {window.txtId, frmFinal::instance().txtId})
+            box->setText(QStringLiteral("260003"));
+        for (controls::TextBox *box : {window.txtPno, frmFinal::instance().txtPno})
+            box->setText(QStringLiteral("1000003"));
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"),
+                     [](Form &v) { signIn(v, QStringLiteral("1001"), QStringLiteral("caretide")); });
+        test::click(f, QStringLiteral("Command1(0)"));
+    });
+    EXPECT_EQ(rows("SELECT CONCAT(HospNum, '|', IDNum) FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C57N' UNION ALL "
+                   "SELECT CONCAT(HospNum, '|', IDNum) FROM BILLING..tbBillDailyBill WHERE RefNum = 'C57N'"),
+              lines({QStringLiteral("1000002|260002"), QStringLiteral("1000002|260002")}));
+}
+
 TEST_F(ChargeSave, TheSignerIsAskedAgainUntilAcceptedOrTheNurseGivesUp)
 {
     // No at the confirmation: nothing asked further.
