@@ -205,18 +205,14 @@ AssessmentSaveResult Save_Assessment(const AssessmentPatient &patient, const std
 {
     const SaveTexts texts = saveTexts(form);
     AssessmentSaveResult result;
-    if (rows.empty() || (rows.size() == 1 && Trim(rows.front().dept()).isEmpty())) {
-        MsgBox(texts.blank, vbExclamation);
-        return result;
-    }
-
-    // Nothing is written while a line is half entered, or when no line is complete: the nurse is shown which.
-    result.outcome = AssessmentSaveOutcome::Incomplete;
+    // Nothing is written while a line is half entered: the nurse is shown which. A grid without any entry
+    // is blank by its lines, however many empty rows F3 has left in it.
     bool anyComplete = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].complete()) {
             anyComplete = true;
         } else if (rows[i].hasEntries()) {
+            result.outcome = AssessmentSaveOutcome::Incomplete;
             result.row = static_cast<int>(i) + 1;
             MsgBox(QStringLiteral("Line %1 is not complete. Please complete it, or delete it with F3, before saving.").arg(result.row),
                    vbExclamation, Notification);
@@ -224,7 +220,7 @@ AssessmentSaveResult Save_Assessment(const AssessmentPatient &patient, const std
         }
     }
     if (!anyComplete) {
-        MsgBox(QStringLiteral("There is no complete assessment line to save. Nothing was saved."), vbExclamation, Notification);
+        MsgBox(texts.blank, vbExclamation);
         return result;
     }
 

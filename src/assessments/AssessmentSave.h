@@ -2,6 +2,7 @@
 
 #include "charges/ChargePricing.h"
 #include "charges/ChargeSlip.h" // the copy texts
+#include "mainwindow/ChartState.h"
 
 #include <QString>
 #include <QVariantList>
@@ -92,23 +93,24 @@ SavedAssessment writeAssessment(AssessmentPosting &posting, const std::vector<As
 // STATION..sp_Nurse_PrintAssessment: the slip's print work for one assessment number.
 void printAssessmentWork(const QString &number);
 
-// The patient header of an assessment window, as its boxes show it.
+// The patient of an assessment window: the open chart's, with the rest of the header as its boxes show it.
 struct AssessmentPatient {
-    QString patientName; // txtPatient
-    QString hospNum;     // txtPno
-    QString idNum;       // txtId
+    QString patientName; // as txtPatient shows it
+    QString hospNum;
+    QString idNum;
     QString age;         // txtAge
     QString sex;         // txtSex
     QString room;        // txtRoom
     QString attendingDoctor; // txtDoctor2
 };
 
-// Reads the header boxes of an assessment window (both windows name them alike).
+// The open chart's patient, and the rest of the header from the boxes of an assessment window (both
+// windows name them alike).
 template <class Window>
 AssessmentPatient assessmentPatientOf(const Window &w)
 {
-    return {w.txtPatient->Text(), w.txtPno->Text(), w.txtId->Text(), w.txtAge->Text(),
-            w.txtSex->Text(),     w.txtRoom->Text(), w.txtDoctor2->Text()};
+    return {loadedChart().patient, loadedChart().hospNum, loadedChart().idNum, w.txtAge->Text(),
+            w.txtSex->Text(),    w.txtRoom->Text(),   w.txtDoctor2->Text()};
 }
 
 // One printing of an assessment slip.
@@ -129,15 +131,15 @@ void Print_AssessmentSlip(const AssessmentPatient &patient, const AssessmentSlip
 
 // How "&Save" of an assessment window ended.
 enum class AssessmentSaveOutcome {
-    Blank,      // nothing entered: the caller gives the grid the focus
-    Incomplete, // a row with entries is not complete, or no row is: see `row`
+    Blank,      // no line holds an entry: the caller gives the grid the focus
+    Incomplete, // a row with entries is not complete: see `row`
     NotSigned,  // the nurse gave up signing: the grid stays as it was
     Failed,     // nothing written (the nurse was told why); the grid stays as it was
     Saved,      // written (and the slip shown when slips are printed): the caller reloads the window
 };
 struct AssessmentSaveResult {
     AssessmentSaveOutcome outcome = AssessmentSaveOutcome::Blank;
-    int row = 0; // Incomplete: the first row with entries that is not complete (0: no row is complete)
+    int row = 0; // Incomplete: the first row with entries that is not complete
     SavedAssessment saved;
 };
 

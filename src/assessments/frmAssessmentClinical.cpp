@@ -145,7 +145,7 @@ void frmAssessmentClinical::Form_KeyPress(int &KeyAscii)
 void frmAssessmentClinical::Get_Charges()
 {
     Fill_AssessmentList(*mshflexList, *txtMessage, *cmdOption[1], {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000, 4000},
-                        ListAmountCol, [this] { return clinicalAssessmentStatus(txtId->Text()); });
+                        ListAmountCol, [this] { return clinicalAssessmentStatus(loadedChart().idNum); });
 }
 
 void frmAssessmentClinical::Command1_Click(int Index)
@@ -218,12 +218,8 @@ void frmAssessmentClinical::cmdSave_Click()
         mshflexEntry->setFocus();
         return;
     case AssessmentSaveOutcome::Incomplete:
-        if (result.row > 0) {
-            mshflexEntry->setCell(result.row, DeptCol);
-            Editor.EnterCell();
-        } else {
-            mshflexEntry->setFocus();
-        }
+        mshflexEntry->setCell(result.row, DeptCol);
+        Editor.EnterCell();
         return;
     case AssessmentSaveOutcome::NotSigned:
     case AssessmentSaveOutcome::Failed:
@@ -244,7 +240,7 @@ void frmAssessmentClinical::Reprint_Assessment()
 
 void frmAssessmentClinical::Revoke_Assessment()
 {
-    if (!Revoke_ListedAssessment(txtId->Text(), *mshflexList, intListRow, AssessmentForm::Clinical))
+    if (!Revoke_ListedAssessment(loadedChart().idNum, *mshflexList, intListRow, AssessmentForm::Clinical))
         return;
     cmdOption[1]->setEnabled(false);
     Get_Charges();

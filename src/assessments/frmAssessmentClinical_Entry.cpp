@@ -95,7 +95,7 @@ QString signedText(double value)
 
 QString frmAssessmentClinical::admissionNumber() const
 {
-    return txtId->Text();
+    return loadedChart().idNum;
 }
 
 bool frmAssessmentClinical::CheckDepartment(const QString &DeptCode) const

@@ -147,7 +147,7 @@ void frmCashAssessment::Form_KeyPress(int &KeyAscii)
 void frmCashAssessment::Get_Charges()
 {
     Fill_AssessmentList(*mshflexList, *txtMessage, *cmdOption[1], {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000}, 5,
-                        [this] { return cashAssessmentStatus(txtId->Text()); });
+                        [this] { return cashAssessmentStatus(loadedChart().idNum); });
 }
 
 void frmCashAssessment::Command1_Click(int Index)
@@ -195,7 +195,7 @@ void frmCashAssessment::cmdOption_Click(int Index)
 void frmCashAssessment::mshflexList_DblClick()
 {
     intListRow = mshflexList->Row();
-    if (!Revoke_ListedAssessment(txtId->Text(), *mshflexList, intListRow, AssessmentForm::Cash))
+    if (!Revoke_ListedAssessment(loadedChart().idNum, *mshflexList, intListRow, AssessmentForm::Cash))
         return;
     cmdOption[1]->setEnabled(false);
     Get_Charges();
@@ -218,12 +218,8 @@ void frmCashAssessment::cmdSave_Click()
         mshflexEntry->setFocus();
         return;
     case AssessmentSaveOutcome::Incomplete:
-        if (result.row > 0) {
-            mshflexEntry->setCell(result.row, DeptCol);
-            Editor.EnterCell();
-        } else {
-            mshflexEntry->setFocus();
-        }
+        mshflexEntry->setCell(result.row, DeptCol);
+        Editor.EnterCell();
         return;
     case AssessmentSaveOutcome::NotSigned:
     case AssessmentSaveOutcome::Failed:

@@ -230,7 +230,7 @@ bool frmCashAssessment::Lookup_DoctorFee()
 
     Load_HospitalInfo();
     const std::optional<Money> fee =
-        doctorFeeByClass(doctor.ResultCode, line[DescriptionCol], assessment::cash::doctorRateClass(txtId->Text(), txtRoom->Text()),
+        doctorFeeByClass(doctor.ResultCode, line[DescriptionCol], assessment::cash::doctorRateClass(loadedChart().idNum, txtRoom->Text()),
                          HospitalInfo.IsShowAmount);
     if (!fee) {
         MsgBox(QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance."), vbCritical,

@@ -26,13 +26,13 @@ QVariantList chargeSlipValues(const QString &SlipNumber, const QString &PrintedA
 {
     frmCharge &w = frmCharge::instance().loaded();
     return {SlipNumber,
-            w.txtPatient->Text(),
-            w.txtPno->Text(),
+            loadedChart().patient,
+            loadedChart().hospNum,
             Trim(w.txtAge->Text()) + QStringLiteral(" / ") + Trim(w.txtSex->Text()),
             strMembership,
             strAccountCompany,
             w.txtRoom->Text(),
-            w.txtId->Text(),
+            loadedChart().idNum,
             PrintedAt,
             PrintedAt,
             w.txtDoctor2->Text(),
@@ -42,7 +42,7 @@ QVariantList chargeSlipValues(const QString &SlipNumber, const QString &PrintedA
             UserName,
             CopyText,
             Trim(strStationID),
-            Trim(w.txtId->Text())};
+            Trim(loadedChart().idNum)};
 }
 
 bool Print_ChargeSlip(bool Preprinted, const QString &SlipNumber, const QString &PrintedAt, const QString &UserID,

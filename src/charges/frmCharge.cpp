@@ -6,6 +6,7 @@
 #include "common/PatientHeaderCopy.h"
 #include "charges/postedcharges_data.h"
 #include "components/WardLogon/SignOn.h"
+#include "mainwindow/ChartState.h"
 #include "mainwindow/modMouseWheel.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -292,7 +293,7 @@ QVariant frmCharge::Get_Charges()
     sharedConnection().setCursorLocation(3);
     bool listed = false;
     try {
-        const db::Recordset rs = listAllCharges(txtPno->Text(), txtId->Text(), strStationID);
+        const db::Recordset rs = listAllCharges(loadedChart().hospNum, loadedChart().idNum, strStationID);
         listed = true;
         if (rs.eof()) {
             list.setEnabled(false);
@@ -383,7 +384,7 @@ void frmCharge::Reprint_ChargeSlip()
     QString printedAt;
     try {
         printedAt = Format(CDate(Trim(mshflexList->TextMatrix(row, ListPostedCol))), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
-        prepareChargeSlipReprint(slip, Trim(strStationID), Trim(txtId->Text()));
+        prepareChargeSlipReprint(slip, Trim(strStationID), Trim(loadedChart().idNum));
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The charge slip %1 could not be prepared for reprinting.\r\n").arg(slip) + e.description(), vbCritical,
                Notification);

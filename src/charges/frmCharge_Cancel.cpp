@@ -1,6 +1,7 @@
 #include "charges/chargecancel_data.h"
 #include "charges/frmCharge.h"
 #include "components/ChartFinder/Finder.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
@@ -49,7 +50,7 @@ void frmCharge::mshflexList_DblClick()
 
     std::optional<Money> left;
     try {
-        left = verifyCharge(txtId->Text(), line);
+        left = verifyCharge(loadedChart().idNum, line);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The charge could not be checked; nothing was cancelled.\r\n") + e.description(), vbCritical, Notification);
         return;
@@ -94,8 +95,8 @@ void frmCharge::mshflexList_DblClick()
     try {
         Get_ServerDate();
         ChargeCancellation c;
-        c.posting.hospNum = txtPno->Text();
-        c.posting.idNum = txtId->Text();
+        c.posting.hospNum = loadedChart().hospNum;
+        c.posting.idNum = loadedChart().idNum;
         c.posting.room = txtRoom->Text();
         c.posting.chargingStation = lblDeptCode->Caption();
         c.posting.stationID = strStationID;

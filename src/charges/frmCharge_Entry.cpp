@@ -8,6 +8,7 @@
 #include "components/MedBrowse/BrandRoll.h"
 #include "components/MedData/MedItem.h"
 #include "components/TermFind/TermDialog.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -38,7 +39,7 @@ bool isDoctorDepartment(const QString &code)
 
 QString frmCharge::admissionNumber() const
 {
-    return txtId->Text();
+    return loadedChart().idNum;
 }
 
 bool frmCharge::CheckDepartment(const QString &DeptCode) const

@@ -4,6 +4,7 @@
 #include "charges/frmListPackage.h"
 #include "components/MedData/MedItem.h"
 #include "components/WardLogon/SignOn.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
@@ -51,7 +52,7 @@ void frmCharge::Save_UnusedPackageItems(const QString &RefNum)
         const QString package = Trim(items.TextMatrix(row, PkgPackageCol));
         if (package.isEmpty() || !charged.contains(package))
             continue;
-        saveUnusedPackageItem({Trim(txtId->Text()), package, Trim(items.TextMatrix(row, PkgRevenueCol)),
+        saveUnusedPackageItem({Trim(loadedChart().idNum), package, Trim(items.TextMatrix(row, PkgRevenueCol)),
                                Trim(items.TextMatrix(row, PkgSummaryCol)), Trim(items.TextMatrix(row, PkgQuantityCol)),
                                Trim(items.TextMatrix(row, PkgAmountCol)), Trim(items.TextMatrix(row, PkgLocationCol)), strValidUserID,
                                RefNum});
@@ -107,8 +108,8 @@ void frmCharge::Post_PackageItems(controls::FlexGrid &Grid, int sign, const QStr
     for (int row = 1; row < Grid.Rows(); ++row) {
         const QString item = Grid.TextMatrix(row, PkgItemCol);
         QVariantList values(26);
-        values[0] = txtPno->Text();
-        values[1] = txtId->Text();
+        values[0] = loadedChart().hospNum;
+        values[1] = loadedChart().idNum;
         values[2] = item;
         values[3] = when;
         values[4] = RefNum;
@@ -128,7 +129,7 @@ void frmCharge::Post_PackageItems(controls::FlexGrid &Grid, int sign, const QStr
         values[21] = QStringLiteral("I");
         values[25] = 0;
         objMedItem->Drug().AppendStockCard(values);
-        const std::optional<qlonglong> line = unclaimedStockCardLine(txtId->Text(), item, RefNum);
+        const std::optional<qlonglong> line = unclaimedStockCardLine(loadedChart().idNum, item, RefNum);
         if (line && *line != 0)
             setStockCardPackage(*line, Grid.TextMatrix(row, PkgPackageCol));
     }

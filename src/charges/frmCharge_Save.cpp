@@ -4,7 +4,7 @@
 #include "charges/frmCharge.h"
 #include "common/ChangedMeanwhile.h"
 #include "components/MedData/MedItem.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
@@ -39,7 +39,9 @@ bool frmCharge::IsProcedure()
     return isHeartStationProcedure(mshflexEntry->TextMatrix(intSaveRow, DeptCol), mshflexEntry->TextMatrix(intSaveRow, ItemCol));
 }
 
-// Nothing is written while a line is half entered or no line is complete: the nurse is shown which.
+// Nothing is written while a line is half entered: the nurse is shown which. A grid without any entry is
+// a blank charge by its lines, however its rows came to be: F3 on the empty row below a complete line
+// leaves that line alone in the grid, and it is saved.
 bool frmCharge::Check_BeforeSaving()
 {
     controls::FlexGrid &grid = *mshflexEntry;
@@ -56,7 +58,7 @@ bool frmCharge::Check_BeforeSaving()
         }
     }
     if (!anyComplete) {
-        MsgBox(QStringLiteral("There is no complete charge line to save. Nothing was saved."), vbExclamation, Notification);
+        MsgBox(QStringLiteral("Can't Save a Blank Charge! Please enter your requests."), vbExclamation, Notification);
         grid.setFocus();
         return false;
     }
@@ -66,11 +68,6 @@ bool frmCharge::Check_BeforeSaving()
 void frmCharge::Save_Charges()
 {
     controls::FlexGrid &grid = *mshflexEntry;
-    if (grid.Rows() == 2) {
-        MsgBox(QStringLiteral("Can't Save a Blank Charge! Please enter your requests."), vbExclamation, Notification);
-        grid.setFocus();
-        return;
-    }
     if (!Check_BeforeSaving())
         return;
     if (MsgBox(QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department Code and the "
@@ -86,8 +83,8 @@ void frmCharge::Save_Charges()
     ChargePosting posting;
     try {
         Get_ServerDate();
-        posting.hospNum = txtPno->Text();
-        posting.idNum = txtId->Text();
+        posting.hospNum = loadedChart().hospNum;
+        posting.idNum = loadedChart().idNum;
         posting.room = txtRoom->Text();
         posting.chargingStation = lblDeptCode->Caption();
         posting.stationID = strStationID;
@@ -156,7 +153,7 @@ void frmCharge::Post_ChargeLines(ChargePosting &posting)
         if (!Editor.CompleteRow(intSaveRow))
             continue;
         if (!blnSlipNumbered) {
-            posting.slipNumber = Take_ChargeSlipNumber(Trim(strStationID), txtId->Text());
+            posting.slipNumber = Take_ChargeSlipNumber(Trim(strStationID), loadedChart().idNum);
             if (posting.slipNumber.isEmpty())
                 return;
             blnSlipNumbered = true;
@@ -190,7 +187,7 @@ void frmCharge::Post_ChargeLine(const ChargePosting &posting, const Line &line)
     Load_HospitalInfo();
     if (HospitalInfo.IsAllowEditAmount && supervisorApproved(line))
         cn.call(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
-                supervisorEntry(posting, frmFinal::instance().txtId->Text(), line, strSupervisorID));
+                supervisorEntry(posting, loadedChart().idNum, line, strSupervisorID));
 }
 
 } // namespace caretide

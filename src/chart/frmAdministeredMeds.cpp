@@ -112,7 +112,7 @@ QDateTime toWholeSeconds(const QDateTime &value)
 
 QString chartAdmission()
 {
-    return Trim(frmFinal::instance().loaded().txtId->Text());
+    return Trim(loadedChart().idNum);
 }
 
 void setCaptionColour(controls::CheckBox *box, const QColor &colour)

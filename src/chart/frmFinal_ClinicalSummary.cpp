@@ -175,7 +175,7 @@ void frmFinal::Load_ClinicalSummary()
     db::Recordset periods;
     try {
         const QDateTime admitted = admission.AdmissionDate();
-        periods = objStayLog->GetConfinementPeriod(sharedConnection().connectionString(), txtPno->Text(),
+        periods = objStayLog->GetConfinementPeriod(sharedConnection().connectionString(), loadedChart().hospNum,
                                                    admitted.isValid() ? QVariant(admitted) : QVariant());
     } catch (const Error &error) {
         // The list stays empty, and the nurse is told why rather than shown a patient without confinements.
@@ -253,7 +253,7 @@ void frmFinal::cmdClinicalPrint_Click()
 
 void frmFinal::cmdViewSummary_Click()
 {
-    Open_Report(programFolder() + QStringLiteral("\\Reports\\Clinical_Summary.RPT"), {Trim(txtId->Text()), HospitalInfo.Address1});
+    Open_Report(programFolder() + QStringLiteral("\\Reports\\Clinical_Summary.RPT"), {Trim(loadedChart().idNum), HospitalInfo.Address1});
     Show_Report(false, QStringLiteral("Clinical Summary"), false);
 }
 
@@ -282,7 +282,7 @@ void frmFinal::Compose_ClinicalSummary()
     bool restored = false;
     const auto restore = qScopeGuard([&] {
         if (!restored)
-            passOverFailure([&] { (void)objChartFinder->ValidateAdmission(txtId->Text()); });
+            passOverFailure([&] { (void)objChartFinder->ValidateAdmission(loadedChart().idNum); });
     });
 
     rtbClinical->setText(QString());
@@ -295,7 +295,7 @@ void frmFinal::Compose_ClinicalSummary()
 
     const int row = mshflexClin->Row();
     const QString idNum = mshflexClin->TextMatrix(row, 1);
-    if (const std::optional<ConfinementParticulars> found = loadConfinement(*objChartFinder, idNum, txtPno->Text())) {
+    if (const std::optional<ConfinementParticulars> found = loadConfinement(*objChartFinder, idNum, loadedChart().hospNum)) {
         const ConfinementParticulars &c = *found;
         const auto label = [this](const QString &text) { Write_Clinical(text, 10, CourierNew, Blue, false); };
         const auto value = [this](const QString &text) { Write_Clinical(u' ' + text, 10, CourierNew, Black, false); };
@@ -378,7 +378,7 @@ void frmFinal::Compose_ClinicalSummary()
     }
 
     restored = true;
-    (void)objChartFinder->ValidateAdmission(txtId->Text());
+    (void)objChartFinder->ValidateAdmission(loadedChart().idNum);
     // The nurse reads the summary from its top.
     QTextCursor start = rtbClinical->textCursor();
     start.movePosition(QTextCursor::Start);

@@ -168,7 +168,7 @@ void frmFinal::Load_NursesNotes()
     grid.Clear();
     grid.setCols(6);
     grid.setRows(2);
-    const db::Recordset notes = nurseNotesOf(txtId->Text());
+    const db::Recordset notes = nurseNotesOf(loadedChart().idNum);
     if (notes.eof()) {
         grid.setEnabled(false);
     } else {
@@ -214,7 +214,7 @@ void frmFinal::Save_NursesNotes()
 
     cmdSaveNotes[SaveNote]->setEnabled(false);
     try {
-        saveNurseNote({txtId->Text(), noteMoment(dtpNotes[0], dtpNotes[1]), txtNotesEntry->Text(), cboShift[0]->Text(),
+        saveNurseNote({loadedChart().idNum, noteMoment(dtpNotes[0], dtpNotes[1]), txtNotesEntry->Text(), cboShift[0]->Text(),
                        strValidUserID, strStationID});
     } catch (const Error &e) {
         // Nothing was written; the note stays in the box for another try.
@@ -293,14 +293,14 @@ void frmFinal::Update_NursesNotes()
 void frmFinal::cmdNotesPrint_Click()
 {
     Open_Report(programFolder() + QStringLiteral("\\Reports\\NursesNotes.rpt"),
-                {Trim(txtId->Text()), Val(m_shownNoteNumber), HospitalInfo.Address1});
+                {Trim(loadedChart().idNum), Val(m_shownNoteNumber), HospitalInfo.Address1});
     Show_Report(false, QStringLiteral("Nurses Notes"), false);
 }
 
 void frmFinal::cmdPrintAll_Click()
 {
     Open_Report(programFolder() + QStringLiteral("\\Reports\\NursesNotes_PrintAll.rpt"),
-                {Trim(txtId->Text()), objSignOn->employeename});
+                {Trim(loadedChart().idNum), objSignOn->employeename});
     Show_Report(false, QStringLiteral("Nurses Notes"), false);
 }
 

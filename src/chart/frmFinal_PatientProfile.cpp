@@ -221,8 +221,8 @@ void frmFinal::Load_PatientProfile()
     strAllergyCodes = {};
 
     // Everything is read before anything is shown: a failure leaves the tab empty, never half of it.
-    const QString hospNum = txtPno->Text();
-    const QString idNum = txtId->Text();
+    const QString hospNum = loadedChart().hospNum;
+    const QString idNum = loadedChart().idNum;
     std::optional<MasterAllergies> allergies;
     std::optional<NurseProfile> profile;
     std::optional<HistoryNotes> history;
@@ -307,7 +307,7 @@ void frmFinal::cmdUpdate_Click()
         box->setLocked(false);
     txtAllergyOthers->setLocked(false);
     txtFMOthers->setLocked(false);
-    const bool inPatient = isInPatientAdmission(txtId->Text());
+    const bool inPatient = isInPatientAdmission(loadedChart().idNum);
     txtADMDiagnosis->setLocked(!inPatient);
     txtChiefComplaints->setLocked(!inPatient);
     cmdSaveprofile->setEnabled(true);
@@ -327,8 +327,8 @@ void frmFinal::cmdSaveprofile_Click()
             return;
         Get_ServerDate();
 
-        save.hospNum = txtPno->Text();
-        save.idNum = txtId->Text();
+        save.hospNum = loadedChart().hospNum;
+        save.idNum = loadedChart().idNum;
         save.allergies = allergySlotsToSave(strAllergyCodes, allergyCodes);
         save.allergyOthers = txtAllergyOthers->Text();
         NurseProfile &p = save.profile;

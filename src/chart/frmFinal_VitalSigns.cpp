@@ -231,7 +231,7 @@ void frmFinal::Get_VitalSigns()
             grid.setColWidth(c, fixed + vitalSignsColumns[c - 1].addend);
 
         db::Recordset readings =
-            objTaskOrders->GetRequests(sharedConnection().connectionString(), txtId->Text(), QStringLiteral("4"));
+            objTaskOrders->GetRequests(sharedConnection().connectionString(), loadedChart().idNum, QStringLiteral("4"));
         // One row per reading in the order given, always followed by one empty row.
         for (; !readings.eof(); readings.moveNext()) {
             const int row = grid.Rows() - 1;
@@ -253,7 +253,7 @@ void frmFinal::cmdSaveVitalSign_Click()
         cmbProfile->SetFocus();
         return;
     }
-    if (!objChartFinder->ValidateAdmission(txtId->Text())) {
+    if (!objChartFinder->ValidateAdmission(loadedChart().idNum)) {
         MsgBox(QStringLiteral("Can't Save Blank Patient's Information"), vbCritical);
         return;
     }
@@ -277,7 +277,7 @@ void frmFinal::cmdSaveVitalSign_Click()
         return;
 
     VitalSignsEntry entry;
-    entry.idNum = txtId->Text();
+    entry.idNum = loadedChart().idNum;
     entry.taken = Format(dtpVitalSigns[0]->Value(), QStringLiteral("mm/dd/yyyy")) +
                   Format(dtpVitalSigns[1]->Value(), QStringLiteral(" hh:mm:ss AM/PM"));
     entry.bloodPressure = Trim(txtBloodPressure[0]->Text()) + u'/' + Trim(txtBloodPressure[1]->Text());
@@ -355,7 +355,7 @@ void frmFinal::cmdVitalExit_Click(int Index)
 void frmFinal::cmdPrintVitalSigns_Click()
 {
     Open_Report(programFolder() + QStringLiteral("\\Reports\\Vital Signs.rpt"),
-                {txtId->Text(), txtPatient->Text(), txtDateAdmitted->Text(), txtId->Text(), txtPno->Text(), txtRoom->Text(),
+                {loadedChart().idNum, loadedChart().patient, txtDateAdmitted->Text(), loadedChart().idNum, loadedChart().hospNum, txtRoom->Text(),
                  txtSex->Text(), txtAge->Text()});
     Show_Report(false, QStringLiteral("Vital Signs"), false);
 }

@@ -122,7 +122,7 @@ void frmHtWt::Save_HeightWeight()
     // The values and their log entry are one change: a change nobody can trace is not kept.
     try {
         db::Transaction transaction(sharedConnection());
-        saveHeightWeight(main.txtId->Text(), height, weight);
+        saveHeightWeight(loadedChart().idNum, height, weight);
         StationLogEntry::forOpenChart(heightWeightLogText(m_oldHeight, m_oldWeight, height, weight)).save();
         transaction.commit();
     } catch (const Error &e) {

@@ -36,6 +36,8 @@ namespace {
 // The admission the scan has chosen, until a chart opens.
 QString scanChosenAdmission;
 
+LoadedChart theLoadedChart;
+
 void setChartReloadFlags(bool raised)
 {
     for (bool *flag : {&blnReloadXray, &blnReloadClinicalSummary, &blnReloadORSchedule, &blnReloadUltrasound,
@@ -45,6 +47,16 @@ void setChartReloadFlags(bool raised)
 }
 
 } // namespace
+
+const LoadedChart &loadedChart()
+{
+    return theLoadedChart;
+}
+
+void setLoadedChart(const LoadedChart &chart)
+{
+    theLoadedChart = chart;
+}
 
 void markChartScanned(const QString &idNum)
 {
@@ -71,6 +83,7 @@ const ProgramStateReset chartStateReset([] {
                            &strScannedAdmission, &scanChosenAdmission})
         value->clear();
     setChartReloadFlags(false);
+    theLoadedChart = {};
 });
 } // namespace
 

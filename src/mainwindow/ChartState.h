@@ -4,6 +4,19 @@
 
 namespace caretide {
 
+// The chart open in the main window, as the hospital gave it when it loaded. Every save and send for the
+// patient takes the admission, the hospital number and the name from here: the header boxes only show
+// them, and their text can be changed behind the program's back (assistive technology sets it directly).
+struct LoadedChart {
+    QString idNum;   // the admission number; empty while no chart is open
+    QString hospNum; // the patient's hospital number
+    QString patient; // "Last, First Middle", as the header shows it
+};
+const LoadedChart &loadedChart();
+// A chart has loaded; an empty LoadedChart: none is open (a number that found no admission, the patient
+// list or the scan choosing another, the station left).
+void setLoadedChart(const LoadedChart &chart);
+
 // What the program keeps of the open chart besides the main window's header boxes: set when a chart
 // loads, read by the windows that charge, assess, request and print for it.
 extern QString strAttendingDoctor1; // attending doctor 1's code; the requesting-doctor dialog proposes it

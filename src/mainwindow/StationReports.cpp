@@ -1,6 +1,6 @@
 #include "mainwindow/StationReports.h"
 
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/patientlist_data.h"
 #include "platform/ProgramFolder.h"
@@ -33,10 +33,10 @@ QString reportPath(const char *file)
     return programFolder() + QLatin1String(file);
 }
 
-// The chart's admission number, as the main window's header holds it now.
+// The open chart's admission number.
 QString chartAdmission()
 {
-    return frmFinal::instance().loaded().txtId->Text();
+    return loadedChart().idNum;
 }
 
 // Asks for the period; false when the nurse closed the dialog. An empty caption keeps the dialog's own.

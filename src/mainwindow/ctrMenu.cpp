@@ -165,8 +165,8 @@ void ctrMenu::cmdMenu_Click(int Index)
         break;
     case Hemodialysis: {
         frmNotificationforHemodialysis &notification = frmNotificationforHemodialysis::instance();
-        notification.setIDNUM(main.txtId->Text());
-        notification.setHospNum(main.txtPno->Text());
+        notification.setIDNUM(loadedChart().idNum);
+        notification.setHospNum(loadedChart().hospNum);
         notification.ShowModal();
         break;
     }
@@ -190,7 +190,7 @@ bool ctrMenu::rightRefused(QLatin1String right, const char *refusal)
 
 bool ctrMenu::clearedRefused(const char *department, const char *sentence)
 {
-    if (!Check_ClearedDepartment(mainWindow().txtId->Text(), QLatin1String(department)))
+    if (!Check_ClearedDepartment(loadedChart().idNum, QLatin1String(department)))
         return false;
     MsgBox(QLatin1String(sentence) + QStringLiteral("If you have requests to make, notify the Billing staff") +
                QStringLiteral(" immediately for further instructions."),
@@ -225,7 +225,7 @@ void ctrMenu::Pharmacy()
     frmFinal &main = mainWindow();
     if (!clearedRefused("PH", "Patient is already cleared by (Pharmacy Department). ")) {
         // A notice only: the patient's own medicines do not stop a request.
-        if (Check_PatientsMed(main.txtId->Text()))
+        if (Check_PatientsMed(loadedChart().idNum))
             MsgBox(QStringLiteral("Records indicate that this Patient is under patients medicine."), vbInformation, Notification);
         if (!closedAccountRefused(true, "The patient's account is already closed . "))
             frmPharmacyRequest::instance().ShowModal();
@@ -272,7 +272,7 @@ void ctrMenu::DischargeOrder()
                vbInformation, Notification);
         return;
     }
-    const std::optional<Money> remoteControl = remoteControlCharges(Trim(main.txtId->Text()));
+    const std::optional<Money> remoteControl = remoteControlCharges(Trim(loadedChart().idNum));
     if (remoteControl && *remoteControl > Money()) {
         MsgBox(QStringLiteral("Records indicate that the patient has Remote Control charges! ") + QStringLiteral("\r\n") +
                    QStringLiteral("Please credit first the Remote Control charges before sending Discharge Order."),
@@ -281,7 +281,7 @@ void ctrMenu::DischargeOrder()
     }
 
     frmHBPS &order = frmHBPS::instance();
-    order.setCaption(QStringLiteral("Discharge Order - ") + main.txtPatient->Text());
+    order.setCaption(QStringLiteral("Discharge Order - ") + loadedChart().patient);
     order.ShowModal();
     objChartFinder->Admission().Refresh();
 }
@@ -318,7 +318,7 @@ void ctrMenu::ClinicalAssessment()
     Load_HospitalInfo();
     frmFinal &main = mainWindow();
     const std::vector<AssessableDepartment> departments =
-        clinicalDepartments(Trim(main.txtId->Text()), HospitalInfo.IsAllowClinicalAssessmentWithoutValidation);
+        clinicalDepartments(Trim(loadedChart().idNum), HospitalInfo.IsAllowClinicalAssessmentWithoutValidation);
 
     frmAssessmentClinical &assessment = frmAssessmentClinical::instance().loaded();
     for (const AssessableDepartment &d : departments) {
@@ -340,7 +340,7 @@ void ctrMenu::NewDiet()
 
     // Whatever the window did, the header shows the diet the database holds now.
     frmFinal &main = mainWindow();
-    const std::optional<AdmissionDiet> diet = admissionDiet(main.txtId->Text());
+    const std::optional<AdmissionDiet> diet = admissionDiet(loadedChart().idNum);
     main.txtAdiet->setText(diet ? diet->diet : QString());
     strDietID = diet ? diet->dietId : QString();
 }

@@ -71,6 +71,7 @@ void frmBarcode::Form_Load()
         box->setText(QString());
     main.txtDiagnosis->setText(QString());
     main.lblPhilhealth[1]->setCaption(QString());
+    setLoadedChart({}); // the header shows no patient now: nothing may be written for the one it showed
 }
 
 // Every key starts the half second anew, so a scanner's whole number is checked once, after its last key.

@@ -129,15 +129,15 @@ void frmCheckData::Save_Entry()
         MsgBox(QStringLiteral("Can't Save a Blank Diet!"), vbExclamation, QStringLiteral("Notification!"));
         return;
     }
-    frmFinal &main = frmFinal::instance().loaded();
     try {
         db::Transaction transaction(sharedConnection());
-        updatePatientHistory(main.txtId->Text(), txtDiet[1]->Text(), txtEntry[0]->Text(), txtEntry[1]->Text());
+        updatePatientHistory(loadedChart().idNum, txtDiet[1]->Text(), txtEntry[0]->Text(), txtEntry[1]->Text());
         transaction.commit();
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving Missing Information  ") + error.description());
         return;
     }
+    frmFinal &main = frmFinal::instance().loaded();
     main.txtADMDiagnosis->setText(txtEntry[0]->Text());
     main.txtDiagnosis->setText(txtEntry[0]->Text());
     main.txtChiefComplaints->setText(txtEntry[1]->Text());

@@ -80,6 +80,7 @@ void frmFinal::Form_Load()
 void frmFinal::Form_Unload(int &)
 {
     tmrDCRInstructions->setEnabled(false);
+    setLoadedChart({});
     // The department pick lists, which the request tab's reset made, go with the window.
     unloadWindows({"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmHeart", "frmNuclear", "frmNeuRoExams"});
 }
@@ -90,6 +91,7 @@ void frmFinal::Timer1_Timer()
 {
     Load_HospitalInfo();
     Timer1->setEnabled(false);
+    setLoadedChart({}); // the nurse chooses again: nothing is written for the chart left
     blnSkipPatientList = true;
     // Orders still in the list belong to the chart being left (every way out offers them first): they
     // go with the request side's reset, never to the next patient's send.
@@ -219,7 +221,7 @@ void frmFinal::Show_DischargeCommunication()
         return;
     }
     frmDischargeComm::instance().ShowModal();
-    if (objChartFinder->ValidateAdmission(Trim(txtId->Text())))
+    if (objChartFinder->ValidateAdmission(Trim(loadedChart().idNum)))
         objChartFinder->Admission().Refresh();
 }
 

@@ -129,6 +129,7 @@ void frmFinal::Load_PatientChart()
     ChartFinder::Finder &finder = *objChartFinder;
     PatientHeaderValues v;
     bool found = false;
+    setLoadedChart({});
     try {
         finder.Admission().Refresh();
         found = finder.ValidateAdmission(txtId->Text());
@@ -145,6 +146,7 @@ void frmFinal::Load_PatientChart()
         pctMeter->setVisible(false);
         clearPatientHeader();
     } else {
+        setLoadedChart({finder.Admission().IDNumber(), v.hospitalNumber, v.patient});
         txtPatient->setText(v.patient);
         strPatientName = v.patientName;
         txtSex->setText(v.sex);

@@ -39,7 +39,7 @@ void tellSettledElsewhere(const RoomTransferNotice &notice)
 
 void frmFinal::Confirm_RoomTransfer()
 {
-    const std::optional<RoomTransferNotice> notice = pendingRoomTransfer(Trim(txtId->Text()));
+    const std::optional<RoomTransferNotice> notice = pendingRoomTransfer(Trim(loadedChart().idNum));
     if (!notice)
         return;
 
@@ -50,8 +50,8 @@ void frmFinal::Confirm_RoomTransfer()
     // False when another station settled the notice first; then nothing is written.
     const auto settle = [&](NoticeAction::Action action) {
         NoticeAction settling;
-        settling.hospNum = txtPno->Text();
-        settling.idNum = txtId->Text();
+        settling.hospNum = loadedChart().hospNum;
+        settling.idNum = loadedChart().idNum;
         settling.userId = strValidUserID;
         settling.oldRoom = Trim(notice->oldRoomId);
         settling.newRoom = Trim(notice->newRoomId);

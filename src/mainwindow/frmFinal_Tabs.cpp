@@ -175,13 +175,13 @@ void frmFinal::Show_StatementOfAccount()
     const QString admitted = txtDateAdmitted->Text();
     const QString discharged = txtDateDischarged->Text();
     const QVariantList values = {
-        txtId->Text(),
+        loadedChart().idNum,
         HospitalInfo.Address1,
-        txtPatient->Text(),
+        loadedChart().patient,
         Trim(master.Address().CompleteAddress),
         accountNumber,
-        Trim(txtPno->Text()) == accountNumber ? QStringLiteral("PERSONAL") : Trim(master.Account().Company),
-        txtPno->Text(),
+        Trim(loadedChart().hospNum) == accountNumber ? QStringLiteral("PERSONAL") : Trim(master.Account().Company),
+        loadedChart().hospNum,
         Format(admitted, QStringLiteral("mm/dd/yyyy")),
         Format(discharged, QStringLiteral("mm/dd/yyyy")),
         txtRoom->Text(),
@@ -194,8 +194,8 @@ void frmFinal::Show_StatementOfAccount()
         txtDoctor2->Text(),
     };
     Open_Report(programFolder() + QStringLiteral("\\Reports\\StatementOfAccountPatientsLedgerByDepartment.RPT"), values);
-    Open_SubReport(QStringLiteral("HospitalBill"), {txtId->Text()});
-    Open_SubReport(QStringLiteral("MedicalFee"), {txtId->Text()});
+    Open_SubReport(QStringLiteral("HospitalBill"), {loadedChart().idNum});
+    Open_SubReport(QStringLiteral("MedicalFee"), {loadedChart().idNum});
     Show_Report(false, QStringLiteral("Statement Of Accounts"), false);
     blnEnablePrint = true;
 }

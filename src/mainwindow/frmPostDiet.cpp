@@ -116,7 +116,7 @@ void frmPostDiet::Form_QueryUnload(int &Cancel, int UnloadMode)
 
 bool frmPostDiet::Load_CurrentDiet()
 {
-    const std::optional<CurrentDiet> diet = currentDiet(Trim(frmFinal::instance().loaded().txtId->Text()));
+    const std::optional<CurrentDiet> diet = currentDiet(Trim(loadedChart().idNum));
     txtDietCode->setText(diet ? diet->dietId : QString());
     txtRemarks->setText(diet ? diet->remarks : QString());
     return diet.has_value();
@@ -168,9 +168,8 @@ void frmPostDiet::Save_Diet()
     if (Trim(strValidUserID).isEmpty())
         return;
 
-    frmFinal &main = frmFinal::instance().loaded();
-    const DietPosting posting{main.txtId->Text(),
-                              main.txtPno->Text(),
+    const DietPosting posting{loadedChart().idNum,
+                              loadedChart().hospNum,
                               txtDietCode->Text(),
                               FormatDate(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")),
                               txtRemarks->Text(),
@@ -186,7 +185,7 @@ void frmPostDiet::Save_Diet()
         MsgBox(QStringLiteral("Error While Saving New Diet  ") + error.description());
         return;
     }
-    main.txtAdiet->setText(txtNewDiet->Text());
+    frmFinal::instance().loaded().txtAdiet->setText(txtNewDiet->Text());
     MsgBox(QStringLiteral("Successfully updated patient's diet."), vbInformation, QStringLiteral("Notification!"));
     Unload();
 }

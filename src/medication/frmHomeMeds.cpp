@@ -1,6 +1,6 @@
 #include "medication/frmHomeMeds.h"
 
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "medication/takehome_data.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -85,8 +85,7 @@ void frmHomeMeds::Get_Charges()
     for (int col = 0; col < 8; ++col)
         grid.setColWidth(col, empty[col]);
 
-    const frmFinal &main = frmFinal::instance().loaded();
-    const db::Recordset rs = takeHomeRequests(main.txtPno->Text(), main.txtId->Text(), strStationID);
+    const db::Recordset rs = takeHomeRequests(loadedChart().hospNum, loadedChart().idNum, strStationID);
     if (rs.eof()) {
         grid.setEnabled(false);
         grid.setRows(2);

@@ -7,10 +7,10 @@
 #include "components/MedBrowse/BrandRoll.h"
 #include "components/MedData/MedItem.h"
 #include "components/TermFind/TermDialog.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "mainwindow/frmMessage.h"
-#include "platform/Error.h"
 #include "medication/pharmacyrequest_data.h"
+#include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
@@ -129,7 +129,7 @@ bool frmPHEntry::Enter_Code()
 {
     controls::FlexGrid &grid = *mshflexEntry;
     const int row = grid.Row();
-    const QString admission = frmFinal::instance().loaded().txtId->Text();
+    const QString admission = loadedChart().idNum;
     if (Kind.supplies) {
         // A supply keeps what was typed in an empty Code cell, so a refused look-up shows it still.
         if (grid.TextMatrix(row, CodeCol).isEmpty())
@@ -213,7 +213,7 @@ bool frmPHEntry::Enter_Code()
 Money frmPHEntry::DrugPrice(const QString &Code)
 {
     MedData::DrugItem &drug = objMedItem->Drug();
-    if (HospitalInfo.IsCompanyPrice && GetCompanyPrice(frmFinal::instance().loaded().txtId->Text())) {
+    if (HospitalInfo.IsCompanyPrice && GetCompanyPrice(loadedChart().idNum)) {
         // An item without a company price is charged its selling price, never an earlier item's price.
         if (const std::optional<Money> company = companyPrice(Trim(Code), Kind.location)) {
             dblCompanyPrice = *company;

@@ -5,8 +5,9 @@
 
 #include "charges/BillAdjustEntry.h"
 #include "common/ChangedMeanwhile.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "medication/pharmacyrequest_data.h"
+#include "medication/takehome_data.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -14,7 +15,6 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/VbConstants.h"
 #include "requests/entry/RequestValues.h"
-#include "medication/takehome_data.h"
 #include "requests/flow/NurseLogBook.h"
 #include "start/HospitalInfo.h"
 #include "start/Validation.h"
@@ -78,8 +78,7 @@ bool frmPHEntry::Send_Requests()
                         Kind.genericCol < 0 ? QStringLiteral("0") : Trim(grid.TextMatrix(row, Kind.genericCol)),
                         grid.TextMatrix(row, Kind.statCol)});
     }
-    const frmFinal &main = frmFinal::instance().loaded();
-    const QString idNum = Trim(main.txtId->Text());
+    const QString idNum = Trim(loadedChart().idNum);
     const QString userID = Trim(strValidUserID);
     try {
         db::Transaction send(sharedConnection());
@@ -87,8 +86,8 @@ bool frmPHEntry::Send_Requests()
         const QString requestDate = FormatDate(dtServerDate, RequestDateFormat);
         const auto entryOf = [&](const RequestRow &r) {
             NurseLogBookEntry entry;
-            entry.HospNum = main.txtPno->Text();
-            entry.IDNum = main.txtId->Text();
+            entry.HospNum = loadedChart().hospNum;
+            entry.IDNum = loadedChart().idNum;
             entry.ItemID = r.code;
             entry.Amount = r.amount;
             entry.Quantity = r.quantity;

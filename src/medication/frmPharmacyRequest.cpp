@@ -1,6 +1,6 @@
 #include "medication/frmPharmacyRequest.h"
 
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "medication/frmHomeMeds.h"
 #include "medication/frmReturn.h"
 #include "medication/frmTranscription.h"
@@ -93,7 +93,7 @@ void frmPharmacyRequest::cmdRequest_Click(int Index)
         break;
     case Returns: {
         frmReturn &returns = frmReturn::instance();
-        returns.PatientID = frmFinal::instance().loaded().txtId->Text();
+        returns.PatientID = loadedChart().idNum;
         returns.ReturnOrAdjustment = 1;
         returns.ShowModal();
         break;

@@ -1,7 +1,7 @@
 #include "medication/frmStopMeds.h"
 
 #include "common/ChangedMeanwhile.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "medication/unitdose_data.h"
 #include "platform/Error.h"
 #include "platform/controls/FlexGrid.h"
@@ -76,7 +76,7 @@ void frmStopMeds::Form_Load()
     const int narrow = static_cast<int>(std::lround(GridWidth / 13.0));
     const int wide = static_cast<int>(std::lround(GridWidth / 11.0));
     const int widths[] = {3000, narrow, narrow, 2000, wide, wide};
-    grid.setDataSource(unitDoseLines(frmFinal::instance().loaded().txtId->Text()));
+    grid.setDataSource(unitDoseLines(loadedChart().idNum));
     for (int col = 0; col < 6; ++col)
         grid.setColWidth(col, widths[col]);
     m_readFlags.clear();
@@ -135,7 +135,7 @@ void frmStopMeds::cmdOption_Click(int Index)
 bool frmStopMeds::Send_UnitDose()
 {
     controls::FlexGrid &grid = *mshflexMeds;
-    const QString idNum = frmFinal::instance().loaded().txtId->Text();
+    const QString idNum = loadedChart().idNum;
     try {
         db::Transaction save(sharedConnection());
         recheckUnitDoseFlags(idNum, m_readFlags);

@@ -142,11 +142,11 @@ void frmTranscription::build(QWidget *window)
 void frmTranscription::Form_Load()
 {
     const frmFinal &main = frmFinal::instance().loaded();
-    txtPatient->setText(main.txtPatient->Text());
+    txtPatient->setText(loadedChart().patient);
     txtDoctor1->setText(main.txtDoctor1->Text());
     txtDoctor2->setText(main.txtDoctor2->Text());
-    txtId->setText(main.txtId->Text());
-    txtPno->setText(main.txtPno->Text());
+    txtId->setText(loadedChart().idNum);
+    txtPno->setText(loadedChart().hospNum);
     txtDateAdmitted->setText(main.txtDateAdmitted->Text());
     txtAccount->setText(objChartFinder ? objChartFinder->PatientMaster().Account().AccountNumber : QString());
     txtAssessment->setText(QString());

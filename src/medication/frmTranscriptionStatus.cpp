@@ -1,7 +1,7 @@
 #include "medication/frmTranscriptionStatus.h"
 
 #include "common/ChangedMeanwhile.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "medication/transcription_data.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -77,7 +77,7 @@ void frmTranscriptionStatus::Load_Transcriptions()
     grid.setFormatString(ListFormat);
     grid.setCols(8);
     grid.setRows(2);
-    grid.setDataSource(transcriptionStatus(Trim(frmFinal::instance().loaded().txtId->Text())));
+    grid.setDataSource(transcriptionStatus(Trim(loadedChart().idNum)));
     for (int col = 0; col < 8; ++col)
         grid.setColWidth(col, Widths[col]);
     const bool hasNotes = grid.Rows() > 1 && !grid.TextMatrix(1, 1).isEmpty();
@@ -98,7 +98,7 @@ void frmTranscriptionStatus::Revoke_Transcription()
     }
     if (MsgBox(QStringLiteral("Are you sure to revoke?"), vbYesNo + vbQuestion) != vbYes)
         return;
-    const QString idNum = Trim(frmFinal::instance().loaded().txtId->Text());
+    const QString idNum = Trim(loadedChart().idNum);
     const QString code = Trim(grid.TextMatrix(row, CodeCol));
     const QString assessNum = Trim(grid.TextMatrix(row, AssessCol));
     try {

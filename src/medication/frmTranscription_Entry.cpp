@@ -6,7 +6,7 @@
 #include "components/DrugRoll.h"
 #include "components/MedData/MedItem.h"
 #include "components/TermFind/TermDialog.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "medication/transcription_data.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -237,7 +237,6 @@ void frmTranscription::cmdSave_Click()
 bool frmTranscription::Save_Transcriptions()
 {
     controls::FlexGrid &grid = *mshflexEntry;
-    const frmFinal &main = frmFinal::instance().loaded();
     const QString doctor = objChartFinder ? objChartFinder->Admission().AttendingDoctor1().Code : QString();
     QString assessNum;
     try {
@@ -249,8 +248,8 @@ bool frmTranscription::Save_Transcriptions()
             if (!CompleteRow(row))
                 continue;
             NurseLogBookEntry note;
-            note.HospNum = main.txtPno->Text();
-            note.IDNum = main.txtId->Text();
+            note.HospNum = loadedChart().hospNum;
+            note.IDNum = loadedChart().idNum;
             note.ItemID = grid.TextMatrix(row, CodeCol);
             note.Amount = grid.TextMatrix(row, AmountCol);
             note.Quantity = grid.TextMatrix(row, QuantityCol);

@@ -22,12 +22,17 @@ QString scrambleKey();
 QString administratorDepartmentCode();
 
 // Where the machine's settings file is looked for, and the user who alone may change it. Reading a value
-// raises caretide::Error when the file, or the folder it lies in, belongs to another user or may be
-// written by others: a value that others could have changed is not used. Tests point this at a folder
-// of their own, owned by the user running them.
+// raises caretide::Error when anything on the file's real path may be changed by another: the file, a
+// folder from the root down to it, or a folder that a link on the way leads through, belongs to another
+// user or may be written by others; or a link on the way leads to nothing. A value that others could
+// have put there is not used. Only a file that is truly absent (nothing at its place, not even a link)
+// gives the defaults.
 struct SystemLocation {
     QString folder;   // /etc/xdg/Caretide
     unsigned owner;   // 0, root
+    // The folder from which the path is judged downwards: "/", the whole path. Tests work in a folder of
+    // their own below /tmp, which every user may write, and judge from that folder down.
+    QString judgedFrom = QStringLiteral("/");
 };
 SystemLocation systemLocation();
 void setSystemLocation(const SystemLocation &location);

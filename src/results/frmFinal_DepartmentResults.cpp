@@ -76,7 +76,7 @@ void frmFinal::viewNeurologyResult()
             Open_Report(programFolder() + QStringLiteral("\\Reports\\EEGReport.Rpt"), {fileNumber});
         } else {
             Open_Report(programFolder() + QStringLiteral("\\Reports\\EMG-NCVReport.Rpt"), {fileNumber});
-            const QString hospNum = Trim(txtPno->Text());
+            const QString hospNum = Trim(loadedChart().hospNum);
             Open_SubReport(QStringLiteral("NCVDataReport"), {fileNumber, hospNum});
             Open_SubReport(QStringLiteral("EMGDataReport"), {fileNumber, hospNum});
         }

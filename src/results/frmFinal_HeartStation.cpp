@@ -148,7 +148,7 @@ void showHeartReports(const std::vector<const HeartReport *> &reports, const QSt
             case V::Request: values << requestNum; break;
             case V::Company: values << HospitalInfo.Company; break;
             case V::Address: values << HospitalInfo.Address1; break;
-            case V::Patient: values << f.txtPatient->Text(); break;
+            case V::Patient: values << loadedChart().patient; break;
             case V::Attending: values << f.lblHEart[10]->Caption(); break;
             case V::Cardiologist: values << f.lblHEart[11]->Caption(); break;
             }
@@ -172,7 +172,7 @@ void frmFinal::viewHeartStationResult()
     const QString letter = Trim(grid.TextMatrix(r, FormType));
     const QString requestNum = Trim(grid.TextMatrix(r, RequestNo));
     if (letter.isEmpty()) {
-        Print_HeartStationPackage(txtId->Text(), requestNum);
+        Print_HeartStationPackage(loadedChart().idNum, requestNum);
     } else {
         try {
             showHeartReports(viewReportsOf(letter, Trim(grid.TextMatrix(r, EchoClass)), grid.TextMatrix(r, ReaderID)), requestNum, *this);
@@ -219,12 +219,12 @@ void frmFinal::mshflexHeart_DblClick()
         if (letter == u"E")
             values = {reading("rhythm"), reading("atrial"), reading("ventric"), reading("pwave"), reading("pr_inter"),
                       reading("qrs"), reading("st_seg"), reading("twave"), reading("qt_inter"), reading("interpret"),
-                      txtPatient->Text(), txtId->Text(), txtAge->Text(), resultDate, reading("ExamTime"), txtRoom->Text(),
+                      loadedChart().patient, loadedChart().idNum, txtAge->Text(), resultDate, reading("ExamTime"), txtRoom->Text(),
                       attending, cardiologist, reading("ResidentID"), reading("BP"), reading("WT")};
         else
-            values = {txtPatient->Text(), txtAge->Text(), grid.TextMatrix(r, EchoClass), txtRoom->Text(), txtSex->Text(),
+            values = {loadedChart().patient, txtAge->Text(), grid.TextMatrix(r, EchoClass), txtRoom->Text(), txtSex->Text(),
                       attending, reading("Transtime"), reading("Height"), resultDate, reading("result"), cardiologist,
-                      txtId->Text()};
+                      loadedChart().idNum};
         addHeartStationReport(letter, values);
         transaction.commit();
     } catch (const Error &e) {

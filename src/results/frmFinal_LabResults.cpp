@@ -56,10 +56,10 @@ void frmFinal::cmdLabView_Click(int Index)
             return;
     }
     viewer.setSQLConnection(&sharedConnection());
-    viewer.HospitalNumber = Trim(txtPno->Text());
-    viewer.IDNumber = Trim(txtId->Text());
+    viewer.HospitalNumber = Trim(loadedChart().hospNum);
+    viewer.IDNumber = Trim(loadedChart().idNum);
     viewer.RoomNumber = Trim(txtRoom->Text());
-    viewer.PatientName = txtPatient->Text();
+    viewer.PatientName = loadedChart().patient;
     viewer.Age = txtAge->Text();
     viewer.Sex = txtSex->Text();
     viewer.Status = QString();
@@ -71,14 +71,14 @@ void frmFinal::cmdLabView_Click(int Index)
     if (validated && shown)
         sharedConnection().execute(QStringLiteral("INSERT INTO STATION..TBVIEWRESULTHISTORY VALUES (?, ?, ?, ?, GETDATE(), host_name(), ?)"),
                                    {strLabCSNumber, requestNum, perExam ? QStringLiteral("Per exam") : QStringLiteral("Per Chargeslip"),
-                                    strValidUserID, txtId->Text()});
+                                    strValidUserID, loadedChart().idNum});
     cmdLabView[0]->setEnabled(false);
 }
 
 void frmFinal::cmdPrintTab_Click()
 {
     Open_Report(programFolder() + QStringLiteral("\\Reports\\LabResultPrinting-Tabular.rpt"),
-                {Trim(txtPno->Text()), Trim(strPatientName), Trim(txtSex->Text()), Trim(txtAge->Text()), Trim(txtDoctor2->Text()),
+                {Trim(loadedChart().hospNum), Trim(strPatientName), Trim(txtSex->Text()), Trim(txtAge->Text()), Trim(txtDoctor2->Text()),
                  QString(), QString(), QString(), Trim(txtBloodType->Text())});
     Show_Report(false, QStringLiteral("LABORATORY Result"), false);
 }
@@ -99,15 +99,15 @@ void frmFinal::mshflexLabTabular_Click()
     if (MsgBox(QStringLiteral("View Graph?"), vbYesNo, QStringLiteral("Notification!")) != vbYes)
         return;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\LaboratoryResult_InTabularFormat_Graph.rpt"),
-                {Trim(txtId->Text()), labExamID});
+                {Trim(loadedChart().idNum), labExamID});
     Show_Report(false, QString(), false);
 }
 
 void frmFinal::cmdViewHistory_Click()
 {
     Open_Report(programFolder() + QStringLiteral("\\Reports\\ViewResultHistory.Rpt"),
-                {txtId->Text(), HospitalInfo.Company, HospitalInfo.Address1, QStringLiteral("LABORATORY RESULT VIEWING HISTORY"),
-                 txtPatient->Text(), objSignOn->employeename});
+                {loadedChart().idNum, HospitalInfo.Company, HospitalInfo.Address1, QStringLiteral("LABORATORY RESULT VIEWING HISTORY"),
+                 loadedChart().patient, objSignOn->employeename});
     Show_Report(false, QStringLiteral("LABORATORY RESULT VIEWING HISTORY"), false);
 }
 

@@ -155,8 +155,8 @@ void frmFinal::viewRadiologyResult(int department)
             const QString sex = dept != RadiologyDepartment::MRI ? txtSex->Text()
                                 : txtSex->Text() == u"M"        ? QStringLiteral("Male")
                                                                 : QStringLiteral("Female");
-            QVariantList values{txtPatient->Text(), txtPno->Text(), txtDoctor2->Text(), row.examName, txtStatus->Text(),
-                                txtAge->Text(), sex, txtId->Text()};
+            QVariantList values{loadedChart().patient, loadedChart().hospNum, txtDoctor2->Text(), row.examName, txtStatus->Text(),
+                                txtAge->Text(), sex, loadedChart().idNum};
             QVariantList report{QLatin1String(printout.section), Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1)};
             if (dept == RadiologyDepartment::MRI) {
                 values << field("XrayNum") << txtRoom->Text() << row.transDate << printedText(found.value(QStringLiteral("Interpretation")))
@@ -169,9 +169,9 @@ void frmFinal::viewRadiologyResult(int department)
                        << doctor << strPatientAddress << field("TelNum") << field("XrayNum") << field("ControlNum") << user
                        << field("Radiologist2") << field("Remarks") << QString() << Trim(field("RadCode"))
                        << field("Radiologist3") << field("Radiologist4");
-                report << Trim(user) << Trim(txtId->Text());
+                report << Trim(user) << Trim(loadedChart().idNum);
             }
-            writeRadiologyPrintData(dept, user, Trim(txtId->Text()), values);
+            writeRadiologyPrintData(dept, user, Trim(loadedChart().idNum), values);
             transaction.commit();
 
             Open_Report(programFolder() + QLatin1String(printout.file), report);

@@ -89,21 +89,21 @@ bool frmFinal::Get_XrayResults()
     emptyCaptions(lblXrayInfo, 24, 29);
     txtXrayInterp->setText(QString());
     cmdResultX[2]->setEnabled(false); // a reload, or another patient, asks for a result to be chosen again
-    return loadRadiologyList(*mshflexXray, taskOutcomes(txtId->Text(), "1"), false);
+    return loadRadiologyList(*mshflexXray, taskOutcomes(loadedChart().idNum, "1"), false);
 }
 
 bool frmFinal::Get_UltraResults()
 {
     txtUltraInterp->setText(QString());
     cmdResultU[2]->setEnabled(false);
-    return loadRadiologyList(*mshflexUltra, taskOutcomes(txtId->Text(), "2"), true);
+    return loadRadiologyList(*mshflexUltra, taskOutcomes(loadedChart().idNum, "2"), true);
 }
 
 bool frmFinal::Get_CTResults()
 {
     txtCTInterp->setText(QString());
     cmdCTExit[2]->setEnabled(false);
-    return loadRadiologyList(*mshflexCT, taskOutcomes(txtId->Text(), "3"), true);
+    return loadRadiologyList(*mshflexCT, taskOutcomes(loadedChart().idNum, "3"), true);
 }
 
 bool frmFinal::Get_MRIResults()
@@ -111,7 +111,7 @@ bool frmFinal::Get_MRIResults()
     emptyCaptions(lblMRIInfo, 6, 11);
     txtMRIInterp->setText(QString());
     cmdMRIResult[2]->setEnabled(false);
-    const QString idNum = Trim(txtId->Text());
+    const QString idNum = Trim(loadedChart().idNum);
     return loadRadiologyList(*MSHFlexMRI, [idNum] { return mriResults(idNum); }, false);
 }
 
@@ -131,7 +131,7 @@ bool frmFinal::Get_LabResults()
     try {
         resetResultList(grid, LabResultRow::layout());
         grid.setRedraw(false); // filled and coloured cell by cell, drawn once
-        db::Recordset records = objTaskOutcomes->GetResults(sharedConnection().connectionString(), txtId->Text(),
+        db::Recordset records = objTaskOutcomes->GetResults(sharedConnection().connectionString(), loadedChart().idNum,
                                                             QStringLiteral("4"));
         grid.setEnabled(!records.isEmpty());
         fillResultList(grid, LabResultRow::layout(), records);
@@ -144,7 +144,7 @@ bool frmFinal::Get_LabResults()
         grid.setRedraw(true);
 
         clsLaboratoryTabularFormat &table = labTabularFormat();
-        table.setAdmissionNumber(txtId->Text());
+        table.setAdmissionNumber(loadedChart().idNum);
         table.Load_Results(*mshflexLabTabular);
         loaded = true;
     } catch (const Error &e) {
@@ -161,7 +161,7 @@ bool frmFinal::Get_HeartResults()
 {
     emptyCaptions(lblHEart, 6, 11);
     cmdExitResultE[1]->setEnabled(false);
-    const QString idNum = txtId->Text();
+    const QString idNum = loadedChart().idNum;
     return loadList(*mshflexHeart, heartStationLayout(), [idNum] { return heartStationResults(idNum); });
 }
 
@@ -169,7 +169,7 @@ bool frmFinal::Get_PTResults()
 {
     for (controls::TextArea *box : txtPT)
         box->setText(QString());
-    const QString idNum = txtId->Text();
+    const QString idNum = loadedChart().idNum;
     return loadList(*mshflexPT, rehabilitationLayout(), [idNum] { return rehabilitationResults(idNum); });
 }
 
@@ -177,7 +177,7 @@ bool frmFinal::Get_NuclearResults()
 {
     emptyCaptions(lblNuclearInfo, 5, 9);
     txtNucInterp->setText(QString());
-    const QString idNum = txtId->Text();
+    const QString idNum = loadedChart().idNum;
     return loadList(*mshflexNuclear, nuclearPulmonaryLayout(), [idNum] { return nuclearResults(idNum); });
 }
 
@@ -185,7 +185,7 @@ bool frmFinal::Get_PulmoResults()
 {
     emptyCaptions(lblPulmoInfo, 5, 9);
     txtPulmoInterpretation->setText(QString());
-    const QString idNum = txtId->Text();
+    const QString idNum = loadedChart().idNum;
     return loadList(*mshflexPulmo, nuclearPulmonaryLayout(), [idNum] { return pulmonaryResults(idNum); });
 }
 
@@ -194,7 +194,7 @@ bool frmFinal::Get_PulmoResults()
 bool frmFinal::Get_NeuroResults()
 {
     cmdNeuro[1]->setEnabled(false);
-    const QString idNum = txtId->Text();
+    const QString idNum = loadedChart().idNum;
     return loadList(*mshflexNeuro, neurologyLayout(), [idNum] { return neurologyResults(idNum); });
 }
 

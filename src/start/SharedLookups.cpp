@@ -110,7 +110,7 @@ void Get_OtherInfo()
                        " from PATIENT_DATA..tbPatient2 A "
                        " LEFT OUTER JOIN build_file..tbCoAdmPackage B On A.PackageId = B.PackageID "
                        " Where A.idnum = ?"),
-        {main.txtId->Text()});
+        {loadedChart().idNum});
     if (rs.eof())
         return;
 

@@ -1,6 +1,6 @@
 #include "start/StationLog.h"
 
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/Validation.h"
@@ -10,9 +10,7 @@ namespace caretide {
 
 StationLogEntry StationLogEntry::forOpenChart(const QString &logText)
 {
-    frmFinal &main = frmFinal::instance();
-    main.Load();
-    return {Trim(main.txtId->Text()), logText, strValidUserID, strStationID};
+    return {Trim(loadedChart().idNum), logText, strValidUserID, strStationID};
 }
 
 void StationLogEntry::save() const

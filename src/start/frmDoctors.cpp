@@ -140,13 +140,13 @@ void frmDoctors::Fill_Doctors()
 
     frmFinal &main = frmFinal::instance();
     main.Load();
-    if (const auto others = readOtherAttendingDoctors(main.txtId->Text())) {
+    if (const auto others = readOtherAttendingDoctors(loadedChart().idNum)) {
         for (int i = 0; i < 3; ++i) {
             txtDoctor[at(2 + i)]->setText(others->codes[at(i)]);
             lblDoctorName[at(2 + i)]->setCaption(u' ' + others->names[at(i)]);
         }
     }
-    lblPatient[0]->setCaption(QStringLiteral(" Patient : ") + main.txtPatient->Text());
+    lblPatient[0]->setCaption(QStringLiteral(" Patient : ") + loadedChart().patient);
 }
 
 void frmDoctors::txtDoctor_KeyPress(int Index, int &KeyAscii)
@@ -223,7 +223,7 @@ void frmDoctors::Save_Doctors()
     // The doctors and their log row are one change: either both are written or neither.
     try {
         db::Transaction transaction(sharedConnection());
-        updatePatientDoctors(main.txtId->Text(), codes);
+        updatePatientDoctors(loadedChart().idNum, codes);
         StationLogEntry::forOpenChart(doctorsLogText(codes)).save();
         transaction.commit();
     } catch (const Error &error) {

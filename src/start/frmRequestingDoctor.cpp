@@ -2,7 +2,7 @@
 
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/MsgBox.h"
@@ -164,7 +164,7 @@ void frmRequestingDoctor::cmdOption_Click()
         return;
     strReqDoctorCode = code;
     strReqDoctorName = name;
-    strReqDoctorIDNum = frmFinal::instance().isLoaded() ? Trim(frmFinal::instance().txtId->Text()) : QString();
+    strReqDoctorIDNum = Trim(loadedChart().idNum); // empty while no chart is open
     Unload();
 }
 

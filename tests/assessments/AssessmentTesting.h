@@ -27,6 +27,8 @@ protected:
         strMembership = QStringLiteral("PHILHEALTH MEMBER");
         strAccountCompany = QStringLiteral("PERSONAL");
         strAdmissionType = QStringLiteral("REGULAR");
+        const AssessmentPatient p = patient();
+        setLoadedChart({p.idNum, p.hospNum, p.patientName}); // the chart the windows are opened from
     }
 
     void sql(const char *statement, const QVariantList &values = {}) { db.connection().execute(QLatin1String(statement), values); }

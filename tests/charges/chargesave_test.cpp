@@ -303,7 +303,7 @@ TEST_F(ChargeSave, NothingIsWrittenWhileALineIsHalfEnteredOrNoneIsComplete)
         {"a half-entered line", {Syringe, QStringLiteral("NS|NS001||||||||||||")}, "Line 2 is not complete."},
         {"a line priced at zero", {QStringLiteral("NS|NS009|FREE|1|0|0||||||||")}, "Line 1 is not complete."},
         {"only the blank row", {}, "Can't Save a Blank Charge! Please enter your requests."},
-        {"no complete line", {QStringLiteral("|||||||||||||")}, "There is no complete charge line to save."},
+        {"only blank rows", {QStringLiteral("|||||||||||||")}, "Can't Save a Blank Charge! Please enter your requests."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,6 +314,46 @@ TEST_F(ChargeSave, NothingIsWrittenWhileALineIsHalfEnteredOrNoneIsComplete)
         EXPECT_EQ(counter(), 57);
         EXPECT_EQ(rows("SELECT COUNT(*) FROM STATION..tbNurseChargePrintTerminal"), "0");
     }
+}
+
+// F3 on the empty row below the one complete line leaves the grid with a single line: it is no blank
+// charge, and it is saved.
+TEST_F(ChargeSave, ALineLeftAloneByF3IsSaved)
+{
+    int rowsBefore = 0;
+    test::postCharges(drivers, [&](Form &f) {
+        fill({Syringe});
+        window.mshflexEntry->setCell(2, 1);
+        test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_F3);
+        rowsBefore = window.mshflexEntry->Rows();
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"),
+                     [](Form &v) { signIn(v, QStringLiteral("1001"), QStringLiteral("caretide")); });
+        test::click(f, QStringLiteral("Command1(0)"));
+    });
+    EXPECT_EQ(rowsBefore, 2) << "the heading and the line";
+    EXPECT_FALSE(messages.prompts().join(u'\n').contains(QStringLiteral("Blank"))) << messages.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(counter(), 58);
+    EXPECT_EQ(rows("SELECT CONCAT(IDNum, '|', ItemID, '|', RefNum) FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C57N'"),
+              "260002|200001|C57N");
+}
+
+// The charge goes to the open chart, whatever the charge window's header and the main window's are made
+// to show.
+TEST_F(ChargeSave, TheChargeGoesToTheOpenChartWhateverTheHeadersShow)
+{
+    test::postCharges(drivers, [&](Form &f) {
+        fill({Syringe, Insertion});
+        for (controls::TextBox *box : {window.txtId, frmFinal::instance().txtId})
+            box->setText(QStringLiteral("260003"));
+        for (controls::TextBox *box : {window.txtPno, frmFinal::instance().txtPno})
+            box->setText(QStringLiteral("1000003"));
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"),
+                     [](Form &v) { signIn(v, QStringLiteral("1001"), QStringLiteral("caretide")); });
+        test::click(f, QStringLiteral("Command1(0)"));
+    });
+    EXPECT_EQ(rows("SELECT CONCAT(HospNum, '|', IDNum) FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C57N' UNION ALL "
+                   "SELECT CONCAT(HospNum, '|', IDNum) FROM BILLING..tbBillDailyBill WHERE RefNum = 'C57N'"),
+              lines({QStringLiteral("1000002|260002"), QStringLiteral("1000002|260002")}));
 }
 
 TEST_F(ChargeSave, TheSignerIsAskedAgainUntilAcceptedOrTheNurseGivesUp)

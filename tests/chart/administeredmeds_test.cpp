@@ -223,7 +223,7 @@ TEST_F(AdministeredMeds, OpensOnTheChartsMedicinesAndMakesTheirLinesOnce)
 
 TEST_F(AdministeredMeds, AnAdmissionWithoutMedicinesOffersNothingToDo)
 {
-    frmFinal::instance().txtId->setText(QStringLiteral("260003"));
+    openChart(QStringLiteral("260003"), QStringLiteral("Bautista, Pedro Garcia"));
     show([&](Form &) {
         EXPECT_EQ(window.mshFlexList->Rows(), 2);
         EXPECT_EQ(window.mshFlexList->TextMatrix(0, 2), QStringLiteral("Description"));

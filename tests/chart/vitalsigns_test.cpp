@@ -165,7 +165,10 @@ TEST_F(VitalSigns, TheSaveRefusesAnIncompleteOrUnconfirmedReading)
              t.fill(Systolic, QString());
              t.fill(QStringLiteral("txtTemperature"), QString());
          }, "Please Select Monitoring Protocol", vbInformation, "cmbProfile"},
-        {"no patient", [](VitalSigns &t) { t.main.txtId->setText(QStringLiteral("999999")); },
+        {"no patient: the chart's number found no admission", [](VitalSigns &t) {
+             t.main.txtId->setText(QStringLiteral("999999"));
+             setLoadedChart({});
+         },
          "Can't Save Blank Patient's Information", vbCritical, "cmdSaveVitalSign"},
         {"no systolic", [](VitalSigns &t) { t.fill(Systolic, QString()); }, "Can't Save Data", vbCritical, "cmdSaveVitalSign"},
         {"no temperature", [](VitalSigns &t) { t.fill(QStringLiteral("txtTemperature"), QString()); }, "Can't Save Data", vbCritical,
@@ -180,11 +183,13 @@ TEST_F(VitalSigns, TheSaveRefusesAnIncompleteOrUnconfirmedReading)
         {"a diastolic of 50 not confirmed", [](VitalSigns &t) { t.fill(Diastolic, QStringLiteral("50")); },
          "Please Verify the Diastolic", vbQuestion, "txtBloodPressure(1)"},
     };
+    const LoadedChart opened = loadedChart();
     for (const RefusalCase &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
         typical();
         main.txtId->setText(QStringLiteral("260002"));
+        setLoadedChart(opened);
         c.arrange(*this);
         messages.answer(vbNo); // to a question about an unusual pressure
         test::click(main, QStringLiteral("cmdSaveVitalSign"));

@@ -112,7 +112,7 @@ TEST_F(PharmacyLookup, CompanyPriceStockAndHighAlert)
     sql(QStringLiteral("INSERT INTO STATION..tbSettings (isHighAlertRefrigerated) VALUES (1)"));
     settings(QStringLiteral("IsCompanyPrice = 1, AllowZeroOnHand = 1, Clientname = 'QUELA'"));
     // 260004's account is charged to a company.
-    frmFinal::instance().txtId->setText(QStringLiteral("260004"));
+    openChart(QStringLiteral("260004"), QStringLiteral("Garcia, Elena Mercado"));
 
     QStringList notices;
     drivers.on(QStringLiteral("frmMessage"), [&](Form &f) {

@@ -138,7 +138,7 @@ TEST_F(SupplyAndTakeHome, TheSupplyLookUp)
                        "('200001', '20', 1.00)"));
     sql(QStringLiteral("UPDATE INVENTORY..tbInvStock SET StockOnHand = 0 WHERE LocationID = '21' AND ItemID = '200002'"));
     settings(QStringLiteral("IsCompanyPrice = 1, AllowZeroOnHand = 1"));
-    frmFinal::instance().txtId->setText(QStringLiteral("260004")); // charged to a company
+    openChart(QStringLiteral("260004"), QStringLiteral("Garcia, Elena Mercado")); // charged to a company
     frmCSREntry &w = frmCSREntry::instance();
     work(w, [&](Form &f) {
         // Found at central supply only, at its company price; the pharmacy's drug 100001 is unknown there.

@@ -66,11 +66,13 @@ protected:
         main.tabSSTab2->setTab(subTab);
     }
 
-    // The header as the print sends it, with texts that would break a statement built of them.
+    // The header as the print sends it, with texts that would break a statement built of them; the
+    // chart's own name and hospital number as if it had loaded them.
     void hostileHeader()
     {
         main.txtPatient->setText(QStringLiteral("O'Brien, Ma. Luz"));
         main.txtPno->setText(QStringLiteral("H0002"));
+        setLoadedChart({loadedChart().idNum, main.txtPno->Text(), main.txtPatient->Text()});
         main.txtDoctor2->setText(QStringLiteral("D'Souza, Ana"));
         main.txtStatus->setText(QStringLiteral("M"));
         main.txtAge->setText(QStringLiteral("34"));

@@ -34,7 +34,8 @@ protected:
         objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>();
     }
 
-    // The chart open in the main window.
+    // The chart open in the main window: its header shows the admission and the patient, and the saves
+    // take them from the chart, as loading it leaves them.
     void openChart(const QString &idNum, const QString &patient)
     {
         ASSERT_TRUE(objChartFinder->ValidateAdmission(idNum));
@@ -43,6 +44,8 @@ protected:
         main.Load();
         main.txtId->setText(idNum);
         main.txtPatient->setText(patient);
+        const ChartFinder::Admission &admission = objChartFinder->Admission();
+        setLoadedChart({admission.IDNumber(), admission.HospitalNumber(), patient});
     }
 
     // Types the user ID and password of a sign-in dialog and presses Enter in the password box.

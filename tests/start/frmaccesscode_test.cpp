@@ -10,6 +10,7 @@
 #include "support/SystemSettings.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -42,6 +43,19 @@ protected:
         lock.Show();
         test::typeInto(lock, QStringLiteral("txtAccessCode"), code);
         test::pressKey(lock, QStringLiteral("txtAccessCode"), Qt::Key_Return);
+    }
+
+    // The lock, with the default code, opens nothing: the machine's file is refused with a message that
+    // names it and says why, and no value of the file is used.
+    void expectMachineFileRefused(const QString &file, const char *says)
+    {
+        enter(QStringLiteral("TARNEK"), QStringLiteral("07"), 0);
+        EXPECT_TRUE(opened.isEmpty());
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_TRUE(messages.last().prompt.contains(file)) << messages.last().prompt.toStdString();
+        EXPECT_TRUE(messages.last().prompt.contains(QLatin1String(says))) << messages.last().prompt.toStdString();
+        EXPECT_THROW(ProgramSettings::scrambleKey(), Error);
+        lock.Unload();
     }
 
     test::TestDatabase db;
@@ -200,14 +214,91 @@ TEST_F(AccessCode, AMachineFileOthersMayChangeIsRefused)
         ProgramSettings::setSystemLocation(where);
 
         messages.clear();
-        enter(QStringLiteral("TARNEK"), QStringLiteral("07"), 0);
-        EXPECT_TRUE(opened.isEmpty());
-        ASSERT_EQ(messages.shown().size(), 1u);
-        EXPECT_TRUE(messages.last().prompt.contains(machine.file())) << messages.last().prompt.toStdString();
-        EXPECT_TRUE(messages.last().prompt.contains(QLatin1String(c.says))) << messages.last().prompt.toStdString();
-        EXPECT_THROW(ProgramSettings::scrambleKey(), Error);
-        lock.Unload();
+        expectMachineFileRefused(machine.file(), c.says);
         QFile::setPermissions(machine.folder(), ownerFolder); // so that it can be removed
+    }
+}
+
+// The file is judged by its real path: every folder from the root down to it, and every folder a link on
+// the way leads through, must be the administrator's alone. A link that leads to nothing is refused
+// like a bad file; only a file truly absent gives the defaults. The machine's folder lies at
+// etc/xdg/Caretide below the test's own folder, which stands for the root.
+TEST_F(AccessCode, TheMachineFileIsJudgedByItsRealPath)
+{
+    using Build = std::function<void(const QString &top, const QString &file)>;
+    const auto link = [](const QString &target, const QString &at) { ASSERT_EQ(::symlink(QFile::encodeName(target), QFile::encodeName(at)), 0); };
+    const auto writeCode = [](const QString &file) {
+        test::SystemSettingsFile::write(file, QStringLiteral("Security/AdministratorAccessCode"), QStringLiteral("WARD7KEY"));
+    };
+    const QFile::Permissions everyone(0x7777); // read, write and search for all, as a user's own folder may be
+    const auto openToAll = [&](const QString &folder) {
+        test::SystemSettingsFile::makeFolder(folder);
+        ASSERT_TRUE(QFile::setPermissions(folder, everyone));
+    };
+    struct Case {
+        const char *name;
+        Build build;
+        const char *opensWith; // the code the lock opens with, or nullptr: the file is refused ...
+        const char *says;      // ... with this
+    };
+    const Case cases[] = {
+        {"a chain of links through a folder others may write",
+         [&](const QString &top, const QString &file) {
+             writeCode(top + QStringLiteral("/opt/caretide/Caretide.ini"));
+             openToAll(top + QStringLiteral("/home/nurse"));
+             link(top + QStringLiteral("/opt/caretide/Caretide.ini"), top + QStringLiteral("/home/nurse/hop"));
+             link(top + QStringLiteral("/home/nurse/hop"), file);
+         },
+         nullptr, "may be changed by others"},
+        {"a folder above the machine's folder others may write",
+         [&](const QString &top, const QString &file) {
+             writeCode(file);
+             ASSERT_TRUE(QFile::setPermissions(top + QStringLiteral("/etc"), everyone));
+         },
+         nullptr, "may be changed by others"},
+        {"a link that leads to nothing", [&](const QString &top, const QString &file) { link(top + QStringLiteral("/gone.ini"), file); },
+         nullptr, "leads to nothing"},
+        {"the machine's folder a link that leads to nothing",
+         [&](const QString &top, const QString &) {
+             const QString folder = top + QStringLiteral("/etc/xdg/Caretide");
+             ASSERT_TRUE(QDir(folder).removeRecursively());
+             link(top + QStringLiteral("/gone"), folder);
+         },
+         nullptr, "leads to nothing"},
+        {"links that go round", [&](const QString &, const QString &file) { link(file, file); }, nullptr, "round in a circle"},
+        {"a chain of links through the administrator's folders",
+         [&](const QString &top, const QString &file) {
+             writeCode(top + QStringLiteral("/opt/caretide/Caretide.ini"));
+             link(QStringLiteral("../opt/caretide/Caretide.ini"), top + QStringLiteral("/opt/hop"));
+             link(top + QStringLiteral("/opt/hop"), file);
+         },
+         "WARD7KEY", ""},
+        {"the machine's folder a link to the administrator's folder",
+         [&](const QString &top, const QString &) {
+             writeCode(top + QStringLiteral("/opt/caretide/Caretide.ini"));
+             const QString folder = top + QStringLiteral("/etc/xdg/Caretide");
+             ASSERT_TRUE(QDir(folder).removeRecursively());
+             link(top + QStringLiteral("/opt/caretide"), folder);
+         },
+         "WARD7KEY", ""},
+        {"no file", [](const QString &, const QString &) {}, "TARNEK", ""},
+        {"no machine's folder",
+         [](const QString &top, const QString &) { ASSERT_TRUE(QDir(top + QStringLiteral("/etc/xdg")).removeRecursively()); },
+         "TARNEK", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::SystemSettingsFile machine(QStringLiteral("etc/xdg/Caretide"));
+        c.build(machine.top(), machine.file());
+        messages.clear();
+        opened.clear();
+        if (c.opensWith) {
+            enter(QLatin1String(c.opensWith), QStringLiteral("07"), 0);
+            EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'\n').toStdString();
+            EXPECT_EQ(opened, QStringList{QStringLiteral("frmUserRights")});
+            continue;
+        }
+        expectMachineFileRefused(machine.file(), c.says);
     }
 }
 

@@ -221,7 +221,13 @@ protected:
         Lookups::SetUp();
         strStationName = QStringLiteral("Medical Ward - 2nd Floor");
         frmFinal::instance().Load();
-        frmFinal::instance().txtId->setText(QStringLiteral("260002"));
+        chartOf(QStringLiteral("260002"));
+    }
+    // The chart open is of that admission number, as the header shows.
+    static void chartOf(const QString &idNum)
+    {
+        frmFinal::instance().txtId->setText(idNum);
+        setLoadedChart({idNum, QStringLiteral("1000002"), QStringLiteral("Reyes, Maria Lopez")});
     }
     static QString caption() { return frmFinal::instance().Caption(); }
     const QString plain = QStringLiteral("Nursing Services ( Medical Ward - 2nd Floor )");
@@ -264,12 +270,12 @@ TEST_F(OtherInfo, AnAdmissionWithoutARowChangesNothing)
     Get_OtherInfo();
     const QString before = caption();
     for (const QString &idNum : {QStringLiteral("999999"), QStringLiteral(" 260002")}) {
-        frmFinal::instance().txtId->setText(idNum);
+        chartOf(idNum);
         Get_OtherInfo();
         EXPECT_EQ(caption(), before);
     }
     for (const test::HostileText &t : test::hostileTexts()) {
-        frmFinal::instance().txtId->setText(t.text);
+        chartOf(t.text);
         Get_OtherInfo();
         EXPECT_EQ(caption(), before) << t.name;
     }

@@ -7,9 +7,9 @@
 #include "discharge/order/OrderAmounts.h"
 #include "discharge/order/dischargeorder_data.h"
 #include "discharge/order/dischargeorder_write.h"
-#include "mainwindow/frmFinal.h"
-#include "platform/controls/CommonControls.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
+#include "platform/controls/CommonControls.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PopupMenu.h"
@@ -41,7 +41,7 @@ constexpr unsigned int NoCaseRateRed = 0x0000FF;
 constexpr unsigned int FrameCaptionBlue = 0xC00000;
 
 // The stored diagnoses and tags are those of the chart open in the main window.
-QString admissionNumber() { return frmFinal::instance().loaded().txtId->Text(); }
+QString admissionNumber() { return loadedChart().idNum; }
 
 QFont entryFont()
 {

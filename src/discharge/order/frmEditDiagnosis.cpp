@@ -5,7 +5,7 @@
 #include "discharge/order/dischargeorder_data.h"
 #include "discharge/order/dischargeorder_write.h"
 #include "discharge/transfer/DischargeInstructionsMode.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -28,8 +28,6 @@ constexpr int ButtonTop = 6300;
 
 const QString Notification = QStringLiteral("Notification!");
 const QString SaveQuestion = QStringLiteral("You are about to save the final diagnosis of the patient. Continue saving?");
-
-frmFinal &mainWindow() { return frmFinal::instance().loaded(); }
 
 void refuse(const QString &text) { MsgBox(text, vbCritical, QStringLiteral("Warning")); }
 
@@ -159,7 +157,7 @@ bool frmEditDiagnosis::Check_DiagnosisRows()
 // billing's: its diagnosis is not rewritten here, as the discharge order's own save refuses it.
 bool frmEditDiagnosis::Check_Admission()
 {
-    const QString chart = Trim(mainWindow().txtId->Text());
+    const QString chart = Trim(loadedChart().idNum);
     if (Trim(m_IDNUM) != chart) {
         refuse(QStringLiteral("Sorry, transaction will not proceed. The final diagnosis shown is not that of admission ") + Trim(m_IDNUM) +
                QStringLiteral(". Please close this window and open it again from the patient's chart."));
@@ -169,7 +167,7 @@ bool frmEditDiagnosis::Check_Admission()
     const QString status = notice.eof() ? QString() : Trim(textOf(notice.value(QStringLiteral("RecordStatus"))));
     const bool sent = !status.isEmpty() && status != QLatin1String("S");
     if (sent && Check_MedActual(Trim(m_IDNUM))) {
-        refuse(QStringLiteral("Sorry, transaction will not proceed. PhilHealth benefits of ") + mainWindow().txtPatient->Text().toUpper() +
+        refuse(QStringLiteral("Sorry, transaction will not proceed. PhilHealth benefits of ") + loadedChart().patient.toUpper() +
                QStringLiteral(" was already computed. Please contact the Billing department."));
         return false;
     }

@@ -5,7 +5,7 @@
 #include "components/WardLogon/SignOn.h"
 #include "discharge/order/dischargeorder_data.h"
 #include "discharge/transfer/DischargeInstructionsMode.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/FlexGrid.h"
@@ -333,7 +333,7 @@ void frmHBPS::applyOrderDateDefaults()
 
 bool frmHBPS::Check_Notice()
 {
-    const db::Recordset notice = dischargeNotice(frmFinal::instance().loaded().txtId->Text());
+    const db::Recordset notice = dischargeNotice(loadedChart().idNum);
     m_noticeRead = dischargeNoticeState(notice);
     if (notice.eof()) {
         blnNoticeExists = false;

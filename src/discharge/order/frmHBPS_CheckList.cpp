@@ -1,7 +1,7 @@
 // The discharge order's billing checklist: items marked pending or done before the order goes to billing.
 #include "discharge/order/frmHBPS.h"
 
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/FlexGrid.h"
@@ -127,7 +127,7 @@ void frmHBPS::Load_BillingCheckList()
     grid.setCols(10);
     grid.setRows(2);
     grid.setDataSource(sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_BillingCheckList"),
-                                               {Trim(frmFinal::instance().loaded().txtId->Text())}));
+                                               {Trim(loadedChart().idNum)}));
     // Set after filling: the grid sizes its columns to the rows it takes.
     const int widths[] = {0, 300, 3400, 0, 0};
     for (int c = 0; c < 5; ++c)

@@ -2,14 +2,14 @@
 #include "discharge/order/frmHBPS.h"
 
 #include "components/TermFind/TermDialog.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/VbConstants.h"
 #include "start/modStart.h"
 
 namespace caretide {
 
-QString frmHBPS::postedProceduresAdmission() const { return frmFinal::instance().loaded().txtId->Text(); }
+QString frmHBPS::postedProceduresAdmission() const { return loadedChart().idNum; }
 
 // Tagging a new first case rate asks the attending doctor's fee anew.
 void frmHBPS::firstCaseRateTagged() { mshflxPF->setTextMatrix(1, 2, QString()); }

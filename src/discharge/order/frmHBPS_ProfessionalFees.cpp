@@ -5,7 +5,7 @@
 #include "components/TermFind/TermDialog.h"
 #include "discharge/order/OrderAmounts.h"
 #include "discharge/order/dischargeorder_data.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
@@ -22,7 +22,7 @@ constexpr int IdCol = 0;
 constexpr int NameCol = 1;
 constexpr int AmountCol = 2;
 
-QString admissionNumber() { return Trim(frmFinal::instance().loaded().txtId->Text()); }
+QString admissionNumber() { return Trim(loadedChart().idNum); }
 
 // An amount as the fee grid shows it: "#,###", but a typed "0" stays "0".
 QString feeText(const QString &text) { return text == QLatin1String("0") ? text : wholeAmountText(text); }

@@ -4,7 +4,7 @@
 #include "discharge/order/CaseRateLookups.h"
 #include "discharge/order/OrderAmounts.h"
 #include "discharge/order/dischargeorder_write.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -32,7 +32,7 @@ constexpr int StateCol = 4;
 const QString SendQuestion = QStringLiteral("Are you sure you want to Send Final Discharge Order to the Billing department?");
 const QString RevokeQuestion = QStringLiteral("Are you sure you want to REVOKE the Discharge Order?");
 
-QString admissionNumber() { return Trim(frmFinal::instance().loaded().txtId->Text()); }
+QString admissionNumber() { return Trim(loadedChart().idNum); }
 
 void notify(const QString &text, int icon) { MsgBox(text, vbOKOnly + icon, QStringLiteral("Notification!")); }
 
@@ -64,7 +64,7 @@ void frmHBPS::Save_Order()
     if (!sendEnabled) {
         if (Check_MedActual(admissionNumber())) {
             MsgBox(QStringLiteral("Sorry, transaction will not proceed. PhilHealth benefits of ") +
-                       frmFinal::instance().loaded().txtPatient->Text().toUpper() +
+                       loadedChart().patient.toUpper() +
                        QStringLiteral(" was already computed. Please contact the Billing department."),
                    vbCritical, QStringLiteral("Warning"));
             return;
@@ -177,7 +177,7 @@ bool frmHBPS::Write_Order(const QString &status)
         if (!(m_noStoredOperationDate && optWithOperation[1]->Value()))
             order.operation = QDateTime(dtpOperation->Value().date(), dtpOperTime->Value().time());
         order.remarks = txtRemarks->Text();
-        order.patientName = Trim(frmFinal::instance().loaded().txtPatient->Text());
+        order.patientName = Trim(loadedChart().patient);
         order.autoOrderTime = HospitalInfo.IsAutoSavingOfDischargeOrderDateTime;
 
         QStringList lines;
@@ -235,7 +235,7 @@ bool frmHBPS::Write_Order(const QString &status)
 void frmHBPS::Reload_ChangedOrder(const DischargeNoticeState &found, const QString &notDone)
 {
     const std::optional<QString> status = found.exists ? std::optional<QString>(found.status) : std::nullopt;
-    notify(QStringLiteral("The discharge order of ") + Trim(frmFinal::instance().loaded().txtPatient->Text())
+    notify(QStringLiteral("The discharge order of ") + Trim(loadedChart().patient)
                + QStringLiteral(" was changed at another terminal meanwhile; it is now ") + dischargeNoticeMeaning(status) + QStringLiteral(". ")
                + notDone + QStringLiteral(": the window now shows the order as it is stored."),
            vbExclamation);

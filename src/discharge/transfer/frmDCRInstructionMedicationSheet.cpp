@@ -5,7 +5,7 @@
 #include "discharge/transfer/DischargeChoices.h"
 #include "discharge/transfer/DischargeInstructionsMode.h"
 #include "discharge/transfer/dischargeinstructions_data.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
@@ -368,6 +368,8 @@ void frmDCRInstructionMedicationSheet::loadStep()
 // Every box of the sheet and the plan, so that nothing of one patient is shown or saved for the next.
 void frmDCRInstructionMedicationSheet::emptyPatient()
 {
+    m_idNum.clear();
+    m_patientName.clear();
     strPrintName.clear();
     strLoadedInstructions.clear();
     strLoadedMedications.clear();
@@ -421,16 +423,18 @@ void frmDCRInstructionMedicationSheet::openInDischargeMode()
 
     ChartFinder::Admission &admission = objChartFinder->Admission();
     admission.Refresh();
-    if (!objChartFinder->ValidateAdmission(frmFinal::instance().loaded().txtId->Text()))
+    if (!objChartFinder->ValidateAdmission(loadedChart().idNum))
         return;
     const ChartFinder::Patient &patient = admission.Patient();
-    txtName->setText(RTrim(patient.Lastname) + QStringLiteral(", ") + RTrim(patient.FirstName) + QStringLiteral(" ") + RTrim(patient.MiddleName));
+    m_idNum = admission.IDNumber();
+    m_patientName = RTrim(patient.Lastname) + QStringLiteral(", ") + RTrim(patient.FirstName) + QStringLiteral(" ") + RTrim(patient.MiddleName);
+    txtName->setText(m_patientName);
     txtSex->setText(patient.Sex);
     txtCS->setText(patient.CivilStatus.Description);
     txtFinalDiagnosis->setText(admission.History().admittingdiagnosis);
     txtAge->setText(admission.Age());
-    txtIDnum->setText(admission.IDNumber());
-    txtAdmNum->setText(admission.IDNumber());
+    txtIDnum->setText(m_idNum);
+    txtAdmNum->setText(m_idNum);
     txtADMDate->setText(FormatDate(admission.AdmissionDate(), ListDateFormat));
     txtADMTime->setText(FormatDate(admission.AdmissionDate(), QStringLiteral("hh:mm:ss AM/PM")));
     if (!admission.DischargeDate().isNull()) {
@@ -524,14 +528,16 @@ void frmDCRInstructionMedicationSheet::mshFlexDcrList_DblClick()
         txtDcrDate->setText(FormatDate(discharged, QStringLiteral("MM/DD/YYYY")));
         txtDcrTime->setText(FormatDate(discharged, QStringLiteral("hh:mm:ss AM/PM")));
     }
-    txtIDnum->setText(grid->TextMatrix(row, IDNumCol));
+    m_idNum = grid->TextMatrix(row, IDNumCol);
+    txtIDnum->setText(m_idNum);
     const QString name = Trim(grid->TextMatrix(row, NameCol));
+    m_patientName = name;
     lblPatient->setCaption(name);
     lblPatient->setVisible(true);
     imgPatient->setVisible(true);
     strPrintName = name;
     txtName->setText(name);
-    txtAdmNum->setText(grid->TextMatrix(row, IDNumCol));
+    txtAdmNum->setText(m_idNum);
     Load_DischargeSheet();
     tabDcr->setTabEnabled(SheetTab, true);
     tabDcr->setTabEnabled(HomeCareTab, true);
@@ -547,7 +553,7 @@ void frmDCRInstructionMedicationSheet::Load_DischargeSheet()
 void frmDCRInstructionMedicationSheet::Load_StoredSheet()
 {
     try {
-        if (const std::optional<DischargeSheet> sheet = storedDischargeSheet(Trim(txtIDnum->Text()))) {
+        if (const std::optional<DischargeSheet> sheet = storedDischargeSheet(Trim(m_idNum))) {
             txtCS->setText(sheet->civilStatus);
             txtSex->setText(sheet->sex);
             txtAge->setText(sheet->age);
@@ -607,7 +613,7 @@ void frmDCRInstructionMedicationSheet::lblExit_Click(int Index)
             return;
         try {
             Open_Report(programFolder() + QStringLiteral("\\Reports\\DischargeInstructions_MedicationSheet.rpt"),
-                        {Trim(txtIDnum->Text()), HospitalInfo.Company, HospitalInfo.Address1, strPrintName});
+                        {Trim(m_idNum), HospitalInfo.Company, HospitalInfo.Address1, strPrintName});
             Show_Report(false, QString(), false);
         } catch (const Error &e) {
             MsgBox(QStringLiteral("The discharge instructions were saved but could not be printed.\r\n") + e.description(), vbCritical, Notification);
@@ -638,7 +644,7 @@ bool frmDCRInstructionMedicationSheet::saveSheet()
     if (!ValidateWithRetry(QStringLiteral("Selected transaction(s) will not be saved! "),
                            QStringLiteral("Are you sure you want to save this Discharge Instructions and Medications?")))
         return false;
-    sheet.idNum = Trim(txtIDnum->Text());
+    sheet.idNum = Trim(m_idNum);
     sheet.instructions = Trim(txtDCRInstructions->Text());
     sheet.medications = Trim(txtDCRMedications->Text());
     sheet.userId = Trim(strValidUserID);

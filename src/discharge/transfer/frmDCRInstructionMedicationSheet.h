@@ -123,6 +123,10 @@ private:
     bool saveHomeCarePlan(const QString &userId);
 
     // Kept while the window is open; emptied with the patient.
+    // The admission and name of the patient the sheet was loaded for: every read, save and print of the
+    // sheet and the plan is theirs, whatever the boxes show.
+    QString m_idNum;
+    QString m_patientName;
     QString strPrintName;
     QString strLoadedInstructions;
     QString strLoadedMedications;

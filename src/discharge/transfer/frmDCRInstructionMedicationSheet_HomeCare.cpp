@@ -29,7 +29,7 @@ void frmDCRInstructionMedicationSheet::Load_HomeCarePlan()
 {
     std::optional<HomeCarePlan> plan;
     try {
-        plan = storedHomeCarePlan(Trim(txtAdmNum->Text()));
+        plan = storedHomeCarePlan(Trim(m_idNum));
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The home care plan of this patient could not be read.\r\n") + e.description(), vbCritical, Notification);
     }
@@ -99,7 +99,7 @@ void frmDCRInstructionMedicationSheet::lblHomeCare_Click(int Index)
             return;
         try {
             Open_Report(programFolder() + QStringLiteral("\\Reports\\NurseHomeCarePlan.RPT"),
-                        {Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1), txtIDnum->Text()});
+                        {Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1), m_idNum});
             Show_Report(false, QStringLiteral("Home Care Plan"), false);
         } catch (const Error &e) {
             MsgBox(QStringLiteral("The home care plan was saved but could not be printed.\r\n") + e.description(), vbCritical, Notification);
@@ -120,8 +120,8 @@ void frmDCRInstructionMedicationSheet::lblHomeCare_Click(int Index)
 bool frmDCRInstructionMedicationSheet::saveHomeCarePlan(const QString &userId)
 {
     HomeCarePlanSave plan;
-    plan.idNum = txtAdmNum->Text();
-    plan.patientName = txtName->Text();
+    plan.idNum = m_idNum;
+    plan.patientName = m_patientName;
     plan.age = txtAge2->Text();
     plan.orderDate = dtpOrder->Value().date();
     plan.activityLevel = txtActivityLevel->Text();

@@ -241,7 +241,7 @@ bool frmDischargeMenu::Check_Dcr(const QDateTime &DischargeDate) const
 
 bool frmDischargeMenu::CheckCashierDischargeList() const
 {
-    return onCashierDischargeList(mainWindow().txtId->Text());
+    return onCashierDischargeList(loadedChart().idNum);
 }
 
 void frmDischargeMenu::cmdOptions_Click(int Index)
@@ -256,8 +256,8 @@ void frmDischargeMenu::cmdOptions_Click(int Index)
     default: {
         // The button stays hidden: the editor is kept for the hospitals that show it.
         frmEditDiagnosis &editor = frmEditDiagnosis::instance();
-        editor.setIDNUM(mainWindow().txtId->Text());
-        editor.setCaption(QStringLiteral("Edit Final Diagnosis - ") + mainWindow().txtPatient->Text());
+        editor.setIDNUM(loadedChart().idNum);
+        editor.setCaption(QStringLiteral("Edit Final Diagnosis - ") + loadedChart().patient);
         editor.ShowModal();
         break;
     }
@@ -272,7 +272,7 @@ void frmDischargeMenu::optDisposition_Click(int Index)
 void frmDischargeMenu::Discharge_Patient()
 {
     frmFinal &main = mainWindow();
-    const QString idNum = main.txtId->Text();
+    const QString idNum = loadedChart().idNum;
     try {
         const std::optional<QString> notice = dischargeNoticeStatus(idNum);
         if (!notice) {
@@ -536,7 +536,7 @@ void frmDischargeMenu::Save_NewRoom()
 
 frmDischargeMenu::TransferOutcome frmDischargeMenu::Record_Transfer(const QString &transferred, QString &refusal)
 {
-    const QString idNum = mainWindow().txtId->Text();
+    const QString idNum = loadedChart().idNum;
     db::Transaction transaction(sharedConnection());
     lockAdmission(idNum);
     ChartFinder::Admission &admission = objChartFinder->Admission();

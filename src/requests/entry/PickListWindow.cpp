@@ -76,8 +76,8 @@ QString PickList::price(const QString &department, const QString &code) const
     frmFinal &main = frmFinal::instance().loaded();
     // The rate class is asked for this chart's admission: a class left by another window, perhaps for
     // another chart, must not price this one.
-    strInOutPatient = Trim(main.txtId->Text()).endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I");
-    if (Get_PatientType(main.txtId->Text(), strInOutPatient, main.txtRoom->Text()) == QLatin1String("F"))
+    strInOutPatient = Trim(loadedChart().idNum).endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I");
+    if (Get_PatientType(loadedChart().idNum, strInOutPatient, main.txtRoom->Text()) == QLatin1String("F"))
         return catalogueRateF(QLatin1String(m_department.rateFStatement), code);
     return examAmount(department, strRoomClassID, code);
 }
@@ -98,8 +98,8 @@ void PickList::Click(controls::ListBox &list)
     }
 
     const ExamListLine line = ExamListLine::read(strPickLine);
-    if (Check_ExamStatus(main.txtId->Text(), line.code, department)
-        || Check_ExamPosted(main.txtId->Text(), line.code, department)) {
+    if (Check_ExamStatus(loadedChart().idNum, line.code, department)
+        || Check_ExamPosted(loadedChart().idNum, line.code, department)) {
         Untick_ListLine(list, index, strPickLine);
         return;
     }

@@ -134,7 +134,7 @@ void frmFinal::Tick_ExamLine(const ExamTick &d)
     }
     ChartFinder::Admission &admission = objChartFinder->Admission();
     admission.Refresh();
-    if (Check_ClearedDepartment(txtId->Text(), department)) {
+    if (Check_ClearedDepartment(loadedChart().idNum, department)) {
         MsgBox(QLatin1String(d.cleared) + QStringLiteral("If you have requests to make, notify the Billing staff") + QLatin1String(d.closing),
                vbInformation, Notification);
         Refuse_ListClick(list);
@@ -168,11 +168,11 @@ void frmFinal::Tick_ExamLine(const ExamTick &d)
     }
 
     Check_OrderByCode();
-    if (Check_ExamStatus(txtId->Text(), strExamCode, department)) {
+    if (Check_ExamStatus(loadedChart().idNum, strExamCode, department)) {
         Undo_ListTick(list);
         return;
     }
-    if (Check_ExamPosted(txtId->Text(), strExamCode, department)) {
+    if (Check_ExamPosted(loadedChart().idNum, strExamCode, department)) {
         Undo_ListTick(list);
         return;
     }

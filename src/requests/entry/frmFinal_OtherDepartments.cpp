@@ -138,7 +138,7 @@ void frmFinal::lstListOthers_Click()
         strRequestDept = code;
     const QString name = named ? QLatin1String(named->name) : other.name;
 
-    if (Check_ClearedDepartment(txtId->Text(), code)) {
+    if (Check_ClearedDepartment(loadedChart().idNum, code)) {
         MsgBox(QStringLiteral("Patient is already cleared by (") + name + QStringLiteral(" Department). ") + u'\r'
                    + QStringLiteral("If you have requests to make, notify the Billing staff") + u'\r'
                    + QStringLiteral(" immediately for further instructions."),
@@ -185,7 +185,7 @@ void frmFinal::lstListOthers_Click()
             open = [caption = QLatin1String(named->caption), code] { openRequestEntry(caption, code); };
             charges = QLatin1String(named->charges);
             refer = named->refer;
-            onCredit = patientOkeyFlag(QLatin1String(named->patientFlag), txtId->Text());
+            onCredit = patientOkeyFlag(QLatin1String(named->patientFlag), loadedChart().idNum);
         } else {
             open = [name, code] { openRequestEntry(name, code); };
             if (accountClosed(admission.BillingDate())) {
@@ -196,7 +196,7 @@ void frmFinal::lstListOthers_Click()
                 CountRequests();
                 return;
             }
-            if (const std::optional<DepartmentCashBasis> cash = otherDepartmentCashBasis(txtId->Text(), code)) {
+            if (const std::optional<DepartmentCashBasis> cash = otherDepartmentCashBasis(loadedChart().idNum, code)) {
                 onCredit = !cash->cashBasis;
                 charges = QStringLiteral("for ( ") + Trim(cash->department) + QStringLiteral(" ) by the Credit & Collection Officer. ");
             }

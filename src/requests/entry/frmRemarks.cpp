@@ -4,7 +4,7 @@
 #include "common/SpecimenList.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
@@ -471,7 +471,7 @@ void frmRemarks::Command1_Click()
 
 void Update_OtherInfo()
 {
-    updateOtherInfo(frmFinal::instance().loaded().txtId->Text(), strTransplantID, strDialysisID);
+    updateOtherInfo(loadedChart().idNum, strTransplantID, strDialysisID);
 }
 
 namespace {

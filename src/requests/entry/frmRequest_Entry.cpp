@@ -146,7 +146,7 @@ bool frmRequest::Enter_Code()
     const QString department = Trim(Department);
     const bool laboratory = department == QLatin1String("LB");
 
-    strInOutPatient = Trim(main.txtId->Text()).endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I");
+    strInOutPatient = Trim(loadedChart().idNum).endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I");
     const std::optional<FoundExam> found = searchDepartment(department, Trim(txtEntry->Text()));
     if (!found)
         return false;
@@ -161,7 +161,7 @@ bool frmRequest::Enter_Code()
 
     // An examination the patient's rate class has no price for can't be ordered: the nurse is told and
     // the row is free for the next one.
-    const QString rateClass = Get_PatientType(main.txtId->Text(), strInOutPatient, main.txtRoom->Text());
+    const QString rateClass = Get_PatientType(loadedChart().idNum, strInOutPatient, main.txtRoom->Text());
     if (!isRateClass(rateClass)) {
         MsgBox(found->name + QStringLiteral(" can't be priced: the patient's rate class (") + rateClass
                    + QStringLiteral(") is none of A to H.\r\nPlease notify the Billing staff."),
@@ -189,7 +189,7 @@ bool frmRequest::Enter_Code()
         Clear_Row(QString());
         return false;
     }
-    if (Check_ExamStatus(main.txtId->Text(), code, department) || Check_ExamPosted(main.txtId->Text(), code, department)) {
+    if (Check_ExamStatus(loadedChart().idNum, code, department) || Check_ExamPosted(loadedChart().idNum, code, department)) {
         Clear_Row(code);
         return false;
     }

@@ -33,9 +33,9 @@ void showLabRequestForm(frmFinal &main, const QString &ReportName, const QString
     const QVariantList values = {
         HospitalInfo.Address1,
         HospitalInfo.PhoneNum,
-        main.txtPno->Text(),
-        main.txtId->Text(),
-        main.txtPatient->Text(),
+        loadedChart().hospNum,
+        loadedChart().idNum,
+        loadedChart().patient,
         main.txtAge->Text(),
         main.txtSex->Text(),
         main.txtRoom->Text(),
@@ -56,7 +56,7 @@ void showLabRequestForm(frmFinal &main, const QString &ReportName, const QString
 
 bool reprintLabRequestForm(frmFinal &main, const QString &ChargeSlip, const QString &ReportName)
 {
-    const db::Recordset rows = laboratoryExamsPosted(main.txtId->Text(), strStationID, ChargeSlip, QStringLiteral("1"));
+    const db::Recordset rows = laboratoryExamsPosted(loadedChart().idNum, strStationID, ChargeSlip, QStringLiteral("1"));
     if (rows.eof())
         return false;
 

@@ -4,7 +4,7 @@
 #include "components/ChartFinder/Finder.h"
 #include "components/TermFind/TermDialog.h"
 #include "components/WardLogon/SignOn.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/Money.h"
@@ -228,7 +228,6 @@ bool frmEyeCare::Enter_Department()
 bool frmEyeCare::Enter_Item()
 {
     controls::FlexGrid &grid = *mshflexEntry;
-    frmFinal &main = frmFinal::instance().loaded();
     const int row = grid.Row();
     const QString department = Trim(grid.TextMatrix(row, DeptCol));
     if (grid.TextMatrix(row, CodeCol).isEmpty())
@@ -256,8 +255,8 @@ bool frmEyeCare::Enter_Item()
         MsgBox(QStringLiteral("Can't Request the Same Exam!"));
         return refuse();
     }
-    if (Check_ExamStatus(main.txtId->Text(), item.ResultCode, department)
-        || Check_ExamPosted(main.txtId->Text(), item.ResultCode, department))
+    if (Check_ExamStatus(loadedChart().idNum, item.ResultCode, department)
+        || Check_ExamPosted(loadedChart().idNum, item.ResultCode, department))
         return refuse();
 
     objChartFinder->Admission().Refresh();
@@ -362,7 +361,6 @@ void frmEyeCare::Save_Requests()
     if (Trim(strReqDoctorCode).isEmpty() || Trim(strReqDoctorName).isEmpty())
         return; // no doctor named: nothing is sent
 
-    frmFinal &main = frmFinal::instance().loaded();
     try {
         Get_ServerDate();
         const QString requestDate = Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
@@ -370,8 +368,8 @@ void frmEyeCare::Save_Requests()
         std::vector<NurseLogBookEntry> entries;
         for (int row : rows) {
             NurseLogBookEntry entry;
-            entry.HospNum = main.txtPno->Text();
-            entry.IDNum = main.txtId->Text();
+            entry.HospNum = loadedChart().hospNum;
+            entry.IDNum = loadedChart().idNum;
             entry.ItemID = grid.TextMatrix(row, CodeCol);
             entry.Amount = grid.TextMatrix(row, AmountCol);
             entry.Quantity = grid.TextMatrix(row, QtyCol);

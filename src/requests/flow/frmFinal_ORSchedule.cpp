@@ -269,7 +269,7 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
         Close_Chart();
         return;
     }
-    if (Check_ClearedDepartment(txtId->Text(), QStringLiteral("OR"))) {
+    if (Check_ClearedDepartment(loadedChart().idNum, QStringLiteral("OR"))) {
         MsgBox(QStringLiteral("Patient is already cleared by (Operating Room Department). ") +
                    QStringLiteral("If you have requests to make, please notify the Billing staff") +
                    QStringLiteral(" immediately for further instructions."),
@@ -301,14 +301,14 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
         const frmOthers &clearance = frmOthers::instance();
         ORScheduleRequestEntry request;
         request.scheduleText = dateText + cboStartTime->Text();
-        request.description = orRequestDescription(txtPatient->Text(), txtOperation[1]->Text(), txtSurgeon[1]->Text(),
+        request.description = orRequestDescription(loadedChart().patient, txtOperation[1]->Text(), txtSurgeon[1]->Text(),
                                                    txtAnesthesiologist[1]->Text());
-        request.idNum = txtId->Text();
+        request.idNum = loadedChart().idNum;
         request.requestBy = objSignOn->EmployeeCode;
         request.procedureCode = procedureCode;
         request.surgeonCode = surgeonCode;
         request.anesthesiologistCode = txtAnesthesiologist[0]->Text();
-        request.hospNum = txtPno->Text();
+        request.hospNum = loadedChart().hospNum;
         request.stationId = strStationID;
         request.remarks = txtScheduleRemarks->Text();
         for (int i = 0; i < 3; ++i)

@@ -83,7 +83,7 @@ struct Gate {
     std::function<void()> open;
 };
 
-void runGate(frmFinal &main, const Gate &gate)
+void runGate(const Gate &gate)
 {
     if (gate.right && !Check_UserRights(QLatin1String(gate.right))) {
         MsgBox(gate.rightRefusal ? QString::fromLatin1(gate.rightRefusal)
@@ -94,7 +94,7 @@ void runGate(frmFinal &main, const Gate &gate)
     }
     ChartFinder::Admission &admission = objChartFinder->Admission();
     admission.Refresh();
-    if (gate.clearance && Check_ClearedDepartment(main.txtId->Text(), QLatin1String(gate.clearance))) {
+    if (gate.clearance && Check_ClearedDepartment(loadedChart().idNum, QLatin1String(gate.clearance))) {
         MsgBox(QStringLiteral("Patient is already cleared by (") + QLatin1String(gate.cleared) + QStringLiteral(" Department). ")
                    + QStringLiteral("If you have requests to make, notify the Billing staff")
                    + QLatin1String(gate.clearedTail),
@@ -138,17 +138,17 @@ Gate requestGate(const char *department, const char *name, const char *caption, 
 
 void frmFinal::cmdLabMore_Click()
 {
-    runGate(*this, requestGate("LB", "Laboratory", "Laboratory Request Entry", &ChartFinder::Admission::OkeyLab));
+    runGate(requestGate("LB", "Laboratory", "Laboratory Request Entry", &ChartFinder::Admission::OkeyLab));
 }
 
 void frmFinal::cmdXrayMore_Click()
 {
-    runGate(*this, requestGate("XR", "Xray", "Xray Request Entry", &ChartFinder::Admission::OkeyXray));
+    runGate(requestGate("XR", "Xray", "Xray Request Entry", &ChartFinder::Admission::OkeyXray));
 }
 
 void frmFinal::cmdUltraMore_Click()
 {
-    runGate(*this, requestGate("US", "Ultrasound", "Ultrasound Request Entry", &ChartFinder::Admission::OkeyUltra));
+    runGate(requestGate("US", "Ultrasound", "Ultrasound Request Entry", &ChartFinder::Admission::OkeyUltra));
 }
 
 void frmFinal::CSR()
@@ -161,7 +161,7 @@ void frmFinal::CSR()
         frmCSREntry::instance().ShowModal();
         Get_CanPenProc();
     };
-    runGate(*this, gate);
+    runGate(gate);
 }
 
 namespace {
@@ -191,14 +191,14 @@ void frmFinal::Open_PHEntry()
         frmPHEntry::instance().ShowModal();
         Get_CanPenProc();
     };
-    runGate(*this, gate);
+    runGate(gate);
 }
 
 void openPharmacyRequestEntry()
 {
     Gate gate = pharmacyGate();
     gate.bypass = true;
-    runGate(frmFinal::instance().loaded(), gate);
+    runGate(gate);
 }
 
 void frmFinal::PostCharges()
@@ -217,7 +217,7 @@ void frmFinal::PostCharges()
                    vbCritical, Notification);
             return;
         }
-        if (Is_NursingCashBasis(txtId->Text())) {
+        if (Is_NursingCashBasis(loadedChart().idNum)) {
             Load_HospitalInfo();
             if (!HospitalInfo.ISAllowNursePostChargesIfCashBasis) {
                 MsgBox(QStringLiteral("The patient's account has been placed under cash basis ") + cashBasisPart("Nursing")

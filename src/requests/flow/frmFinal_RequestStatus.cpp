@@ -133,7 +133,7 @@ void frmFinal::Get_CanPenProc()
     layOutRequestList(*mshflexProcessed[0], RequestColumns);
     layOutRequestList(*mshflexProcessed[1], PendingColumns);
     layOutRequestList(*mshflexProcessed[2], RequestColumns);
-    const QString idNum = txtId->Text();
+    const QString idNum = loadedChart().idNum;
     Reload_PendingList();
     fillRequestList(*mshflexProcessed[0], *ProgressBarMeter, idNum, QStringLiteral("1"));
     fillRequestList(*mshflexProcessed[2], *ProgressBarMeter, idNum, QStringLiteral("3"));
@@ -163,7 +163,7 @@ void frmFinal::Reload_PendingRequests()
 void frmFinal::Reload_PendingList()
 {
     controls::FlexGrid &grid = *mshflexProcessed[1];
-    const db::Recordset rs = objTaskOrders->GetRequests(sharedConnection().connectionString(), txtId->Text(), QStringLiteral("2"));
+    const db::Recordset rs = objTaskOrders->GetRequests(sharedConnection().connectionString(), loadedChart().idNum, QStringLiteral("2"));
     if (rs.eof()) {
         grid.setRows(2);
         grid.setEnabled(false);

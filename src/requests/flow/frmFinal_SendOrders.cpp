@@ -96,7 +96,7 @@ bool frmFinal::cmdSave_Click()
         MsgBox(QStringLiteral("No data to save! Please enter your requests."), vbInformation, Notification);
         return true;
     }
-    if (HospitalInfo.Clientname == QLatin1String("TJQW") && admittingDiagnosis(txtId->Text()).isEmpty()) {
+    if (HospitalInfo.Clientname == QLatin1String("TJQW") && admittingDiagnosis(loadedChart().idNum).isEmpty()) {
         MsgBox(QStringLiteral("Can't save a blank admitting diagnosis"), vbCritical, QStringLiteral("Information"));
         return true;
     }
@@ -134,7 +134,7 @@ bool frmFinal::cmdSave_Click()
 void frmFinal::Check_PatientRoom()
 {
     blnPatientMoved = false;
-    if (const std::optional<PatientPlace> place = patientMovedFrom(txtId->Text(), txtPno->Text(), txtRoom->Text())) {
+    if (const std::optional<PatientPlace> place = patientMovedFrom(loadedChart().idNum, loadedChart().hospNum, txtRoom->Text())) {
         MsgBox(QStringLiteral("Patient is transfered to room ") + place->RoomID + QStringLiteral("  -") + place->StationID);
         blnPatientMoved = true;
     }
@@ -152,13 +152,13 @@ bool frmFinal::Save_Orders()
         std::vector<OrderRow> rows;
         for (int r = 1; r < mshflexOrders->Rows(); ++r)
             rows.push_back(readOrderRow(*mshflexOrders, r));
-        const QString idNum = Trim(txtId->Text());
+        const QString idNum = Trim(loadedChart().idNum);
         const QString supervisor = strBypassSupervisorID;
 
         db::Transaction send(sharedConnection());
         std::vector<NurseLogBookEntry> entries;
         for (const OrderRow &row : rows)
-            entries.push_back(logBookEntry(row, txtPno->Text(), txtId->Text(), requestDate));
+            entries.push_back(logBookEntry(row, loadedChart().hospNum, loadedChart().idNum, requestDate));
         recheckNonePending(entries);
         clearSendWorkTables(strValidUserID);
         bool laboratory = false;
@@ -189,10 +189,10 @@ bool frmFinal::Save_Orders()
             }
         }
         if (HospitalInfo.IsLBDirectCharging && laboratory) {
-            strLabRequestNum = labRequestNum(txtId->Text(), strValidUserID);
+            strLabRequestNum = labRequestNum(loadedChart().idNum, strValidUserID);
             printToWard(requestDate, strStationID);
             labNurseCharging(idNum);
-            strLabReferenceNum = labReferenceNum(txtId->Text(), strValidUserID, strLabRequestNum);
+            strLabReferenceNum = labReferenceNum(loadedChart().idNum, strValidUserID, strLabRequestNum);
         }
         const std::pair<const char *, bool> departments[] = {{"XR", HospitalInfo.IsXRDirectCharging},
                                                               {"US", HospitalInfo.IsUSDirectCharging},
@@ -238,7 +238,7 @@ bool frmFinal::Save_Orders()
 std::optional<frmFinal::LabFormLines> frmFinal::Save_LabRequestForm(const QString &RequestDate)
 {
     setTransplantDialysisTexts(strTransplantID, strDialysisID);
-    const db::Recordset rows = labStatRequests(Trim(txtId->Text()), Trim(strValidUserID), Trim(strLabReferenceNum));
+    const db::Recordset rows = labStatRequests(Trim(loadedChart().idNum), Trim(strValidUserID), Trim(strLabReferenceNum));
     if (rows.eof())
         return std::nullopt;
     cleanUpLabRequestForm(strValidUserID);

@@ -3,7 +3,7 @@
 #include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/TermFind/TermDialog.h"
-#include "mainwindow/frmFinal.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -286,7 +286,7 @@ void frmNotificationforHemodialysis::Form_Load()
     dtpHemo[0]->setValue(QDateTime(dtServerDate.date(), QTime(0, 0)));
     dtpHemo[1]->setValue(dtServerDate.addSecs(3600));
     Load_DialyzerList();
-    Load_PatientInfo(frmFinal::instance().loaded().txtId->Text());
+    Load_PatientInfo(loadedChart().idNum);
     placeWindow(FormTop, FormHeight);
 }
 

@@ -54,7 +54,7 @@ void frmReprintLabForm::Form_Load()
     cmdOption[0]->setEnabled(false);
 
     const db::Recordset rs =
-        laboratoryExamsPosted(frmFinal::instance().loaded().txtId->Text(), strStationID, QString(), QStringLiteral("0"));
+        laboratoryExamsPosted(loadedChart().idNum, strStationID, QString(), QStringLiteral("0"));
     grid.setDataSource(rs);
     if (rs.eof()) {
         grid.setRows(2);

@@ -476,6 +476,39 @@ TEST_F(DischargeInstructions, InDischargeModeBothAreSavedAsDraftsWithoutPrinting
     EXPECT_EQ(dates.value(2).toDateTime(), QDateTime(dtServerDate.date(), QTime(0, 0)));
 }
 
+// The sheet and the plan belong to the patient they were loaded for: boxes made to show another
+// admission, in the window or in the main window's header, change nothing of where they are saved.
+TEST_F(DischargeInstructions, TheSheetAndThePlanAreSavedForThePatientTheyWereLoadedFor)
+{
+    openChart(QStringLiteral("260002"), QStringLiteral("Reyes, Maria Lopez"));
+    blnDCRFromDischarge = true;
+    strValidUserID = QStringLiteral("1001");
+    const auto showAnother = [&] {
+        for (controls::TextBox *box : {window.txtIDnum, window.txtAdmNum, frmFinal::instance().txtId})
+            box->setText(QStringLiteral("260003"));
+        window.txtName->setText(QStringLiteral("Bautista, Pedro Garcia"));
+    };
+    logIn(QStringLiteral("1001"));
+    showSheet([&](Form &f) {
+        showAnother();
+        window.txtDCRMedications->setText(QStringLiteral("Losartan 50 mg"));
+        window.txtDCRInstructions->setText(QStringLiteral("Low-salt diet"));
+        test::click(f, QStringLiteral("lblExit(2)"));
+    });
+    showSheet([&](Form &f) {
+        showAnother();
+        window.tabDcr->setTab(2);
+        window.txtTreatments->setText(QStringLiteral("Check the blood pressure daily"));
+        test::click(f, QStringLiteral("lblHomeCare(2)"));
+    });
+    EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Data successfully saved!"), QStringLiteral("Data successfully saved!")}));
+    EXPECT_EQ(sheetRow(QStringLiteral("260002")).mid(0, 2), (QStringList{QStringLiteral("Low-salt diet"), QStringLiteral("Losartan 50 mg")}));
+    EXPECT_EQ(sheetRow(QStringLiteral("260003")).mid(0, 1), QStringList{QStringLiteral("Don't lift anything heavy.\nRest at home.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(Treatment, '|', PatientName) FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260002'")),
+              QStringLiteral("Check the blood pressure daily|Reyes, Maria Lopez"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Treatment FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260003'")), QStringLiteral("Wound care"));
+}
+
 TEST_F(DischargeInstructions, ARefusedSignerAnsweredNoSavesNothing)
 {
     abandonLogIn();
