@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/profile_data.h"
 #include "mainwindow/ChartState.h"
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
@@ -240,6 +241,13 @@ public:
     // The open patient's twelve allergy codes as the profile last read them (slot 1 first); the save
     // writes the ticked ones into slots 1 to 5.
     std::array<QString, 12> strAllergyCodes;
+    // The profile's rows as the tab last read them (or the last save left them), and whose they are: a
+    // save writes only while they are still so.
+    struct ProfileAsRead {
+        QString hospNum, idNum;
+        StoredProfile rows;
+    };
+    std::optional<ProfileAsRead> m_profileRead;
     void chkAllergy_Click(int Index);
     void chkPH_Click(int Index);
     void chkFH_Click(int Index);
