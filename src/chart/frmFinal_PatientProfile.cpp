@@ -269,6 +269,17 @@ void frmFinal::Load_PatientProfile()
     }
 }
 
+void frmFinal::Admitting_TextsStored(const QString &diagnosis, const QString &complaint)
+{
+    if (!m_profileRead || m_profileRead->idNum != txtId->Text() || !isInPatientAdmission(m_profileRead->idNum))
+        return;
+    std::optional<HistoryNotes> &history = m_profileRead->rows.history;
+    if (!history)
+        history = HistoryNotes{}; // the admission's first history row, made by that save
+    history->admittingDiagnosis = diagnosis;
+    history->chiefComplaint = complaint;
+}
+
 // ---- The tick boxes' limits ----
 
 void frmFinal::chkAllergy_Click(int Index)
