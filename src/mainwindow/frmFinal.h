@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/nursesnotes_data.h"
 #include "chart/profile_data.h"
 #include "mainwindow/ChartState.h"
 #include "platform/controls/Controls.h"
@@ -578,6 +579,9 @@ private:
     // it, so that a reload of the list while it is edited never points the update at another note.
     QString m_shownNoteNumber;
     QString m_shownNoteWriter;
+    // The note as the fields were filled with it: a correction writes only over it.
+    std::optional<StoredNurseNote> m_shownNote;
+    void showPastNote(const std::optional<StoredNurseNote> &note);
 };
 
 } // namespace caretide

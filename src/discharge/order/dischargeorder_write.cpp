@@ -1,6 +1,6 @@
 #include "discharge/order/dischargeorder_write.h"
 
-#include "common/ChangedMeanwhile.h"
+#include "common/WriteOverLoaded.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -118,17 +118,17 @@ bool writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderC
                          const StoredCoding &loaded)
 {
     db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
     // The admission, the notice, then the rows: the order every write of a discharge takes them in.
-    lockAdmission(IDNum);
-    lockDischargeNotice(IDNum);
-    if (storedCoding(IDNum, CodingRead::ForUpdate) != loaded)
-        return false;
-    replaceCodes(cn, IDNum, codes);
-    cn.execute(QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
-    cn.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
-    transaction.commit();
-    return true;
+    const auto lockedCoding = [&] {
+        lockDischargeNotice(IDNum);
+        return storedCoding(IDNum, CodingRead::ForUpdate);
+    };
+    return writeOverLoaded(IDNum, loaded, lockedCoding, [&] {
+               replaceCodes(cn, IDNum, codes);
+               cn.execute(QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
+               cn.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
+           })
+        .written;
 }
 
 DischargeOrderWrite revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
