@@ -269,7 +269,7 @@ void frmFinal::Load_PatientProfile()
     }
 }
 
-void frmFinal::Admitting_TextsStored(const QString &diagnosis, const QString &complaint)
+void frmFinal::admittingTextsStored(const QString &diagnosis, const QString &complaint)
 {
     if (!m_profileRead || m_profileRead->idNum != txtId->Text() || !isInPatientAdmission(m_profileRead->idNum))
         return;

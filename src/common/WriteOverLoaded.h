@@ -10,10 +10,9 @@ namespace caretide {
 
 // A window that shows a stored record and writes it back whole writes only over the record as it read
 // it: another station's change made meanwhile is never overwritten unseen. In one transaction on the
-// shared connection this takes the admission's lock (when the record is an admission's; a record of no
-// admission is read under its own row's update lock), reads the record again (`read`, inside the
-// transaction), and writes (`write`) only when it is still as `loaded`. A failure writes nothing and
-// reaches the caller.
+// shared connection this takes the admission's lock (for a record of no admission, IDNum is empty and
+// `read` takes its row's update lock), reads the record again (`read`), and writes (`write`) only when it
+// is still as `loaded`. A failure writes nothing and reaches the caller.
 template <typename Record>
 struct WriteOverLoaded {
     bool written = false;

@@ -158,7 +158,7 @@ void frmCheckData::Save_Entry()
             Form_Load();
             return;
         }
-        main.Admitting_TextsStored(outcome.stored.admittingDiagnosis, outcome.stored.chiefComplaint);
+        main.admittingTextsStored(outcome.stored.admittingDiagnosis, outcome.stored.chiefComplaint);
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving Missing Information  ") + error.description());
         return;

@@ -251,7 +251,7 @@ public:
     std::optional<ProfileAsRead> m_profileRead;
     // This station stored the admitting diagnosis and chief complaint elsewhere than on this tab: the
     // profile's next save is checked against them as stored.
-    void Admitting_TextsStored(const QString &diagnosis, const QString &complaint);
+    void admittingTextsStored(const QString &diagnosis, const QString &complaint);
     void chkAllergy_Click(int Index);
     void chkPH_Click(int Index);
     void chkFH_Click(int Index);
