@@ -330,6 +330,7 @@ void frmFinal::Clear_NursesNotesChoices()
     cmdSaveNotes[SaveNote]->setEnabled(false);
     m_shownNoteNumber.clear();
     m_shownNoteWriter.clear();
+    m_shownNote.reset();
     lblInfo[13]->setCaption(QString());
     txtPrevNotes->setText(QString());
     openPastNote(*this, false);
