@@ -134,6 +134,9 @@ bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &lis
         if (MsgBox(QStringLiteral("Are you sure you want to Cancel Transaction?"), vbYesNo + vbInformation, Notification) != vbYes)
             return false;
         db::Transaction revoke(sharedConnection());
+        // Under the admission's lock, which every station's revoke takes first, the status read again
+        // holds until the revoke is written.
+        lockAdmission(idNum);
         const std::optional<QString> now = assessmentLineStatus(form, idNum, line.key);
         if (!now)
             throw ChangedMeanwhile(QStringLiteral("The assessment is no longer listed: it was changed at another terminal meanwhile."));

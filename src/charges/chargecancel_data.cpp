@@ -2,6 +2,7 @@
 
 #include "charges/BillAdjustEntry.h"
 #include "charges/ChargePricing.h"
+#include "common/ChangedMeanwhile.h"
 #include "components/MedData/MedItem.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -74,11 +75,27 @@ QVariantList updateChargingEntry(const ChargeCancellation &c, const PostedLine &
             Trim(c.reason)};
 }
 
+namespace {
+
+// The line's postings on the bill and on the stock card, locked to the commit: no other writer (another
+// station, the cashier) adds to them or changes them until the cancellation has been written or not.
+void lockPostedLine(const QString &idNum, const PostedLine &line)
+{
+    db::Connection &cn = sharedConnection();
+    cn.execute(QStringLiteral("SELECT Refnum FROM BILLING..tbBillDailyBill WITH (UPDLOCK, HOLDLOCK) WHERE Refnum = ?"), {Trim(line.slip)});
+    cn.execute(QStringLiteral("SELECT RefNum FROM INVENTORY..tbInvStockCard WITH (UPDLOCK, HOLDLOCK) WHERE RefNum = ? AND IDNum = ? AND ItemID = ?"),
+               {Trim(line.slip), Trim(idNum), Trim(line.itemCode)});
+}
+
+} // namespace
+
 bool postCancellation(const ChargeCancellation &c, const PostedLine &line)
 {
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
+    lockAdmission(c.posting.idNum);
     // Read again inside the transaction: another terminal may have cancelled the line since the check.
+    lockPostedLine(c.posting.idNum, line);
     const std::optional<Money> left = verifyCharge(c.posting.idNum, line);
     if (!left || *left <= Money())
         return false;

@@ -40,10 +40,11 @@ QVariantList stockCardReversal(const ChargeCancellation &c, const PostedLine &li
 // STATION..Nurse_UpdateCharging: the cancellation of any other line, amount and quantity as listed.
 QVariantList updateChargingEntry(const ChargeCancellation &c, const PostedLine &line);
 
-// Writes the cancellation in one transaction, after verifying the line again inside it: a stock line's
-// reversal and its bill adjustment, or the charging procedure's cancellation of any other line. False,
-// with nothing written, when nothing is left to cancel (another terminal cancelled it meanwhile).
-// Errors reach the caller with nothing written.
+// Writes the cancellation in one transaction, after verifying the line again inside it with the admission
+// and the line's postings locked to the commit: a stock line's reversal and its bill adjustment, or the
+// charging procedure's cancellation of any other line. False, with nothing written, when nothing is left
+// to cancel (another terminal or the cashier cancelled it meanwhile). Errors reach the caller with nothing
+// written.
 bool postCancellation(const ChargeCancellation &c, const PostedLine &line);
 
 } // namespace caretide

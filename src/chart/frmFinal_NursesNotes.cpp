@@ -3,6 +3,7 @@
 #include "mainwindow/frmFinal.h"
 
 #include "chart/nursesnotes_data.h"
+#include "common/WriteOverLoaded.h"
 #include "components/WardLogon/SignOn.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
@@ -239,7 +240,12 @@ void frmFinal::mshflexPrevNotes_Click()
     lblInfo[13]->setCaption(m_shownNoteWriter + u' ');
     cmdSaveNotes[EditNote]->setEnabled(true);
 
-    const auto note = readNurseNote(m_shownNoteNumber);
+    showPastNote(readNurseNote(m_shownNoteNumber));
+}
+
+void frmFinal::showPastNote(const std::optional<StoredNurseNote> &note)
+{
+    m_shownNote = note;
     if (!note) {
         cmdNotesPrint->setEnabled(false);
         return;
@@ -277,7 +283,19 @@ void frmFinal::Update_NursesNotes()
     if (refuseOthersNote() || refusedAsTooLong(txtPrevNotes->Text()))
         return;
     try {
-        updateNurseNote(cboShift[1]->Text(), noteMoment(dtpNotes[2], dtpNotes[3]), txtPrevNotes->Text(), m_shownNoteNumber);
+        // Only over the note as it was shown: its writer may be correcting it at another terminal too.
+        const auto outcome = writeOverLoaded(txtId->Text(), m_shownNote, [this] { return readNurseNote(m_shownNoteNumber); }, [this] {
+            updateNurseNote(cboShift[1]->Text(), noteMoment(dtpNotes[2], dtpNotes[3]), txtPrevNotes->Text(), m_shownNoteNumber);
+        });
+        if (!outcome.written) {
+            tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("This note was corrected at another terminal meanwhile.")));
+            cmdSaveNotes[UpdateNote]->setEnabled(false);
+            openPastNote(*this, false);
+            Load_NursesNotes();
+            showPastNote(outcome.stored);
+            return;
+        }
+        m_shownNote = outcome.stored; // the next correction is checked against this one
     } catch (const Error &e) {
         // The correction stays in the fields, still open for another try.
         MsgBox(QStringLiteral("Error While Updating Nurses Notes  ") + e.description(), vbCritical);
@@ -312,6 +330,7 @@ void frmFinal::Clear_NursesNotesChoices()
     cmdSaveNotes[SaveNote]->setEnabled(false);
     m_shownNoteNumber.clear();
     m_shownNoteWriter.clear();
+    m_shownNote.reset();
     lblInfo[13]->setCaption(QString());
     txtPrevNotes->setText(QString());
     openPastNote(*this, false);

@@ -3,6 +3,7 @@
 #include "mainwindow/frmFinal.h"
 
 #include "chart/profile_data.h"
+#include "common/ChangedMeanwhile.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/Keys.h"
@@ -221,28 +222,25 @@ void frmFinal::Load_PatientProfile()
     strAllergyCodes = {};
 
     // Everything is read before anything is shown: a failure leaves the tab empty, never half of it.
+    m_profileRead.reset();
     const QString hospNum = loadedChart().hospNum;
     const QString idNum = loadedChart().idNum;
-    std::optional<MasterAllergies> allergies;
-    std::optional<NurseProfile> profile;
-    std::optional<HistoryNotes> history;
+    StoredProfile stored;
     try {
-        allergies = readMasterAllergies(hospNum);
-        profile = readNurseProfile(hospNum, idNum);
-        if (isInPatientAdmission(idNum))
-            history = readHistoryNotes(Trim(idNum));
+        stored = readStoredProfile(hospNum, idNum);
     } catch (const Error &error) {
         MsgBox(error.description(), vbCritical);
         return;
     }
+    m_profileRead = ProfileAsRead{hospNum, idNum, stored};
 
-    if (allergies) {
-        strAllergyCodes = allergies->slots;
-        txtAllergyOthers->setText(allergies->others);
+    if (stored.allergies) {
+        strAllergyCodes = stored.allergies->slots;
+        txtAllergyOthers->setText(stored.allergies->others);
     }
     tickCodes(chkAllergy, AllergyCodes, strAllergyCodes);
 
-    if (profile) {
+    if (const std::optional<NurseProfile> &profile = stored.profile) {
         txtBriefHistory->setText(profile->briefHistory);
         txtSkin->setText(profile->skin);
         txtHeadNeck->setText(profile->headNeck);
@@ -256,16 +254,30 @@ void frmFinal::Load_PatientProfile()
         txtFMOthers->setText(profile->familyOthers);
         txtOtherPE->setText(profile->otherPE);
     }
-    // An in-patient's admission history, when it has one, holds the brief history and the examination.
-    if (history) {
+    // An in-patient's admission history, when it has one, holds the brief history and the examination,
+    // and the admitting texts as stored now: the save writes all four back.
+    if (const std::optional<HistoryNotes> &history = stored.history) {
         txtBriefHistory->setText(history->briefHistory);
         txtOtherPE->setText(history->physicalExamination);
+        txtADMDiagnosis->setText(history->admittingDiagnosis);
+        txtChiefComplaints->setText(history->chiefComplaint);
     }
-    if (profile) {
+    if (const std::optional<NurseProfile> &profile = stored.profile) {
         tickCodes(chkPH, PastHistoryCodes, profile->pastHistory);
         tickCodes(chkFH, FamilyHistoryCodes, profile->familyHistory);
         tickCodes(chkPSH, SocialHistoryCodes, profile->socialHistory);
     }
+}
+
+void frmFinal::admittingTextsStored(const QString &diagnosis, const QString &complaint)
+{
+    if (!m_profileRead || m_profileRead->idNum != loadedChart().idNum || !isInPatientAdmission(m_profileRead->idNum))
+        return;
+    std::optional<HistoryNotes> &history = m_profileRead->rows.history;
+    if (!history)
+        history = HistoryNotes{}; // the admission's first history row, made by that save
+    history->admittingDiagnosis = diagnosis;
+    history->chiefComplaint = complaint;
 }
 
 // ---- The tick boxes' limits ----
@@ -349,13 +361,21 @@ void frmFinal::cmdSaveprofile_Click()
         save.inPatient = isInPatientAdmission(save.idNum);
         save.admittingDiagnosis = txtADMDiagnosis->Text();
         save.chiefComplaint = txtChiefComplaints->Text();
-        savePatientProfile(save);
+        // A tab whose load failed holds nothing of this patient's records to write back.
+        if (!m_profileRead || m_profileRead->hospNum != save.hospNum || m_profileRead->idNum != save.idNum)
+            throw ChangedMeanwhile(QStringLiteral("The patient profile shown was not read from this patient's records."));
+        m_profileRead->rows = savePatientProfile(save, m_profileRead->rows);
+    } catch (const ChangedMeanwhile &change) {
+        // What the nurse typed gives way to what is stored now; the tab stays open for editing.
+        tellChangedMeanwhile(change);
+        Load_PatientProfile();
+        return;
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving Patient Profile  ") + error.description());
         return;
     }
     // Said and locked only once the profile is committed.
-    strAllergyCodes = save.allergies;
+    strAllergyCodes = m_profileRead->rows.allergies ? m_profileRead->rows.allergies->slots : AllergySlots{};
     cmdSaveprofile->setEnabled(false);
     MsgBox(QStringLiteral("Patient Profile Successfully Updated!"), vbInformation, QStringLiteral("Notification!"));
     for (controls::TextArea *box : profileTexts(*this))

@@ -1,6 +1,8 @@
 #include "chart/frmHtWt.h"
 
 #include "chart/heightweight_data.h"
+#include "common/WriteOverLoaded.h"
+#include "components/ChartFinder/Finder.h"
 #include "mainwindow/frmFinal.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -117,14 +119,30 @@ void frmHtWt::Save_HeightWeight()
         return;
 
     frmFinal &main = frmFinal::instance().loaded();
+    const QString idNum = loadedChart().idNum;
     const QString height = txtHeight[Height]->Text();
     const QString weight = txtHeight[Weight]->Text();
-    // The values and their log entry are one change: a change nobody can trace is not kept.
+    // The values and their log entry are one change: a change nobody can trace is not kept. They are
+    // written only over the values the window opened on.
     try {
-        db::Transaction transaction(sharedConnection());
-        saveHeightWeight(loadedChart().idNum, height, weight);
-        StationLogEntry::forOpenChart(heightWeightLogText(m_oldHeight, m_oldWeight, height, weight)).save();
-        transaction.commit();
+        const std::pair<QString, QString> opened{m_oldHeight, m_oldWeight};
+        const auto stored = [] {
+            ChartFinder::Admission &admission = objChartFinder->Admission();
+            admission.Refresh();
+            return std::pair{admission.History().Height, admission.History().Weight};
+        };
+        const auto outcome = writeOverLoaded(idNum, opened, stored, [&] {
+            saveHeightWeight(idNum, height, weight);
+            StationLogEntry::forOpenChart(heightWeightLogText(m_oldHeight, m_oldWeight, height, weight)).save();
+        });
+        if (!outcome.written) {
+            tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The height or weight of this patient was changed at another terminal meanwhile.")));
+            // The header shows them as stored now, and the window opens on them again.
+            main.txtHt->setText(outcome.stored.first);
+            main.txtWt->setText(outcome.stored.second);
+            Form_Load();
+            return;
+        }
     } catch (const Error &e) {
         MsgBox(e.description(), vbInformation, QStringLiteral("Notification!"));
         return;

@@ -41,6 +41,7 @@ struct StoredNurseNote {
     QDateTime written;
     QString shift;
     QString notes;
+    bool operator==(const StoredNurseNote &) const = default;
 };
 // The note of that number; none when there is no such note.
 std::optional<StoredNurseNote> readNurseNote(const QString &transNum);

@@ -1,5 +1,6 @@
 #include "chart/profile_data.h"
 
+#include "common/WriteOverLoaded.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -91,10 +92,18 @@ bool isInPatientAdmission(const QString &idNum)
     return !Trim(idNum).endsWith(u'B');
 }
 
-std::optional<MasterAllergies> readMasterAllergies(const QString &hospNum)
+namespace {
+
+// The hint of a read inside a save's transaction: the row (or its absence) stays as read to the commit.
+QString lockedIf(ProfileRead how)
 {
-    const db::Recordset rs =
-        sharedConnection().execute(QStringLiteral("SELECT * FROM PATIENT_DATA..tbMasterAllergies WHERE Hospnum = ?"), {hospNum});
+    return how == ProfileRead::ForUpdate ? QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)") : QString();
+}
+
+std::optional<MasterAllergies> readMasterAllergies(const QString &hospNum, ProfileRead how)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("SELECT * FROM PATIENT_DATA..tbMasterAllergies%1 WHERE Hospnum = ?").arg(lockedIf(how)), {hospNum});
     if (rs.eof())
         return std::nullopt;
     MasterAllergies a;
@@ -104,10 +113,10 @@ std::optional<MasterAllergies> readMasterAllergies(const QString &hospNum)
     return a;
 }
 
-std::optional<NurseProfile> readNurseProfile(const QString &hospNum, const QString &idNum)
+std::optional<NurseProfile> readNurseProfile(const QString &hospNum, const QString &idNum, ProfileRead how)
 {
     const db::Recordset rs = sharedConnection().execute(
-        QStringLiteral("SELECT * FROM STATION..tbNurseProfile WHERE Hospnum = ? AND IDNum = ?"), {hospNum, idNum});
+        QStringLiteral("SELECT * FROM STATION..tbNurseProfile%1 WHERE Hospnum = ? AND IDNum = ?").arg(lockedIf(how)), {hospNum, idNum});
     if (rs.eof())
         return std::nullopt;
     const auto text = [&rs](const char *field) { return textOf(rs.value(QLatin1String(field))); };
@@ -134,38 +143,73 @@ std::optional<NurseProfile> readNurseProfile(const QString &hospNum, const QStri
     return p;
 }
 
-std::optional<HistoryNotes> readHistoryNotes(const QString &idNum)
+std::optional<HistoryNotes> readHistoryNotes(const QString &idNum, ProfileRead how)
 {
     const db::Recordset rs = sharedConnection().execute(
-        QStringLiteral(" Select Isnull(BriefHistory,'') As BriefHistory,  Isnull(PhysicalExamination,'') As PhysicalExamination "
-                       " From PATIENT_DATA..tbPatientHistory Where IDNum = ?"),
+        QStringLiteral(" Select Isnull(BriefHistory,'') As BriefHistory,  Isnull(PhysicalExamination,'') As PhysicalExamination, "
+                       " Isnull(ADMDiagnosis,'') As ADMDiagnosis, Isnull(ChiefComplaint,'') As ChiefComplaint "
+                       " From PATIENT_DATA..tbPatientHistory%1 Where IDNum = ?")
+            .arg(lockedIf(how)),
         {idNum});
     if (rs.eof())
         return std::nullopt;
-    return HistoryNotes{textOf(rs.value(QStringLiteral("BriefHistory"))), textOf(rs.value(QStringLiteral("PhysicalExamination")))};
+    const auto text = [&rs](const char *field) { return textOf(rs.value(QLatin1String(field))); };
+    return HistoryNotes{text("ADMDiagnosis"), text("ChiefComplaint"), text("BriefHistory"), text("PhysicalExamination")};
 }
 
-void savePatientProfile(const ProfileSave &save)
+// What another station changed of the profile, in the nurse's words.
+QString changedParts(const StoredProfile &loaded, const StoredProfile &now)
+{
+    QStringList parts;
+    if (now.allergies != loaded.allergies)
+        parts << QStringLiteral("the allergies");
+    if (now.profile != loaded.profile)
+        parts << QStringLiteral("the nursing profile");
+    if (now.history != loaded.history)
+        parts << QStringLiteral("the admitting diagnosis, chief complaints, brief history or physical examination");
+    const QString last = parts.takeLast();
+    return parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+} // namespace
+
+StoredProfile readStoredProfile(const QString &hospNum, const QString &idNum, ProfileRead how)
+{
+    StoredProfile stored;
+    stored.allergies = readMasterAllergies(hospNum, how);
+    stored.profile = readNurseProfile(hospNum, idNum, how);
+    if (isInPatientAdmission(idNum))
+        stored.history = readHistoryNotes(Trim(idNum), how);
+    return stored;
+}
+
+StoredProfile savePatientProfile(const ProfileSave &save, const StoredProfile &loaded)
 {
     db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
+    const auto write = [&] {
+        const AllergySlots &a = save.allergies;
+        cn.call(QStringLiteral("STATION..Nurse_Save_Allergy"),
+                {save.hospNum, a[0], a[1], a[2], a[3], a[4], save.allergyOthers, a[5], a[6], a[7], a[8], a[9], a[10], a[11]});
 
-    const AllergySlots &a = save.allergies;
-    cn.call(QStringLiteral("STATION..Nurse_Save_Allergy"),
-            {save.hospNum, a[0], a[1], a[2], a[3], a[4], save.allergyOthers, a[5], a[6], a[7], a[8], a[9], a[10], a[11]});
+        const NurseProfile &p = save.profile;
+        cn.call(QStringLiteral("STATION..Nurse_Save_Profile"),
+                {save.hospNum, save.idNum, p.briefHistory, p.skin, p.headNeck, p.thorax, p.abdomen, p.extremeties, p.lympNodes,
+                 p.genitalia, p.rectal, p.neurological, p.pastHistory[0], p.pastHistory[1], p.pastHistory[2], p.pastHistory[3],
+                 p.socialHistory[0], p.socialHistory[1], p.socialHistory[2], p.familyHistory[0], p.familyHistory[1],
+                 p.familyHistory[2], p.familyHistory[3], save.savedAt, save.userID, p.familyOthers, p.otherPE});
 
-    const NurseProfile &p = save.profile;
-    cn.call(QStringLiteral("STATION..Nurse_Save_Profile"),
-            {save.hospNum, save.idNum, p.briefHistory, p.skin, p.headNeck, p.thorax, p.abdomen, p.extremeties, p.lympNodes,
-             p.genitalia, p.rectal, p.neurological, p.pastHistory[0], p.pastHistory[1], p.pastHistory[2], p.pastHistory[3],
-             p.socialHistory[0], p.socialHistory[1], p.socialHistory[2], p.familyHistory[0], p.familyHistory[1],
-             p.familyHistory[2], p.familyHistory[3], save.savedAt, save.userID, p.familyOthers, p.otherPE});
-
-    if (save.inPatient)
-        cn.execute(QStringLiteral("Update PATIENT_DATA..tbPatientHistory  Set ADMDiagnosis = ? , ChiefComplaint= ? , "
-                                  "BriefHistory= ? , PhysicalExamination= ? Where IDNum = ?"),
-                   {Trim(save.admittingDiagnosis), Trim(save.chiefComplaint), Trim(p.briefHistory), Trim(p.otherPE), save.idNum});
-    transaction.commit();
+        if (save.inPatient)
+            cn.execute(QStringLiteral("Update PATIENT_DATA..tbPatientHistory  Set ADMDiagnosis = ? , ChiefComplaint= ? , "
+                                      "BriefHistory= ? , PhysicalExamination= ? Where IDNum = ?"),
+                       {Trim(save.admittingDiagnosis), Trim(save.chiefComplaint), Trim(p.briefHistory), Trim(p.otherPE), save.idNum});
+    };
+    // The rows are read back after the write: the server's procedures store the values their own way.
+    const WriteOverLoaded<StoredProfile> outcome = writeOverLoaded(
+        save.idNum, loaded, [&] { return readStoredProfile(save.hospNum, save.idNum, ProfileRead::ForUpdate); }, write);
+    if (!outcome.written)
+        throw ChangedMeanwhile(QStringLiteral("The patient profile was changed at another terminal meanwhile (") + changedParts(loaded, outcome.stored) +
+                               QStringLiteral(")."));
+    return outcome.stored;
 }
 
 } // namespace caretide

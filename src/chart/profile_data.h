@@ -53,6 +53,7 @@ bool isInPatientAdmission(const QString &idNum);
 struct MasterAllergies {
     AllergySlots slots;
     QString others;
+    bool operator==(const MasterAllergies &) const = default;
 };
 
 struct NurseProfile {
@@ -63,18 +64,33 @@ struct NurseProfile {
     QString skin, headNeck, thorax, abdomen, extremeties, lympNodes, genitalia, rectal, neurological;
     QString familyOthers;   // Others
     QString otherPE;        // PEOthers
+    bool operator==(const NurseProfile &) const = default;
 };
 
-// What an in-patient's admission history holds of the profile.
+// What an in-patient's admission history holds of the profile: the tab shows all four and a save writes
+// them back.
 struct HistoryNotes {
+    QString admittingDiagnosis;
+    QString chiefComplaint;
     QString briefHistory;
     QString physicalExamination;
+    bool operator==(const HistoryNotes &) const = default;
 };
 
-// Each read gives nothing when there is no row; a Null reads as an empty text.
-std::optional<MasterAllergies> readMasterAllergies(const QString &hospNum);
-std::optional<NurseProfile> readNurseProfile(const QString &hospNum, const QString &idNum);
-std::optional<HistoryNotes> readHistoryNotes(const QString &idNum);
+// The profile as stored, each part as its row holds it (nothing where there is no row; a Null reads as
+// an empty text): what the tab shows and a save writes back whole.
+struct StoredProfile {
+    std::optional<MasterAllergies> allergies;
+    std::optional<NurseProfile> profile;
+    std::optional<HistoryNotes> history; // in-patients only
+    bool operator==(const StoredProfile &) const = default;
+};
+
+// How the rows are read: to be shown, or inside a save's transaction, under an update lock held to its
+// commit.
+enum class ProfileRead { Show, ForUpdate };
+
+StoredProfile readStoredProfile(const QString &hospNum, const QString &idNum, ProfileRead how = ProfileRead::Show);
 
 // One save of the profile, values as typed.
 struct ProfileSave {
@@ -92,7 +108,10 @@ struct ProfileSave {
 };
 
 // Writes the patient's allergies, the admission's nursing profile and, for an in-patient, the
-// admission's history, in one transaction: all of it or, on a failure, nothing.
-void savePatientProfile(const ProfileSave &save);
+// admission's history, in one transaction: all of it or, on a failure, nothing. The transaction takes the
+// admission's lock and first finds the rows as the tab loaded them (`loaded`); when another station
+// changed any of them meanwhile it writes nothing and throws ChangedMeanwhile, naming what changed.
+// Gives the rows as this save left them, for the next save to be checked against.
+StoredProfile savePatientProfile(const ProfileSave &save, const StoredProfile &loaded);
 
 } // namespace caretide

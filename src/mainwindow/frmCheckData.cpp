@@ -1,5 +1,6 @@
 #include "mainwindow/frmCheckData.h"
 
+#include "common/WriteOverLoaded.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
@@ -7,7 +8,9 @@
 #include "mainwindow/admissionentries_data.h"
 #include "mainwindow/ctrMenu.h"
 #include "mainwindow/frmFinal.h"
+#include "mainwindow/frmFinal_data.h"
 #include "platform/Error.h"
+#include "platform/compat/Convert.h"
 #include "platform/controls/Timer.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
@@ -77,13 +80,25 @@ void frmCheckData::build(QWidget *window)
     txtDiet[0]->Validate = [this](bool &Cancel) { Cancel = txtDiet[0]->Text() != m_matchedDiet && !Choose_Diet(); };
 }
 
-void frmCheckData::Form_Load()
+frmCheckData::StoredEntries frmCheckData::storedEntries(const QString &idNum)
 {
     ChartFinder::Admission &admission = objChartFinder->Admission();
     admission.Refresh();
-    txtEntry[0]->setText(admission.History().admittingdiagnosis);
-    txtEntry[1]->setText(admission.History().chiefcomplaint);
-    txtDiet[0]->setText(frmFinal::instance().loaded().txtAdiet->Text());
+    StoredEntries entries{admission.History().admittingdiagnosis, admission.History().chiefcomplaint, {}, {}};
+    if (const std::optional<AdmissionDiet> diet = admissionDiet(Trim(idNum)))
+        entries.dietName = diet->diet, entries.dietId = diet->dietId;
+    return entries;
+}
+
+void frmCheckData::Form_Load()
+{
+    const frmFinal &main = frmFinal::instance().loaded();
+    m_entriesRead = storedEntries(loadedChart().idNum);
+    // The diet shown is the header's: the one the save writes back.
+    m_entriesRead.dietId = strDietID;
+    txtEntry[0]->setText(m_entriesRead.admittingDiagnosis);
+    txtEntry[1]->setText(m_entriesRead.chiefComplaint);
+    txtDiet[0]->setText(main.txtAdiet->Text());
     txtDiet[1]->setText(strDietID);
     m_matchedDiet = txtDiet[0]->Text();
 }
@@ -129,10 +144,21 @@ void frmCheckData::Save_Entry()
         MsgBox(QStringLiteral("Can't Save a Blank Diet!"), vbExclamation, QStringLiteral("Notification!"));
         return;
     }
+    frmFinal &main = frmFinal::instance().loaded();
+    const QString idNum = loadedChart().idNum;
     try {
-        db::Transaction transaction(sharedConnection());
-        updatePatientHistory(loadedChart().idNum, txtDiet[1]->Text(), txtEntry[0]->Text(), txtEntry[1]->Text());
-        transaction.commit();
+        const auto outcome = writeOverLoaded(idNum, m_entriesRead, [&] { return storedEntries(idNum); },
+                                             [&] { updatePatientHistory(idNum, txtDiet[1]->Text(), txtEntry[0]->Text(), txtEntry[1]->Text()); });
+        if (!outcome.written) {
+            tellChangedMeanwhile(
+                ChangedMeanwhile(QStringLiteral("The admitting diagnosis, chief complaint or diet of this patient was changed at another terminal meanwhile.")));
+            // The header shows the diet as stored now, and the window opens on it again.
+            main.txtAdiet->setText(outcome.stored.dietName);
+            strDietID = outcome.stored.dietId;
+            Form_Load();
+            return;
+        }
+        main.admittingTextsStored(outcome.stored.admittingDiagnosis, outcome.stored.chiefComplaint);
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving Missing Information  ") + error.description());
         return;

@@ -38,6 +38,18 @@ private:
     void Set_Blink();
 
     QString m_matchedDiet; // the name of the diet whose code is held
+
+    // What the save writes back whole, as stored: the window writes only over it as it opened on it.
+    struct StoredEntries {
+        QString admittingDiagnosis, chiefComplaint;
+        QString dietName, dietId;
+        bool operator==(const StoredEntries &other) const
+        {
+            return admittingDiagnosis == other.admittingDiagnosis && chiefComplaint == other.chiefComplaint && dietId == other.dietId;
+        }
+    };
+    StoredEntries m_entriesRead;
+    static StoredEntries storedEntries(const QString &idNum);
 };
 
 } // namespace caretide

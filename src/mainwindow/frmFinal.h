@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/nursesnotes_data.h"
+#include "chart/profile_data.h"
 #include "mainwindow/ChartState.h"
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
@@ -240,6 +242,16 @@ public:
     // The open patient's twelve allergy codes as the profile last read them (slot 1 first); the save
     // writes the ticked ones into slots 1 to 5.
     std::array<QString, 12> strAllergyCodes;
+    // The profile's rows as the tab last read them (or the last save left them), and whose they are: a
+    // save writes only while they are still so.
+    struct ProfileAsRead {
+        QString hospNum, idNum;
+        StoredProfile rows;
+    };
+    std::optional<ProfileAsRead> m_profileRead;
+    // This station stored the admitting diagnosis and chief complaint elsewhere than on this tab: the
+    // profile's next save is checked against them as stored.
+    void admittingTextsStored(const QString &diagnosis, const QString &complaint);
     void chkAllergy_Click(int Index);
     void chkPH_Click(int Index);
     void chkFH_Click(int Index);
@@ -567,6 +579,9 @@ private:
     // it, so that a reload of the list while it is edited never points the update at another note.
     QString m_shownNoteNumber;
     QString m_shownNoteWriter;
+    // The note as the fields were filled with it: a correction writes only over it.
+    std::optional<StoredNurseNote> m_shownNote;
+    void showPastNote(const std::optional<StoredNurseNote> &note);
 };
 
 } // namespace caretide

@@ -82,6 +82,7 @@ bool frmPHEntry::Send_Requests()
     const QString userID = Trim(strValidUserID);
     try {
         db::Transaction send(sharedConnection());
+        lockAdmission(idNum);
         Get_ServerDate();
         const QString requestDate = FormatDate(dtServerDate, RequestDateFormat);
         const auto entryOf = [&](const RequestRow &r) {
@@ -109,7 +110,10 @@ bool frmPHEntry::Send_Requests()
         std::vector<NurseLogBookEntry> entries;
         for (const RequestRow &r : rows)
             entries.push_back(entryOf(r));
-        recheckNonePending(entries);
+        if (Kind.send == MedicineEntryKind::Send::HomeMeds)
+            recheckNoTakeHomePending(entries);
+        else
+            recheckNonePending(entries);
         for (const RequestRow &r : rows) {
             const NurseLogBookEntry entry = entryOf(r);
             if (Kind.send == MedicineEntryKind::Send::HomeMeds) {

@@ -103,8 +103,9 @@ void frmTranscriptionStatus::Revoke_Transcription()
     const QString assessNum = Trim(grid.TextMatrix(row, AssessCol));
     try {
         // The pharmacy or another terminal may have settled the note since the list was read: its status
-        // is read again in the revoke's transaction.
+        // is read again in the revoke's transaction, under the admission's lock.
         db::Transaction revoke(sharedConnection());
+        lockAdmission(idNum);
         const std::optional<QString> now = transcriptionNoteStatus(idNum, code, assessNum);
         if (!now)
             throw ChangedMeanwhile(QStringLiteral("The transcription is no longer listed: it was changed at another terminal meanwhile."));

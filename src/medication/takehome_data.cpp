@@ -1,5 +1,7 @@
 #include "medication/takehome_data.h"
 
+#include "common/ChangedMeanwhile.h"
+#include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "requests/flow/NurseLogBook.h"
 #include "start/modStart.h"
@@ -9,6 +11,19 @@ namespace caretide {
 void appendTakeHomeRequest(const NurseLogBookEntry &entry)
 {
     sharedConnection().call(QStringLiteral("STATION..Nurse_AppendHomeMeds"), entry.itemRequestValues());
+}
+
+void recheckNoTakeHomePending(const std::vector<NurseLogBookEntry> &entries)
+{
+    if (entries.empty())
+        return;
+    // Take-home requests are numbered and kept apart from the log book's: a send of one is seen here only.
+    const db::Recordset pending = sharedConnection().execute(
+        QStringLiteral("SELECT REVENUEID, ITEMID, REQUESTDATE FROM STATION..TBNURSEHOMEMEDS WITH (UPDLOCK, HOLDLOCK) "
+                       "WHERE IDNUM = ? AND ISNULL(RECORDSTATUS, '') = '' ORDER BY REQUESTDATE"),
+        {Trim(entries.front().IDNum)});
+    if (const std::optional<PendingEntry> found = firstPending(entries, pending))
+        throw requestedMeanwhile(*found->entry, pending.at(found->row, 2));
 }
 
 db::Recordset takeHomeRequests(const QString &HospNum, const QString &IDNum, const QString &StationID)

@@ -35,6 +35,13 @@ QString userRightsText(const QString &employeeId)
     return rs.eof() ? QString() : textOf(rs.value(QStringLiteral("EmployeeRights")));
 }
 
+QString lockedUserRightsText(const QString &employeeId)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WITH (UPDLOCK, HOLDLOCK) WHERE EmployeeID = ?"), {employeeId});
+    return rs.eof() ? QString() : textOf(rs.value(QStringLiteral("EmployeeRights")));
+}
+
 db::Recordset rightsCatalogue()
 {
     return sharedConnection().execute(QStringLiteral("Select * From  STATION..tbNurseUserSettings Where Status = 'A'"));

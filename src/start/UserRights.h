@@ -40,6 +40,8 @@ bool Check_UserRights(const QString &RightCode, const QString &EmployeeID = QStr
 
 // A user's rights text as stored ("|1|4|16"); empty when the user has no row or the text is NULL.
 QString userRightsText(const QString &employeeId);
+// The same inside a save's transaction: the user's row (or its absence) stays as read to the commit.
+QString lockedUserRightsText(const QString &employeeId);
 
 // The rights the editor offers (Status 'A'), in the order the table gives them.
 db::Recordset rightsCatalogue();

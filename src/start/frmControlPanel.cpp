@@ -1,5 +1,6 @@
 #include "start/frmControlPanel.h"
 
+#include "common/WriteOverLoaded.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
@@ -112,16 +113,26 @@ void frmControlPanel::Form_Load()
     Enable_Settings(false);
 }
 
+namespace {
+
+// The switches as the settings hold them now (a setting that can't be read counts as off).
+std::vector<bool> storedSwitches()
+{
+    Load_HospitalInfo();
+    std::vector<bool> on;
+    for (const Switch &s : switches)
+        on.push_back(HospitalInfo.*s.setting);
+    return on;
+}
+
+} // namespace
+
 void frmControlPanel::Show_HospitalFlags()
 {
     // Reading the settings never fails: a setting that can't be read leaves its box unticked.
-    for (controls::CheckBox *box : chkBox)
-        box->setValue(vbUnchecked);
-    Load_HospitalInfo();
-    for (size_t i = 0; i < switches.size(); ++i) {
-        if (HospitalInfo.*switches[i].setting)
-            chkBox[i]->setValue(vbChecked);
-    }
+    m_switchesShown = storedSwitches();
+    for (size_t i = 0; i < switches.size(); ++i)
+        chkBox[i]->setValue(m_switchesShown[i] ? vbChecked : vbUnchecked);
 }
 
 void frmControlPanel::Save_HospitalFlags()
@@ -129,7 +140,15 @@ void frmControlPanel::Save_HospitalFlags()
     QVariantList values;
     for (controls::CheckBox *box : chkBox)
         values << (box->Value() == vbChecked ? QStringLiteral("1") : QStringLiteral("0"));
-    sharedConnection().call(QStringLiteral("Patient_data..UpdateHospitalInfo"), values);
+    // Every switch is written back: only over the switches as they were shown.
+    const auto lockedSwitches = [] {
+        sharedConnection().execute(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbHospitalInfo WITH (UPDLOCK, HOLDLOCK)"));
+        return storedSwitches();
+    };
+    const auto outcome = writeOverLoaded(QString(), m_switchesShown, lockedSwitches,
+                                         [&] { sharedConnection().call(QStringLiteral("Patient_data..UpdateHospitalInfo"), values); });
+    if (!outcome.written)
+        tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The hospital's settings were changed at another terminal meanwhile.")));
     Show_HospitalFlags();
 }
 

@@ -30,6 +30,8 @@ private:
 
     void cmdSave_Click();
     void cmdExit_Click();
+
+    std::vector<bool> m_switchesShown; // as the boxes were last filled: a save writes only over these
 };
 
 } // namespace caretide

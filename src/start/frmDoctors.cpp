@@ -1,5 +1,6 @@
 #include "start/frmDoctors.h"
 
+#include "common/WriteOverLoaded.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/frmFinal.h"
@@ -123,8 +124,9 @@ void frmDoctors::Form_QueryUnload(int &Cancel, int UnloadMode)
         Cancel = 1;
 }
 
-void frmDoctors::Fill_Doctors()
+frmDoctors::StoredSlots frmDoctors::storedSlots(const QString &idNum)
 {
+    StoredSlots slots;
     ChartFinder::Admission &admission = objChartFinder->Admission();
     admission.Refresh();
     const std::pair<int, const ChartFinder::Doctor *> members[] = {
@@ -134,17 +136,26 @@ void frmDoctors::Fill_Doctors()
         {6, &admission.ReferringDoctor()},
     };
     for (const auto &[slot, doctor] : members) {
-        txtDoctor[at(slot)]->setText(doctor->Code);
-        lblDoctorName[at(slot)]->setCaption(doctor->Code.isEmpty() ? QStringLiteral(" ") : u' ' + doctor->CompleteName);
+        slots.codes[at(slot)] = doctor->Code;
+        slots.names[at(slot)] = doctor->Code.isEmpty() ? QStringLiteral(" ") : u' ' + doctor->CompleteName;
     }
+    if (const auto others = readOtherAttendingDoctors(idNum)) {
+        for (int i = 0; i < 3; ++i) {
+            slots.codes[at(2 + i)] = others->codes[at(i)];
+            slots.names[at(2 + i)] = u' ' + others->names[at(i)];
+        }
+    }
+    return slots;
+}
 
+void frmDoctors::Fill_Doctors()
+{
     frmFinal &main = frmFinal::instance();
     main.Load();
-    if (const auto others = readOtherAttendingDoctors(loadedChart().idNum)) {
-        for (int i = 0; i < 3; ++i) {
-            txtDoctor[at(2 + i)]->setText(others->codes[at(i)]);
-            lblDoctorName[at(2 + i)]->setCaption(u' ' + others->names[at(i)]);
-        }
+    m_slotsRead = storedSlots(loadedChart().idNum);
+    for (int slot = 0; slot < Slots; ++slot) {
+        txtDoctor[at(slot)]->setText(m_slotsRead.codes[at(slot)]);
+        lblDoctorName[at(slot)]->setCaption(m_slotsRead.names[at(slot)]);
     }
     lblPatient[0]->setCaption(QStringLiteral(" Patient : ") + loadedChart().patient);
 }
@@ -220,12 +231,19 @@ void frmDoctors::Save_Doctors()
         codes << txtDoctor[at(i)]->Text();
     frmFinal &main = frmFinal::instance();
     main.Load();
-    // The doctors and their log row are one change: either both are written or neither.
+    const QString idNum = loadedChart().idNum;
+    // The doctors and their log row are one change: either both are written or neither, and only over the
+    // doctors as the window read them.
     try {
-        db::Transaction transaction(sharedConnection());
-        updatePatientDoctors(loadedChart().idNum, codes);
-        StationLogEntry::forOpenChart(doctorsLogText(codes)).save();
-        transaction.commit();
+        const auto outcome = writeOverLoaded(idNum, m_slotsRead, [&] { return storedSlots(idNum); }, [&] {
+            updatePatientDoctors(idNum, codes);
+            StationLogEntry::forOpenChart(doctorsLogText(codes)).save();
+        });
+        if (!outcome.written) {
+            tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The doctors of this patient were changed at another terminal meanwhile.")));
+            Fill_Doctors();
+            return;
+        }
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving Doctors  ") + error.description());
         return;

@@ -3,6 +3,8 @@
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
+#include <array>
+
 namespace caretide {
 
 // The doctors of the admission open in the main window: five attending doctors, the admitting and the
@@ -41,6 +43,15 @@ private:
     void Save_Doctors();
 
     bool m_filled = false;
+    // The slots as stored when the window filled them (slots 7 to 9 are never filled): the save writes
+    // the slots back whole, so only over these codes.
+    struct StoredSlots {
+        std::array<QString, Slots> codes;
+        std::array<QString, Slots> names; // as the labels show them
+        bool operator==(const StoredSlots &other) const { return codes == other.codes; }
+    };
+    StoredSlots m_slotsRead;
+    static StoredSlots storedSlots(const QString &idNum);
 };
 
 } // namespace caretide

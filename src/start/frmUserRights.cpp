@@ -1,5 +1,6 @@
 #include "start/frmUserRights.h"
 
+#include "common/WriteOverLoaded.h"
 #include "components/WardLogon/SignOn.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Recordset.h"
@@ -90,6 +91,7 @@ void frmUserRights::build(QWidget *window)
 
 void frmUserRights::Form_Load()
 {
+    m_rightsRead.reset();
     Load_RightsCatalogue();
     fraRights->QWidget::setEnabled(false);
     cmdSave->QWidget::setEnabled(false);
@@ -162,7 +164,9 @@ void frmUserRights::Load_UserRightsOfUser()
         lstRights->setSelected(i, false);
     chkSelectAll->setValue(vbUnchecked);
 
-    const QString rights = userRightsText(Trim(txtEmployeeID->Text()));
+    const QString employeeId = Trim(txtEmployeeID->Text());
+    const QString rights = userRightsText(employeeId);
+    m_rightsRead = RightsRead{employeeId, rights};
     if (rights.size() < 2)
         return;
     const QStringList parts = rights.split(u'|');
@@ -190,7 +194,21 @@ void frmUserRights::cmdSave_Click()
         if (lstRights->Selected(i))
             rights += u'|' + codeOfEntry(lstRights->List(i));
     }
-    saveUserRights(Trim(txtEmployeeID->Text()), rights, objSignOn ? objSignOn->EmployeeCode : QString());
+    const QString employeeId = Trim(txtEmployeeID->Text());
+    const QString savedBy = objSignOn ? objSignOn->EmployeeCode : QString();
+    if (m_rightsRead && m_rightsRead->employeeId == employeeId) {
+        // The rights shown are that user's: they are written only over the rights they were ticked from.
+        const auto outcome = writeOverLoaded(QString(), m_rightsRead->rights, [&] { return lockedUserRightsText(employeeId); },
+                                             [&] { saveUserRights(employeeId, rights, savedBy); });
+        if (!outcome.written) {
+            tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The rights of this user were changed at another terminal meanwhile.")));
+            Load_UserRightsOfUser();
+            return;
+        }
+    } else {
+        // A code typed over the picked one: the ticks are given to that user as they are.
+        saveUserRights(employeeId, rights, savedBy);
+    }
     MsgBox(QStringLiteral("User Rights successfully updated!"), vbInformation, QStringLiteral("Notification"));
     Unload();
 }

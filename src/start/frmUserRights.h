@@ -4,6 +4,8 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/Form.h"
 
+#include <optional>
+
 namespace caretide {
 
 // The rights editor: find a user of the station, tick the rights from the catalogue, save.
@@ -42,6 +44,14 @@ private:
     void grdUsers_KeyPress(int &KeyAscii);
     void chkSelectAll_Click();
     void cmdSave_Click();
+
+    // The user whose rights the list shows and the rights text they were ticked from: a save of that
+    // user's rights writes only over that text.
+    struct RightsRead {
+        QString employeeId;
+        QString rights;
+    };
+    std::optional<RightsRead> m_rightsRead;
 };
 
 } // namespace caretide

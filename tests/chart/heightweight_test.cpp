@@ -113,6 +113,32 @@ TEST_F(HeightWeight, TheSaveStoresBothLogsTheChangeAndUpdatesTheHeader)
     }
 }
 
+// Between the window's opening and its save, another terminal stores another weight: nothing is written
+// over it, nothing is logged, the nurse is told, and the window and the header show what is stored now.
+TEST_F(HeightWeight, ValuesChangedAtAnotherTerminalMeanwhileAreNotWrittenOver)
+{
+    auto other = db.openAnother();
+    const QString logBefore = lastLog();
+    show([&](Form &f) {
+        window.txtHeight[1]->setText(QStringLiteral("171"));
+        drivers.once(frmTransaction_UserValidation::instance().name(), [&](Form &v) {
+            other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET Weight = '66.5' WHERE IDNum = '260001'"));
+            signIn(v, QStringLiteral("2001"), QStringLiteral("caretide"));
+        });
+        test::click(f, QStringLiteral("cmdOption(0)"));
+        ASSERT_TRUE(window.isLoaded());
+        EXPECT_EQ(window.txtHeight[1]->Text(), QStringLiteral("170")) << "read anew";
+        EXPECT_EQ(window.txtHeight[0]->Text(), QStringLiteral("66.5"));
+        window.Unload();
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The height or weight of this patient was changed at another terminal meanwhile.\r\n"
+                                                             "Nothing was written; the window shows what is true now.")});
+    EXPECT_EQ(history("Height"), QStringLiteral("170")) << "nothing written";
+    EXPECT_EQ(history("Weight"), QStringLiteral("66.5"));
+    EXPECT_EQ(lastLog(), logBefore);
+    EXPECT_EQ(main.txtWt->Text(), QStringLiteral("66.5"));
+}
+
 TEST_F(HeightWeight, AFailingLogKeepsTheOldValuesAndTheWindow)
 {
     db.connection().execute(QStringLiteral("CREATE TRIGGER STATION.failLog BEFORE INSERT ON tbNurseStationLogs BEGIN "

@@ -299,6 +299,40 @@ TEST_F(NursesNotes, AReloadDuringAnEditNeverPointsTheUpdateAtAnotherNote)
     EXPECT_EQ(main.txtPrevNotes->Text(), QStringLiteral("older, corrected")) << "the fields keep the note across the reload";
 }
 
+// The writer corrects a note at two terminals: the correction made at the other one meanwhile is not
+// written over; the nurse is told and the fields show the note as stored now. Corrections one after the
+// other at one terminal are never refused.
+TEST_F(NursesNotes, ACorrectionMadeAtAnotherTerminalMeanwhileIsNotWrittenOver)
+{
+    const int number = note(QStringLiteral("1001"), QDateTime(QDate(2026, 1, 9), QTime(8, 0)), QStringLiteral("Afebrile."));
+    reload();
+    main.SSNotebookNotes->setTab(1);
+    for (const char *text : std::initializer_list<const char *>{"Afebrile, resting.", "Afebrile, resting comfortably.", nullptr}) {
+        choose(1);
+        validates(QStringLiteral("1001"));
+        test::click(main, QStringLiteral("cmdSaveNotes(1)"));
+        if (!text)
+            break;
+        messages.clear();
+        main.txtPrevNotes->setText(QLatin1String(text));
+        test::click(main, QStringLiteral("cmdSaveNotes(2)"));
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Nurses Notes Successfully Updated!")});
+        EXPECT_EQ(stored(number, "Notes"), QLatin1String(text));
+    }
+
+    auto other = db.openAnother();
+    other->execute(QStringLiteral("UPDATE STATION..tbNurseNotes SET Notes = 'Afebrile; seen by Dr. Tan.' WHERE TransNum = ?"), {number});
+    messages.clear();
+    main.txtPrevNotes->setText(QStringLiteral("Afebrile, asleep."));
+    test::click(main, QStringLiteral("cmdSaveNotes(2)"));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("This note was corrected at another terminal meanwhile.\r\n"
+                                                             "Nothing was written; the window shows what is true now.")});
+    EXPECT_EQ(stored(number, "Notes"), QStringLiteral("Afebrile; seen by Dr. Tan.")) << "nothing written";
+    EXPECT_EQ(main.txtPrevNotes->Text(), QStringLiteral("Afebrile; seen by Dr. Tan.")) << "read anew";
+    EXPECT_FALSE(main.cmdSaveNotes[2]->isEnabled());
+    EXPECT_TRUE(main.txtPrevNotes->Locked());
+}
+
 TEST_F(NursesNotes, ANoteTypedOrOpenedForCorrectionGoesWithItsChart)
 {
     note(QStringLiteral("1001"), QDateTime(QDate(2026, 1, 9), QTime(9, 0)), QStringLiteral("Slept well."));

@@ -457,6 +457,92 @@ TEST_F(PatientProfile, AnOutPatientsSaveLeavesTheAdmissionHistoryAlone)
     EXPECT_EQ(profileRow(QStringLiteral("260005B")).value(12), QStringLiteral("Cough at night"));
 }
 
+// ---- Another terminal meanwhile ----
+
+// Between the tab's read and its save, another terminal changes one of the rows the save writes back
+// whole: nothing is written, the nurse is told what changed, the tab shows what is stored now and stays
+// open for editing, and no success is said.
+TEST_F(PatientProfile, ASaveOverWhatAnotherTerminalChangedMeanwhileWritesNothing)
+{
+    const struct {
+        const char *name;
+        bool allergyRow; // the patient has an allergy row when the tab loads
+        const char *meanwhile;
+        const char *what;
+    } cases[] = {
+        {"allergyRecordedElsewhere", true, "UPDATE PATIENT_DATA..tbMasterAllergies SET Others = 'Latex' WHERE Hospnum = '1000001'",
+         "the allergies"},
+        {"firstAllergiesElsewhere", false,
+         "INSERT INTO PATIENT_DATA..tbMasterAllergies (Hospnum, AllergyID1, Others) VALUES ('1000001', 'M1', 'Latex')", "the allergies"},
+        {"profileSavedElsewhere", true, "UPDATE STATION..tbNurseProfile SET PEthorax = 'Clear breath sounds' WHERE IDNum = '260001'",
+         "the nursing profile"},
+        {"historyChangedElsewhere", true, "UPDATE PATIENT_DATA..tbPatientHistory SET ChiefComplaint = 'Chest pain since noon' WHERE IDNum = '260001'",
+         "the admitting diagnosis, chief complaints, brief history or physical examination"},
+    };
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMasterAllergies"));
+        if (c.allergyRow)
+            profiles().allergies(QStringLiteral("1000001"), slotsOf({"F1"}), QString());
+        hospitaldb::NurseProfileRow p;
+        p.hospNum = QStringLiteral("1000001");
+        p.idNum = QStringLiteral("260001");
+        p.skin = QStringLiteral("Warm");
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseProfile"));
+        profiles().nurseProfile(p);
+        messages.clear();
+
+        if (main.isLoaded())
+            main.tabSSTab1->setTab(0); // the profile is read when its tab is chosen
+        openProfile(QStringLiteral("260001"));
+        test::click(main, QStringLiteral("cmdUpdate"));
+        main.txtSkin->setText(QStringLiteral("Pale, moist"));
+        test::click(main, QStringLiteral("chkAllergy(1)"));
+        QStringList theirs;
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) {
+            other->execute(QLatin1String(c.meanwhile));
+            theirs = allergyRow(QStringLiteral("1000001")) + profileRow(QStringLiteral("260001")) + historyRow(QStringLiteral("260001"));
+            signInAs(f, QStringLiteral("1001"));
+        });
+        test::click(main, QStringLiteral("cmdSaveprofile"));
+
+        EXPECT_EQ(messages.prompts().join(u'|').toStdString(), QStringList{QStringLiteral("The patient profile was changed at another terminal meanwhile (")
+                                                  + QLatin1String(c.what)
+                                                  + QStringLiteral(").\r\nNothing was written; the window shows what is true now.")}.join(u'|').toStdString());
+        EXPECT_EQ(messages.last().icon(), vbExclamation);
+        EXPECT_EQ(allergyRow(QStringLiteral("1000001")) + profileRow(QStringLiteral("260001")) + historyRow(QStringLiteral("260001")), theirs)
+            << "nothing written";
+        EXPECT_EQ(main.txtSkin->Text(), QStringLiteral("Warm")) << "read anew";
+        EXPECT_EQ(main.txtAllergyOthers->Text(), c.allergyRow && QByteArray(c.name) != "allergyRecordedElsewhere" ? QString()
+                                                                                                                : QStringLiteral("Latex"));
+        EXPECT_EQ(main.txtChiefComplaints->Text(),
+                  QByteArray(c.name) == "historyChangedElsewhere" ? QStringLiteral("Chest pain since noon") : historyRow(QStringLiteral("260001")).value(1));
+        EXPECT_TRUE(main.cmdSaveprofile->isEnabled()) << "still open for editing";
+        EXPECT_FALSE(main.txtSkin->Locked());
+    }
+}
+
+// One station's ordinary day: a save, an edit and a second save with nothing read in between meet no
+// refusal; the admission's history and the allergies are checked against what the first save wrote.
+TEST_F(PatientProfile, ASecondSaveAfterTheFirstIsNotRefused)
+{
+    openProfile(QStringLiteral("260001"));
+    for (const char *skin : {"Warm", "Warm and dry", "  Warm, dry  "}) {
+        SCOPED_TRACE(skin);
+        messages.clear();
+        test::click(main, QStringLiteral("cmdUpdate"));
+        main.txtSkin->setText(QLatin1String(skin));
+        main.txtChiefComplaints->setText(QStringLiteral("  Dyspnea ") + QLatin1String(skin));
+        test::click(main, QStringLiteral("chkAllergy(2)"));
+        main.txtAllergyOthers->setText(QStringLiteral("Latex ") + QLatin1String(skin));
+        signs();
+        test::click(main, QStringLiteral("cmdSaveprofile"));
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Patient Profile Successfully Updated!")});
+        EXPECT_EQ(profileRow(QStringLiteral("260001")).value(13), QLatin1String(skin));
+    }
+}
+
 TEST_F(PatientProfile, CloseLeavesOnlyAnOpenChartAndEnterInLympNodesMovesOn)
 {
     openProfile(QStringLiteral("260002"));

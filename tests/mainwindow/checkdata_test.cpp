@@ -272,6 +272,67 @@ TEST_F(CheckData, AfterASaveTheWindowOpensWithTheNewDietAndKeepsIt)
     EXPECT_EQ(stored(QStringLiteral("260002")).value(0), QStringLiteral("RENAL"));
 }
 
+// Between the window's opening and its save, another terminal changes what it writes back: nothing is
+// written over it, the nurse is told, and the window (and the header's diet) show what is stored now.
+TEST_F(CheckData, EntriesChangedAtAnotherTerminalMeanwhileAreNotWrittenOver)
+{
+    const struct {
+        const char *name;
+        const char *meanwhile;
+        QStringList shown; // the window's diagnosis, complaint, diet name and code once the save is over
+    } cases[] = {
+        {"complaintElsewhere", "UPDATE PATIENT_DATA..tbPatientHistory SET ChiefComplaint = 'Chest pain at rest' WHERE IDNum = '260001'",
+         {QStringLiteral("ACUTE MYOCARDIAL INFARCTION"), QStringLiteral("Chest pain at rest"), QStringLiteral("DIABETIC DIET"), QStringLiteral("DM")}},
+        {"dietElsewhere", "UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'SOFT' WHERE IDNum = '260001'",
+         {QStringLiteral("ACUTE MYOCARDIAL INFARCTION"), QStringLiteral("Chest pain"), QStringLiteral("SOFT DIET"), QStringLiteral("SOFT")}},
+    };
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(QStringLiteral("260001"));
+        QStringList theirs, shown;
+        drivers.once(window.name(), [&](Form &f) {
+            window.txtEntry[1]->setText(QStringLiteral("Dyspnea"));
+            other->execute(QLatin1String(c.meanwhile));
+            theirs = stored(QStringLiteral("260001"));
+            test::click(f, QStringLiteral("cmdOption(0)"));
+            EXPECT_TRUE(window.isLoaded());
+            shown << window.txtEntry[0]->Text() << window.txtEntry[1]->Text() << window.txtDiet[0]->Text() << window.txtDiet[1]->Text();
+            window.window()->close();
+        });
+        window.ShowModal();
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The admitting diagnosis, chief complaint or diet of this patient was changed "
+                                                                 "at another terminal meanwhile.\r\nNothing was written; the window shows what "
+                                                                 "is true now.")});
+        EXPECT_EQ(stored(QStringLiteral("260001")), theirs) << "nothing written";
+        EXPECT_EQ(shown, c.shown) << "read anew";
+        EXPECT_EQ(main.txtAdiet->Text(), c.shown[2]);
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ChiefComplaint = 'Chest pain' WHERE IDNum = '260001'"));
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'DM' WHERE IDNum = '260001'"));
+    }
+}
+
+// The station's own save of the missing data is no other terminal's change to the patient profile it
+// has open: the profile's save that follows is not refused.
+TEST_F(CheckData, TheProfileSavedAfterThisStationsEntriesIsNotRefused)
+{
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|11"));
+    open(QStringLiteral("260002"));
+    main.tabSSTab1->setTab(5);
+    drivers.once(window.name(), [&](Form &f) {
+        window.txtEntry[1]->setText(QStringLiteral("Cough and fever"));
+        chooseDiet(f, QStringLiteral("soft"));
+        test::click(f, QStringLiteral("cmdOption(0)"));
+    });
+    window.ShowModal();
+    test::click(main, QStringLiteral("cmdUpdate"));
+    main.txtSkin->setText(QStringLiteral("Warm"));
+    drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](Form &f) { signInAs(f, QStringLiteral("1001")); });
+    test::click(main, QStringLiteral("cmdSaveprofile"));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Patient Profile Successfully Updated!")});
+    EXPECT_EQ(stored(QStringLiteral("260002")).value(2), QStringLiteral("Cough and fever"));
+}
+
 TEST_F(CheckData, HostileTextIsStoredAndShownVerbatim)
 {
     open(QStringLiteral("260004"));

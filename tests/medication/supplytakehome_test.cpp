@@ -265,6 +265,59 @@ TEST_F(SupplyAndTakeHome, TakeHomeSendAndList)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = '260002'")), QStringLiteral("0"));
 }
 
+// Between the entry of a medicine and the send, another terminal sends a take-home request of it for the
+// patient: the send checks the take-home requests again in its transaction and sends nothing; the rows stay
+// for the nurse. A take-home request of another medicine, or one revoked, stands in no send's way.
+TEST_F(SupplyAndTakeHome, ATakeHomeMedicineSentAtAnotherTerminalMeanwhileIsNotSentTwice)
+{
+    const struct {
+        const char *name;
+        const char *item;   // of the other terminal's request
+        const char *status; // of it, "" pending
+        bool refused;
+    } cases[] = {
+        {"sameMedicinePending", "100003", "", true},
+        {"otherMedicinePending", "100002", "", false},
+        {"sameMedicineRevoked", "100003", "R", false},
+    };
+    frmHomeMeds &w = frmHomeMeds::instance();
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(QStringLiteral("DELETE FROM STATION..TBNURSEHOMEMEDS"));
+        messages.clear();
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) {
+            other->execute(QStringLiteral("INSERT INTO STATION..TBNURSEHOMEMEDS (REQUESTNUM, HOSPNUM, IDNUM, ITEMID, REVENUEID, DESCRIPTION, "
+                                          "REQUESTDATE, STATIONID, USERID, RECORDSTATUS) VALUES ('TH00000051', '1000002', '260002', ?, 'PH', "
+                                          "'AMOXIRAM', '2026-01-09 10:05:00.000', 'MED2', '1002', NULLIF(?, ''))"),
+                           {QLatin1String(c.item), QLatin1String(c.status)});
+            signIn(f, QStringLiteral("1001"), QStringLiteral("caretide"));
+        });
+        drivers.once(QStringLiteral("frmRequestingDoctor"), [](Form &f) { test::click(f, QStringLiteral("cmdOption")); });
+        work(w, [&](Form &f) {
+            w.mshflexEntry->setRows(3);
+            const QStringList lines[] = {{"100001", "FEBRINIL", "BID", "10", "55", "", "0", "5.5", "N"},
+                                         {"100003", "AMOXIRAM", "TID", "21", "252", "", "0", "12", "N"}};
+            for (int r = 0; r < 2; ++r)
+                for (int col = 0; col < lines[r].size(); ++col)
+                    w.mshflexEntry->setTextMatrix(r + 1, col + 1, lines[r][col]);
+            test::click(f, QStringLiteral("cmdMedOption(0)"));
+            EXPECT_EQ(cells(w, 2), c.refused ? QStringLiteral("100003|AMOXIRAM|TID|21|252||0|12|N") : QStringLiteral("||||||||"))
+                << "a refused send keeps the rows";
+        });
+        const QStringList sent = rows(QStringLiteral("SELECT ITEMID FROM STATION..TBNURSEHOMEMEDS WHERE USERID = '1001' ORDER BY ITEMID"));
+        if (c.refused) {
+            EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("AMOXIRAM was requested for the patient at another terminal meanwhile (at "
+                                                                     "01/09/2026 10:05:00 AM) and is pending. Remove it from the list to send the "
+                                                                     "others.\r\nNothing was written; the window shows what is true now.")});
+            EXPECT_TRUE(sent.isEmpty()) << "nothing written here";
+        } else {
+            EXPECT_TRUE(messages.prompts().isEmpty());
+            EXPECT_EQ(sent, (QStringList{QStringLiteral("100001"), QStringLiteral("100003")}));
+        }
+    }
+}
+
 TEST_F(SupplyAndTakeHome, CancellingATakeHomeRequest)
 {
     const QString revoked = QStringLiteral("You can only revoke pending requests.");

@@ -216,6 +216,48 @@ TEST_F(Doctors, ASaveThatFailsMidwayWritesNothingAndSaysSo)
     EXPECT_GT(messages.last().prompt.size(), QStringLiteral("Error While Saving Doctors  ").size());
 }
 
+// Between the filling of the slots and the save, another terminal changes the admission's doctors: the
+// save writes nothing over them, the nurse is told, and the slots show the doctors as stored now.
+TEST_F(Doctors, DoctorsChangedAtAnotherTerminalMeanwhileAreNotWrittenOver)
+{
+    const struct {
+        const char *name;
+        const char *meanwhile;
+        int slot;
+        const char *shown;
+    } cases[] = {
+        {"anotherAttendingDoctor", "UPDATE PATIENT_DATA..tbPatient SET AttendingDr5 = 'D0002' WHERE IDNum = '260004'", 2, "D0002"},
+        {"theReferringDoctor", "UPDATE PATIENT_DATA..tbPatient SET ReferringDr = 'D0003' WHERE IDNum = '260004'", 6, "D0003"},
+    };
+    auto other = db.openAnother();
+    openChart(QStringLiteral("260004"), QStringLiteral("Santos, Ana Mendoza"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        QStringList theirs, shown;
+        drivers.once(window.name(), [&](Form &f) {
+            window.txtDoctor[1]->setText(QStringLiteral("D0003"));
+            drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &dialog) {
+                other->execute(QLatin1String(c.meanwhile));
+                theirs = saved(QStringLiteral("260004"));
+                signIn(dialog, QStringLiteral("1001"), QStringLiteral("caretide"));
+            });
+            test::click(f, QStringLiteral("cmdOption(0)"));
+            EXPECT_TRUE(window.isLoaded());
+            shown = codes();
+            test::click(f, QStringLiteral("cmdOption(1)"));
+        });
+        window.ShowModal();
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The doctors of this patient were changed at another terminal meanwhile.\r\n"
+                                                                 "Nothing was written; the window shows what is true now.")});
+        EXPECT_EQ(saved(QStringLiteral("260004")), theirs) << "nothing written";
+        EXPECT_EQ(logTexts(), QStringList{});
+        EXPECT_EQ(shown.value(c.slot), QLatin1String(c.shown)) << "read anew";
+        EXPECT_EQ(shown.value(1), QString()) << "what the nurse typed gives way";
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDr5 = NULL, ReferringDr = NULL WHERE IDNum = '260004'"));
+    }
+}
+
 TEST_F(Doctors, HostileCodesAreEmptiedAndNeverSaved)
 {
     openChart(QStringLiteral("260004"), QStringLiteral("Santos, Ana Mendoza"));

@@ -109,6 +109,25 @@ TEST_F(ControlPanel, SaveWritesEveryBoxToItsOwnSettingAndReloadsTheSettings)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// Between Edit and Save another terminal changes a setting: nothing is written over it, the nurse is told,
+// and the boxes show the settings as stored now.
+TEST_F(ControlPanel, SettingsChangedAtAnotherTerminalMeanwhileAreNotWrittenOver)
+{
+    auto other = db.openAnother();
+    panel.Show();
+    test::click(panel, QStringLiteral("cmdSave"));
+    panel.chkBox[7]->setValue(panel.chkBox[7]->Value() == 1 ? 0 : 1);
+    const int theirs = panel.chkBox[5]->Value() == 1 ? 0 : 1;
+    other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsCTDirectCharging = ?"), {theirs});
+    const std::vector<int> afterTheirs = storedFlags();
+    test::click(panel, QStringLiteral("cmdSave"));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The hospital's settings were changed at another terminal meanwhile.\r\n"
+                                                             "Nothing was written; the window shows what is true now.")});
+    EXPECT_EQ(storedFlags(), afterTheirs) << "nothing written";
+    EXPECT_EQ(boxes(), afterTheirs) << "read anew";
+    expectViewMode();
+}
+
 TEST_F(ControlPanel, CancelAndCloseWriteNothing)
 {
     panel.Show();

@@ -169,6 +169,30 @@ TEST_F(UserRightsEditor, TheUserListTakesTheFocusOnlyWhenItListsAUser)
     EXPECT_EQ(test::focusedControl(), editor.grdUsers);
 }
 
+// Between the pick and the save, another terminal changes the user's rights: the save writes nothing over
+// them, the nurse is told, the list shows the rights as stored now, and the editor stays open.
+TEST_F(UserRightsEditor, RightsChangedAtAnotherTerminalMeanwhileAreNotWrittenOver)
+{
+    rows.userRights(QStringLiteral("1001"), QStringLiteral("|16"));
+    auto other = db.openAnother();
+    pick(QStringLiteral("1001"));
+    tick(0);
+    other->execute(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|4|16' WHERE EmployeeID = '1001'"));
+    test::click(editor, QStringLiteral("cmdSave"));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The rights of this user were changed at another terminal meanwhile.\r\n"
+                                                             "Nothing was written; the window shows what is true now.")});
+    EXPECT_EQ(stored(QStringLiteral("1001")), QVariant(QStringLiteral("|4|16"))) << "nothing written";
+    ASSERT_TRUE(editor.isLoaded());
+    EXPECT_EQ(ticked(), (QStringList{QStringLiteral("4"), QStringLiteral("16")})) << "read anew";
+
+    // Read anew, the same save goes through.
+    messages.clear();
+    tick(0);
+    test::click(editor, QStringLiteral("cmdSave"));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("User Rights successfully updated!")});
+    EXPECT_EQ(stored(QStringLiteral("1001")), QVariant(QStringLiteral("|1|4|16")));
+}
+
 TEST_F(UserRightsEditor, HostileSearchTextsAndCodesAreBound)
 {
     const auto &texts = test::hostileTexts();

@@ -97,9 +97,10 @@ Source parseSource(const QString &relative, const QString &text)
             continue;
         }
         static const QRegularExpression raw(QStringLiteral(R"(\G(?:u8|u|U|L)?R"([^(\s]{0,16})\()"));
-        const bool rawPrefix = c == u'R' || c == u'u' || c == u'U' || c == u'L';
-        const auto rawMatch = rawPrefix ? raw.match(t, i) : QRegularExpressionMatch();
-        const bool rawStart = rawMatch.hasMatch() && (i == 0 || !(t[i - 1].isLetterOrNumber() || t[i - 1] == u'_'));
+        // Only a letter that can begin a raw literal's prefix is worth the pattern.
+        const bool rawCandidate = (c == u'R' || c == u'u' || c == u'U' || c == u'L') && (i == 0 || !(t[i - 1].isLetterOrNumber() || t[i - 1] == u'_'));
+        const auto rawMatch = rawCandidate ? raw.match(t, i) : QRegularExpressionMatch();
+        const bool rawStart = rawMatch.hasMatch();
         if (rawStart || c == u'"') {
             QString piece;
             const qsizetype start = i;
@@ -324,7 +325,151 @@ const std::vector<Source> &sources()
     return all;
 }
 
+// Where each brace of the code closes (by the position of its opening one).
+std::map<qsizetype, qsizetype> braces(const QString &code)
+{
+    std::map<qsizetype, qsizetype> closes;
+    std::vector<qsizetype> open;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        if (code[i] == u'{') {
+            open.push_back(i);
+        } else if (code[i] == u'}' && !open.empty()) {
+            closes[open.back()] = i;
+            open.pop_back();
+        }
+    }
+    return closes;
+}
+
+// The text before a brace that says what it opens: back to the last ";", "{" or "}".
+QString header(const QString &code, qsizetype brace)
+{
+    qsizetype start = brace;
+    while (start > 0 && code[start - 1] != u';' && code[start - 1] != u'{' && code[start - 1] != u'}')
+        --start;
+    return code.mid(start, brace - start);
+}
+
+// The name a function's header defines ("Class::name"), or "" when the brace opens no function body (a
+// namespace, a class, an initializer).
+QString definedName(const QString &head)
+{
+    static const QRegularExpression type(QStringLiteral(R"(\b(namespace|class|struct|enum|union)\b)"));
+    static const QRegularExpression name(QStringLiteral(R"(([A-Za-z_~][\w:~]*)\s*\()"));
+    static const QStringList keywords{QStringLiteral("if"), QStringLiteral("for"), QStringLiteral("while"), QStringLiteral("switch"),
+                                      QStringLiteral("catch"), QStringLiteral("return")};
+    if (type.match(head).hasMatch() && !head.contains(u'('))
+        return {};
+    const auto m = name.match(head);
+    if (!m.hasMatch() || keywords.contains(m.captured(1)) || head.trimmed().startsWith(u'='))
+        return {};
+    return m.captured(1);
+}
+
+struct FunctionBlock {
+    QString name;
+    qsizetype open, close;
+};
+
+// The function bodies of a source, outermost only (a lambda or a block inside a body is part of it).
+std::vector<FunctionBlock> functionBlocks(const Source &s)
+{
+    std::vector<FunctionBlock> out;
+    qsizetype inside = -1; // the close of the body being walked through
+    for (const auto &[open, close] : braces(s.code)) {
+        if (open < inside)
+            continue;
+        const QString name = definedName(header(s.code, open));
+        if (name.isEmpty())
+            continue;
+        out.push_back({name, open, close});
+        inside = close;
+    }
+    return out;
+}
+
+ProgramCode stretch(const Source &s, qsizetype from, qsizetype to)
+{
+    ProgramCode out;
+    out.where = s.relative + u':' + QString::number(s.lineAt(from));
+    out.code = s.code.mid(from, to - from);
+    for (const Literal &l : s.literals)
+        if (l.begin >= from && l.end <= to)
+            out.literals.emplace_back(l.begin - from, l.text);
+    return out;
+}
+
+bool ownCode(const Source &s)
+{
+    return !s.relative.startsWith(QLatin1String("src/platform/db/"));
+}
+
 } // namespace
+
+QString ProgramCode::literalsOfCall(qsizetype open) const
+{
+    qsizetype end = open;
+    for (int depth = 0; end < code.size(); ++end) {
+        if (code[end] == u'(')
+            ++depth;
+        else if (code[end] == u')' && --depth == 0)
+            break;
+    }
+    QString text;
+    for (const auto &[at, literal] : literals)
+        if (at > open && at < end)
+            text += literal;
+    return text;
+}
+
+std::vector<TransactionScope> transactionScopes()
+{
+    static const QRegularExpression declared(QStringLiteral(R"(\bdb::Transaction\s+\w+\s*\([^;]*;)"));
+    std::vector<TransactionScope> out;
+    for (const Source &s : sources()) {
+        if (!ownCode(s))
+            continue;
+        const std::map<qsizetype, qsizetype> closes = braces(s.code);
+        const std::vector<FunctionBlock> functions = functionBlocks(s);
+        for (auto m = declared.globalMatch(s.code); m.hasNext();) {
+            const auto found = m.next();
+            // The innermost block around the declaration ends the transaction's scope.
+            qsizetype end = s.code.size();
+            for (const auto &[open, close] : closes)
+                if (open < found.capturedStart() && close > found.capturedStart() && close < end)
+                    end = close;
+            TransactionScope scope;
+            static_cast<ProgramCode &>(scope) = stretch(s, found.capturedEnd(), end);
+            scope.where = s.relative + u':' + QString::number(s.lineAt(found.capturedStart()));
+            for (const FunctionBlock &f : functions)
+                if (f.open < found.capturedStart() && f.close > found.capturedStart())
+                    scope.function = f.name;
+            out.push_back(std::move(scope));
+        }
+    }
+    return out;
+}
+
+std::multimap<QString, ProgramCode> functionBodies()
+{
+    std::multimap<QString, ProgramCode> out;
+    for (const Source &s : sources()) {
+        if (!ownCode(s))
+            continue;
+        for (const FunctionBlock &f : functionBlocks(s))
+            out.emplace(f.name.section(QStringLiteral("::"), -1), stretch(s, f.open, f.close + 1));
+    }
+    return out;
+}
+
+std::vector<ProgramText> programLiterals()
+{
+    std::vector<ProgramText> out;
+    for (const Source &s : sources())
+        for (const Literal &l : s.literals)
+            out.push_back({s.relative + u':' + QString::number(s.lineAt(l.begin)), l.text});
+    return out;
+}
 
 bool isStatement(const QString &literal)
 {

@@ -1,5 +1,7 @@
 #include "discharge/order/dischargeorder_write.h"
 
+#include "common/WriteOverLoaded.h"
+#include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
 
@@ -36,11 +38,35 @@ void replaceCodes(db::Connection &cn, const QString &idNum, const std::vector<Di
                    {idNum, code.caseType, code.rvs, code.icd});
 }
 
-// Inside the caller's transaction: the stored order, locked to the commit, as it stands now.
+// Inside the caller's transaction: the stored order, locked to the commit, as it stands now. The
+// admission first, as every write of its records takes it.
 DischargeNoticeState lockedNotice(const QString &idNum)
 {
+    lockAdmission(idNum);
     lockDischargeNotice(idNum);
     return dischargeNoticeState(dischargeNotice(idNum));
+}
+
+// A row's columns as texts, a Null as an empty text.
+QStringList rowTexts(const db::Recordset &rs, int row)
+{
+    QStringList texts;
+    for (int field = 0; field < rs.fieldCount(); ++field)
+        texts << textOf(rs.at(row, field));
+    return texts;
+}
+
+QList<QStringList> rowsOf(const db::Recordset &rs)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < rs.recordCount(); ++row)
+        rows << rowTexts(rs, row);
+    return rows;
+}
+
+QString lockedIf(CodingRead how)
+{
+    return how == CodingRead::ForUpdate ? QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)") : QString();
 }
 
 } // namespace
@@ -74,14 +100,35 @@ DischargeOrderWrite writeDischargeOrder(const DischargeOrder &order, const Disch
     return {true, expected};
 }
 
-void writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis)
+StoredCoding storedCoding(const QString &IDNum, CodingRead how)
 {
     db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
-    replaceCodes(cn, IDNum, codes);
-    cn.execute(QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
-    cn.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
-    transaction.commit();
+    StoredCoding coding;
+    coding.diagnoses = rowsOf(cn.execute(QStringLiteral("SELECT DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS FROM PATIENT_DATA..TBPATIENTDIAGNOSIS%1 "
+                                                        "WHERE IDNUM = ? ORDER BY ORDERNUMBER, DIAGNOSISID")
+                                             .arg(lockedIf(how)),
+                                         {Trim(IDNum)}));
+    coding.tags = rowsOf(cn.execute(
+        QStringLiteral("SELECT CASETYPE, RVS, ICD FROM STATION..tbPxICDRVS%1 WHERE IDNUM = ? ORDER BY ICD, RVS, CASETYPE").arg(lockedIf(how)),
+        {Trim(IDNum)}));
+    return coding;
+}
+
+bool writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis,
+                         const StoredCoding &loaded)
+{
+    db::Connection &cn = sharedConnection();
+    // The admission, the notice, then the rows: the order every write of a discharge takes them in.
+    const auto lockedCoding = [&] {
+        lockDischargeNotice(IDNum);
+        return storedCoding(IDNum, CodingRead::ForUpdate);
+    };
+    return writeOverLoaded(IDNum, loaded, lockedCoding, [&] {
+               replaceCodes(cn, IDNum, codes);
+               cn.execute(QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
+               cn.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
+           })
+        .written;
 }
 
 DischargeOrderWrite revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,

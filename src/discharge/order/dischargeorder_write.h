@@ -3,7 +3,9 @@
 #include "discharge/order/dischargeorder_data.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -62,11 +64,25 @@ struct DischargeOrderWrite {
 // failure writes nothing and reaches the caller.
 DischargeOrderWrite writeDischargeOrder(const DischargeOrder &order, const DischargeNoticeState &expected);
 
+// The admission's coded final diagnosis as stored: its diagnosis rows (code, order number, primary flag)
+// in their order, and its case-rate tags (case type, RVS, ICD), each column as text.
+struct StoredCoding {
+    QList<QStringList> diagnoses;
+    QList<QStringList> tags;
+    bool operator==(const StoredCoding &) const = default;
+};
+// How it is read: to be shown, or inside a write's transaction under an update lock held to its commit.
+enum class CodingRead { Show, ForUpdate };
+StoredCoding storedCoding(const QString &IDNum, CodingRead how = CodingRead::Show);
+
 // Rewrites the admission's coded final diagnosis alone, in one transaction: its diagnoses (the first one
 // written is the primary diagnosis) and tags, and the final-diagnosis text of its admission history and of
 // its discharge notice (an admission without either has nothing changed there). The admission number is
-// used as given. A failure writes nothing and reaches the caller.
-void writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis);
+// used as given. Under the admission's lock it first finds the coding as the window read it (`loaded`);
+// false, with nothing written, when another station changed it meanwhile. A failure writes nothing and
+// reaches the caller.
+bool writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis,
+                         const StoredCoding &loaded);
 
 // Withdraws the admission's sent order through billing in one transaction with the deletion of its fees
 // and, when coded, of its diagnoses and tags; the checklist stays. Like the write, it first finds the

@@ -1,5 +1,6 @@
 #include "discharge/order/frmEditDiagnosis.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "discharge/order/CaseRateLookups.h"
 #include "discharge/order/OrderAmounts.h"
 #include "discharge/order/dischargeorder_data.h"
@@ -85,6 +86,7 @@ void frmEditDiagnosis::Form_Load()
     if (HospitalInfo.UseICDNurseDischarge) {
         Frame6->setVisible(true);
         layOutDiagnosisGrid();
+        m_codingRead = storedCoding(m_IDNUM);
         Load_FinalDiagnosis();
         Place_ICDSearchButtons();
         Add_ProcedureRows();
@@ -117,7 +119,11 @@ void frmEditDiagnosis::Save_Diagnosis()
         try {
             QString finalDiagnosis;
             const std::vector<DischargeOrderCode> codes = Coded_DiagnosisRows(finalDiagnosis);
-            writeFinalDiagnosis(m_IDNUM, codes, finalDiagnosis);
+            if (!writeFinalDiagnosis(m_IDNUM, codes, finalDiagnosis, m_codingRead)) {
+                tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The final diagnosis of this patient was changed at another terminal meanwhile.")));
+                Form_Load();
+                return;
+            }
         } catch (const Error &e) {
             // Nothing was written: the grid stays as the nurse left it, to be saved again.
             MsgBox(QStringLiteral("Error While Saving Final Diagnosis  ") + e.description(), vbCritical, QStringLiteral("Error"));

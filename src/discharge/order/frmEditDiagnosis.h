@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discharge/order/CodedDiagnosisForm.h"
+#include "discharge/order/dischargeorder_write.h"
 
 namespace caretide {
 
@@ -41,6 +42,7 @@ private:
     bool Confirm_Save();
 
     QString m_IDNUM;
+    StoredCoding m_codingRead; // the coding as the window read it, which its save writes over
 };
 
 } // namespace caretide

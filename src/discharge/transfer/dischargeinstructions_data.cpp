@@ -1,6 +1,6 @@
 #include "discharge/transfer/dischargeinstructions_data.h"
 
-#include "common/ChangedMeanwhile.h"
+#include "common/WriteOverLoaded.h"
 #include "discharge/transfer/dischargemenu_data.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -57,19 +57,18 @@ std::optional<DischargeSheet> storedDischargeSheet(const QString &idNum)
 
 bool saveDischargeSheet(const DischargeSheetSave &sheet, const StoredSheetTexts &loaded)
 {
-    db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
-    lockAdmission(sheet.idNum);
-    StoredSheetTexts now;
-    if (const std::optional<DischargeSheet> stored = storedDischargeSheet(sheet.idNum))
-        now = {stored->instructions, stored->medications, stored->checkUpTo, stored->checkUpInOn, stored->transNum};
-    if (now != loaded)
-        return false;
-    cn.call(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
-            {sheet.idNum, sheet.instructions, sheet.medications, sheet.userId, sheet.userId, sheet.checkUpTo, sheet.checkUpInOn,
-             sheet.changed ? 1 : 0, sheet.transNum});
-    transaction.commit();
-    return true;
+    const auto stored = [&] {
+        StoredSheetTexts now;
+        if (const std::optional<DischargeSheet> s = storedDischargeSheet(sheet.idNum))
+            now = {s->instructions, s->medications, s->checkUpTo, s->checkUpInOn, s->transNum};
+        return now;
+    };
+    return writeOverLoaded(sheet.idNum, loaded, stored, [&] {
+               sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
+                                       {sheet.idNum, sheet.instructions, sheet.medications, sheet.userId, sheet.userId, sheet.checkUpTo,
+                                        sheet.checkUpInOn, sheet.changed ? 1 : 0, sheet.transNum});
+           })
+        .written;
 }
 
 std::optional<HomeCarePlan> storedHomeCarePlan(const QString &idNum)
@@ -96,25 +95,22 @@ std::optional<HomeCarePlan> storedHomeCarePlan(const QString &idNum)
 
 bool saveHomeCarePlan(const HomeCarePlanSave &plan, const std::optional<HomeCarePlan> &loaded)
 {
-    db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
-    lockAdmission(plan.idNum);
     // The template's title is the template window's to change; the plan is what this window wrote.
     const auto planOnly = [](std::optional<HomeCarePlan> stored) {
         if (stored)
             stored->description.clear();
         return stored;
     };
-    if (planOnly(storedHomeCarePlan(Trim(plan.idNum))) != planOnly(loaded))
-        return false;
     const auto date = [](const QDateTime &moment) { return moment.isValid() ? QVariant(moment) : QVariant(); };
-    cn.call(QStringLiteral("Station..Save_Nurse_HomeCarePlan"),
-            {plan.idNum, plan.patientName, plan.age, plan.orderDate.isValid() ? QVariant(QDateTime(plan.orderDate, QTime(0, 0))) : QVariant(),
-             plan.activityLevel, plan.dietInstruction, plan.treatment, plan.whatToObserve, plan.consideration, plan.descriptionId,
-             plan.checkUpWith, date(plan.docDate), plan.receivedBy, date(plan.receivedDate), plan.guardianName, plan.dischargeNurse,
-             plan.userId});
-    transaction.commit();
-    return true;
+    return writeOverLoaded(plan.idNum, planOnly(loaded), [&] { return planOnly(storedHomeCarePlan(Trim(plan.idNum))); }, [&] {
+               sharedConnection().call(
+                   QStringLiteral("Station..Save_Nurse_HomeCarePlan"),
+                   {plan.idNum, plan.patientName, plan.age, plan.orderDate.isValid() ? QVariant(QDateTime(plan.orderDate, QTime(0, 0))) : QVariant(),
+                    plan.activityLevel, plan.dietInstruction, plan.treatment, plan.whatToObserve, plan.consideration, plan.descriptionId,
+                    plan.checkUpWith, date(plan.docDate), plan.receivedBy, date(plan.receivedDate), plan.guardianName, plan.dischargeNurse,
+                    plan.userId});
+           })
+        .written;
 }
 
 db::Recordset homeCareTemplates(const QString &stationId)
@@ -130,6 +126,19 @@ void saveHomeCareTemplate(const HomeCareTemplateSave &entry)
     sharedConnection().call(QStringLiteral("Station..BuildHCP"),
                             {entry.activityLevel, entry.dietInstruction, entry.treatment, entry.whatToObserve, entry.consideration, entry.title,
                              entry.active ? 1 : 0, entry.userId, entry.code, entry.stationId});
+}
+
+QStringList lockedHomeCareTemplate(const QString &stationId, const QString &code)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("Select Code,Description,Case when Status = 1 then 'ACTIVE' else 'INACTIVE' end as Status,ActivityLevel,"
+                       "DietInstruction,Treatment,WhatToObserve,Consideration From Station..tbHCPInterpretation WITH (UPDLOCK, HOLDLOCK) "
+                       "Where StationID = ? and Code = ?"),
+        {stationId, code});
+    QStringList texts;
+    for (int field = 0; !rs.eof() && field < rs.fieldCount(); ++field)
+        texts << textOf(rs.value(field));
+    return texts;
 }
 
 db::Recordset searchHomeCareTemplates(const QString &stationId, const QString &titleStart)

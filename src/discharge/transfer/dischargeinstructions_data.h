@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace caretide::db {
@@ -125,5 +126,8 @@ struct HomeCareTemplateSave {
     QString stationId;
 };
 void saveHomeCareTemplate(const HomeCareTemplateSave &entry);
+// The station's template of that code in the columns of the list above, each as text, read inside a
+// save's transaction under an update lock held to its commit; empty when there is no such template.
+QStringList lockedHomeCareTemplate(const QString &stationId, const QString &code);
 
 } // namespace caretide

@@ -1,5 +1,6 @@
 #include "discharge/transfer/frmHCPTemplate.h"
 
+#include "common/WriteOverLoaded.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "discharge/transfer/dischargeinstructions_data.h"
 #include "discharge/transfer/frmSearchHCP.h"
@@ -158,6 +159,9 @@ void frmHCPTemplate::MSHFlexBuild_Click()
                Notification) != vbYes)
         return;
     m_entering = false;
+    m_templateShown.clear();
+    for (int col = 1; col < MSHFlexBuild->Cols(); ++col)
+        m_templateShown << MSHFlexBuild->TextMatrix(row, col);
     chkStatus->setValue(MSHFlexBuild->TextMatrix(row, 3) == QLatin1String("ACTIVE") ? 1 : 0);
     for (int i = 0; i <= Code; ++i)
         txtHCP[static_cast<size_t>(i)]->setText(MSHFlexBuild->TextMatrix(row, ShownColumn[i]));
@@ -215,7 +219,15 @@ void frmHCPTemplate::btnSave_Click()
     entry.code = txtHCP[Code]->Text();
     entry.stationId = strStationID;
     try {
-        saveHomeCareTemplate(entry);
+        if (entry.code.isEmpty()) {
+            saveHomeCareTemplate(entry);
+        } else {
+            // An edited template is written only over the template as the list showed it.
+            const auto outcome = writeOverLoaded(QString(), m_templateShown, [&] { return lockedHomeCareTemplate(entry.stationId, entry.code); },
+                                                 [&] { saveHomeCareTemplate(entry); });
+            if (!outcome.written)
+                tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("This template was changed at another terminal meanwhile.")));
+        }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The home care plan template was not saved.\r\n") + e.description(), vbCritical, Notification);
         return;

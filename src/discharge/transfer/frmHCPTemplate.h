@@ -49,6 +49,7 @@ private:
     QStringList entry() const;
     bool m_entering = false; // adding or editing
     QStringList m_entryAtStart;
+    QStringList m_templateShown; // the chosen template's row as the list showed it: an edit's save writes only over it
 };
 
 } // namespace caretide

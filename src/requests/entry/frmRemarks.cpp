@@ -2,6 +2,7 @@
 
 #include "common/SmallDialogs.h"
 #include "common/SpecimenList.h"
+#include "common/WriteOverLoaded.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/ChartState.h"
@@ -209,6 +210,7 @@ void frmRemarks::Form_Load()
     Init_SpecimenGrid();
     cboDialysis->setText(strDialysisText);
     cboTransplant->setText(strTransplantText);
+    m_otherInfoRead = {Trim(strTransplantID), Trim(strDialysisID)};
     blnAMPickUp = false;
     if (DeptID == QLatin1String("LB")) {
         lblLBExamID->setCaption(ExamID);
@@ -456,8 +458,13 @@ void frmRemarks::Command1_Click()
         strDialysisID = QStringLiteral("2");
 
     // The request details are complete: a failing write-back is told, and the examination still goes on.
+    // The codes are written back only over the codes the window opened on.
     try {
-        Update_OtherInfo();
+        const QString idNum = frmFinal::instance().loaded().txtId->Text();
+        const auto outcome = writeOverLoaded(idNum, m_otherInfoRead, [&] { return storedOtherInfo(idNum); }, [] { Update_OtherInfo(); });
+        if (!outcome.written)
+            tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The patient's transplant or dialysis status was changed at another terminal "
+                                                                 "meanwhile; it stays as stored there.")));
         Get_OtherInfo();
     } catch (const Error &e) {
         MsgBox(e.description(), vbCritical, QStringLiteral("Notification!"));

@@ -3,6 +3,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
+#include <utility>
 #include <vector>
 
 namespace caretide {
@@ -78,6 +79,9 @@ private:
 
     bool m_checkingReader = false;
     bool m_activated = false; // the activation step has run for this opening
+    // The admission's transplant and dialysis codes as the window opened on them: Enter writes them back,
+    // so only over these.
+    std::pair<QString, QString> m_otherInfoRead;
 };
 
 // The STAT rule of a laboratory examination, applied to the dialog's two options: "Y" only Stat, "N"

@@ -83,4 +83,15 @@ void updateOtherInfo(const QString &idNum, const QString &transplantId, const QS
     sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), {idNum, transplantId, dialysisId, QStringLiteral("I")});
 }
 
+std::pair<QString, QString> storedOtherInfo(const QString &idNum)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("SELECT ISNULL(transplantID, '0') AS transplantID, ISNULL(dialysisID, '0') AS dialysisID FROM PATIENT_DATA..tbPatient2 "
+                       "WHERE IDNum = ?"),
+        {idNum});
+    if (rs.eof())
+        return {QStringLiteral("0"), QStringLiteral("0")};
+    return {Trim(textOf(rs.value(QStringLiteral("transplantID")))), Trim(textOf(rs.value(QStringLiteral("dialysisID"))))};
+}
+
 } // namespace caretide

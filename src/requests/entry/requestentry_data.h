@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace caretide {
 
@@ -52,5 +53,8 @@ db::Recordset labSpecimens(const QString &labExamId);
 
 // Stores the transplant and dialysis codes of an admission ("I": an in-patient's).
 void updateOtherInfo(const QString &idNum, const QString &transplantId, const QString &dialysisId);
+// The admission's transplant and dialysis codes as stored, "0" for none (also without a row of further
+// data), trimmed.
+std::pair<QString, QString> storedOtherInfo(const QString &idNum);
 
 } // namespace caretide

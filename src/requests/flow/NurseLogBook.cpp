@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
 
-#include <QSet>
+#include <QHash>
 
 namespace caretide {
 
@@ -42,32 +42,42 @@ void appendItemRequest(const NurseLogBookEntry &entry)
     sharedConnection().call(Procedure, entry.itemRequestValues());
 }
 
+std::optional<PendingEntry> firstPending(const std::vector<NurseLogBookEntry> &entries, const db::Recordset &pending)
+{
+    // The server compares the codes without case and trailing blanks, and so does the match here.
+    const auto key = [](const QVariant &dept, const QVariant &item) { return Trim(dept.toString()).toUpper() + u'|' + Trim(item.toString()).toUpper(); };
+    QHash<QString, int> pendingRows; // the first row of each item
+    for (int row = pending.recordCount() - 1; row >= 0; --row)
+        pendingRows.insert(key(pending.at(row, 0), pending.at(row, 1)), row);
+    for (const NurseLogBookEntry &entry : entries)
+        if (const auto found = pendingRows.constFind(key(entry.RevenueID, entry.ItemID)); found != pendingRows.constEnd())
+            return PendingEntry{&entry, *found};
+    return std::nullopt;
+}
+
+ChangedMeanwhile requestedMeanwhile(const NurseLogBookEntry &entry, const QVariant &requestDate)
+{
+    const QString when = requestDate.isNull() ? QString() : Trim(Format(requestDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
+    return ChangedMeanwhile(Trim(entry.Description) + QStringLiteral(" was requested for the patient at another terminal meanwhile") +
+                            (when.isEmpty() ? QString() : QStringLiteral(" (at ") + when + u')') +
+                            QStringLiteral(" and is pending. Remove it from the list to send the others."));
+}
+
 void recheckNonePending(const std::vector<NurseLogBookEntry> &entries)
 {
     if (entries.empty())
         return;
     db::Connection &cn = sharedConnection();
     const QString idNum = Trim(entries.front().IDNum);
-    // One read for the whole send (every entry is of one admission): the server compares the codes
-    // without case and trailing blanks, and so does the match below.
-    const auto key = [](const QVariant &dept, const QVariant &item) { return Trim(dept.toString()).toUpper() + u'|' + Trim(item.toString()).toUpper(); };
+    // One read for the whole send (every entry is of one admission).
     const db::Recordset pending =
         cn.execute(QStringLiteral("SELECT RevenueID, ItemID FROM STATION..tbNurseCommunicationFile WITH (UPDLOCK, HOLDLOCK) "
                                   "WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"),
                    {idNum});
-    QSet<QString> pendingItems;
-    for (int row = 0; row < pending.recordCount(); ++row)
-        pendingItems.insert(key(pending.at(row, 0), pending.at(row, 1)));
-    for (const NurseLogBookEntry &entry : entries) {
-        if (!pendingItems.contains(key(entry.RevenueID, entry.ItemID)))
-            continue;
-        const QString dept = Trim(entry.RevenueID);
-        const QString item = Trim(entry.ItemID);
-        const db::Recordset status = cn.call(QStringLiteral("STATION..Nurse_CheckExamStatus"), {idNum, item, dept});
-        const QString when = status.eof() ? QString() : Trim(Format(status.value(QStringLiteral("Requestdate")), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
-        throw ChangedMeanwhile(Trim(entry.Description) + QStringLiteral(" was requested for the patient at another terminal meanwhile") +
-                               (when.isEmpty() ? QString() : QStringLiteral(" (at ") + when + u')') +
-                               QStringLiteral(" and is pending. Remove it from the list to send the others."));
+    if (const std::optional<PendingEntry> found = firstPending(entries, pending)) {
+        const NurseLogBookEntry &entry = *found->entry;
+        const db::Recordset status = cn.call(QStringLiteral("STATION..Nurse_CheckExamStatus"), {idNum, Trim(entry.ItemID), Trim(entry.RevenueID)});
+        throw requestedMeanwhile(entry, status.eof() ? QVariant() : status.value(QStringLiteral("Requestdate")));
     }
 }
 

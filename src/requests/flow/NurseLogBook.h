@@ -2,9 +2,15 @@
 
 #include <QString>
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 namespace caretide {
+
+class ChangedMeanwhile;
+namespace db {
+class Recordset;
+}
 
 // One requested examination or item as it reaches its department through
 // STATION..Nurse_AppendNurseLogBook: the main window's orders, the pharmacy and central-supply entries
@@ -58,5 +64,15 @@ void appendItemRequest(const NurseLogBookEntry &entry);
 // ChangedMeanwhile, naming the first such item in the send's order and when it was requested: another
 // terminal sent it since the nurse entered it, and sending it again would request (and charge) it twice.
 void recheckNonePending(const std::vector<NurseLogBookEntry> &entries);
+
+// The pieces of such a re-check: the first entry, in the send's order, whose department and item stand
+// in a row of the pending requests (department first, item second), with the first such row; and what
+// the nurse is told of it (the request's date and time, when known).
+struct PendingEntry {
+    const NurseLogBookEntry *entry;
+    int row;
+};
+std::optional<PendingEntry> firstPending(const std::vector<NurseLogBookEntry> &entries, const db::Recordset &pending);
+ChangedMeanwhile requestedMeanwhile(const NurseLogBookEntry &entry, const QVariant &requestDate);
 
 } // namespace caretide

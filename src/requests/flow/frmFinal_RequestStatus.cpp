@@ -2,6 +2,7 @@
 // cancel of a request that no department has processed yet.
 #include "mainwindow/frmFinal.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/WardTasks/TaskOrders.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -205,6 +206,7 @@ void frmFinal::mshflexProcessed_DblClick(int Index)
                                      QStringLiteral("Entered request(s) will not be save! "))) {
                 Get_ServerDate();
                 db::Transaction cancel(sharedConnection());
+                lockAdmission(txtId->Text());
                 if (lockedRequestPending(requestNum)) {
                     revokeRequest(requestNum, strValidUserID);
                     cancel.commit();

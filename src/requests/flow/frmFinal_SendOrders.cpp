@@ -156,6 +156,7 @@ bool frmFinal::Save_Orders()
         const QString supervisor = strBypassSupervisorID;
 
         db::Transaction send(sharedConnection());
+        lockAdmission(idNum);
         std::vector<NurseLogBookEntry> entries;
         for (const OrderRow &row : rows)
             entries.push_back(logBookEntry(row, loadedChart().hospNum, loadedChart().idNum, requestDate));

@@ -45,6 +45,7 @@ QVariantList HemodialysisRequest::values() const
 void saveHemodialysisRequest(const HemodialysisRequest &request)
 {
     db::Transaction transaction(sharedConnection());
+    lockAdmission(request.IDNum);
     if (const std::optional<QVariant> sent = pendingHemodialysisRequest(request.IDNum))
         throw ChangedMeanwhile(QStringLiteral("A Notification was sent to HEMODIALYSIS for the patient at another terminal meanwhile (at ") +
                                Trim(Format(*sent, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"))) + QStringLiteral(") and it is Pending."));

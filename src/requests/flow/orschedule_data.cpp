@@ -128,6 +128,7 @@ void revokeORScheduleRequest(const QString &stationId, const QString &idNum, con
                              const QString &requestNum)
 {
     db::Transaction transaction(sharedConnection());
+    lockAdmission(idNum);
     const std::optional<QString> before = orScheduleRequestStatus(stationId, requestNum);
     if (!isOpen(before))
         throw notRevoked(before);

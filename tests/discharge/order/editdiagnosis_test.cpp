@@ -190,6 +190,55 @@ TEST_F(EditDiagnosis, AFailureMidwayWritesNothingAndKeepsTheGrid)
     EXPECT_EQ(editor.mshflxICD->TextMatrix(1, 1), QStringLiteral("I21.9"));
 }
 
+// Between the editor's reading of the coded diagnosis and its save, another terminal (the discharge order
+// window, or another editor) rewrites it: nothing is written over it, the nurse is told, and the editor
+// stays open showing the diagnosis as stored. A save with nothing changed meanwhile goes through.
+TEST_F(EditDiagnosis, ADiagnosisCodedAtAnotherTerminalMeanwhileIsNotWrittenOver)
+{
+    const struct {
+        const char *name;
+        const char *meanwhile; // "" for none
+        const char *shownFirst; // the first row's code once the save is over
+    } cases[] = {
+        {"codesReplacedElsewhere", "UPDATE PATIENT_DATA..TBPATIENTDIAGNOSIS SET DIAGNOSISID = 'J18.9' WHERE IDNUM = ?", "J18.9"},
+        {"tagAddedElsewhere", "INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD) VALUES (?, '2', '', 'I21.9')", "I21.9"},
+        {"nothingMeanwhile", "", nullptr},
+    };
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("DELETE FROM PATIENT_DATA..TBPATIENTDIAGNOSIS"));
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbPxICDRVS"));
+        diagnoses().diagnoses(Admission, {QStringLiteral("I21.9")});
+        frmEditDiagnosis &editor = openEditor();
+        fill(editor);
+        std::string afterTheirs;
+        messages.answer(vbYes);
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](forms::Form &dialog) {
+            if (*c.meanwhile)
+                other->execute(QLatin1String(c.meanwhile), {Admission});
+            afterTheirs = written();
+            signInAs(dialog, QStringLiteral("1001"));
+        });
+        save(editor);
+
+        if (!c.shownFirst) {
+            EXPECT_EQ(messages.prompts(), QStringList{QLatin1String(SaveQuestion)});
+            EXPECT_FALSE(editor.isLoaded());
+            EXPECT_NE(written(), afterTheirs);
+            continue;
+        }
+        EXPECT_EQ(messages.prompts(), (QStringList{QLatin1String(SaveQuestion),
+                                                   QStringLiteral("The final diagnosis of this patient was changed at another terminal "
+                                                                  "meanwhile.\r\nNothing was written; the window shows what is true now.")}));
+        EXPECT_EQ(written(), afterTheirs) << "nothing written";
+        ASSERT_TRUE(editor.isLoaded());
+        EXPECT_EQ(editor.mshflxICD->TextMatrix(1, 1), QLatin1String(c.shownFirst)) << "read anew";
+        EXPECT_TRUE(editor.mshflxICD->TextMatrix(2, 1).isEmpty());
+        editor.Unload();
+    }
+}
+
 TEST_F(EditDiagnosis, Refusals)
 {
     hospitaldb::DischargeOrderBuilder(db.connection()).medActual(QStringLiteral("260001"), QStringLiteral("P001"));

@@ -133,6 +133,45 @@ TEST_F(HCPTemplates, AddedAndEditedTemplatesAreStoredVerbatimAndFoundByTheSearch
     EXPECT_TRUE(found(QStringLiteral("MOTHER`S")).isEmpty());
 }
 
+// Between the choice of a template and the save of its edit, another terminal edits the same template:
+// nothing is written over it, the nurse is told, and the list shows it as stored now.
+TEST_F(HCPTemplates, ATemplateEditedAtAnotherTerminalMeanwhileIsNotWrittenOver)
+{
+    frmHCPTemplate &window = open();
+    const QString title = QStringLiteral("PNEUMONIA");
+    const auto activity = [&] {
+        return scalar(QStringLiteral("SELECT CONCAT(ActivityLevel, '|', UserID) FROM STATION..tbHCPInterpretation WHERE Description = ? "
+                                     "AND StationID = 'MED2'"),
+                      {title});
+    };
+    test::clickCell(*window.MSHFlexBuild, rowOf(window, title), 2);
+    test::click(window, QStringLiteral("btnEdit"));
+    window.txtHCP[1]->setText(QStringLiteral("Bed rest"));
+    auto other = db.openAnother();
+    drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](forms::Form &d) {
+        other->execute(QStringLiteral("UPDATE STATION..tbHCPInterpretation SET ActivityLevel = 'Walk daily', UserID = '1002' WHERE "
+                                      "Description = ? AND StationID = 'MED2'"),
+                       {title});
+        signIn(d, QStringLiteral("1001"), QStringLiteral("caretide"));
+    });
+    test::click(window, QStringLiteral("btnSave"));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("This template was changed at another terminal meanwhile.\r\n"
+                                                             "Nothing was written; the window shows what is true now.")});
+    EXPECT_EQ(activity(), QStringLiteral("Walk daily|1002")) << "nothing written";
+    EXPECT_EQ(window.MSHFlexBuild->TextMatrix(rowOf(window, title), 4), QStringLiteral("Walk daily")) << "read anew";
+    expectListing(window);
+
+    // Chosen again, its edit is saved.
+    messages.clear();
+    test::clickCell(*window.MSHFlexBuild, rowOf(window, title), 2);
+    test::click(window, QStringLiteral("btnEdit"));
+    window.txtHCP[1]->setText(QStringLiteral("Bed rest"));
+    accepted();
+    test::click(window, QStringLiteral("btnSave"));
+    EXPECT_TRUE(messages.prompts().isEmpty());
+    EXPECT_EQ(activity(), QStringLiteral("Bed rest|1001"));
+}
+
 TEST_F(HCPTemplates, ARefusedValidationAndAGridClickKeepWhatWasTyped)
 {
     // A station without templates: the grid shows its header, disabled, and adding still works.

@@ -306,5 +306,30 @@ TEST_F(RequestDetails, EnterStoresTheOpenPatientsOwnTransplantAndDialysisCodes)
     EXPECT_EQ(storedOtherInfo(QStringLiteral("260004")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
+// The codes are written back at each Enter though the dialog never shows them: another terminal's change
+// of them since the chart was read is not undone. The nurse is told, the codes are read anew, and the
+// examination goes on.
+TEST_F(RequestDetails, TransplantAndDialysisCodesChangedAtAnotherTerminalAreNotWrittenOver)
+{
+    services().admissionExtras(QStringLiteral("260004"), QStringLiteral("0"), QStringLiteral("0"), QVariant(), 0);
+    main.Load_PatientChart();
+    auto other = db.openAnother();
+    open(QStringLiteral("XR"), QString(), [&](frmRemarks &) {
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET dialysisID = '1' WHERE IDNum = '260004'"));
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The patient's transplant or dialysis status was changed at another terminal "
+                                                             "meanwhile; it stays as stored there.\r\nNothing was written; the window "
+                                                             "shows what is true now.")});
+    EXPECT_EQ(storedOtherInfo(QStringLiteral("260004")), (QStringList{QStringLiteral("0"), QStringLiteral("1")})) << "nothing written";
+    EXPECT_EQ(strDialysisID, QStringLiteral("1")) << "read anew";
+    EXPECT_EQ(strRequestDept, QString()) << "the examination went on";
+
+    // Read anew, the next Enter writes them back without a word.
+    messages.clear();
+    open(QStringLiteral("XR"), QString());
+    EXPECT_TRUE(messages.prompts().isEmpty());
+    EXPECT_EQ(storedOtherInfo(QStringLiteral("260004")), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+}
+
 } // namespace
 } // namespace caretide
