@@ -284,7 +284,7 @@ void frmFinal::Update_NursesNotes()
         return;
     try {
         // Only over the note as it was shown: its writer may be correcting it at another terminal too.
-        const auto outcome = writeOverLoaded(txtId->Text(), m_shownNote, [this] { return readNurseNote(m_shownNoteNumber); }, [this] {
+        const auto outcome = writeOverLoaded(loadedChart().idNum, m_shownNote, [this] { return readNurseNote(m_shownNoteNumber); }, [this] {
             updateNurseNote(cboShift[1]->Text(), noteMoment(dtpNotes[2], dtpNotes[3]), txtPrevNotes->Text(), m_shownNoteNumber);
         });
         if (!outcome.written) {

@@ -163,7 +163,6 @@ void frmCheckData::Save_Entry()
         MsgBox(QStringLiteral("Error While Saving Missing Information  ") + error.description());
         return;
     }
-    frmFinal &main = frmFinal::instance().loaded();
     main.txtADMDiagnosis->setText(txtEntry[0]->Text());
     main.txtDiagnosis->setText(txtEntry[0]->Text());
     main.txtChiefComplaints->setText(txtEntry[1]->Text());

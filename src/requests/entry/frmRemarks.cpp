@@ -460,7 +460,7 @@ void frmRemarks::Command1_Click()
     // The request details are complete: a failing write-back is told, and the examination still goes on.
     // The codes are written back only over the codes the window opened on.
     try {
-        const QString idNum = frmFinal::instance().loaded().txtId->Text();
+        const QString idNum = loadedChart().idNum;
         const auto outcome = writeOverLoaded(idNum, m_otherInfoRead, [&] { return storedOtherInfo(idNum); }, [] { Update_OtherInfo(); });
         if (!outcome.written)
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The patient's transplant or dialysis status was changed at another terminal "

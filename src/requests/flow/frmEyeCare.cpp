@@ -365,7 +365,7 @@ void frmEyeCare::Save_Requests()
         Get_ServerDate();
         const QString requestDate = Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
         db::Transaction transaction(sharedConnection());
-        lockAdmission(main.txtId->Text());
+        lockAdmission(loadedChart().idNum);
         std::vector<NurseLogBookEntry> entries;
         for (int row : rows) {
             NurseLogBookEntry entry;

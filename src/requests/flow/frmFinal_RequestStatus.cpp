@@ -206,7 +206,7 @@ void frmFinal::mshflexProcessed_DblClick(int Index)
                                      QStringLiteral("Entered request(s) will not be save! "))) {
                 Get_ServerDate();
                 db::Transaction cancel(sharedConnection());
-                lockAdmission(txtId->Text());
+                lockAdmission(loadedChart().idNum);
                 if (lockedRequestPending(requestNum)) {
                     revokeRequest(requestNum, strValidUserID);
                     cancel.commit();
