@@ -326,6 +326,7 @@ TEST_F(ChargeSave, ALineLeftAloneByF3IsSaved)
         window.mshflexEntry->setCell(2, 1);
         test::pressKey(f, QStringLiteral("txtEntry"), Qt::Key_F3);
         rowsBefore = window.mshflexEntry->Rows();
+        messages.answer(vbYes); // the confirmation
         drivers.once(QStringLiteral("frmTransaction_UserValidation"),
                      [](Form &v) { signIn(v, QStringLiteral("1001"), QStringLiteral("caretide")); });
         test::click(f, QStringLiteral("Command1(0)"));
@@ -347,13 +348,16 @@ TEST_F(ChargeSave, TheChargeGoesToTheOpenChartWhateverTheHeadersShow)
             box->setText(QStringLiteral("260003"));
         for (controls::TextBox *box : {window.txtPno, frmFinal::instance().txtPno})
             box->setText(QStringLiteral("1000003"));
+        messages.answer(vbYes); // the confirmation
         drivers.once(QStringLiteral("frmTransaction_UserValidation"),
                      [](Form &v) { signIn(v, QStringLiteral("1001"), QStringLiteral("caretide")); });
         test::click(f, QStringLiteral("Command1(0)"));
     });
-    EXPECT_EQ(rows("SELECT CONCAT(HospNum, '|', IDNum) FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C57N' UNION ALL "
+    // The stock card's line and the bill's (the service's, and the supply's as billing enters it) alike.
+    EXPECT_EQ(rows("SELECT CONCAT(HospNum, '|', IDNum) FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C57N' UNION "
                    "SELECT CONCAT(HospNum, '|', IDNum) FROM BILLING..tbBillDailyBill WHERE RefNum = 'C57N'"),
-              lines({QStringLiteral("1000002|260002"), QStringLiteral("1000002|260002")}));
+              "1000002|260002");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE RefNum = 'C57N' AND ItemID = 'NS001'"), "1");
 }
 
 TEST_F(ChargeSave, TheSignerIsAskedAgainUntilAcceptedOrTheNurseGivesUp)
