@@ -1,6 +1,7 @@
 #include "charges/frmPSIReading.h"
 
 #include "charges/oxygentank_data.h"
+#include "common/SavedText.h"
 #include "common/SmallDialogs.h"
 #include "platform/Error.h"
 #include "platform/ProgramState.h"
@@ -79,6 +80,7 @@ void frmPSIReading::build(QWidget *window)
         forms::placeTwips(box, BoxLeft, top, 1800, 315);
     };
     readingBox(txtTank, QStringLiteral("txtTank"), tops[2]);
+    txtTank->setMaxLength(column::OxygenTank);
     readingBox(txtInitialReading, QStringLiteral("txtInitialReading"), tops[3]);
     readingBox(txtLastReading, QStringLiteral("txtLastReading"), tops[4]);
     add(lblConsumed, QStringLiteral("lblConsumed"), window);

@@ -4,6 +4,7 @@
 
 #include "chart/nursesnotes_data.h"
 #include "common/WriteOverLoaded.h"
+#include "common/SavedText.h"
 #include "components/WardLogon/SignOn.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
@@ -46,15 +47,9 @@ void openPastNote(frmFinal &main, bool open)
 }
 
 // A note longer than the table keeps is refused with a message, so nothing is cut on its way in.
-bool refusedAsTooLong(const QString &notes)
+bool refusedAsTooLong(controls::TextArea *box)
 {
-    if (notes.size() <= NurseNoteMaxLength)
-        return false;
-    MsgBox(QStringLiteral("This note has %1 characters; a note holds at most %2. Please shorten it before saving.")
-               .arg(notes.size())
-               .arg(NurseNoteMaxLength),
-           vbExclamation, QStringLiteral("Notification!"));
-    return true;
+    return caretide::refusedAsTooLong({{QStringLiteral("Notes"), box->Text(), column::NurseNotes, box->widget()}});
 }
 
 } // namespace
@@ -85,6 +80,7 @@ void frmFinal::buildNursesNotesTab(QWidget *page)
         addAt(cboShift, shift, QStringLiteral("cboShift"), parent);
         controls::ComboBox *box = cboShift[static_cast<size_t>(shift)];
         box->setEditable(true);
+        box->setMaxLength(column::NurseNoteShift);
         for (const char *s : NurseShifts)
             box->AddItem(QLatin1String(s));
         // A past note's shift shows once a note is chosen.
@@ -207,7 +203,7 @@ void frmFinal::Save_NursesNotes()
         cmdSaveNotes[SaveNote]->setEnabled(false);
         return;
     }
-    if (refusedAsTooLong(txtNotesEntry->Text()))
+    if (refusedAsTooLong(txtNotesEntry))
         return;
     if (!ValidateWithRetry(QStringLiteral("Are you sure you want to save this Nurses Notes?")))
         return;
@@ -280,7 +276,7 @@ void frmFinal::Edit_NursesNotes()
 
 void frmFinal::Update_NursesNotes()
 {
-    if (refuseOthersNote() || refusedAsTooLong(txtPrevNotes->Text()))
+    if (refuseOthersNote() || refusedAsTooLong(txtPrevNotes))
         return;
     try {
         // Only over the note as it was shown: its writer may be correcting it at another terminal too.

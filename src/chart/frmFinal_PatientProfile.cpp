@@ -4,6 +4,7 @@
 
 #include "chart/profile_data.h"
 #include "common/ChangedMeanwhile.h"
+#include "common/SavedText.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/Keys.h"
@@ -134,6 +135,8 @@ void frmFinal::buildProfileTab(QWidget *page)
               &txtFMOthers, "txtFMOthers");
     tickFrame(frame10, "frame10", "Personal && Social History", chkPSH, "chkPSH", SocialHistoryCodes, 3,
               right + familyWidth + 120, 4380, rightWidth - familyWidth - 120, 1, nullptr, nullptr);
+    txtAllergyOthers->setMaxLength(column::OtherAllergies);
+    txtFMOthers->setMaxLength(column::OtherFamilyHistory);
 
     for (size_t i = 0; i < chkAllergy.size(); ++i)
         chkAllergy[i]->Click = [this, i] { chkAllergy_Click(static_cast<int>(i)); };
@@ -327,6 +330,17 @@ void frmFinal::cmdUpdate_Click()
 
 void frmFinal::cmdSaveprofile_Click()
 {
+    const auto finding = [](controls::TextArea *box, const char *name) {
+        return TextToSave{QLatin1String(name), box->Text(), column::ExaminationFinding, box};
+    };
+    if (refusedAsTooLong({{QStringLiteral("Admitting Diagnosis"), txtADMDiagnosis->Text(), column::AdmittingDiagnosis, txtADMDiagnosis},
+                          {QStringLiteral("Chief Complaints"), txtChiefComplaints->Text(), column::ChiefComplaint, txtChiefComplaints},
+                          {QStringLiteral("Brief History"), txtBriefHistory->Text(), column::BriefHistory, txtBriefHistory},
+                          finding(txtSkin, "Skin"), finding(txtHeadNeck, "Head/ Neck"), finding(txtThorax, "Thorax"),
+                          finding(txtAbdomen, "Abdomen"), finding(txtExtremeties, "Extremeties"), finding(txtLympNodes, "Lymp Nodes"),
+                          finding(txtNeurological, "Neuro Exam"), finding(txtGenitalia, "Genitalia"), finding(txtRectal, "Rectal"),
+                          {QStringLiteral("Other Physical Examination Data"), txtOtherPE->Text(), column::OtherExamination, txtOtherPE}}))
+        return;
     ProfileSave save;
     try {
         const std::array<QString, 5> ticked = codesOf<5>(chkAllergy, AllergyCodes);

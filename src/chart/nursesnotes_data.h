@@ -14,9 +14,6 @@ namespace caretide {
 // The nurses' shifts, in the order the shift lists offer them.
 inline constexpr std::array<const char *, 3> NurseShifts = {"6AM-2PM", "2PM-10PM", "10PM-6AM"};
 
-// The longest note the notes table keeps (its Notes column); a longer one is refused, never cut.
-inline constexpr int NurseNoteMaxLength = 4000;
-
 // The shift a note written at that moment belongs to by default: each shift until the end of the hour in
 // which it nominally ends (6:00 to 14:59 the day shift, 15:00 to 22:59 the evening, else the night).
 QString defaultShift(const QDateTime &moment);

@@ -1,6 +1,7 @@
 #include "mainwindow/frmCheckData.h"
 
 #include "common/WriteOverLoaded.h"
+#include "common/SavedText.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
@@ -144,6 +145,9 @@ void frmCheckData::Save_Entry()
         MsgBox(QStringLiteral("Can't Save a Blank Diet!"), vbExclamation, QStringLiteral("Notification!"));
         return;
     }
+    if (refusedAsTooLong({{QStringLiteral("Admitting Diagnosis"), txtEntry[0]->Text(), column::AdmittingDiagnosis, txtEntry[0]},
+                          {QStringLiteral("Chief Complaints"), txtEntry[1]->Text(), column::ChiefComplaint, txtEntry[1]}}))
+        return;
     frmFinal &main = frmFinal::instance().loaded();
     const QString idNum = loadedChart().idNum;
     try {

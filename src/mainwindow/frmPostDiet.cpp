@@ -1,5 +1,6 @@
 #include "mainwindow/frmPostDiet.h"
 
+#include "common/SavedText.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/admissionentries_data.h"
@@ -163,6 +164,8 @@ void frmPostDiet::Save_Diet()
         cmdSearchDiet_Click();
         return;
     }
+    if (refusedAsTooLong({{QStringLiteral("Remarks"), txtRemarks->Text(), column::DietRemarks, txtRemarks}}))
+        return;
     Get_ServerDate();
     frmTransaction_UserValidation::instance().ShowModal();
     if (Trim(strValidUserID).isEmpty())

@@ -1,5 +1,6 @@
 #include "start/frmRequestingDoctor.h"
 
+#include "common/SavedText.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/ChartState.h"
@@ -42,6 +43,7 @@ void frmRequestingDoctor::build(QWidget *window)
     Label2->setAlignment(Qt::AlignCenter);
     forms::placeTwips(Label2, 2475, 135, 150, 255);
     addAt(txtRequestingDoctor, NameBox, QStringLiteral("txtRequestingDoctor"), window);
+    txtRequestingDoctor[NameBox]->setMaxLength(column::RequestDoctorName);
     forms::placeTwips(txtRequestingDoctor[NameBox], 2640, 90, 3000, 315);
     txtRequestingDoctor[NameBox]->widget()->setEnabled(false);
 

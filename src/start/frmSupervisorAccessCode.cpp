@@ -4,6 +4,7 @@
 #include "platform/forms/Keys.h"
 #include "platform/forms/Twips.h"
 #include "start/Validation.h"
+#include "start/modEncryption.h"
 
 #include <QStyle>
 
@@ -36,6 +37,7 @@ void frmSupervisorAccessCode::build(QWidget *window)
     forms::placeTwips(lblAccessCode, 120, 1500, 1400, 255);
     add(txtAccessCode, QStringLiteral("txtAccessCode"), window);
     txtAccessCode->setPasswordChar(QStringLiteral("*"));
+    txtAccessCode->setMaxLength(PasswordMaxLength);
     txtAccessCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shows "*"
     forms::placeTwips(txtAccessCode, 1560, 1455, 2820, 345);
 

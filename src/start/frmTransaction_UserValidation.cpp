@@ -1,11 +1,13 @@
 #include "start/frmTransaction_UserValidation.h"
 
+#include "common/SavedText.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
 #include "start/Validation.h"
+#include "start/modEncryption.h"
 
 #include <QStyle>
 
@@ -60,6 +62,7 @@ void frmTransaction_UserValidation::build(QWidget *window)
     add(txtAccessCode, QStringLiteral("txtAccessCode"), window);
     txtAccessCode->setFont(entry);
     txtAccessCode->setPasswordChar(QStringLiteral("*"));
+    txtAccessCode->setMaxLength(PasswordMaxLength);
     txtAccessCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shows "*"
     forms::placeTwips(txtAccessCode, 1680, 1500, 2880, 420);
 
@@ -153,8 +156,16 @@ void frmTransaction_UserValidation::txtAccessCode_KeyPress(int &KeyAscii)
             return;
         }
     }
-    if (m_PostOrCancel == 1)
-        strCancelReason = Trim(QString(reason).replace(u'\r', u' ').replace(u'\n', u' '));
+    if (m_PostOrCancel == 1) {
+        // Stored on one line; a reason longer than the columns that keep it stays here to be shortened.
+        const QString stored = Trim(QString(reason).replace(u'\r', u' ').replace(u'\n', u' '));
+        if (refusedAsTooLong({{fraRemarks->Caption(), stored, column::CancellationReason, txtRemarks}})) {
+            strCancelReason.clear();
+            m_acceptedUserID = strValidUserID;
+            return;
+        }
+        strCancelReason = stored;
+    }
     Unload();
 }
 

@@ -160,7 +160,7 @@ TEST_F(NursesNotes, AnEmptyOrOverlongNoteOrAnAbandonedValidationWritesNothing)
     save();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.last().prompt,
-              QStringLiteral("This note has 4001 characters; a note holds at most 4000. Please shorten it before saving."));
+              QStringLiteral("The text in \"Notes\" has 4001 characters; at most 4000 can be saved. Please shorten it before saving."));
     EXPECT_EQ(messages.last().icon(), vbExclamation);
     EXPECT_EQ(notes(), 0);
     EXPECT_EQ(main.txtNotesEntry->Text(), overlong);

@@ -1,6 +1,7 @@
 // The patient-profile tab: the tick boxes' limits, the load from the allergy, profile and history rows,
 // the edit, and the save in one transaction.
 #include "chart/profile_data.h"
+#include "common/SavedText.h"
 #include "hospitaldb/demo/ProfileRows.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/db/ServerClock.h"
@@ -310,17 +311,25 @@ TEST_F(PatientProfile, ASaveRoundTripsEveryTextVerbatimAndSaysSoAfterTheCommit)
             main.chkFH[static_cast<size_t>(i)]->setValue(i == 5 ? 1 : 0);
         for (int i = 0; i < 3; ++i)
             main.chkPSH[static_cast<size_t>(i)]->setValue(i == 2 ? 1 : 0);
+        // Each text as long as its column keeps at most (the long text is cut to it).
+        const auto fit = [&h](const QString &before, int width, const QString &after = QString()) {
+            return (before + h.text).left(width - static_cast<int>(after.size())) + after;
+        };
         std::vector<std::pair<controls::TextArea *, QString>> typed;
         for (controls::TextArea *box : examinationBoxes())
-            typed.emplace_back(box, box->objectName() + u' ' + h.text);
-        typed.emplace_back(main.txtBriefHistory, QStringLiteral("brief ") + h.text);
-        typed.emplace_back(main.txtOtherPE, QStringLiteral("other ") + h.text);
+            typed.emplace_back(box, fit(box->objectName() + u' ', column::ExaminationFinding));
+        typed.emplace_back(main.txtBriefHistory, fit(QStringLiteral("brief "), column::BriefHistory));
+        typed.emplace_back(main.txtOtherPE, fit(QStringLiteral("other "), column::OtherExamination));
         for (auto &[box, text] : typed)
             box->setText(text);
-        main.txtAllergyOthers->setText(QStringLiteral("allergy ") + h.text);
-        main.txtFMOthers->setText(QStringLiteral("family ") + h.text);
-        main.txtADMDiagnosis->setText(QStringLiteral("  diagnosis ") + h.text + QStringLiteral("  "));
-        main.txtChiefComplaints->setText(QStringLiteral("complaint ") + h.text);
+        const QString allergy = fit(QStringLiteral("allergy "), column::OtherAllergies);
+        const QString family = fit(QStringLiteral("family "), column::OtherFamilyHistory);
+        const QString diagnosis = fit(QStringLiteral("  diagnosis "), column::AdmittingDiagnosis, QStringLiteral("  "));
+        const QString complaint = fit(QStringLiteral("complaint "), column::ChiefComplaint);
+        main.txtAllergyOthers->setText(allergy);
+        main.txtFMOthers->setText(family);
+        main.txtADMDiagnosis->setText(diagnosis);
+        main.txtChiefComplaints->setText(complaint);
 
         signs();
         test::click(main, QStringLiteral("cmdSaveprofile"));
@@ -336,31 +345,30 @@ TEST_F(PatientProfile, ASaveRoundTripsEveryTextVerbatimAndSaysSoAfterTheCommit)
 
         EXPECT_EQ(allergyRow(QStringLiteral("1000001")),
                   (QStringList{QStringLiteral("F1"), QStringLiteral("M1"), QString(), QString(), QString(), QString(), QString(),
-                               QString(), QString(), QString(), QString(), QString(), QStringLiteral("allergy ") + h.text}));
+                               QString(), QString(), QString(), QString(), QString(), allergy}));
         const QStringList saved = profileRow(QStringLiteral("260001"));
         ASSERT_EQ(saved.size(), 26);
         EXPECT_EQ(saved.mid(0, 12), (QStringList{QStringLiteral("1000001"), QStringLiteral("1"), QStringLiteral("18"), QString(),
                                                  QString(), QStringLiteral("6"), QString(), QString(), QString(),
                                                  QStringLiteral("3"), QString(), QString()}));
+        const auto finding = [&fit](const char *box) { return fit(QLatin1String(box) + u' ', column::ExaminationFinding); };
         EXPECT_EQ(saved.mid(12, 12),
-                  (QStringList{QStringLiteral("brief ") + h.text, QStringLiteral("txtSkin ") + h.text,
-                               QStringLiteral("txtHeadNeck ") + h.text, QStringLiteral("txtThorax ") + h.text,
-                               QStringLiteral("txtAbdomen ") + h.text, QStringLiteral("txtExtremeties ") + h.text,
-                               QStringLiteral("txtLympNodes ") + h.text, QStringLiteral("txtGenitalia ") + h.text,
-                               QStringLiteral("txtRectal ") + h.text, QStringLiteral("txtNeurological ") + h.text,
-                               QStringLiteral("family ") + h.text, QStringLiteral("other ") + h.text}));
+                  (QStringList{fit(QStringLiteral("brief "), column::BriefHistory), finding("txtSkin"), finding("txtHeadNeck"),
+                               finding("txtThorax"), finding("txtAbdomen"), finding("txtExtremeties"), finding("txtLympNodes"),
+                               finding("txtGenitalia"), finding("txtRectal"), finding("txtNeurological"), family,
+                               fit(QStringLiteral("other "), column::OtherExamination)}));
         EXPECT_EQ(saved[24], QStringLiteral("1001"));
         EXPECT_EQ(QDateTime::fromString(saved[25], Qt::ISODate), QDateTime(QDate(2026, 1, 10), QTime(14, 5, 9)));
         EXPECT_EQ(historyRow(QStringLiteral("260001")),
-                  (QStringList{QStringLiteral("diagnosis ") + h.text, QStringLiteral("complaint ") + h.text,
-                               QStringLiteral("brief ") + h.text, QStringLiteral("other ") + h.text}));
+                  (QStringList{diagnosis.trimmed(), complaint, fit(QStringLiteral("brief "), column::BriefHistory),
+                               fit(QStringLiteral("other "), column::OtherExamination)}));
 
         // Read back as stored.
         main.Load_PatientProfile();
         for (auto &[box, text] : typed)
             EXPECT_EQ(box->Text(), text) << box->objectName().toStdString();
-        EXPECT_EQ(main.txtAllergyOthers->Text(), QStringLiteral("allergy ") + h.text);
-        EXPECT_EQ(main.txtFMOthers->Text(), QStringLiteral("family ") + h.text);
+        EXPECT_EQ(main.txtAllergyOthers->Text(), allergy);
+        EXPECT_EQ(main.txtFMOthers->Text(), family);
         EXPECT_EQ(ticked(main.chkAllergy), (QStringList{QStringLiteral("Fish (tuna)"), QStringLiteral("Penicillin")}));
         EXPECT_EQ(ticked(main.chkPH), (QStringList{QStringLiteral("Measles"), QStringLiteral("Syphilis")}));
     }

@@ -3,6 +3,7 @@
 // midway and hostile text.
 #include "MainWindowFixture.h"
 
+#include "common/SavedText.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/frmCheckData.h"
@@ -338,15 +339,18 @@ TEST_F(CheckData, HostileTextIsStoredAndShownVerbatim)
     open(QStringLiteral("260004"));
     for (const auto &hostile : test::hostileTexts()) {
         SCOPED_TRACE(hostile.name);
+        // The long text as long as the history's columns keep.
+        const QString diagnosis = hostile.text.left(column::AdmittingDiagnosis);
+        const QString complaint = hostile.text.left(column::ChiefComplaint - 1) + u'!';
         drivers.once(window.name(), [&](Form &f) {
-            window.txtEntry[0]->setText(hostile.text);
-            window.txtEntry[1]->setText(hostile.text + u'!');
+            window.txtEntry[0]->setText(diagnosis);
+            window.txtEntry[1]->setText(complaint);
             test::click(f, QStringLiteral("cmdOption(0)"));
         });
         window.ShowModal();
-        EXPECT_EQ(stored(QStringLiteral("260004")), (QStringList{QStringLiteral("REG"), hostile.text, hostile.text + u'!'}));
-        EXPECT_EQ(main.txtDiagnosis->Text(), hostile.text);
-        EXPECT_EQ(main.txtChiefComplaints->Text(), hostile.text + u'!');
+        EXPECT_EQ(stored(QStringLiteral("260004")), (QStringList{QStringLiteral("REG"), diagnosis, complaint}));
+        EXPECT_EQ(main.txtDiagnosis->Text(), diagnosis);
+        EXPECT_EQ(main.txtChiefComplaints->Text(), complaint);
     }
     // Typed, the apostrophe is dropped.
     drivers.once(window.name(), [&](Form &f) {

@@ -2,6 +2,7 @@
 // save with its station log in one transaction, a refused validation, a failure midway, hostile text.
 #include "MainWindowFixture.h"
 
+#include "common/SavedText.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/frmPostDiet.h"
@@ -261,15 +262,16 @@ TEST_F(PostDiet, HostileTextIsStoredAndLoggedVerbatim)
     for (const auto &hostile : test::hostileTexts()) {
         SCOPED_TRACE(hostile.name);
         db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseStationLogs"));
+        const QString remarks = hostile.text.left(column::DietRemarks); // the long text as long as the column keeps
         drivers.once(window.name(), [&](Form &f) {
             window.txtNewDiet->setText(hostile.text);
-            window.txtRemarks->setText(hostile.text);
+            window.txtRemarks->setText(remarks);
             validation();
             test::click(f, QStringLiteral("Command1(0)"));
         });
         window.ShowModal();
-        EXPECT_EQ(stored().value(1), hostile.text);
-        EXPECT_TRUE(logs().value(0).contains(QStringLiteral("NEWDIET:") + hostile.text + QStringLiteral(" NEWREMARKS:") + hostile.text));
+        EXPECT_EQ(stored().value(1), remarks);
+        EXPECT_TRUE(logs().value(0).contains(QStringLiteral("NEWDIET:") + hostile.text + QStringLiteral(" NEWREMARKS:") + remarks));
         EXPECT_EQ(main.txtAdiet->Text(), hostile.text);
     }
     EXPECT_EQ(orders().size(), static_cast<qsizetype>(test::hostileTexts().size()));

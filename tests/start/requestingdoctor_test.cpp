@@ -1,4 +1,5 @@
 #include "start/Validation.h"
+#include "common/SavedText.h"
 #include "start/frmRequestingDoctor.h"
 #include "StationDialogs.h"
 #include "support/HostileText.h"
@@ -144,7 +145,7 @@ TEST_F(RequestingDoctor, HostileTextIsNoCodeButIsAName)
         }
         EXPECT_EQ(messages.prompts(), (QStringList{NoSuchCode, NameWanted})) << hostile.name;
         EXPECT_EQ(strReqDoctorCode, QStringLiteral("0")) << hostile.name;
-        EXPECT_EQ(strReqDoctorName, expected) << hostile.name;
+        EXPECT_EQ(strReqDoctorName, expected.left(column::RequestDoctorName)) << hostile.name; // no more than its column keeps
     }
 }
 

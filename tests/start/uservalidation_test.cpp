@@ -1,7 +1,9 @@
 #include "start/Validation.h"
+#include "common/SavedText.h"
 #include "start/frmCMRemarks.h"
 #include "start/frmSupervisorAccessCode.h"
 #include "start/frmTransaction_UserValidation.h"
+#include "start/modEncryption.h"
 #include "StationDialogs.h"
 #include "support/HostileText.h"
 
@@ -120,12 +122,13 @@ TEST_F(UserValidation, HostileTextIsMatchedExactly)
                                  QStringLiteral("23"), QStringLiteral("MED2"), password, QStringLiteral("A")});
         };
         add(text, QStringLiteral("caretide"));
-        add(byPassword, text);
+        // A password is no longer than the password column keeps; the box takes no more.
+        add(byPassword, text.left(PasswordMaxLength));
         messages.clear();
         EXPECT_EQ(attempt(hostile.text, QStringLiteral("caretide")), text) << hostile.name;
         EXPECT_EQ(strValidUserName, QStringLiteral("Hostile, ") + text + u' ') << hostile.name;
         EXPECT_EQ(attempt(byPassword, hostile.text), byPassword) << hostile.name;
-        EXPECT_EQ(attempt(byPassword, hostile.text + u'x'), QString()) << hostile.name;
+        EXPECT_EQ(attempt(byPassword, u'y' + hostile.text), QString()) << hostile.name;
         EXPECT_EQ(attempt(hostile.text + u'x', QStringLiteral("caretide")), QString()) << hostile.name;
         EXPECT_EQ(messages.prompts(), (QStringList{Unauthorized, Unauthorized})) << hostile.name;
     }
@@ -281,13 +284,14 @@ TEST_F(UserValidation, AReasonOverTwoLinesBecomesOneLine)
 TEST_F(UserValidation, HostileReasonsAreHandedBackAsTyped)
 {
     for (const auto &hostile : test::hostileTexts()) {
+        const QString reason = hostile.text.left(column::CancellationReason); // the long text as long as kept
         dialog.setPostOrCancel(1);
         drivers.once(dialog.name(), [&](Form &f) {
-            typeText(f, QStringLiteral("txtRemarks"), hostile.text);
+            typeText(f, QStringLiteral("txtRemarks"), reason);
             signIn(f, QStringLiteral("1001"), QStringLiteral("caretide"));
         });
         dialog.ShowModal();
-        EXPECT_EQ(strCancelReason, QString(hostile.text).remove(u'\'')) << hostile.name;
+        EXPECT_EQ(strCancelReason, QString(reason).remove(u'\'')) << hostile.name;
     }
 }
 

@@ -251,6 +251,29 @@ void pasteInto(forms::Form &form, const QString &control, const QString &text, T
     pasteInto(controlOf(form, control), text, road);
 }
 
+QString boxText(QWidget *box)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        return combo->currentText();
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+        return plain->toPlainText();
+    return static_cast<QTextEdit *>(box)->toPlainText();
+}
+
+void setBoxText(QWidget *box, const QString &text)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        combo->setEditText(text);
+    else if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+        plain->setPlainText(text);
+    else
+        static_cast<QTextEdit *>(box)->setPlainText(text);
+}
+
 void click(forms::Form &form, const QString &control)
 {
     if (QWidget *w = controlOf(form, control)) {

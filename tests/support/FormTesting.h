@@ -95,6 +95,9 @@ constexpr TextRoad AllTextRoads[] = {TextRoad::CtrlV, TextRoad::ShiftInsert, Tex
 // input method.
 void pasteInto(QWidget *box, const QString &text, TextRoad road = TextRoad::ShiftInsert);
 void pasteInto(forms::Form &form, const QString &control, const QString &text, TextRoad road = TextRoad::ShiftInsert);
+// The text of a box (a text box, a multi-line or rich-text box, an editable combo), and setting it as code does.
+QString boxText(QWidget *box);
+void setBoxText(QWidget *box, const QString &text);
 void click(forms::Form &form, const QString &control);
 void doubleClick(forms::Form &form, const QString &control);
 // Clicks on a cell of a grid, where a user would.

@@ -5,6 +5,7 @@
 #include "platform/forms/Keys.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "start/modEncryption.h"
 
 namespace caretide::WardLogon {
 
@@ -31,6 +32,7 @@ void frmSignOn::build(QWidget *window)
     add(txtPassword, QStringLiteral("txtPassword"), window);
     forms::placeTwips(txtPassword, 1600, 1110, 3500, 330);
     txtPassword->setPasswordChar(QStringLiteral("*"));
+    txtPassword->setMaxLength(PasswordMaxLength);
 
     add(cmdOK, QStringLiteral("cmdOK"), window);
     cmdOK->setCaption(QStringLiteral("&OK"));

@@ -1,6 +1,7 @@
 // The discharge order's Save, Send and Revoke: the order gathered from the window and written for billing.
 #include "discharge/order/frmHBPS.h"
 
+#include "common/SavedText.h"
 #include "discharge/order/CaseRateLookups.h"
 #include "discharge/order/OrderAmounts.h"
 #include "discharge/order/dischargeorder_write.h"
@@ -46,6 +47,12 @@ void frmHBPS::Command1_Click(int Index)
     Get_ServerDate();
     txtEntry->setVisible(false);
     txtDiagEntry->setVisible(false);
+    // A coded final diagnosis is made of the codes' own descriptions; a typed one is the box's.
+    if (Index <= 1
+        && refusedAsTooLong({{Frame3->Caption(), HospitalInfo.UseICDNurseDischarge ? QString() : txtMedDiagnosis->Text(),
+                              column::DischargeOrderDiagnosis, txtMedDiagnosis},
+                             {Frame5->Caption(), txtRemarks->Text(), column::DischargeOrderRemarks, txtRemarks}}))
+        return;
     switch (Index) {
     case 0:
         Save_Order();

@@ -1,5 +1,6 @@
 #include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 
+#include "common/SavedText.h"
 #include "common/SmallDialogs.h"
 #include "components/ChartFinder/Finder.h"
 #include "discharge/transfer/DischargeChoices.h"
@@ -187,9 +188,11 @@ void frmDCRInstructionMedicationSheet::buildSheetTab(QWidget *page)
 
     placeLabel(lblSheet, page, QStringLiteral("Follow-up/Check-up With"), 60, 6150, 2040);
     add(txtCheckUp, QStringLiteral("txtCheckUp"), page);
+    txtCheckUp->setMaxLength(column::DischargeCheckUp);
     forms::placeTwips(txtCheckUp, 2100, 6105, 3900, 315);
     placeLabel(lblSheet, page, QStringLiteral("On/In"), 6120, 6150, 540);
     add(txtCheckInOn, QStringLiteral("txtCheckInOn"), page);
+    txtCheckInOn->setMaxLength(column::DischargeCheckUp);
     forms::placeTwips(txtCheckInOn, 6660, 6105, WindowWidth - 6900, 315);
 
     const struct {
@@ -288,6 +291,7 @@ void frmDCRInstructionMedicationSheet::buildHomeCareTab(QWidget *page)
     forms::placeTwips(dtDocDate, 120, 1245, 1800, 315);
     placeLabel(lblHomeCarePlan, followUp, QStringLiteral("Received By:"), 120, 1680, 1200);
     add(txtReceivedBy, QStringLiteral("txtReceivedBy"), followUp);
+    txtReceivedBy->setMaxLength(column::HomeCarePerson);
     forms::placeTwips(txtReceivedBy, 120, 1935, 2760, 315);
     placeLabel(lblHomeCarePlan, followUp, QStringLiteral("Date"), 3000, 1680, 1200);
     add(dtReceivedDate, QStringLiteral("dtReceivedDate"), followUp);
@@ -295,9 +299,11 @@ void frmDCRInstructionMedicationSheet::buildHomeCareTab(QWidget *page)
     forms::placeTwips(dtReceivedDate, 3000, 1935, 1860, 315);
     placeLabel(lblHomeCarePlan, followUp, QStringLiteral("Parent/Guardian:"), 120, 2370, 2400);
     add(txtGuardian, QStringLiteral("txtGuardian"), followUp);
+    txtGuardian->setMaxLength(column::HomeCarePerson);
     forms::placeTwips(txtGuardian, 120, 2625, 4740, 315);
     placeLabel(lblHomeCarePlan, followUp, QStringLiteral("Discharge Nurse"), 120, 3060, 2400);
     add(txtDiscNurse, QStringLiteral("txtDiscNurse"), followUp);
+    txtDiscNurse->setMaxLength(column::HomeCarePerson);
     forms::placeTwips(txtDiscNurse, 120, 3315, 4740, 315);
 
     const struct {
@@ -639,6 +645,9 @@ bool frmDCRInstructionMedicationSheet::saveSheet()
         MsgBox(QStringLiteral("Please Enter discharge instructions and discharge medications!"), vbInformation, Notification);
         return false;
     }
+    if (refusedAsTooLong({{fraDCRMedications->Caption(), Trim(txtDCRMedications->Text()), column::DischargeSheetText, txtDCRMedications},
+                          {fraDCRInstructions->Caption(), Trim(txtDCRInstructions->Text()), column::DischargeSheetText, txtDCRInstructions}}))
+        return false;
     DischargeSheetSave sheet;
     sheet.changed = sheetChanged();
     if (!ValidateWithRetry(QStringLiteral("Selected transaction(s) will not be saved! "),

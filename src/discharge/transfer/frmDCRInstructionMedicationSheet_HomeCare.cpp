@@ -1,6 +1,7 @@
 // The home care plan tab of the discharge instructions window.
 #include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 
+#include "common/SavedText.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "components/WardLogon/SignOn.h"
@@ -83,6 +84,20 @@ void frmDCRInstructionMedicationSheet::cmdShowdoctor_Click()
     forms::SendTab(cmdShowdoctor);
 }
 
+namespace {
+
+// The plan's texts of several lines, each against the width of its column.
+bool refusedLongPlan(frmDCRInstructionMedicationSheet &w)
+{
+    const auto text = [&w](int frame, controls::TextArea *box) {
+        return TextToSave{w.fraPlan[static_cast<size_t>(frame)]->Caption(), box->Text(), column::HomeCareText, box};
+    };
+    return refusedAsTooLong({text(0, w.txtActivityLevel), text(1, w.txtDietInstructions), text(2, w.txtConsideration),
+                             text(3, w.txtObserve), text(4, w.txtTreatments)});
+}
+
+} // namespace
+
 void frmDCRInstructionMedicationSheet::lblHomeCare_Click(int Index)
 {
     switch (Index) {
@@ -90,7 +105,7 @@ void frmDCRInstructionMedicationSheet::lblHomeCare_Click(int Index)
         Unload();
         return;
     case 1:
-        if (blnDCRFromDischarge)
+        if (blnDCRFromDischarge || refusedLongPlan(*this))
             return;
         if (!ValidateWithRetry(QStringLiteral("Selected transaction(s) will not be saved! "),
                                QStringLiteral("Are you sure you want to save this Discharge Instructions and Medications?")))
@@ -108,7 +123,7 @@ void frmDCRInstructionMedicationSheet::lblHomeCare_Click(int Index)
         return;
     case 2:
         // A draft asks for no signer: it is the signed-on nurse's.
-        if (!blnDCRFromDischarge || !saveHomeCarePlan(Trim(objSignOn->EmployeeCode)))
+        if (!blnDCRFromDischarge || refusedLongPlan(*this) || !saveHomeCarePlan(Trim(objSignOn->EmployeeCode)))
             return;
         Unload();
         return;

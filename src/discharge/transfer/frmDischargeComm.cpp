@@ -1,5 +1,6 @@
 #include "discharge/transfer/frmDischargeComm.h"
 
+#include "common/SavedText.h"
 #include "common/SmallDialogs.h"
 #include "components/ChartFinder/Finder.h"
 #include "discharge/transfer/DischargeChoices.h"
@@ -329,6 +330,8 @@ void frmDischargeComm::Discharge_Patient()
             txtFinalDiagnosis->setText(m_loadedDiagnosis);
         return;
     }
+    if (refusedAsTooLong({{QStringLiteral("Final Diagnosis"), Trim(txtFinalDiagnosis->Text()), column::FinalDiagnosis, txtFinalDiagnosis}}))
+        return;
     const QString result = chosenCode(optResults);
     const QString disposition = chosenCode(optDisposition);
     if (!dischargeChoicesGiven(result, disposition))

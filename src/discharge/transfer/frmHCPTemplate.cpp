@@ -1,6 +1,7 @@
 #include "discharge/transfer/frmHCPTemplate.h"
 
 #include "common/WriteOverLoaded.h"
+#include "common/SavedText.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "discharge/transfer/dischargeinstructions_data.h"
 #include "discharge/transfer/frmSearchHCP.h"
@@ -57,6 +58,7 @@ void frmHCPTemplate::build(QWidget *window)
     label(QStringLiteral("Title"), 120, 600);
     forms::placeTwips(txtHCP[Title], 720, 270, 5280, 345);
     txtHCP[Title]->setAccessibleName(QStringLiteral("Title"));
+    txtHCP[Title]->setMaxLength(column::HomeCareTemplateTitle);
     label(QStringLiteral("Code"), 6120, 540);
     forms::placeTwips(txtHCP[Code], 6660, 270, 1200, 345);
     txtHCP[Code]->setAccessibleName(QStringLiteral("Code"));
@@ -198,6 +200,12 @@ void frmHCPTemplate::openBoxes()
 
 void frmHCPTemplate::btnSave_Click()
 {
+    const auto text = [this](int index) {
+        controls::TextArea *box = txtHCP[static_cast<size_t>(index)];
+        return TextToSave{box->accessibleName(), box->Text(), column::HomeCareText, box};
+    };
+    if (refusedAsTooLong({text(1), text(2), text(3), text(4), text(5)}))
+        return;
     for (;;) {
         frmTransaction_UserValidation::instance().ShowModal();
         if (!strValidUserID.isEmpty())

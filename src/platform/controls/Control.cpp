@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace caretide::controls {
 
@@ -190,8 +191,8 @@ void keepDropACopy(QWidget *box, QDropEvent *event)
         event->setDropAction(Qt::CopyAction);
 }
 
-void Control::deliverInputMethod(QInputMethodEvent *event, bool multiLine,
-                                 const std::function<void(QInputMethodEvent *)> &defaultAction, const TypeCharacter &type)
+void Control::deliverInputMethod(QInputMethodEvent *event, const std::function<void(QInputMethodEvent *)> &defaultAction,
+                                 const std::function<void(const QString &)> &typePasted)
 {
     if (event->commitString().isEmpty()) {
         defaultAction(event);
@@ -201,12 +202,34 @@ void Control::deliverInputMethod(QInputMethodEvent *event, bool multiLine,
     QInputMethodEvent replaced;
     replaced.setCommitString(QString(), event->replacementStart(), event->replacementLength());
     defaultAction(&replaced);
-    typeText(event->commitString(), multiLine, type);
+    typePasted(event->commitString());
     if (!self)
         return;
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     defaultAction(&composing);
     event->accept();
+}
+
+void Control::fireChange(const std::function<void()> &change)
+{
+    if (m_changeHeld > 0) {
+        m_heldChange = &change;
+        return;
+    }
+    fire(change);
+}
+
+Control::OneChange::OneChange(Control &control) : m_control(control), m_widget(control.widget())
+{
+    ++m_control.m_changeHeld;
+}
+
+Control::OneChange::~OneChange()
+{
+    if (!m_widget || --m_control.m_changeHeld > 0)
+        return;
+    if (const std::function<void()> *change = std::exchange(m_control.m_heldChange, nullptr))
+        m_control.fire(*change);
 }
 
 } // namespace caretide::controls

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 
 class QDropEvent;
 class QInputMethodEvent;
 class QKeyEvent;
-class QWidget;
 
 namespace caretide::forms {
 class Form;
@@ -65,10 +66,28 @@ public:
     // does a handler that unloads the window.
     using TypeCharacter = std::function<bool(const QString &character)>;
     void typeText(const QString &text, bool multiLine, const TypeCharacter &type);
-    // An input method's event: its committed text is typed as above; the rest of it (a range it replaces,
-    // the text still being composed) goes to the widget's own handling.
-    void deliverInputMethod(QInputMethodEvent *event, bool multiLine, const std::function<void(QInputMethodEvent *)> &defaultAction,
-                            const TypeCharacter &type);
+    // An input method's event: its committed text goes to typePasted (the box's own road for text that
+    // comes at once, which types it as above); the rest of it (a range it replaces, the text still being
+    // composed) goes to the widget's own handling.
+    void deliverInputMethod(QInputMethodEvent *event, const std::function<void(QInputMethodEvent *)> &defaultAction,
+                            const std::function<void(const QString &)> &typePasted);
+
+    // Runs the control's Change handler, unless a OneChange of the control lives: then the first change
+    // waits for its end.
+    void fireChange(const std::function<void()> &change);
+    // While one lives, the changes of the control raise one Change when it ends: text that comes at once
+    // (a paste) is one change of the box, however many characters its key handlers see.
+    class OneChange {
+    public:
+        explicit OneChange(Control &control);
+        ~OneChange();
+        OneChange(const OneChange &) = delete;
+        OneChange &operator=(const OneChange &) = delete;
+
+    private:
+        Control &m_control;
+        QPointer<QWidget> m_widget; // the control goes with its widget
+    };
 
     // Whether Enter and Esc in this control may work the window's default and cancel buttons.
     virtual bool passesEnterToDefaultButton() const { return true; }
@@ -80,6 +99,8 @@ private:
     // went away meanwhile.
     bool firePress(int &keyAscii);
     forms::Form *m_form = nullptr; // windows live for the whole run
+    int m_changeHeld = 0;
+    const std::function<void()> *m_heldChange = nullptr;
 };
 
 // A drop from elsewhere is copied, never moved, so that what a box's key handlers refuse stays where it

@@ -1,5 +1,7 @@
 #include "platform/controls/Controls.h"
 
+#include "platform/controls/AccessibleEdits.h"
+#include "platform/controls/DocumentTyping.h"
 #include "platform/forms/Form.h"
 
 #include <QAction>
@@ -30,12 +32,31 @@ namespace caretide::controls {
 
 // ---- FilteredLineEdit ----
 
-void FilteredLineEdit::typeIn(const QString &typed)
+FilteredLineEdit::FilteredLineEdit(QWidget *parent) : QLineEdit(parent)
 {
-    if (m_filter)
-        m_filter->typeText(typed, false, [this](const QString &character) { return insertOne(character); });
-    else
-        insert(typed);
+    useTypedAccessibility(this);
+}
+
+void FilteredLineEdit::typePasted(const QString &text)
+{
+    if (isReadOnly())
+        return;
+    if (!m_filter) {
+        insert(text);
+        return;
+    }
+    // The line edit lays out its whole text at every change, so typing a long text character by character
+    // would take time by the square of its length; without an echo it lays out nothing until the end.
+    const Control::OneChange oneChange(*m_filter);
+    const QPointer<FilteredLineEdit> self(this);
+    const EchoMode echo = echoMode();
+    const Qt::InputMethodHints hints = inputMethodHints();
+    setEchoMode(NoEcho);
+    m_filter->typeText(text, false, [this](const QString &character) { return insertOne(character); });
+    if (!self)
+        return;
+    setEchoMode(echo);
+    setInputMethodHints(hints);
 }
 
 bool FilteredLineEdit::insertOne(const QString &character)
@@ -46,8 +67,7 @@ bool FilteredLineEdit::insertOne(const QString &character)
 
 void FilteredLineEdit::pasteTyped(QClipboard::Mode mode)
 {
-    if (!isReadOnly())
-        typeIn(QGuiApplication::clipboard()->text(mode));
+    typePasted(QGuiApplication::clipboard()->text(mode));
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent *event)
@@ -67,7 +87,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent *event)
     if (!isReadOnly() && typed.size() > first && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
         QKeyEvent firstOnly(event->type(), event->key(), event->modifiers(), typed.left(first), event->isAutoRepeat());
         QLineEdit::keyPressEvent(&firstOnly);
-        typeIn(typed.mid(first));
+        typePasted(typed.mid(first));
         event->accept();
         return;
     }
@@ -102,7 +122,7 @@ void FilteredLineEdit::dropEvent(QDropEvent *event)
     // Copied, never moved: what the box refuses stays where it came from.
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    typeIn(event->mimeData()->text());
+    typePasted(event->mimeData()->text());
 }
 
 void FilteredLineEdit::mouseReleaseEvent(QMouseEvent *event)
@@ -127,8 +147,8 @@ void FilteredLineEdit::inputMethodEvent(QInputMethodEvent *event)
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    m_filter->deliverInputMethod(event, false, [this](QInputMethodEvent *e) { QLineEdit::inputMethodEvent(e); },
-                                 [this](const QString &character) { return insertOne(character); });
+    m_filter->deliverInputMethod(event, [this](QInputMethodEvent *e) { QLineEdit::inputMethodEvent(e); },
+                                 [this](const QString &text) { typePasted(text); });
 }
 
 // ---- TextBox ----
@@ -136,7 +156,7 @@ void FilteredLineEdit::inputMethodEvent(QInputMethodEvent *event)
 TextBox::TextBox(QWidget *parent) : FilteredLineEdit(parent)
 {
     setKeyFilter(this);
-    QObject::connect(this, &QLineEdit::textChanged, this, [this] { fire(Change); });
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] { fireChange(Change); });
 }
 
 CARETIDE_CONTROL_KEYS(TextBox, FilteredLineEdit)
@@ -152,6 +172,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
 
 TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
 {
+    useTypedAccessibility(this);
     setTabChangesFocus(true);
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_maxLength > 0 && toPlainText().size() > m_maxLength) {
@@ -161,22 +182,21 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
             setTextCursor(cursor);
             return; // the change above fires Change once more
         }
-        fire(Change);
+        fireChange(Change);
     });
 }
 
 CARETIDE_CONTROL_KEYS(TextArea, QPlainTextEdit)
 
-bool TextArea::typeOne(const QString &character)
+void TextArea::typePasted(const QString &text)
 {
-    insertPlainText(character);
-    return m_maxLength <= 0 || toPlainText().size() < m_maxLength;
+    typeIntoDocument(*this, text, m_maxLength);
 }
 
 void TextArea::insertFromMimeData(const QMimeData *source)
 {
-    if (!isReadOnly() && source->hasText())
-        typeText(source->text(), true, [this](const QString &character) { return typeOne(character); });
+    if (source->hasText())
+        typePasted(source->text());
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent *event)
@@ -185,8 +205,8 @@ void TextArea::inputMethodEvent(QInputMethodEvent *event)
         event->ignore();
         return;
     }
-    deliverInputMethod(event, true, [this](QInputMethodEvent *e) { QPlainTextEdit::inputMethodEvent(e); },
-                       [this](const QString &character) { return typeOne(character); });
+    deliverInputMethod(event, [this](QInputMethodEvent *e) { QPlainTextEdit::inputMethodEvent(e); },
+                       [this](const QString &text) { typePasted(text); });
 }
 
 void TextArea::dropEvent(QDropEvent *event)
@@ -345,7 +365,7 @@ void ComboBox::setEditable(bool editable)
     }
     if (editable && lineEdit()) {
         lineEdit()->installEventFilter(this);
-        QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this] { fire(Change); });
+        QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this] { fireChange(Change); });
     }
 }
 

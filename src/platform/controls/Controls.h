@@ -24,11 +24,14 @@ namespace caretide::controls {
 // (which the control delivers), a paste by key, menu or middle button, a drop and an input method.
 class FilteredLineEdit : public QLineEdit {
 public:
-    explicit FilteredLineEdit(QWidget *parent = nullptr) : QLineEdit(parent) {}
+    explicit FilteredLineEdit(QWidget *parent = nullptr);
     // The control whose key handlers the text passes; none lets it in unfiltered.
     void setKeyFilter(Control *control) { m_filter = control; }
     // Types the clipboard's text as if its characters were typed.
     void pasteTyped(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Types text that comes at once (a paste, a drop, an input method's, an assistive tool's) in place of
+    // the selection, as if its characters were typed; a locked box takes nothing.
+    void typePasted(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -38,7 +41,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    void typeIn(const QString &typed);
     bool insertOne(const QString &character); // false once the box is full
     Control *m_filter = nullptr;
 };
@@ -94,6 +96,9 @@ public:
     void setLocked(bool locked) { setReadOnly(locked); }
     void setMaxLength(int length) { m_maxLength = length; }
     bool passesEnterToDefaultButton() const override { return false; }
+    // Types text that comes at once in place of the selection, as if its characters were typed; a locked
+    // box takes nothing.
+    void typePasted(const QString &text);
 
     std::function<void()> Change;
 
@@ -106,7 +111,6 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    bool typeOne(const QString &character);
     int m_maxLength = 0;
 };
 
@@ -209,6 +213,12 @@ public:
     QWidget *widget() override { return this; }
 
     void setEditable(bool editable);
+    // The longest text an editable combo's box takes (0: no limit of its own).
+    void setMaxLength(int length)
+    {
+        if (lineEdit())
+            lineEdit()->setMaxLength(length <= 0 ? 32767 : length);
+    }
     void AddItem(const QString &item, int index = -1);
     void Clear() { clear(); }
     int ListCount() const { return count(); }

@@ -1,5 +1,7 @@
 #include "platform/controls/RichTextBox.h"
 
+#include "platform/controls/AccessibleEdits.h"
+#include "platform/controls/DocumentTyping.h"
 #include "platform/controls/RtfText.h"
 
 #include <QDropEvent>
@@ -11,10 +13,11 @@ namespace caretide::controls {
 
 RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 {
+    useTypedAccessibility(this);
     setTabChangesFocus(true);
     setAcceptRichText(false);
     m_selFormat = textCursor().charFormat();
-    QObject::connect(this, &QTextEdit::textChanged, this, [this] { fire(Change); });
+    QObject::connect(this, &QTextEdit::textChanged, this, [this] { fireChange(Change); });
     // The selection's format follows the insertion point, as it does when the nurse clicks into the text.
     QObject::connect(this, &QTextEdit::cursorPositionChanged, this, [this] { m_selFormat = textCursor().charFormat(); });
 }
@@ -98,13 +101,15 @@ void RichTextBox::keyReleaseEvent(QKeyEvent *event)
     deliverKeyRelease(event, [this](QKeyEvent *k) { QTextEdit::keyReleaseEvent(k); });
 }
 
+void RichTextBox::typePasted(const QString &text)
+{
+    typeIntoDocument(*this, text, 0);
+}
+
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
-    if (!isReadOnly() && source->hasText())
-        typeText(source->text(), true, [this](const QString &character) {
-            insertPlainText(character);
-            return true;
-        });
+    if (source->hasText())
+        typePasted(source->text());
 }
 
 void RichTextBox::dropEvent(QDropEvent *event)
@@ -119,11 +124,8 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
         event->ignore();
         return;
     }
-    deliverInputMethod(event, true, [this](QInputMethodEvent *e) { QTextEdit::inputMethodEvent(e); },
-                       [this](const QString &character) {
-                           insertPlainText(character);
-                           return true;
-                       });
+    deliverInputMethod(event, [this](QInputMethodEvent *e) { QTextEdit::inputMethodEvent(e); },
+                       [this](const QString &text) { typePasted(text); });
 }
 
 } // namespace caretide::controls

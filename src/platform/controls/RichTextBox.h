@@ -26,6 +26,9 @@ public:
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
     bool passesEnterToDefaultButton() const override { return false; } // Enter starts a new line
+    // Types text that comes at once in place of the selection, as if its characters were typed; a locked
+    // box takes nothing.
+    void typePasted(const QString &text);
 
     // The selection's format: it changes the selected text, and is the format of the text put in next.
     void setSelFontName(const QString &family);

@@ -1,5 +1,6 @@
 #include "requests/entry/frmRemarks.h"
 
+#include "common/SavedText.h"
 #include "common/SmallDialogs.h"
 #include "common/SpecimenList.h"
 #include "common/WriteOverLoaded.h"
@@ -125,12 +126,14 @@ void frmRemarks::build(QWidget *window)
     Label5->setCaption(QStringLiteral("Reader"));
     forms::placeTwips(Label5, 120, 225, 660, 255);
     addAt(txtRequestingDoctor, ReaderCode, QStringLiteral("txtRequestingDoctor"), Frame2);
+    txtRequestingDoctor[ReaderCode]->setMaxLength(column::RequestDoctorText);
     forms::placeTwips(txtRequestingDoctor[ReaderCode], 780, 180, 900, 315);
     add(Label6, QStringLiteral("Label6"), Frame2);
     Label6->setCaption(QStringLiteral("-"));
     Label6->setAlignment(Qt::AlignCenter);
     forms::placeTwips(Label6, 1695, 225, 150, 255);
     addAt(txtRequestingDoctor, ReaderName, QStringLiteral("txtRequestingDoctor"), Frame2);
+    txtRequestingDoctor[ReaderName]->setMaxLength(column::RequestDoctorText);
     forms::placeTwips(txtRequestingDoctor[ReaderName], 1860, 180, 2940, 315);
     txtRequestingDoctor[ReaderName]->setEnabled(false);
     txtRequestingDoctor[ReaderName]->setAccessibleName(QStringLiteral("Reader's name"));

@@ -1,6 +1,7 @@
 // The "Schedule Operation" tab: the request for an operation schedule, and the operating room's day.
 #include "mainwindow/frmFinal.h"
 
+#include "common/SavedText.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "components/WardLogon/SignOn.h"
@@ -278,6 +279,8 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
     }
     switch (Index) {
     case 0: {
+        if (refusedAsTooLong({{QStringLiteral("Remarks"), txtScheduleRemarks->Text(), column::ScheduleRemarks, txtScheduleRemarks}}))
+            return;
         const QString procedureCode = txtOperation[0]->Text();
         const QString surgeonCode = txtSurgeon[0]->Text();
         if (procedureCode.isEmpty() || surgeonCode.isEmpty()) {

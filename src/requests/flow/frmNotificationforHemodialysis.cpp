@@ -1,6 +1,7 @@
 #include "requests/flow/frmNotificationforHemodialysis.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "common/SavedText.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/ChartState.h"
@@ -136,6 +137,7 @@ void frmNotificationforHemodialysis::buildRequestFields(QWidget *window)
     forms::placeTwips(dtpHemo[1], 1740, 2160, 1800, 315);
     label("Duration", 120, 2580, 1560);
     add(txtDuration, QStringLiteral("txtDuration"), window);
+    txtDuration->setMaxLength(column::HemodialysisDetail);
     forms::placeTwips(txtDuration, 1740, 2580, 2940, 315);
 
     struct Lookup {
@@ -193,9 +195,11 @@ void frmNotificationforHemodialysis::buildRequestFields(QWidget *window)
 
     label("Heparin", 120, 4260, 1560);
     add(txtHeparin, QStringLiteral("txtHeparin"), window);
+    txtHeparin->setMaxLength(column::HemodialysisDetail);
     forms::placeTwips(txtHeparin, 1740, 4260, 2940, 315);
     label("Protamine Sulfate", 120, 4680, 1560);
     add(txtPS, QStringLiteral("txtPS"), window);
+    txtPS->setMaxLength(column::HemodialysisDetail);
     forms::placeTwips(txtPS, 1740, 4680, 2940, 315);
 
     // The right column: the type of access, the dialysate, the diagnosis, other orders and how it is paid.

@@ -1,5 +1,6 @@
 #include "requests/flow/frmOthers.h"
 
+#include "common/SavedText.h"
 #include "platform/forms/VbConstants.h"
 #include "platform/forms/Twips.h"
 
@@ -145,6 +146,9 @@ void frmOthers::opt3_Click(int)
 
 void frmOthers::cmdExit_Click()
 {
+    if (refusedAsTooLong({{fraClearance[2]->Caption(), txtBO->Text(), column::ClearanceRemarks, txtBO},
+                          {fraClearance[3]->Caption(), txtBlood->Text(), column::ClearanceRemarks, txtBlood}}))
+        return;
     intOp1 = markOf(opt1, intOp1);
     intOp2 = markOf(opt2, intOp2);
     intOp3 = markOf(opt3, intOp3);

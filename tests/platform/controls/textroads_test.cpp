@@ -1,25 +1,30 @@
 // Text that enters a box by another road than typing (a paste by key or menu, a drop, an input method)
 // passes the same key handlers, character by character, as typed text does.
 #include "platform/controls/Controls.h"
+#include "platform/controls/RichTextBox.h"
 #include "platform/forms/Form.h"
 #include "support/FormTesting.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace caretide::controls {
 namespace {
 
 // A window whose preview drops the apostrophe, with a box that takes digits only (and lets the control
-// keys through, Ctrl+V among them), a box that upper-cases what it takes, a multi-line box
-// that refuses "#" and an editable combo.
+// keys through, Ctrl+V among them), a box that upper-cases what it takes, a multi-line box and a
+// rich-text box that refuse "#", and an editable combo.
 class frmRoads : public forms::FormOf<frmRoads> {
 public:
     frmRoads() : FormOf("frmRoads") {}
     TextBox *txtDigits = nullptr;
     TextBox *txtUpper = nullptr;
     TextArea *txtNotes = nullptr;
+    RichTextBox *rtbNotes = nullptr;
     ComboBox *cboShift = nullptr;
     int digitChanges = 0;
+    int notesPresses = 0;
     QString seen; // the digit box's text each time its handler ran
 
     void Form_KeyPress(int &KeyAscii) override
@@ -50,7 +55,14 @@ protected:
         };
         add(txtNotes, QStringLiteral("txtNotes"), window);
         txtNotes->setGeometry(0, 60, 300, 120);
-        txtNotes->KeyPress = [](int &KeyAscii) {
+        txtNotes->KeyPress = [this](int &KeyAscii) {
+            ++notesPresses;
+            if (KeyAscii == '#')
+                KeyAscii = 0;
+        };
+        add(rtbNotes, QStringLiteral("rtbNotes"), window);
+        rtbNotes->setGeometry(0, 220, 300, 70);
+        rtbNotes->KeyPress = [](int &KeyAscii) {
             if (KeyAscii == '#')
                 KeyAscii = 0;
         };
@@ -105,7 +117,7 @@ TEST_F(TextRoads, EveryRoadPassesTheKeyHandlers)
     }
 }
 
-// Each character meets the handler with the box as typing would have left it, and each one typed is a change.
+// Each character meets the handler with the box as typing would have left it.
 TEST_F(TextRoads, EachCharacterMeetsTheHandlerAsIfTyped)
 {
     form.txtDigits->setText(QStringLiteral("9"));
@@ -115,7 +127,7 @@ TEST_F(TextRoads, EachCharacterMeetsTheHandlerAsIfTyped)
     test::pasteInto(form.txtDigits, QStringLiteral("1x2"), test::TextRoad::Drop);
     EXPECT_EQ(form.txtDigits->Text(), QStringLiteral("912"));
     EXPECT_EQ(form.seen, QStringLiteral("9|91|91|"));
-    EXPECT_EQ(form.digitChanges, 2);
+    EXPECT_EQ(form.digitChanges, 1); // text that comes at once is one change, as a paste always was
 
     // Pasted over a selection: the first character that passes replaces it, as a typed one would.
     form.txtDigits->selectAll();
@@ -137,6 +149,143 @@ TEST_F(TextRoads, ALockedBoxTakesNothing)
         test::pasteInto(form.txtNotes, QStringLiteral("more"), road);
         EXPECT_EQ(form.txtNotes->Text(), QStringLiteral("KEPT"));
     }
+}
+
+
+// What an assistive tool (a screen reader, dictation) does to a box's text, through the box's
+// accessibility interface.
+enum class ToolEdit { SetValue, Insert, Replace, Delete };
+
+void editAsATool(QWidget *box, ToolEdit edit, const QString &text, int start = 0, int end = 0)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        box = combo->lineEdit();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(face, nullptr);
+    QAccessibleEditableTextInterface *editable = face->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    switch (edit) {
+    case ToolEdit::SetValue: face->setText(QAccessible::Value, text); break;
+    case ToolEdit::Insert: editable->insertText(start, text); break;
+    case ToolEdit::Replace: editable->replaceText(start, end, text); break;
+    case ToolEdit::Delete: editable->deleteText(start, end); break;
+    }
+    test::pumpEvents();
+}
+
+constexpr const char *EveryKindOfBox[] = {"txtDigits", "txtUpper", "txtNotes", "rtbNotes", "cboShift"};
+
+TEST_F(TextRoads, AnAssistiveToolTypesAsTheKeysDo)
+{
+    struct Case {
+        const char *name;
+        const char *box;
+        QString before;
+        ToolEdit edit;
+        QString text;
+        int start, end;
+        QString after;
+    };
+    const Case cases[] = {
+        {"letters set into digits", "txtDigits", QStringLiteral("36"), ToolEdit::SetValue, QStringLiteral("abc1"), 0, 0, QStringLiteral("1")},
+        {"nothing that passes leaves the box as it was", "txtDigits", QStringLiteral("36"), ToolEdit::SetValue, QStringLiteral("x'y"), 0, 0,
+         QStringLiteral("36")},
+        {"no more than the box holds", "txtDigits", QString(), ToolEdit::SetValue, QStringLiteral("1234567890"), 0, 0,
+         QStringLiteral("123456")},
+        {"inserted at a place", "txtDigits", QStringLiteral("12"), ToolEdit::Insert, QStringLiteral("x9"), 1, 1, QStringLiteral("192")},
+        {"a range replaced", "txtUpper", QStringLiteral("ABCD"), ToolEdit::Replace, QStringLiteral("x'y"), 1, 3, QStringLiteral("AXYD")},
+        {"a range deleted", "txtUpper", QStringLiteral("ABCD"), ToolEdit::Delete, QString(), 0, 2, QStringLiteral("CD")},
+        {"offsets beyond the text", "txtUpper", QStringLiteral("AB"), ToolEdit::Insert, QStringLiteral("c"), 99, 99, QStringLiteral("ABC")},
+        {"a multi-line box", "txtNotes", QStringLiteral("old"), ToolEdit::SetValue, QStringLiteral("#1 a'b\r\nc"), 0, 0,
+         QStringLiteral("1 ab\nc")},
+        {"a multi-line box's range", "txtNotes", QStringLiteral("a\nb"), ToolEdit::Replace, QStringLiteral("#x"), 1, 2, QStringLiteral("axb")},
+        {"a rich-text box", "rtbNotes", QStringLiteral("old"), ToolEdit::SetValue, QStringLiteral("#x'y"), 0, 0, QStringLiteral("xy")},
+        {"a rich-text box's deletion", "rtbNotes", QStringLiteral("abc"), ToolEdit::Delete, QString(), 1, 2, QStringLiteral("ac")},
+        {"an editable combo", "cboShift", QString(), ToolEdit::SetValue, QStringLiteral("7'AM"), 0, 0, QStringLiteral("7AM")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget *box = form.control(QLatin1String(c.box));
+        test::setBoxText(box, c.before);
+        editAsATool(box, c.edit, c.text, c.start, c.end);
+        EXPECT_EQ(test::boxText(box), c.after);
+    }
+}
+
+// A box that no key reaches (locked, disabled, hidden) takes nothing from an assistive tool either.
+TEST_F(TextRoads, AnAssistiveToolChangesNoBoxTheKeysCannotReach)
+{
+    struct Keeping {
+        const char *name;
+        std::function<void(QWidget *)> keep;
+    };
+    const Keeping keepings[] = {
+        {"locked", [](QWidget *box) {
+             if (auto *line = dynamic_cast<TextBox *>(box))
+                 line->setLocked(true);
+             else if (auto *area = dynamic_cast<TextArea *>(box))
+                 area->setLocked(true);
+             else if (auto *rich = dynamic_cast<RichTextBox *>(box))
+                 rich->setLocked(true);
+             else
+                 box->setEnabled(false); // a combo is never locked
+         }},
+        {"disabled", [](QWidget *box) { box->setEnabled(false); }},
+        {"hidden", [](QWidget *box) { box->hide(); }},
+    };
+    for (const Keeping &k : keepings) {
+        for (const char *name : EveryKindOfBox) {
+            for (const ToolEdit edit : {ToolEdit::SetValue, ToolEdit::Insert, ToolEdit::Delete}) {
+                SCOPED_TRACE(std::string(k.name) + " " + name + " edit " + std::to_string(static_cast<int>(edit)));
+                forms::Forms::releaseAll();
+                frmRoads &window = frmRoads::instance().loaded();
+                window.Show();
+                QWidget *box = window.control(QLatin1String(name));
+                test::setBoxText(box, QStringLiteral("17"));
+                k.keep(box);
+                editAsATool(box, edit, QStringLiteral("2"), 0, 1);
+                EXPECT_EQ(test::boxText(box), QStringLiteral("17"));
+            }
+        }
+    }
+}
+
+// An assistive tool reads a password box's length, never its text.
+TEST_F(TextRoads, APasswordBoxTellsNoToolItsText)
+{
+    form.txtUpper->setPasswordChar(QStringLiteral("*"));
+    form.txtUpper->setText(QStringLiteral("SECRET"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(form.txtUpper);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("******"));
+    EXPECT_TRUE(face->state().passwordEdit);
+    EXPECT_EQ(face->textInterface()->text(0, 6), QString());
+    int start = 0, end = 0;
+    EXPECT_EQ(face->textInterface()->textAtOffset(1, QAccessible::WordBoundary, &start, &end), QString());
+}
+
+// A long text that comes at once takes time in proportion to its length, every character still meeting
+// the key handlers, and raises one Change.
+TEST_F(TextRoads, ALongPasteTakesTimeInProportionToItsLength)
+{
+    const QString pasted = QString(10000, u'7');
+    form.txtUpper->setPasswordChar(QStringLiteral("*"));
+    form.txtUpper->setMaxLength(20000);
+    int changes = 0;
+    form.txtUpper->Change = [&changes] { ++changes; };
+    for (const char *name : EveryKindOfBox) {
+        if (QLatin1String(name) == QLatin1String("txtDigits"))
+            continue; // holds six
+        SCOPED_TRACE(name);
+        QWidget *box = form.control(QLatin1String(name));
+        QElapsedTimer clock;
+        clock.start();
+        test::pasteInto(box, pasted, test::TextRoad::CtrlV);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(test::boxText(box), pasted);
+    }
+    EXPECT_EQ(form.notesPresses, 1 + 10000); // Ctrl+V, then each character
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#include "common/SavedText.h"
+
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/VbConstants.h"
+
+#include <QWidget>
+
+namespace caretide {
+
+bool refusedAsTooLong(std::initializer_list<TextToSave> texts)
+{
+    for (const TextToSave &t : texts) {
+        if (t.text.size() <= t.maxLength)
+            continue;
+        MsgBox(QStringLiteral("The text in \"%1\" has %2 characters; at most %3 can be saved. Please shorten it before saving.")
+                   .arg(t.name)
+                   .arg(t.text.size())
+                   .arg(t.maxLength),
+               vbExclamation, QStringLiteral("Notification!"));
+        if (t.box && t.box->isEnabled() && t.box->isVisible())
+            t.box->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+} // namespace caretide

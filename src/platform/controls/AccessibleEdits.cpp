@@ -1,0 +1,354 @@
+#include "platform/controls/AccessibleEdits.h"
+
+#include "platform/controls/Controls.h"
+#include "platform/controls/RichTextBox.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+
+namespace caretide::controls {
+
+namespace {
+
+// The interface of a box whose text enters through its key handlers. The toolkit's own interfaces of line
+// edits and text edits set the text directly, around the handlers, the length and the lock; this one sends
+// every change down the box's road for text that comes at once.
+class TypedEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+public:
+    explicit TypedEditAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isLocked())
+            state.readOnly = true;
+        else
+            state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    void setText(QAccessible::Text type, const QString &text) override
+    {
+        if (type == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(type, text);
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        QWidget *box = widget();
+        if (!box || !box->isEnabled() || !box->isVisible() || isLocked())
+            return;
+        const int count = characterCount();
+        const int start = std::clamp(startOffset, 0, count);
+        const int end = std::clamp(endOffset, start, count);
+        selectRange(start, end);
+        if (!text.isEmpty())
+            typePasted(text);
+        else if (end > start)
+            pressDelete();
+    }
+
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset; // no formatting is told
+        return {};
+    }
+
+protected:
+    virtual bool isLocked() const = 0;
+    // Selects [start, end) of the box's text (both within it); an empty range puts the caret at start.
+    virtual void selectRange(int start, int end) = 0;
+    virtual void typePasted(const QString &text) = 0;
+    // The widget the box's keys come to.
+    virtual QWidget *keyTarget() const { return widget(); }
+
+    int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+private:
+    void pressDelete()
+    {
+        QPointer<QWidget> target(keyTarget());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        if (!target)
+            return;
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+    }
+};
+
+class LineEditAccessible final : public TypedEditAccessible {
+public:
+    explicit LineEditAccessible(FilteredLineEdit *box) : TypedEditAccessible(box) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        QString text;
+        if (type == QAccessible::Value) {
+            if (!hidesText())
+                text = edit()->text();
+            else if (edit()->echoMode() != QLineEdit::NoEcho)
+                text = QString(edit()->text().size(), u'*');
+        }
+        return text.isEmpty() ? QAccessibleWidget::text(type) : text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = TypedEditAccessible::state();
+        state.passwordEdit = hidesText();
+        return state;
+    }
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            edit()->setSelection(clamped(startOffset), clamped(endOffset) - clamped(startOffset));
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(clamped(position)); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (hidesText() || startOffset > endOffset)
+            return {};
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
+    {
+        if (hidesText())
+            return nothingTold(startOffset, endOffset);
+        return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), type, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
+    {
+        if (hidesText())
+            return nothingTold(startOffset, endOffset);
+        return QAccessibleTextInterface::textAfterOffset(atCaret(offset), type, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
+    {
+        if (hidesText())
+            return nothingTold(startOffset, endOffset);
+        return QAccessibleTextInterface::textAtOffset(atCaret(offset), type, startOffset, endOffset);
+    }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+
+    // The place of a character as the box shows its text from the start (a box scrolled along a text
+    // longer than itself shows it further left).
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = edit()->displayText();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        const QFontMetrics metrics(edit()->font());
+        const QRect inside = edit()->contentsRect().marginsRemoved(edit()->textMargins());
+        const int before = metrics.horizontalAdvance(shown.left(offset));
+        int x = inside.left() + 2 + before; // the line edit's own margin
+        if (edit()->alignment() & Qt::AlignRight)
+            x = inside.right() - 2 - metrics.horizontalAdvance(shown) + before;
+        QRect rect(x, inside.top() + (inside.height() - metrics.height()) / 2, metrics.horizontalAdvance(shown.mid(offset, 1)),
+                   metrics.height());
+        rect.moveTo(edit()->mapToGlobal(rect.topLeft()));
+        return rect;
+    }
+    int offsetAtPoint(const QPoint &point) const override { return edit()->cursorPositionAt(edit()->mapFromGlobal(point)); }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        edit()->setCursorPosition(clamped(endIndex));
+        edit()->setCursorPosition(clamped(startIndex));
+    }
+
+protected:
+    bool isLocked() const override { return edit()->isReadOnly(); }
+    void selectRange(int start, int end) override
+    {
+        if (end > start)
+            edit()->setSelection(start, end - start);
+        else
+            edit()->setCursorPosition(start);
+    }
+    void typePasted(const QString &text) override { edit()->typePasted(text); }
+
+private:
+    FilteredLineEdit *edit() const { return static_cast<FilteredLineEdit *>(widget()); }
+    bool hidesText() const { return edit()->echoMode() != QLineEdit::Normal; }
+    int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+    static QString nothingTold(int *startOffset, int *endOffset)
+    {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+};
+
+// A multi-line or rich-text box: its text is its document's.
+template <class Edit>
+class DocumentAccessible final : public TypedEditAccessible {
+public:
+    explicit DocumentAccessible(Edit *box) : TypedEditAccessible(box) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return edit()->toPlainText();
+        return QAccessibleWidget::text(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = TypedEditAccessible::state();
+        state.multiLine = true;
+        return state;
+    }
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        const QTextCursor cursor = edit()->textCursor();
+        if (selectionIndex != 0 || !cursor.hasSelection())
+            return;
+        *startOffset = cursor.selectionStart();
+        *endOffset = cursor.selectionEnd();
+    }
+    int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor cursor = edit()->textCursor();
+        cursor.clearSelection();
+        edit()->setTextCursor(cursor);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            edit()->setTextCursor(range(clamped(startOffset), clamped(endOffset)));
+    }
+    int cursorPosition() const override { return edit()->textCursor().position(); }
+    void setCursorPosition(int position) override { edit()->setTextCursor(range(clamped(position), clamped(position))); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return range(clamped(startOffset), clamped(endOffset)).selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), type, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textAfterOffset(atCaret(offset), type, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textAtOffset(atCaret(offset), type, startOffset, endOffset);
+    }
+    int characterCount() const override { return edit()->document()->characterCount() - 1; }
+
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        const QTextCursor character = range(offset, offset + 1);
+        QRect rect = edit()->cursorRect(range(offset, offset));
+        rect.setWidth(QFontMetrics(character.charFormat().font()).horizontalAdvance(character.selectedText()));
+        rect.moveTo(edit()->viewport()->mapToGlobal(rect.topLeft()));
+        return rect;
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorForPosition(edit()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        edit()->setTextCursor(range(clamped(endIndex), clamped(endIndex)));
+        edit()->ensureCursorVisible();
+        edit()->setTextCursor(range(clamped(startIndex), clamped(startIndex)));
+        edit()->ensureCursorVisible();
+    }
+
+protected:
+    bool isLocked() const override { return edit()->isReadOnly(); }
+    void selectRange(int start, int end) override { edit()->setTextCursor(range(start, end)); }
+    void typePasted(const QString &text) override { edit()->typePasted(text); }
+
+private:
+    Edit *edit() const { return static_cast<Edit *>(widget()); }
+    int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+    QTextCursor range(int start, int end) const
+    {
+        QTextCursor cursor(edit()->document());
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        return cursor;
+    }
+};
+
+QAccessibleInterface *typedEditInterface(const QString &, QObject *object)
+{
+    if (auto *line = dynamic_cast<FilteredLineEdit *>(object))
+        return new LineEditAccessible(line);
+    if (auto *area = dynamic_cast<TextArea *>(object))
+        return new DocumentAccessible<TextArea>(area);
+    if (auto *rich = dynamic_cast<RichTextBox *>(object))
+        return new DocumentAccessible<RichTextBox>(rich);
+    return nullptr;
+}
+
+} // namespace
+
+void useTypedAccessibility(QWidget *box)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(typedEditInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    // An interface the toolkit made while the box was still being built (its base classes announce
+    // themselves to assistive tools) would be the toolkit's own: it makes way for this one.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
+    if (face && !dynamic_cast<TypedEditAccessible *>(face)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+        QAccessible::queryAccessibleInterface(box);
+    }
+}
+
+} // namespace caretide::controls
