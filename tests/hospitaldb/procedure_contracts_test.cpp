@@ -28,7 +28,7 @@ struct Contract {
     const char *procedure;
     Kind kind;
     // Columns: one entry per column in the order the procedure returns them: the name the program reads the
-    // column by, or that its specification gives it; "(what it holds)" for a column read by its place,
+    // column by, or the name the hospital gives it; "(what it holds)" for a column read by its place,
     // whose name is the server's; "" for a column only shown. The number of columns counts too: grids and
     // positions depend on it.
     QStringList columns = {};
