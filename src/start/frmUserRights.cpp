@@ -198,8 +198,8 @@ void frmUserRights::cmdSave_Click()
     const QString savedBy = objSignOn ? objSignOn->EmployeeCode : QString();
     if (m_rightsRead && m_rightsRead->employeeId == employeeId) {
         // The rights shown are that user's: they are written only over the rights they were ticked from.
-        const auto outcome = writeOverLoaded(QString(), m_rightsRead->rights, [&] { return lockedUserRightsText(employeeId); },
-                                             [&] { saveUserRights(employeeId, rights, savedBy); });
+        const auto outcome = writeOverLoadedRow(m_rightsRead->rights, [&] { return lockedUserRightsText(employeeId); },
+                                                [&] { saveUserRights(employeeId, rights, savedBy); });
         if (!outcome.written) {
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The rights of this user were changed at another terminal meanwhile.")));
             Load_UserRightsOfUser();
