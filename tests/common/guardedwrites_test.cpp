@@ -28,7 +28,6 @@ const Unguarded unguarded[] = {
     {"frmCharge::Post_PackageItems", "appends the stock-card lines of a package under the charge's new slip"},
     {"writeAssessment", "writes a new assessment under a number taken by its own update"},
     {"frmTranscription::Save_Transcriptions", "sends new notes under a number taken by its own update"},
-    {"frmPostDiet::Save_Diet", "appends a diet order and its log line"},
     {"saveNurseNote", "appends a new note"},
     {"saveVitalSigns", "appends a new reading"},
     {"revokeTakeHomeRequest", "its update's own WHERE decides, by the rows it changed: a request no longer pending stays as it is"},
