@@ -1,6 +1,7 @@
 #include "charges/frmClaimBillSLip.h"
 
 #include "charges/claimslip_data.h"
+#include "common/ChangedMeanwhile.h"
 #include "common/SmallDialogs.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
@@ -71,6 +72,7 @@ void frmClaimBillSLip::build(QWidget *window)
 
 void frmClaimBillSLip::Form_Load()
 {
+    m_markedHere.clear();
     Load_ClaimSlips();
 }
 
@@ -129,11 +131,23 @@ void frmClaimBillSLip::mshflexClaimBillSlip_DblClick()
         return;
     }
     try {
-        if (!markClaimSlipPrinted(idNum, strValidUserID)) {
+        const auto here = m_markedHere.find(idNum);
+        const ClaimSlipMark mark =
+            markClaimSlipPrinted(idNum, strValidUserID, here == m_markedHere.end() ? std::nullopt : std::optional<QString>(here->second));
+        if (mark.outcome == ClaimSlipMark::Gone) {
             objReport.reset();
             MsgBox(QStringLiteral("This bill claim slip is no longer on file, so it was not printed."), vbInformation, Notification);
             return;
         }
+        if (mark.outcome == ClaimSlipMark::PrintedElsewhere) {
+            objReport.reset();
+            tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The bill claim slip of admission ") + idNum +
+                                                  QStringLiteral(" was printed at another terminal meanwhile (by ") + mark.printedBy +
+                                                  QStringLiteral(").")));
+            Load_ClaimSlips();
+            return;
+        }
+        m_markedHere[idNum] = Trim(strValidUserID);
     } catch (const Error &e) {
         objReport.reset();
         MsgBox(QStringLiteral("The bill claim slip could not be marked as printed, so it was not printed.\r\n") + e.description(),

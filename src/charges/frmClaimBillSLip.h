@@ -4,6 +4,8 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/Form.h"
 
+#include <map>
+
 namespace caretide {
 
 // The station's bill claim slips waiting to be printed: a double-click on one asks who prints it, prints
@@ -30,6 +32,10 @@ private:
     void mshflexClaimBillSlip_DblClick();
     void lblExit_Click(int Index);
     void imgLegend_Click();
+
+    // The admissions whose slips this opening marked printed, with the nurse it marked them for: they
+    // may be printed again from here; any other slip only while it still waits.
+    std::map<QString, QString> m_markedHere;
 };
 
 } // namespace caretide

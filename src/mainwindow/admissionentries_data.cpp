@@ -9,10 +9,13 @@ namespace caretide {
 std::optional<CurrentDiet> currentDiet(const QString &idNum)
 {
     const db::Recordset rs = sharedConnection().execute(
-        QStringLiteral("Select DietID,DietRemarks from PATIENT_DATA..tbPatient2 where idnum = ?"), {idNum});
+        QStringLiteral("Select P.DietID,P.DietRemarks,D.Diet from PATIENT_DATA..tbPatient2 P "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoDiet D ON D.DietID = P.DietID where P.idnum = ?"),
+        {idNum});
     if (rs.eof())
         return std::nullopt;
-    return CurrentDiet{textOf(rs.value(QStringLiteral("DietID"))), textOf(rs.value(QStringLiteral("DietRemarks")))};
+    return CurrentDiet{textOf(rs.value(QStringLiteral("DietID"))), textOf(rs.value(QStringLiteral("DietRemarks"))),
+                       textOf(rs.value(QStringLiteral("Diet")))};
 }
 
 void appendDiet(const DietPosting &posting)

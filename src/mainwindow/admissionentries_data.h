@@ -12,6 +12,9 @@ namespace caretide {
 struct CurrentDiet {
     QString dietId;  // "" for a Null
     QString remarks; // "" for a Null
+    QString name;    // the diet's name in the catalogue, "" when it has none
+    // The diet as posted: the catalogue's name is not the admission's.
+    bool operator==(const CurrentDiet &other) const { return dietId == other.dietId && remarks == other.remarks; }
 };
 // The admission's diet and its remarks; nothing when the admission has no row of further data.
 std::optional<CurrentDiet> currentDiet(const QString &idNum);

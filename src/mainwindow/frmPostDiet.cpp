@@ -1,6 +1,7 @@
 #include "mainwindow/frmPostDiet.h"
 
 #include "common/SavedText.h"
+#include "common/WriteOverLoaded.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "mainwindow/admissionentries_data.h"
@@ -98,6 +99,10 @@ void frmPostDiet::Form_Load()
     frmFinal &main = frmFinal::instance().loaded();
     txtOldDiet->setText(main.txtAdiet->Text());
     Load_CurrentDiet();
+    // The old diet is the one stored now, which the posting replaces and the log names: the header may
+    // show one posted before another station's.
+    if (m_dietRead)
+        txtOldDiet->setText(m_dietRead->name);
     m_oldRemarks = txtRemarks->Text();
     m_chosenDiet.clear();
 }
@@ -117,10 +122,10 @@ void frmPostDiet::Form_QueryUnload(int &Cancel, int UnloadMode)
 
 bool frmPostDiet::Load_CurrentDiet()
 {
-    const std::optional<CurrentDiet> diet = currentDiet(Trim(loadedChart().idNum));
-    txtDietCode->setText(diet ? diet->dietId : QString());
-    txtRemarks->setText(diet ? diet->remarks : QString());
-    return diet.has_value();
+    m_dietRead = currentDiet(Trim(loadedChart().idNum));
+    txtDietCode->setText(m_dietRead ? m_dietRead->dietId : QString());
+    txtRemarks->setText(m_dietRead ? m_dietRead->remarks : QString());
+    return m_dietRead.has_value();
 }
 
 // A diet matched or picked replaces the name, the code and the remarks; nothing else changes anything.
@@ -178,12 +183,21 @@ void frmPostDiet::Save_Diet()
                               txtRemarks->Text(),
                               strValidUserName,
                               chkExtraMeal->Value() == 1};
-    // The diet and its log row are one change: either both are written or neither.
+    // The diet and its log row are one change: either both are written or neither, and only over the diet
+    // the window read and the log names as the old one.
     try {
-        db::Transaction transaction(sharedConnection());
-        appendDiet(posting);
-        StationLogEntry::forOpenChart(dietLogText(txtOldDiet->Text(), m_oldRemarks, txtNewDiet->Text(), txtRemarks->Text())).save();
-        transaction.commit();
+        const QString idNum = Trim(loadedChart().idNum);
+        const auto outcome = writeOverLoaded(idNum, m_dietRead, [&] { return currentDiet(idNum); }, [&] {
+            appendDiet(posting);
+            StationLogEntry::forOpenChart(dietLogText(txtOldDiet->Text(), m_oldRemarks, txtNewDiet->Text(), txtRemarks->Text())).save();
+        });
+        if (!outcome.written) {
+            tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The diet of this patient was changed at another terminal meanwhile.")));
+            txtNewDiet->setText(QString());
+            Form_Load();
+            frmFinal::instance().loaded().txtAdiet->setText(txtOldDiet->Text());
+            return;
+        }
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving New Diet  ") + error.description());
         return;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "mainwindow/admissionentries_data.h"
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
+#include <optional>
 #include <vector>
 
 namespace caretide {
@@ -42,6 +44,8 @@ private:
 
     QString m_oldRemarks; // the remarks as the window opened with them, for the log
     QString m_chosenDiet; // the name of the diet last chosen
+    // The admission's diet as the window read it, which a posting replaces: only while it still stands.
+    std::optional<CurrentDiet> m_dietRead;
 };
 
 } // namespace caretide

@@ -114,6 +114,15 @@ void frmRoomStatus::Load_Rooms()
     grid.setRedraw(true);
 }
 
+void frmRoomStatus::Show_Room(const QString &roomId)
+{
+    Load_Rooms();
+    controls::FlexGrid &grid = *mshFlexRooms;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (Trim(grid.TextMatrix(row, RoomID)) == Trim(roomId))
+            grid.setRow(row);
+}
+
 void frmRoomStatus::Update_Room()
 {
     frmUpdateRoom::instance().ShowModal();

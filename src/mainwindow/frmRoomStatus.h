@@ -31,6 +31,9 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
+    // The board read anew, with the room of that ID as its current row (the first row when it is gone).
+    void Show_Room(const QString &roomId);
+
 protected:
     void build(QWidget *window) override;
 

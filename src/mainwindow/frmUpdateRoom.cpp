@@ -1,5 +1,6 @@
 #include "mainwindow/frmUpdateRoom.h"
 
+#include "common/WriteOverLoaded.h"
 #include "mainwindow/frmRoomStatus.h"
 #include "mainwindow/stationviews_data.h"
 #include "platform/compat/Convert.h"
@@ -78,6 +79,11 @@ void frmUpdateRoom::build(QWidget *window)
 // Filled afresh on every activation, from the status master and the board's current row.
 void frmUpdateRoom::Form_Activate()
 {
+    Fill_Room();
+}
+
+void frmUpdateRoom::Fill_Room()
+{
     const db::Recordset statuses = roomStatuses();
     if (!statuses.isEmpty()) {
         cboStatus->Clear();
@@ -104,6 +110,7 @@ void frmUpdateRoom::Form_Activate()
     const bool bedsLeft = Val(Trim(lblDescription[3]->Caption())) > 0;
     cmdOption->setEnabled(bedsLeft);
     cboStatus->setEnabled(bedsLeft);
+    m_roomRead = {statusId, bedsLeft};
 }
 
 // No control box: the Exit picture closes the dialog without saving.
@@ -119,7 +126,18 @@ void frmUpdateRoom::cmdOption_Click()
         MsgBox(QStringLiteral("Please choose the room's status."), vbExclamation, QStringLiteral("Notification!"));
         return;
     }
-    updateRoomStatus(Trim(lblDescription[0]->Caption()), cboStatus->ItemData(cboStatus->ListIndex()).toInt());
+    const QString roomId = Trim(lblDescription[0]->Caption());
+    const int statusId = cboStatus->ItemData(cboStatus->ListIndex()).toInt();
+    // Only over the room as the board showed it: another station may have changed its status meanwhile,
+    // or taken its last bed.
+    const auto outcome = writeOverLoadedRow(m_roomRead, [&] { return lockedRoom(strStationID, roomId); },
+                                            [&] { updateRoomStatus(roomId, statusId); });
+    if (!outcome.written) {
+        tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("Room ") + roomId + QStringLiteral(" was changed at another terminal meanwhile.")));
+        frmRoomStatus::instance().Show_Room(roomId);
+        Fill_Room();
+        return;
+    }
     MsgBox(QStringLiteral("Room Status Successfully Updated!"), vbInformation, QStringLiteral("Notification!"));
     Unload();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/stationviews_data.h"
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -26,7 +27,10 @@ protected:
     void build(QWidget *window) override;
 
 private:
+    void Fill_Room();
     void cmdOption_Click();
+
+    RoomOnBoard m_roomRead; // the room as the dialog was filled with it, which Update writes over
 };
 
 } // namespace caretide

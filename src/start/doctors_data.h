@@ -7,11 +7,13 @@
 
 namespace caretide {
 
-// Attending doctors 3 to 5 of an admission (columns AttendingDr5 to AttendingDr7): codes and full names,
-// "" where a slot is empty.
+// The attending doctors of an admission beyond the first two: doctors 3 to 5 (columns AttendingDr5 to
+// AttendingDr7), then doctors 6 to 8 (AttendingDr8 to AttendingDr10), codes and full names, "" where a slot
+// is empty.
 struct OtherAttendingDoctors {
-    std::array<QString, 3> codes;
-    std::array<QString, 3> names;
+    static constexpr int Count = 6;
+    std::array<QString, Count> codes;
+    std::array<QString, Count> names;
 };
 
 // None when the admission has no row.

@@ -145,8 +145,8 @@ void frmControlPanel::Save_HospitalFlags()
         sharedConnection().execute(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbHospitalInfo WITH (UPDLOCK, HOLDLOCK)"));
         return storedSwitches();
     };
-    const auto outcome = writeOverLoaded(QString(), m_switchesShown, lockedSwitches,
-                                         [&] { sharedConnection().call(QStringLiteral("Patient_data..UpdateHospitalInfo"), values); });
+    const auto outcome = writeOverLoadedRow(m_switchesShown, lockedSwitches,
+                                            [&] { sharedConnection().call(QStringLiteral("Patient_data..UpdateHospitalInfo"), values); });
     if (!outcome.written)
         tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The hospital's settings were changed at another terminal meanwhile.")));
     Show_HospitalFlags();

@@ -28,6 +28,7 @@ struct SlotLook {
     const char *label;
     int top; // in the frame; slots 7 to 9 lie below what it shows
 };
+constexpr int FirstUnseenSlot = 7;
 constexpr SlotLook slotLooks[frmDoctors::Slots] = {
     {"Attending Dr.1", 300},  {"Attending Dr.2", 675},  {"Attending Dr.3", 1050}, {"Attending Dr.4", 1425},
     {"Attending Dr.5", 1800}, {"Admitting Dr.", 2175},  {"Reffering Dr.", 2550},  {"Attending Dr.6", 3200},
@@ -140,9 +141,11 @@ frmDoctors::StoredSlots frmDoctors::storedSlots(const QString &idNum)
         slots.names[at(slot)] = doctor->Code.isEmpty() ? QStringLiteral(" ") : u' ' + doctor->CompleteName;
     }
     if (const auto others = readOtherAttendingDoctors(idNum)) {
-        for (int i = 0; i < 3; ++i) {
-            slots.codes[at(2 + i)] = others->codes[at(i)];
-            slots.names[at(2 + i)] = u' ' + others->names[at(i)];
+        // Attending doctors 3 to 5, then 6 to 8 in the slots below the frame's visible part.
+        constexpr int slotOf[OtherAttendingDoctors::Count] = {2, 3, 4, 7, 8, 9};
+        for (int i = 0; i < OtherAttendingDoctors::Count; ++i) {
+            slots.codes[at(slotOf[i])] = others->codes[at(i)];
+            slots.names[at(slotOf[i])] = u' ' + others->names[at(i)];
         }
     }
     return slots;
@@ -216,8 +219,11 @@ void frmDoctors::Show_FoundDoctor(int Index)
 
 void frmDoctors::Save_Doctors()
 {
-    // Every slot is looked up again, as Enter in each would, so that only codes the search accepts are saved.
+    // Every slot is looked up again, as Enter in each would, so that only codes the search accepts are saved;
+    // a slot the frame does not show keeps the doctor it was read with, unseen codes are not emptied.
     for (int i = 0; i < Slots; ++i) {
+        if (i >= FirstUnseenSlot && txtDoctor[at(i)]->Text() == m_slotsRead.codes[at(i)])
+            continue;
         txtDoctor[at(i)]->widget()->setEnabled(true);
         Look_UpDoctor(i);
     }

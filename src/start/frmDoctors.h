@@ -43,8 +43,8 @@ private:
     void Save_Doctors();
 
     bool m_filled = false;
-    // The slots as stored when the window filled them (slots 7 to 9 are never filled): the save writes
-    // the slots back whole, so only over these codes.
+    // The slots as stored when the window filled them: the save writes all ten back whole, so only over
+    // these codes.
     struct StoredSlots {
         std::array<QString, Slots> codes;
         std::array<QString, Slots> names; // as the labels show them

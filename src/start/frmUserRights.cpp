@@ -196,18 +196,21 @@ void frmUserRights::cmdSave_Click()
     }
     const QString employeeId = Trim(txtEmployeeID->Text());
     const QString savedBy = objSignOn ? objSignOn->EmployeeCode : QString();
-    if (m_rightsRead && m_rightsRead->employeeId == employeeId) {
-        // The rights shown are that user's: they are written only over the rights they were ticked from.
-        const auto outcome = writeOverLoaded(QString(), m_rightsRead->rights, [&] { return lockedUserRightsText(employeeId); },
-                                             [&] { saveUserRights(employeeId, rights, savedBy); });
-        if (!outcome.written) {
-            tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The rights of this user were changed at another terminal meanwhile.")));
-            Load_UserRightsOfUser();
-            return;
-        }
-    } else {
-        // A code typed over the picked one: the ticks are given to that user as they are.
-        saveUserRights(employeeId, rights, savedBy);
+    // The ticks are those of the user picked: a code typed over it afterwards is not given them unseen.
+    if (!m_rightsRead || m_rightsRead->employeeId != employeeId) {
+        MsgBox(QStringLiteral("The rights shown are those of user ") + (m_rightsRead ? m_rightsRead->employeeId : QString()) +
+                   QStringLiteral(", not of user ") + employeeId +
+                   QStringLiteral(". Nothing was saved: search for the user and pick it from the list to see and change its rights."),
+               vbExclamation, QStringLiteral("Notification"));
+        return;
+    }
+    // Written only over the rights they were ticked from.
+    const auto outcome = writeOverLoadedRow(m_rightsRead->rights, [&] { return lockedUserRightsText(employeeId); },
+                                            [&] { saveUserRights(employeeId, rights, savedBy); });
+    if (!outcome.written) {
+        tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The rights of this user were changed at another terminal meanwhile.")));
+        Load_UserRightsOfUser();
+        return;
     }
     MsgBox(QStringLiteral("User Rights successfully updated!"), vbInformation, QStringLiteral("Notification"));
     Unload();

@@ -229,6 +229,44 @@ TEST_F(ClaimSlips, ASlipThatCannotBeMadeOrMarkedStaysWaiting)
     EXPECT_EQ(marks().mid(1, 2), (QStringList{QStringLiteral("12:-:-"), QStringLiteral("13:-:-")}));
 }
 
+// Another station prints a slip while the nurse logs in to print it: its mark is not written over, nothing
+// is printed, the nurse is told and the list is read again. A slip still waiting prints, and a slip this
+// opening printed may be printed again, by another nurse.
+TEST_F(ClaimSlips, ASlipPrintedAtAnotherStationMeanwhileIsNotMarkedAgain)
+{
+    auto other = db.openAnother();
+    drivers.once(frmTransaction_UserValidation::instance().name(), [&](Form &f) {
+        other->execute(QStringLiteral("UPDATE BILLING..tbBillClaimSlip SET status = 'P', NurseID = '1002' WHERE IDNum = '260002'"));
+        signIn(f, QStringLiteral("1001"), QStringLiteral("caretide"));
+    });
+    QStringList printed, listAfter, marksBetween;
+    const auto printedSlip = [&] {
+        drivers.once(QStringLiteral("frmReportViewer"), [&](Form &viewer) {
+            printed << objReport->pages().pages[0].text().section(QStringLiteral("Admission #: "), 1, 1).left(6);
+            viewer.Unload();
+        });
+    };
+    showSlips([&](Form &f) {
+        test::doubleClickCell(*window.mshflexClaimBillSlip, 1, 1); // 260002
+        listAfter = rows();
+        marksBetween = marks();
+        logIn(QStringLiteral("1001"));
+        printedSlip();
+        test::doubleClickCell(*window.mshflexClaimBillSlip, 1, 1); // 260004, now first
+        logIn(QStringLiteral("2001"));
+        printedSlip();
+        test::doubleClickCell(*window.mshflexClaimBillSlip, 1, 1); // the same again
+        test::click(f, QStringLiteral("lblExit(0)"));
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The bill claim slip of admission 260002 was printed at another terminal meanwhile "
+                                                             "(by 1002).\r\nNothing was written; the window shows what is true now.")});
+    EXPECT_EQ(listAfter, QStringList{QStringLiteral("260004|1000004|Santos, Ana Mendoza|202")}) << "read anew";
+    EXPECT_EQ(marksBetween, (QStringList{QStringLiteral("11:-:-"), QStringLiteral("12:P:1002"), QStringLiteral("13:P:1002"),
+                                         QStringLiteral("14:P:1002"), QStringLiteral("15:-:-")}));
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("260004"), QStringLiteral("260004")}));
+    EXPECT_EQ(marks().value(0), QStringLiteral("11:P:2001")) << "printed again here, by another nurse";
+}
+
 // Of the hospital's server the dialog relies on the listing's first column, the admission number, and on a
 // slip table keyed by it: a server whose listing gives nothing else and whose table has no slip number of
 // the demo's marks and prints all the same.

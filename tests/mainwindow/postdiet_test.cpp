@@ -257,6 +257,77 @@ TEST_F(PostDiet, AFailureMidwayWritesNothingAndSaysSo)
     EXPECT_EQ(main.txtAdiet->Text(), QStringLiteral("REGULAR DIET"));
 }
 
+// Another station posts a diet or changes its remarks while the nurse validates: nothing is written over
+// it, the nurse is told, and the window (and the header) show the diet as stored now; a save then posts
+// over it and logs it as the old diet. A diet posted elsewhere before the window opened is the old diet
+// the window shows and logs, whatever the header still shows.
+TEST_F(PostDiet, ADietChangedAtAnotherStationIsNotWrittenOver)
+{
+    const struct {
+        const char *name;
+        const char *before;    // another station's change before the window opens, or ""
+        const char *meanwhile; // ... while the nurse validates, or ""
+        QStringList shown;     // old diet, code and remarks, once read anew
+    } cases[] = {
+        {"dietPostedMeanwhile", "", "UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'SOFT', DietRemarks = 'Minced' WHERE IDNum = '260004'",
+         {"SOFT DIET", "SOFT", "Minced"}},
+        {"remarksChangedMeanwhile", "", "UPDATE PATIENT_DATA..tbPatient2 SET DietRemarks = 'No beef' WHERE IDNum = '260004'",
+         {"REGULAR DIET", "REG", "No beef"}},
+        {"dietPostedBeforeTheWindowOpened", "UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'SOFT', DietRemarks = 'Minced' WHERE IDNum = '260004'",
+         "", {"SOFT DIET", "SOFT", "Minced"}},
+    };
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'REG', DietRemarks = 'No pork' WHERE IDNum = '260004'"));
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseDietOrders"));
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseStationLogs"));
+        main.txtAdiet->setText(QStringLiteral("REGULAR DIET"));
+        messages.clear();
+        if (*c.before)
+            other->execute(QLatin1String(c.before));
+        QStringList shown, theirs;
+        drivers.once(window.name(), [&](Form &f) {
+            const auto read = [&] { return QStringList{window.txtOldDiet->Text(), window.txtDietCode->Text(), window.txtRemarks->Text()}; };
+            const auto chooseRenal = [&] {
+                test::typeInto(f, QStringLiteral("txtNewDiet"), QStringLiteral("renal"));
+                test::pressKey(f, QStringLiteral("txtNewDiet"), Qt::Key_Return);
+            };
+            shown = read();
+            chooseRenal();
+            if (*c.meanwhile) {
+                drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &dialog) {
+                    other->execute(QLatin1String(c.meanwhile));
+                    theirs = stored();
+                    signInAs(dialog, QStringLiteral("1001"));
+                });
+                test::click(f, QStringLiteral("Command1(0)"));
+                ASSERT_TRUE(window.isLoaded());
+                EXPECT_EQ(stored(), theirs) << "nothing written";
+                EXPECT_EQ(orders(), QStringList{});
+                EXPECT_EQ(logs(), QStringList{});
+                EXPECT_EQ(main.txtAdiet->Text(), c.shown[0]);
+                EXPECT_EQ(window.txtNewDiet->Text(), QString());
+                shown = read();
+                chooseRenal();
+            }
+            validation();
+            test::click(f, QStringLiteral("Command1(0)"));
+        });
+        window.ShowModal();
+        QStringList prompts;
+        if (*c.meanwhile)
+            prompts << QStringLiteral("The diet of this patient was changed at another terminal meanwhile.\r\n"
+                                      "Nothing was written; the window shows what is true now.");
+        EXPECT_EQ(messages.prompts(), prompts << QStringLiteral("Successfully updated patient's diet."));
+        EXPECT_EQ(shown, c.shown) << "the diet as stored";
+        EXPECT_EQ(stored(), (QStringList{QStringLiteral("RENAL"), QStringLiteral("Low potassium")}));
+        EXPECT_EQ(orders().size(), 1);
+        EXPECT_EQ(logs(), QStringList{QStringLiteral("260004|OLDDIET:") + c.shown[0] + QStringLiteral(" OLDREMARKS:") + c.shown[2] +
+                                      QStringLiteral(" NEWDIET:RENAL DIET NEWREMARKS:Low potassium|1001|MED2")});
+    }
+}
+
 TEST_F(PostDiet, HostileTextIsStoredAndLoggedVerbatim)
 {
     for (const auto &hostile : test::hostileTexts()) {

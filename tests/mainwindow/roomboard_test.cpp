@@ -207,6 +207,59 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"noStatusAtAll", QVariant(), QString(), -1, QVariant(), {QStringLiteral("Please choose the room's status.")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Between the dialog's filling and Update, another station changes the room's status, or a patient takes
+// its last free bed: nothing is written, the nurse is told, and the dialog shows the room as it is now;
+// an Update then writes over what is stored now.
+TEST_F(RoomBoard, ARoomChangedAtAnotherStationMeanwhileIsNotWrittenOver)
+{
+    const struct {
+        const char *name;
+        const char *meanwhile;
+        QVariant status; // room 202's after their change
+        const char *shown;
+        bool updatable; // the dialog, read anew
+    } cases[] = {
+        {"statusChanged", "UPDATE BUILD_FILE..tbCoRoom SET RoomStatusID = 3 WHERE RoomID = '202'", 3, "UNDER REPAIR", true},
+        {"lastBedTaken", "UPDATE BUILD_FILE..tbCoRoom SET Beds = 1 WHERE RoomID = '202'", 1, "AVAILABLE", false},
+    };
+    auto other = db.openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        QString shown;
+        bool updatable = !c.updatable;
+        drivers.once(board.name(), [&](Form &f) {
+            drivers.once(dialog.name(), [&](Form &d) {
+                dialog.cboStatus->setListIndex(1); // FOR CLEANING
+                other->execute(QLatin1String(c.meanwhile));
+                test::click(d, QStringLiteral("cmdOption"));
+                ASSERT_TRUE(d.isLoaded());
+                EXPECT_EQ(storedStatus(QStringLiteral("202")), c.status) << "nothing written";
+                shown = dialog.cboStatus->Text();
+                updatable = dialog.cmdOption->isEnabled();
+                if (updatable) {
+                    dialog.cboStatus->setListIndex(1);
+                    test::click(d, QStringLiteral("cmdOption"));
+                } else {
+                    test::click(d, QStringLiteral("imgLegend(1)"));
+                }
+            });
+            test::doubleClickCell(*board.mshFlexRooms, 2, 2);
+            test::click(f, QStringLiteral("imgLegend(1)"));
+        });
+        board.ShowModal();
+        QStringList prompts{QStringLiteral("Room 202 was changed at another terminal meanwhile.\r\n"
+                                           "Nothing was written; the window shows what is true now.")};
+        if (c.updatable)
+            prompts << QStringLiteral("Room Status Successfully Updated!");
+        EXPECT_EQ(messages.prompts(), prompts);
+        EXPECT_EQ(shown, QLatin1String(c.shown)) << "read anew";
+        EXPECT_EQ(updatable, c.updatable);
+        EXPECT_EQ(storedStatus(QStringLiteral("202")), c.updatable ? QVariant(2) : c.status) << "written again over theirs";
+        other->execute(QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomStatusID = 1, Beds = 2 WHERE RoomID = '202'"));
+    }
+}
+
 TEST_F(RoomBoard, AStationWithoutRoomsShowsAnEmptyDisabledBoard)
 {
     strStationID = QStringLiteral("NOROOMS");

@@ -81,7 +81,7 @@ TEST_F(Doctors, FillsTheSlotsFromTheAdmissionOnce)
                                         QStringLiteral(" Lacson, Teresita Ramos"), QStringLiteral(" "),
                                         QStringLiteral(" ,  "), // a code the doctors' list lacks
                                         QStringLiteral(" Villanueva, Ramon Cruz"), QStringLiteral(" Lacson, Teresita Ramos"),
-                                        QString(), QString(), QString()}));
+                                        QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
         EXPECT_EQ(window.lblPatient[0]->Caption(), QStringLiteral(" Patient : Reyes, Maria Lopez"));
         EXPECT_TRUE(window.txtDoctor[0]->Locked());
         EXPECT_FALSE(window.cmdDoc[0]->isEnabled());
@@ -118,6 +118,47 @@ TEST_F(Doctors, SavingWithoutAChangeWritesTheSlotsAndALogRow)
                                                             QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
                                                             QStringLiteral("-")}));
     EXPECT_EQ(logTexts(), QStringList{QStringLiteral("260004|D0001,,,,,D0001,,,, - DOCTORS|1001|MED2")});
+}
+
+// Attending doctors 6 to 8 lie below the frame's visible part: they are read with the others and written
+// back as stored, even a code the search would no longer accept; one typed there is looked up as any.
+TEST_F(Doctors, TheSlotsBelowTheFrameKeepTheirDoctors)
+{
+    const struct {
+        const char *name;
+        QStringList stored; // AttendingDr8, AttendingDr9, AttendingDr10; "" for none
+        const char *typedInSlot8;
+        QStringList saved; // the three columns after the save, "-" for none
+        const char *log;
+    } cases[] = {
+        {"savedUnchanged", {"D0001", "", ""}, nullptr, {"D0001", "-", "-"}, "D0001,,,,,D0001,,D0001,, - DOCTORS"},
+        {"allThreeOneTheSearchLacks", {"D0003", "D0079", "D0002"}, nullptr, {"D0003", "D0079", "D0002"},
+         "D0001,,,,,D0001,,D0003,D0079,D0002 - DOCTORS"},
+        {"oneTypedIsLookedUp", {"D0003", "", ""}, "d0002", {"D0003", "D0002", "-"}, "D0001,,,,,D0001,,D0003,D0002, - DOCTORS"},
+        {"oneTypedTheSearchRefuses", {"D0003", "", ""}, "nobody", {"D0003", "-", "-"}, "D0001,,,,,D0001,,D0003,, - DOCTORS"},
+    };
+    openChart(QStringLiteral("260004"), QStringLiteral("Santos, Ana Mendoza"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDr8 = NULLIF(?, ''), AttendingDr9 = NULLIF(?, ''), "
+                                               "AttendingDr10 = NULLIF(?, '') WHERE IDNum = '260004'"),
+                                {c.stored[0], c.stored[1], c.stored[2]});
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseStationLogs"));
+        messages.clear();
+        QStringList shown;
+        drivers.once(window.name(), [&](Form &f) {
+            shown = codes().mid(7);
+            if (c.typedInSlot8)
+                window.txtDoctor[8]->setText(QLatin1String(c.typedInSlot8));
+            validation(QStringLiteral("1001"), QStringLiteral("caretide"));
+            test::click(f, QStringLiteral("cmdOption(0)"));
+        });
+        window.ShowModal();
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Successfully updated doctors!")});
+        EXPECT_EQ(shown, c.stored) << "read with the others";
+        EXPECT_EQ(saved(QStringLiteral("260004")).mid(7), c.saved);
+        EXPECT_EQ(logTexts(), QStringList{QStringLiteral("260004|") + QLatin1String(c.log) + QStringLiteral("|1001|MED2")});
+    }
 }
 
 TEST_F(Doctors, OnlyCodesTheSearchAcceptsAreSaved)
@@ -228,6 +269,7 @@ TEST_F(Doctors, DoctorsChangedAtAnotherTerminalMeanwhileAreNotWrittenOver)
     } cases[] = {
         {"anotherAttendingDoctor", "UPDATE PATIENT_DATA..tbPatient SET AttendingDr5 = 'D0002' WHERE IDNum = '260004'", 2, "D0002"},
         {"theReferringDoctor", "UPDATE PATIENT_DATA..tbPatient SET ReferringDr = 'D0003' WHERE IDNum = '260004'", 6, "D0003"},
+        {"anAttendingDoctorBelowTheFrame", "UPDATE PATIENT_DATA..tbPatient SET AttendingDr9 = 'D0002' WHERE IDNum = '260004'", 8, "D0002"},
     };
     auto other = db.openAnother();
     openChart(QStringLiteral("260004"), QStringLiteral("Santos, Ana Mendoza"));
@@ -245,16 +287,24 @@ TEST_F(Doctors, DoctorsChangedAtAnotherTerminalMeanwhileAreNotWrittenOver)
             test::click(f, QStringLiteral("cmdOption(0)"));
             EXPECT_TRUE(window.isLoaded());
             shown = codes();
-            test::click(f, QStringLiteral("cmdOption(1)"));
+            EXPECT_EQ(saved(QStringLiteral("260004")), theirs) << "nothing written";
+            EXPECT_EQ(logTexts(), QStringList{});
+            // Saved again over what is stored now, the change goes through and keeps theirs.
+            window.txtDoctor[1]->setText(QStringLiteral("D0003"));
+            validation(QStringLiteral("1001"), QStringLiteral("caretide"));
+            test::click(f, QStringLiteral("cmdOption(0)"));
         });
         window.ShowModal();
-        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The doctors of this patient were changed at another terminal meanwhile.\r\n"
-                                                                 "Nothing was written; the window shows what is true now.")});
-        EXPECT_EQ(saved(QStringLiteral("260004")), theirs) << "nothing written";
-        EXPECT_EQ(logTexts(), QStringList{});
+        EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("The doctors of this patient were changed at another terminal meanwhile.\r\n"
+                                                                  "Nothing was written; the window shows what is true now."),
+                                                   QStringLiteral("Successfully updated doctors!")}));
         EXPECT_EQ(shown.value(c.slot), QLatin1String(c.shown)) << "read anew";
         EXPECT_EQ(shown.value(1), QString()) << "what the nurse typed gives way";
-        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDr5 = NULL, ReferringDr = NULL WHERE IDNum = '260004'"));
+        theirs[1] = QStringLiteral("D0003");
+        EXPECT_EQ(saved(QStringLiteral("260004")), theirs);
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDr2 = NULL, AttendingDr5 = NULL, ReferringDr = NULL, "
+                                      "AttendingDr9 = NULL WHERE IDNum = '260004'"));
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseStationLogs"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/StationServicesRows.h"
+#include "platform/compat/Convert.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "start/UserRights.h"
 #include "start/frmUserRights.h"
@@ -211,18 +212,43 @@ TEST_F(UserRightsEditor, HostileSearchTextsAndCodesAreBound)
         EXPECT_EQ(rowOf(QStringLiteral("H%1").arg(i)) > 0, texts[i].text.contains(typed));
     }
 
-    // A code typed over the picked one is where the ticks go.
+}
+
+// The ticks shown are the picked user's: a code typed over it afterwards, another user's or anything
+// else, is refused at the save with nothing written for either; picked, that user's own rights show and
+// save.
+TEST_F(UserRightsEditor, ACodeTypedOverThePickedUserIsNotGivenItsTicks)
+{
     rows.userRights(QStringLiteral("1001"), QStringLiteral("|16"));
-    for (const test::HostileText &t : {texts[0], texts[3], texts[6]}) {
-        editor.Show();
-        pick(QStringLiteral("1001"));
-        tick(0);
+    rows.userRights(QStringLiteral("2001"), QStringLiteral("|4"));
+    const auto &hostile = test::hostileTexts();
+    const QString typedCodes[] = {QStringLiteral("2001"), QString(), hostile[0].text, hostile[3].text, hostile[6].text};
+    pick(QStringLiteral("1001"));
+    tick(0);
+    for (const QString &typed : typedCodes) {
+        SCOPED_TRACE(typed.toStdString());
+        messages.clear();
         editor.txtEmployeeID->setText(QString());
-        test::typeInto(editor, QStringLiteral("txtEmployeeID"), t.text);
+        test::typeInto(editor, QStringLiteral("txtEmployeeID"), typed);
         test::click(editor, QStringLiteral("cmdSave"));
-        EXPECT_EQ(stored(QString(t.text).remove(u'\'').trimmed()).toString(), QStringLiteral("|1|16")) << t.name;
+        ASSERT_TRUE(editor.isLoaded());
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The rights shown are those of user 1001, not of user ") +
+                                                  Trim(QString(typed).remove(u'\'')) +
+                                                  QStringLiteral(". Nothing was saved: search for the user and pick it from the list to see "
+                                                                 "and change its rights.")});
+        EXPECT_EQ(stored(QStringLiteral("1001")).toString(), QStringLiteral("|16"));
+        EXPECT_EQ(stored(QStringLiteral("2001")).toString(), QStringLiteral("|4"));
+        EXPECT_EQ(stored(Trim(QString(typed).remove(u'\''))).toString(), typed == QLatin1String("2001") ? QStringLiteral("|4")
+                                                                                                         : QStringLiteral("<no row>"));
     }
-    EXPECT_EQ(stored(QStringLiteral("1001")).toString(), QStringLiteral("|16")); // the picked user's rights untouched
+    pick(QStringLiteral("2001"));
+    EXPECT_EQ(ticked(), QStringList{QStringLiteral("4")});
+    tick(0);
+    messages.clear();
+    test::click(editor, QStringLiteral("cmdSave"));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("User Rights successfully updated!")});
+    EXPECT_EQ(stored(QStringLiteral("2001")).toString(), QStringLiteral("|1|4"));
+    EXPECT_EQ(stored(QStringLiteral("1001")).toString(), QStringLiteral("|16"));
 }
 
 } // namespace

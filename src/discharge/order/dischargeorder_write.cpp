@@ -1,6 +1,5 @@
 #include "discharge/order/dischargeorder_write.h"
 
-#include "common/WriteOverLoaded.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -38,13 +37,11 @@ void replaceCodes(db::Connection &cn, const QString &idNum, const std::vector<Di
                    {idNum, code.caseType, code.rvs, code.icd});
 }
 
-// Inside the caller's transaction: the stored order, locked to the commit, as it stands now. The
-// admission first, as every write of its records takes it.
-DischargeNoticeState lockedNotice(const QString &idNum)
+// Inside the caller's transaction, after the admission's lock: the stored order, locked to the commit.
+DischargeOrderState lockedOrder(const QString &idNum, const DischargeOrderState &shape)
 {
-    lockAdmission(idNum);
     lockDischargeNotice(idNum);
-    return dischargeNoticeState(dischargeNotice(idNum));
+    return dischargeOrderState(idNum, shape, CodingRead::ForUpdate);
 }
 
 // A row's columns as texts, a Null as an empty text.
@@ -71,33 +68,28 @@ QString lockedIf(CodingRead how)
 
 } // namespace
 
-DischargeOrderWrite writeDischargeOrder(const DischargeOrder &order, const DischargeNoticeState &expected)
+WriteOverLoaded<DischargeOrderState> writeDischargeOrder(const DischargeOrder &order, const DischargeOrderState &loaded)
 {
     db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
-    if (DischargeNoticeState found = lockedNotice(order.idNum); found != expected)
-        return {false, std::move(found)};
+    return writeOverLoaded(order.idNum, loaded, [&] { return lockedOrder(order.idNum, loaded); }, [&] {
+        deleteFees(cn, order.idNum);
+        for (const DischargeOrderFee &fee : order.fees)
+            cn.execute(QStringLiteral("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER) VALUES (?, ?, ?, ?, ?)"),
+                       {order.idNum, fee.doctorId, fee.doctorName, fee.amount, fee.orderNumber});
 
-    deleteFees(cn, order.idNum);
-    for (const DischargeOrderFee &fee : order.fees)
-        cn.execute(QStringLiteral("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER) VALUES (?, ?, ?, ?, ?)"),
-                   {order.idNum, fee.doctorId, fee.doctorName, fee.amount, fee.orderNumber});
+        if (order.coded)
+            replaceCodes(cn, order.idNum, order.codes);
 
-    if (order.coded)
-        replaceCodes(cn, order.idNum, order.codes);
+        cn.call(QStringLiteral("STATION..Nurse_SendDcrNotice"),
+                {order.idNum, order.user, order.noticeDate, order.ordered, order.billUpTo, order.operation, order.finalDiagnosis, order.procedures,
+                 order.feesText, order.remarks, order.status, order.patientName, QStringLiteral("I"), QVariant(), order.autoOrderTime ? 1 : 0});
 
-    cn.call(QStringLiteral("STATION..Nurse_SendDcrNotice"),
-            {order.idNum, order.user, order.noticeDate, order.ordered, order.billUpTo, order.operation, order.finalDiagnosis, order.procedures,
-             order.feesText, order.remarks, order.status, order.patientName, QStringLiteral("I"), QVariant(), order.autoOrderTime ? 1 : 0});
-
-    if (order.doneItems) {
-        cn.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {order.idNum});
-        for (int item : *order.doneItems)
-            cn.call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {order.idNum, item, order.user});
-    }
-
-    transaction.commit();
-    return {true, expected};
+        if (order.doneItems) {
+            cn.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {order.idNum});
+            for (int item : *order.doneItems)
+                cn.call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {order.idNum, item, order.user});
+        }
+    });
 }
 
 StoredCoding storedCoding(const QString &IDNum, CodingRead how)
@@ -114,36 +106,53 @@ StoredCoding storedCoding(const QString &IDNum, CodingRead how)
     return coding;
 }
 
-bool writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis,
-                         const StoredCoding &loaded)
+DischargeOrderState dischargeOrderState(const QString &IDNum, const DischargeOrderState &shape, CodingRead how)
 {
-    db::Connection &cn = sharedConnection();
-    // The admission, the notice, then the rows: the order every write of a discharge takes them in.
-    const auto lockedCoding = [&] {
-        lockDischargeNotice(IDNum);
-        return storedCoding(IDNum, CodingRead::ForUpdate);
-    };
-    return writeOverLoaded(IDNum, loaded, lockedCoding, [&] {
-               replaceCodes(cn, IDNum, codes);
-               cn.execute(QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
-               cn.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
-           })
-        .written;
+    DischargeOrderState state;
+    state.notice = dischargeNoticeState(dischargeNotice(IDNum));
+    if (shape.coding)
+        state.coding = storedCoding(IDNum, how);
+    if (shape.benefitsComputed)
+        state.benefitsComputed = !sharedConnection()
+                                      .execute(QStringLiteral("SELECT 1 FROM MEDICARE..TBMEDACTUAL%1 WHERE IDNUM = ?").arg(lockedIf(how)),
+                                               {Trim(IDNum)})
+                                      .eof();
+    return state;
 }
 
-DischargeOrderWrite revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
-                                         const DischargeNoticeState &expected)
+QString dischargeOrderChange(const DischargeOrderState &loaded, const DischargeOrderState &found, const QString &patient)
+{
+    if (found.notice != loaded.notice) {
+        const std::optional<QString> status = found.notice.exists ? std::optional<QString>(found.notice.status) : std::nullopt;
+        return QStringLiteral("The discharge order of ") + patient + QStringLiteral(" was changed at another terminal meanwhile; it is now ") +
+               dischargeNoticeMeaning(status) + u'.';
+    }
+    if (found.coding != loaded.coding)
+        return QStringLiteral("The final diagnosis of ") + patient + QStringLiteral(" was changed at another terminal meanwhile.");
+    return QStringLiteral("The PhilHealth benefits of ") + patient + QStringLiteral(" were computed at another terminal meanwhile.");
+}
+
+WriteOverLoaded<DischargeOrderState> writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes,
+                                                         const QString &finalDiagnosis, const DischargeOrderState &loaded)
 {
     db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
-    if (DischargeNoticeState found = lockedNotice(IDNum); found != expected)
-        return {false, std::move(found)};
-    deleteFees(cn, IDNum);
-    if (coded)
-        deleteCodes(cn, IDNum);
-    cn.call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {IDNum, user, reason});
-    transaction.commit();
-    return {true, expected};
+    return writeOverLoaded(IDNum, loaded, [&] { return lockedOrder(IDNum, loaded); }, [&] {
+        replaceCodes(cn, IDNum, codes);
+        cn.execute(QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
+        cn.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
+    });
+}
+
+WriteOverLoaded<DischargeOrderState> revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
+                                                          const DischargeOrderState &loaded)
+{
+    db::Connection &cn = sharedConnection();
+    return writeOverLoaded(IDNum, loaded, [&] { return lockedOrder(IDNum, loaded); }, [&] {
+        deleteFees(cn, IDNum);
+        if (coded)
+            deleteCodes(cn, IDNum);
+        cn.call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {IDNum, user, reason});
+    });
 }
 
 } // namespace caretide

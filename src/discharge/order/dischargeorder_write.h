@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WriteOverLoaded.h"
 #include "discharge/order/dischargeorder_data.h"
 
 #include <QDateTime>
@@ -51,19 +52,6 @@ struct DischargeOrder {
     std::optional<std::vector<int>> doneItems;
 };
 
-// What a write that depends on the order as read found: written, or, with nothing written, the order as
-// another station left it meanwhile.
-struct DischargeOrderWrite {
-    bool written = false;
-    DischargeNoticeState found;
-};
-
-// Writes the whole order in one transaction: the fees, the diagnoses (the first one written is the
-// primary diagnosis) and tags, the notice and the checklist. The transaction first finds the stored order
-// as the window read it (`expected`), under a lock held to the commit; otherwise it writes nothing. A
-// failure writes nothing and reaches the caller.
-DischargeOrderWrite writeDischargeOrder(const DischargeOrder &order, const DischargeNoticeState &expected);
-
 // The admission's coded final diagnosis as stored: its diagnosis rows (code, order number, primary flag)
 // in their order, and its case-rate tags (case type, RVS, ICD), each column as text.
 struct StoredCoding {
@@ -75,19 +63,40 @@ struct StoredCoding {
 enum class CodingRead { Show, ForUpdate };
 StoredCoding storedCoding(const QString &IDNum, CodingRead how = CodingRead::Show);
 
+// The discharge order as a write of it depends on, as a window read it: the notice; the coded final
+// diagnosis, when the write writes (or deletes) it; and that PhilHealth benefits were not computed, when
+// the window let the write go on for that reason. A write finds all of it unchanged, or writes nothing.
+struct DischargeOrderState {
+    DischargeNoticeState notice;
+    std::optional<StoredCoding> coding;
+    std::optional<bool> benefitsComputed;
+    bool operator==(const DischargeOrderState &) const = default;
+};
+// The admission's order as stored, in the shape of `shape`: the coding and the benefits only where it has them.
+DischargeOrderState dischargeOrderState(const QString &IDNum, const DischargeOrderState &shape, CodingRead how = CodingRead::Show);
+
+// What another station changed meanwhile, in the nurse's words ("The discharge order of CRUZ, JUAN was
+// changed at another terminal meanwhile; it is now processed by Billing."), for a write that found the
+// order as `found` instead of as `loaded`.
+QString dischargeOrderChange(const DischargeOrderState &loaded, const DischargeOrderState &found, const QString &patient);
+
+// Writes the whole order in one transaction: the fees, the diagnoses (the first one written is the
+// primary diagnosis) and tags, the notice and the checklist. Under the admission's lock and the notice's
+// it first finds the stored order as the window read it (`loaded`); otherwise it writes nothing and gives
+// the order as found. A failure writes nothing and reaches the caller.
+WriteOverLoaded<DischargeOrderState> writeDischargeOrder(const DischargeOrder &order, const DischargeOrderState &loaded);
+
 // Rewrites the admission's coded final diagnosis alone, in one transaction: its diagnoses (the first one
 // written is the primary diagnosis) and tags, and the final-diagnosis text of its admission history and of
 // its discharge notice (an admission without either has nothing changed there). The admission number is
-// used as given. Under the admission's lock it first finds the coding as the window read it (`loaded`);
-// false, with nothing written, when another station changed it meanwhile. A failure writes nothing and
-// reaches the caller.
-bool writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes, const QString &finalDiagnosis,
-                         const StoredCoding &loaded);
+// used as given. Like the order's write, it first finds the order as the window read it, or writes nothing.
+WriteOverLoaded<DischargeOrderState> writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes,
+                                                         const QString &finalDiagnosis, const DischargeOrderState &loaded);
 
 // Withdraws the admission's sent order through billing in one transaction with the deletion of its fees
 // and, when coded, of its diagnoses and tags; the checklist stays. Like the write, it first finds the
 // order as the window read it, or changes nothing. Failures reach the caller.
-DischargeOrderWrite revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
-                                         const DischargeNoticeState &expected);
+WriteOverLoaded<DischargeOrderState> revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
+                                                          const DischargeOrderState &loaded);
 
 } // namespace caretide

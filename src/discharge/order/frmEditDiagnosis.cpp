@@ -86,7 +86,7 @@ void frmEditDiagnosis::Form_Load()
     if (HospitalInfo.UseICDNurseDischarge) {
         Frame6->setVisible(true);
         layOutDiagnosisGrid();
-        m_codingRead = storedCoding(m_IDNUM);
+        m_orderRead = {dischargeNoticeState(dischargeNotice(m_IDNUM)), storedCoding(m_IDNUM), std::nullopt};
         Load_FinalDiagnosis();
         Place_ICDSearchButtons();
         Add_ProcedureRows();
@@ -113,14 +113,17 @@ void frmEditDiagnosis::Command1_Click(int Index)
 void frmEditDiagnosis::Save_Diagnosis()
 {
     // Without the coded diagnosis the save writes nothing, so there is nothing to refuse.
-    if (!Check_DiagnosisRows() || (HospitalInfo.UseICDNurseDischarge && !Check_Admission()) || !Confirm_Save())
+    DischargeOrderState loaded = m_orderRead;
+    if (!Check_DiagnosisRows() || (HospitalInfo.UseICDNurseDischarge && !Check_Admission(loaded)) || !Confirm_Save())
         return;
     if (HospitalInfo.UseICDNurseDischarge) {
         try {
             QString finalDiagnosis;
             const std::vector<DischargeOrderCode> codes = Coded_DiagnosisRows(finalDiagnosis);
-            if (!writeFinalDiagnosis(m_IDNUM, codes, finalDiagnosis, m_codingRead)) {
-                tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The final diagnosis of this patient was changed at another terminal meanwhile.")));
+            // What was checked before the questions is checked again under the order's locks.
+            const auto write = writeFinalDiagnosis(m_IDNUM, codes, finalDiagnosis, loaded);
+            if (!write.written) {
+                tellChangedMeanwhile(ChangedMeanwhile(dischargeOrderChange(loaded, write.stored, Trim(loadedChart().patient))));
                 Form_Load();
                 return;
             }
@@ -160,8 +163,9 @@ bool frmEditDiagnosis::Check_DiagnosisRows()
 
 // The grid shows the stored rows of the chart in the main window while the save writes IDNUM's: the two
 // must be one admission. An order billing has processed, or whose PhilHealth benefits are computed, is
-// billing's: its diagnosis is not rewritten here, as the discharge order's own save refuses it.
-bool frmEditDiagnosis::Check_Admission()
+// billing's: its diagnosis is not rewritten here, as the discharge order's own save refuses it. What
+// this lets through, the write finds again in `loaded`.
+bool frmEditDiagnosis::Check_Admission(DischargeOrderState &loaded)
 {
     const QString chart = Trim(loadedChart().idNum);
     if (Trim(m_IDNUM) != chart) {
@@ -177,6 +181,8 @@ bool frmEditDiagnosis::Check_Admission()
                QStringLiteral(" was already computed. Please contact the Billing department."));
         return false;
     }
+    if (sent)
+        loaded.benefitsComputed = false;
     // A sent order may still be revoked, and a revoked one is the station's again.
     if (sent && status != QLatin1String("F") && status != QLatin1String("R")) {
         refuse(QStringLiteral("Sorry, transaction will not proceed. Discharge notice was already processed. Please contact the Billing department."));

@@ -38,11 +38,12 @@ private:
     void Save_Diagnosis();
     // The save's refusals before anything is asked: false after telling the nurse why.
     bool Check_DiagnosisRows();
-    bool Check_Admission();
+    bool Check_Admission(DischargeOrderState &loaded);
     bool Confirm_Save();
 
     QString m_IDNUM;
-    StoredCoding m_codingRead; // the coding as the window read it, which its save writes over
+    // The order as the window read it, with the coding its save writes over.
+    DischargeOrderState m_orderRead;
 };
 
 } // namespace caretide

@@ -238,7 +238,7 @@ void frmHBPS::Form_Load()
     blnNoticeExists = false;
     strNoticeStatus.clear();
     m_noStoredOperationDate = false;
-    m_noticeRead = {};
+    m_orderRead = {};
 
     blnDCRFromDischarge = true;
 
@@ -280,6 +280,7 @@ void frmHBPS::Form_Load()
         Frame6->setVisible(true);
         Frame3->setVisible(false);
         layOutDiagnosisGrid();
+        m_orderRead.coding = storedCoding(loadedChart().idNum);
         Load_FinalDiagnosis();
         Place_ICDSearchButtons();
         Add_ProcedureRows();
@@ -334,7 +335,7 @@ void frmHBPS::applyOrderDateDefaults()
 bool frmHBPS::Check_Notice()
 {
     const db::Recordset notice = dischargeNotice(loadedChart().idNum);
-    m_noticeRead = dischargeNoticeState(notice);
+    m_orderRead.notice = dischargeNoticeState(notice);
     if (notice.eof()) {
         blnNoticeExists = false;
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "discharge/order/CodedDiagnosisForm.h"
-#include "discharge/order/dischargeorder_data.h"
+#include "discharge/order/dischargeorder_write.h"
 #include "platform/controls/Controls.h"
 
 #include <QVariant>
@@ -131,13 +131,13 @@ private:
     void Send_Order();
     bool Check_ICDRows(bool &anyCode);
     bool Check_SendRequirements(bool anyCode);
-    bool Write_Order(const QString &status);
-    // The stored order as the window read it at opening: Save, Send and Revoke write only while it
-    // still stands so.
-    DischargeNoticeState m_noticeRead;
-    // Another station changed the order since the window read it: the nurse is told what it is now, and
-    // the window reads it again.
-    void Reload_ChangedOrder(const DischargeNoticeState &found, const QString &notDone);
+    bool Write_Order(const QString &status, const DischargeOrderState &loaded);
+    // The stored order as the window read it at opening (with its coding, when coded): Save, Send and
+    // Revoke write only while it still stands so.
+    DischargeOrderState m_orderRead;
+    // Another station changed the order since the window read it: the nurse is told what changed, and the
+    // window reads it again.
+    void Reload_ChangedOrder(const DischargeOrderState &loaded, const DischargeOrderState &found, const QString &notDone);
     void Set_DateLimits(controls::DTPicker *picker);
     // The pickers' limits and the operation's choice follow the nurse, not the loading of the order.
     bool m_loadingOrder = false;

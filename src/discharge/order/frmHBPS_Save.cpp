@@ -68,6 +68,7 @@ void frmHBPS::Command1_Click(int Index)
 void frmHBPS::Save_Order()
 {
     const bool sendEnabled = Command1[1]->isEnabled();
+    DischargeOrderState loaded = m_orderRead;
     if (!sendEnabled) {
         if (Check_MedActual(admissionNumber())) {
             MsgBox(QStringLiteral("Sorry, transaction will not proceed. PhilHealth benefits of ") +
@@ -76,6 +77,7 @@ void frmHBPS::Save_Order()
                    vbCritical, QStringLiteral("Warning"));
             return;
         }
+        loaded.benefitsComputed = false; // and so it must still be when the order is written
         // A revoked order is the station's again: it is saved, then sent anew.
         if (!cmdRevoke->isEnabled() && Trim(strNoticeStatus) != QLatin1String("R")) {
             MsgBox(QStringLiteral("Sorry, transaction will not proceed. Discharge notice was already processed. Please contact the Billing department."),
@@ -91,7 +93,7 @@ void frmHBPS::Save_Order()
     if (!ValidateWithRetry(QStringLiteral("Are you sure you want to save Discharge Order?"),
                            QStringLiteral("You have entered invalid user information!")))
         return;
-    if (!Write_Order(QStringLiteral("S")))
+    if (!Write_Order(QStringLiteral("S"), loaded))
         return;
     if (sendEnabled)
         notify(QStringLiteral("Discharge order successfully saved! Please click 'Send Final Discharge Order to Billing' when ready."),
@@ -117,7 +119,7 @@ void frmHBPS::Send_Order()
             return;
     }
     Get_ServerDate();
-    if (Write_Order(QStringLiteral("F")))
+    if (Write_Order(QStringLiteral("F"), m_orderRead))
         Unload();
 }
 
@@ -170,7 +172,7 @@ bool frmHBPS::Check_SendRequirements(bool anyCode)
 }
 
 // Gathers the order from the window and writes it; a failure is shown and the window keeps every entry.
-bool frmHBPS::Write_Order(const QString &status)
+bool frmHBPS::Write_Order(const QString &status, const DischargeOrderState &loaded)
 {
     const bool sending = status == QLatin1String("F");
     try {
@@ -227,9 +229,9 @@ bool frmHBPS::Write_Order(const QString &status)
             order.doneItems = std::move(done);
         }
 
-        const DischargeOrderWrite write = writeDischargeOrder(order, m_noticeRead);
+        const auto write = writeDischargeOrder(order, loaded);
         if (!write.written) {
-            Reload_ChangedOrder(write.found, sending ? QStringLiteral("Nothing was sent") : QStringLiteral("Nothing was saved"));
+            Reload_ChangedOrder(loaded, write.stored, sending ? QStringLiteral("Nothing was sent") : QStringLiteral("Nothing was saved"));
             return false;
         }
     } catch (const Error &e) {
@@ -239,12 +241,10 @@ bool frmHBPS::Write_Order(const QString &status)
     return true;
 }
 
-void frmHBPS::Reload_ChangedOrder(const DischargeNoticeState &found, const QString &notDone)
+void frmHBPS::Reload_ChangedOrder(const DischargeOrderState &loaded, const DischargeOrderState &found, const QString &notDone)
 {
-    const std::optional<QString> status = found.exists ? std::optional<QString>(found.status) : std::nullopt;
-    notify(QStringLiteral("The discharge order of ") + Trim(loadedChart().patient)
-               + QStringLiteral(" was changed at another terminal meanwhile; it is now ") + dischargeNoticeMeaning(status) + QStringLiteral(". ")
-               + notDone + QStringLiteral(": the window now shows the order as it is stored."),
+    notify(dischargeOrderChange(loaded, found, Trim(loadedChart().patient)) + u' ' + notDone +
+               QStringLiteral(": the window now shows the order as it is stored."),
            vbExclamation);
     // The buttons as designed, then the order read anew decides them.
     Command1[0]->setEnabled(true);
@@ -267,15 +267,15 @@ void frmHBPS::cmdRevoke_Click()
                    QStringLiteral("Notification!")) != vbYes)
             return;
     }
-    DischargeOrderWrite revoke;
+    WriteOverLoaded<DischargeOrderState> revoke;
     try {
-        revoke = revokeDischargeOrder(admissionNumber(), strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge, m_noticeRead);
+        revoke = revokeDischargeOrder(admissionNumber(), strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge, m_orderRead);
     } catch (const Error &e) {
         showFailure(QStringLiteral("Error While Revoking Discharge Order  "), e);
         return;
     }
     if (!revoke.written) {
-        Reload_ChangedOrder(revoke.found, QStringLiteral("Nothing was revoked"));
+        Reload_ChangedOrder(m_orderRead, revoke.stored, QStringLiteral("Nothing was revoked"));
         return;
     }
     MsgBox(QStringLiteral("Discharge order was successfully revoked!"), vbExclamation);

@@ -51,6 +51,13 @@ void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis)
                                {finalDiagnosis, Trim(idNum)});
 }
 
+QString lockedFinalDiagnosis(const QString &idNum)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("SELECT FinalDiagnosis FROM PATIENT_DATA..tbPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?"), {Trim(idNum)});
+    return rs.eof() ? QString() : textOf(rs.value(0));
+}
+
 db::Recordset roomTransferNotices(const QString &stationId, NoticeKind kind)
 {
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Process_Pending_NotificationOfRoomTransfer"),

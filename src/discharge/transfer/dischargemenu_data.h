@@ -38,6 +38,9 @@ bool stillReadyForDischarge(const QString &stationId, const QString &idNum);
 
 // Keeps the final diagnosis the nurse wrote at the discharge with the admission's history.
 void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis);
+// Inside the caller's transaction: the final diagnosis of the admission's history, under its row's update
+// lock held to the commit; "" when it has none.
+QString lockedFinalDiagnosis(const QString &idNum);
 
 // The kinds of the station's room-transfer notices.
 enum class NoticeKind { Incoming = 1, Outgoing = 2 };

@@ -352,7 +352,7 @@ void frmDischargeComm::Discharge_Patient()
 
     // The discharge, its final diagnosis and the billing date stand or fall together, and only while the
     // patient is still ready: another terminal may have discharged the patient or changed the order since
-    // the list was read.
+    // the list was read, or written a final diagnosis the nurse has not seen.
     bool discharged = false;
     QString changed;
     try {
@@ -361,6 +361,9 @@ void frmDischargeComm::Discharge_Patient()
         if (changed.isEmpty() && !stillReadyForDischarge(strStationID, m_idNum))
             changed = QStringLiteral("This patient is no longer on the list of patients ready for discharge: it was changed at another "
                                      "terminal meanwhile. The patient was not discharged.");
+        if (changed.isEmpty() && lockedFinalDiagnosis(m_idNum) != m_loadedDiagnosis)
+            changed = QStringLiteral("The final diagnosis of this patient was changed at another terminal meanwhile. The patient was not "
+                                     "discharged; pick the patient again to see it.");
         if (changed.isEmpty()) {
             discharged = objChartFinder->Admission().DischargePatient(m_idNum, dischargeDate, result, disposition, Trim(strValidUserID),
                                                                     m_room, m_doctor);

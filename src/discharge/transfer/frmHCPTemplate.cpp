@@ -231,8 +231,8 @@ void frmHCPTemplate::btnSave_Click()
             saveHomeCareTemplate(entry);
         } else {
             // An edited template is written only over the template as the list showed it.
-            const auto outcome = writeOverLoaded(QString(), m_templateShown, [&] { return lockedHomeCareTemplate(entry.stationId, entry.code); },
-                                                 [&] { saveHomeCareTemplate(entry); });
+            const auto outcome = writeOverLoadedRow(m_templateShown, [&] { return lockedHomeCareTemplate(entry.stationId, entry.code); },
+                                                    [&] { saveHomeCareTemplate(entry); });
             if (!outcome.written)
                 tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("This template was changed at another terminal meanwhile.")));
         }

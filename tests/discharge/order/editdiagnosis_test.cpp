@@ -6,6 +6,7 @@
 #include "discharge/order/frmEditDiagnosis.h"
 #include "discharge/transfer/frmDischargeMenu.h"
 #include "discharge/transfer/DischargeInstructionsMode.h"
+#include "platform/compat/Convert.h"
 #include "platform/forms/Twips.h"
 #include "start/Validation.h"
 
@@ -190,27 +191,43 @@ TEST_F(EditDiagnosis, AFailureMidwayWritesNothingAndKeepsTheGrid)
     EXPECT_EQ(editor.mshflxICD->TextMatrix(1, 1), QStringLiteral("I21.9"));
 }
 
-// Between the editor's reading of the coded diagnosis and its save, another terminal (the discharge order
-// window, or another editor) rewrites it: nothing is written over it, the nurse is told, and the editor
-// stays open showing the diagnosis as stored. A save with nothing changed meanwhile goes through.
-TEST_F(EditDiagnosis, ADiagnosisCodedAtAnotherTerminalMeanwhileIsNotWrittenOver)
+// Between the editor's reading of the order and its save, another terminal rewrites the coded diagnosis
+// (the discharge order window, or another editor), or Billing processes the order or computes its
+// PhilHealth benefits while the nurse answers the questions: nothing is written over it, the nurse is told
+// what changed, and the editor stays open showing the order as stored. Saved again, a diagnosis coded
+// elsewhere gives way; an order billing has taken is refused as at the first save. A save with nothing
+// changed meanwhile goes through.
+TEST_F(EditDiagnosis, AnOrderChangedAtAnotherTerminalMeanwhileIsNotWrittenOver)
 {
     const struct {
         const char *name;
+        const char *status;    // the order's, at opening
         const char *meanwhile; // "" for none
+        const char *told;      // after "... of <patient> "
         const char *shownFirst; // the first row's code once the save is over
+        const char *again;     // what a second save is told (%P the patient in capitals); nullptr: it writes
     } cases[] = {
-        {"codesReplacedElsewhere", "UPDATE PATIENT_DATA..TBPATIENTDIAGNOSIS SET DIAGNOSISID = 'J18.9' WHERE IDNUM = ?", "J18.9"},
-        {"tagAddedElsewhere", "INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD) VALUES (?, '2', '', 'I21.9')", "I21.9"},
-        {"nothingMeanwhile", "", nullptr},
+        {"codesReplacedElsewhere", "S", "UPDATE PATIENT_DATA..TBPATIENTDIAGNOSIS SET DIAGNOSISID = 'J18.9' WHERE IDNUM = ?",
+         "The final diagnosis of %1 was changed at another terminal meanwhile.", "J18.9", nullptr},
+        {"tagAddedElsewhere", "S", "INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD) VALUES (?, '2', '', 'I21.9')",
+         "The final diagnosis of %1 was changed at another terminal meanwhile.", "I21.9", nullptr},
+        {"processedByBilling", "F", "UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'P' WHERE IDNum = ?",
+         "The discharge order of %1 was changed at another terminal meanwhile; it is now processed by Billing.", "I21.9",
+         "Sorry, transaction will not proceed. Discharge notice was already processed. Please contact the Billing department."},
+        {"benefitsComputed", "F", "INSERT INTO MEDICARE..TBMEDACTUAL (IDNUM, PACKAGEID) VALUES (?, 'P001')",
+         "The PhilHealth benefits of %1 were computed at another terminal meanwhile.", "I21.9",
+         "Sorry, transaction will not proceed. PhilHealth benefits of %P was already computed. Please contact the Billing department."},
+        {"nothingMeanwhile", "F", "", nullptr, nullptr, nullptr},
     };
     auto other = db.openAnother();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        db.connection().execute(QStringLiteral("DELETE FROM PATIENT_DATA..TBPATIENTDIAGNOSIS"));
-        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbPxICDRVS"));
+        for (const char *table : {"PATIENT_DATA..TBPATIENTDIAGNOSIS", "STATION..tbPxICDRVS", "MEDICARE..TBMEDACTUAL"})
+            db.connection().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        notice(c.status);
         diagnoses().diagnoses(Admission, {QStringLiteral("I21.9")});
         frmEditDiagnosis &editor = openEditor();
+        const QString patient = Trim(main.txtPatient->Text());
         fill(editor);
         std::string afterTheirs;
         messages.answer(vbYes);
@@ -222,19 +239,33 @@ TEST_F(EditDiagnosis, ADiagnosisCodedAtAnotherTerminalMeanwhileIsNotWrittenOver)
         });
         save(editor);
 
-        if (!c.shownFirst) {
+        if (!c.told) {
             EXPECT_EQ(messages.prompts(), QStringList{QLatin1String(SaveQuestion)});
             EXPECT_FALSE(editor.isLoaded());
             EXPECT_NE(written(), afterTheirs);
             continue;
         }
-        EXPECT_EQ(messages.prompts(), (QStringList{QLatin1String(SaveQuestion),
-                                                   QStringLiteral("The final diagnosis of this patient was changed at another terminal "
-                                                                  "meanwhile.\r\nNothing was written; the window shows what is true now.")}));
+        EXPECT_EQ(messages.prompts(), (QStringList{QLatin1String(SaveQuestion), QString::fromUtf8(c.told).arg(patient) +
+                                                                                    QStringLiteral("\r\nNothing was written; the window "
+                                                                                                   "shows what is true now.")}));
         EXPECT_EQ(written(), afterTheirs) << "nothing written";
         ASSERT_TRUE(editor.isLoaded());
         EXPECT_EQ(editor.mshflxICD->TextMatrix(1, 1), QLatin1String(c.shownFirst)) << "read anew";
         EXPECT_TRUE(editor.mshflxICD->TextMatrix(2, 1).isEmpty());
+
+        messages.clear();
+        fill(editor);
+        if (!c.again) {
+            messages.answer(vbYes);
+            accepted();
+            save(editor);
+            EXPECT_FALSE(editor.isLoaded()) << "saved again";
+            EXPECT_NE(written(), afterTheirs);
+            continue;
+        }
+        save(editor);
+        EXPECT_EQ(messages.prompts(), QStringList{QString::fromUtf8(c.again).replace(QStringLiteral("%P"), patient.toUpper())});
+        EXPECT_EQ(written(), afterTheirs);
         editor.Unload();
     }
 }

@@ -389,42 +389,67 @@ TEST_F(SaveOrder, SendStoresTheDoneItemsAndRevokeWithdrawsTheOrder)
 
 // ---- Another terminal meanwhile ----
 
-// Between the window's reading of the order and its write, another terminal (a nurse, or Billing) changes
-// the order: nothing is written, no success is shown, the nurse is told what the order is now, and the
-// window shows the order as stored.
+// Between the window's reading of the order and its write, another terminal (a nurse, the final-diagnosis
+// editor, or Billing) changes the order, its coded diagnosis or its PhilHealth benefits: nothing is
+// written, no success is shown, the nurse is told what changed, and the window shows the order as stored.
+// Saved again, the order is written over what is stored now, or refused as billing's.
 TEST_F(SaveOrder, AnOrderChangedAtAnotherTerminalMeanwhileIsNotWritten)
 {
+    const char *const notice = "UPDATE STATION..TBNURSEDISCHARGENOTICE SET Remarks = 'CHANGED ELSEWHERE', %1 WHERE IDNum = ?";
+    const char *const M1 = "Sorry, transaction will not proceed. PhilHealth benefits of %P was already computed. Please contact the Billing department.";
+    const char *const M2 = "Sorry, transaction will not proceed. Discharge notice was already processed. Please contact the Billing department.";
     const struct {
         const char *name;
         const char *status;    // at opening
         int button;            // 0 Save, 1 Send, 3 Revoke
-        const char *meanwhile; // the other terminal's change
-        const char *now;       // what the nurse is told the order is now
+        QString meanwhile;     // the other terminal's change
+        const char *told;      // what the nurse is told changed (%P the patient)
+        const char *remarks, *firstCode; // the order as read anew
         bool sendEnabled, revokeEnabled;
+        const char *again; // a second Save: "" writes, else its refusal; nullptr: not tried
     } cases[] = {
-        {"saveOverAnotherNursesSend", "S", 0, "RecordStatus = 'F', UserID = '1002'", "sent to Billing", false, true},
-        {"saveOverAnotherNursesSave", "S", 0, "UserID = '1002', NoticeDate = '2026-01-13 09:59:00'", "saved, not sent to Billing", true, false},
-        {"saveOverBillingsProcessing", "F", 0, "RecordStatus = 'P', ProcessedBy = 'B001'", "processed by Billing", false, false},
-        {"sendOverBillingsProcessing", "S", 1, "RecordStatus = 'P', ProcessedBy = 'B001'", "processed by Billing", false, false},
-        {"revokeOverBillingsProcessing", "F", 3, "RecordStatus = 'P', ProcessedBy = 'B001'", "processed by Billing", false, false},
+        {"saveOverAnotherNursesSend", "S", 0, QString::fromLatin1(notice).arg("RecordStatus = 'F', UserID = '1002'"),
+         "The discharge order of %P was changed at another terminal meanwhile; it is now sent to Billing.", "CHANGED ELSEWHERE", "", false, true, ""},
+        {"saveOverAnotherNursesSave", "S", 0, QString::fromLatin1(notice).arg("UserID = '1002', NoticeDate = '2026-01-13 09:59:00'"),
+         "The discharge order of %P was changed at another terminal meanwhile; it is now saved, not sent to Billing.", "CHANGED ELSEWHERE", "",
+         true, false, ""},
+        {"saveOverBillingsProcessing", "F", 0, QString::fromLatin1(notice).arg("RecordStatus = 'P', ProcessedBy = 'B001'"),
+         "The discharge order of %P was changed at another terminal meanwhile; it is now processed by Billing.", "CHANGED ELSEWHERE", "", false,
+         false, M2},
+        {"sendOverBillingsProcessing", "S", 1, QString::fromLatin1(notice).arg("RecordStatus = 'P', ProcessedBy = 'B001'"),
+         "The discharge order of %P was changed at another terminal meanwhile; it is now processed by Billing.", "CHANGED ELSEWHERE", "", false,
+         false, nullptr},
+        {"revokeOverBillingsProcessing", "F", 3, QString::fromLatin1(notice).arg("RecordStatus = 'P', ProcessedBy = 'B001'"),
+         "The discharge order of %P was changed at another terminal meanwhile; it is now processed by Billing.", "CHANGED ELSEWHERE", "", false,
+         false, nullptr},
+        {"saveOverTheEditorsCoding", "S", 0,
+         QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) VALUES (?, 'A91', 1, 'Y')"),
+         "The final diagnosis of %P was changed at another terminal meanwhile.", "", "A91", true, false, ""},
+        {"sendOverTheEditorsTag", "S", 1, QStringLiteral("INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD) VALUES (?, '1', '', 'J18.9')"),
+         "The final diagnosis of %P was changed at another terminal meanwhile.", "", "", true, false, nullptr},
+        {"revokeOverTheEditorsCoding", "F", 3,
+         QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) VALUES (?, 'A91', 1, 'Y')"),
+         "The final diagnosis of %P was changed at another terminal meanwhile.", "", "A91", false, true, nullptr},
+        {"saveOverBenefitsComputed", "F", 0, QStringLiteral("INSERT INTO MEDICARE..TBMEDACTUAL (IDNUM, PackageID) VALUES (?, 'P001')"),
+         "The PhilHealth benefits of %P were computed at another terminal meanwhile.", "", "", false, true, M1},
     };
     auto other = db.openAnother();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char *table : {"STATION..TBNURSEDISCHARGENOTICE", "STATION..TBNURSEPROFFEES", "PATIENT_DATA..TBPATIENTDIAGNOSIS", "STATION..tbPxICDRVS"})
+        for (const char *table : {"STATION..TBNURSEDISCHARGENOTICE", "STATION..TBNURSEPROFFEES", "PATIENT_DATA..TBPATIENTDIAGNOSIS",
+                                  "STATION..tbPxICDRVS", "MEDICARE..TBMEDACTUAL", "BILLING..tbBillRevokedHBPS"})
             db.connection().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         stored(c.status);
         diagnoses().fee(Admission, QStringLiteral("D0002"), QStringLiteral("Lacson, Teresita Ramos"), QStringLiteral("700"), 1);
         frmHBPS &order = openOrder();
+        const QString patient = Trim(main.txtPatient->Text());
         fill(order);
         std::string afterTheirs;
         if (c.button != 0)
             messages.answer(vbYes);
         messages.answer(vbOK);
         drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](forms::Form &dialog) {
-            other->execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET Remarks = 'CHANGED ELSEWHERE', %1 WHERE IDNum = ?")
-                               .arg(QLatin1String(c.meanwhile)),
-                           {Admission});
+            other->execute(c.meanwhile, {Admission});
             afterTheirs = everything();
             if (c.button == 3)
                 test::typeInto(dialog, QStringLiteral("txtRemarks"), QStringLiteral("Wrong bill-up date"));
@@ -433,10 +458,9 @@ TEST_F(SaveOrder, AnOrderChangedAtAnotherTerminalMeanwhileIsNotWritten)
         test::click(order, c.button == 3 ? QStringLiteral("cmdRevoke") : QStringLiteral("Command1(%1)").arg(c.button));
 
         EXPECT_EQ(everything(), afterTheirs) << "nothing written";
-        const QString told = QStringLiteral("The discharge order of ") + Trim(main.txtPatient->Text())
-                             + QStringLiteral(" was changed at another terminal meanwhile; it is now ") + QLatin1String(c.now)
-                             + QStringLiteral(". Nothing was ") + QLatin1String(c.button == 0 ? "saved" : c.button == 1 ? "sent" : "revoked")
-                             + QStringLiteral(": the window now shows the order as it is stored.");
+        const QString told = QString::fromLatin1(c.told).replace(QStringLiteral("%P"), patient) + QStringLiteral(" Nothing was ") +
+                             QLatin1String(c.button == 0 ? "saved" : c.button == 1 ? "sent" : "revoked") +
+                             QStringLiteral(": the window now shows the order as it is stored.");
         QStringList prompts;
         if (c.button == 1)
             prompts << QString::fromUtf8(SendQuestionText);
@@ -444,11 +468,29 @@ TEST_F(SaveOrder, AnOrderChangedAtAnotherTerminalMeanwhileIsNotWritten)
             prompts << QStringLiteral("Are you sure you want to REVOKE the Discharge Order?");
         EXPECT_EQ(messages.prompts(), prompts << told);
         ASSERT_TRUE(order.isLoaded());
-        EXPECT_EQ(order.txtRemarks->Text(), QStringLiteral("CHANGED ELSEWHERE")) << "read anew";
+        EXPECT_EQ(order.txtRemarks->Text(), QLatin1String(c.remarks)) << "read anew";
+        EXPECT_EQ(order.mshflxICD->TextMatrix(1, 1), QLatin1String(c.firstCode));
         EXPECT_EQ(order.mshflxPF->TextMatrix(1, 2), QStringLiteral("700"));
         EXPECT_EQ(order.Command1[1]->isEnabled(), c.sendEnabled);
         EXPECT_EQ(order.cmdRevoke->isEnabled(), c.revokeEnabled);
-        order.Unload();
+        messages.clear();
+
+        if (c.again) {
+            fill(order);
+            if (!*c.again)
+                accepted();
+            test::click(order, QStringLiteral("Command1(0)"));
+            if (*c.again) {
+                EXPECT_EQ(messages.prompts(), QStringList{QString::fromLatin1(c.again).replace(QStringLiteral("%P"), patient.toUpper())});
+                EXPECT_EQ(everything(), afterTheirs);
+            } else {
+                EXPECT_FALSE(order.isLoaded()) << "saved again";
+                EXPECT_EQ(rows("SELECT RecordStatus, Remarks FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?"),
+                          "S|'; DROP TABLE x; -- O'Brien");
+            }
+        }
+        if (order.isLoaded())
+            order.Unload();
         messages.clear();
     }
 }

@@ -359,5 +359,44 @@ TEST_F(DischargeCommTest, APatientChangedAtAnotherTerminalMeanwhileIsNotDischarg
     }
 }
 
+// Between the pick and the discharge's write, another terminal writes the admission's final diagnosis:
+// the nurse's text is not written over it and the patient is not discharged; picked again, the patient
+// shows that diagnosis, and the discharge then goes through with the nurse's.
+TEST_F(DischargeCommTest, AFinalDiagnosisWrittenAtAnotherTerminalMeanwhileIsNotWrittenOver)
+{
+    order(QStringLiteral("260002"), QStringLiteral("P"), Now.addSecs(-3600));
+    auto other = db.openAnother();
+    messages.answer(vbYes); // the WARNING
+    messages.answer(vbOK);
+    drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) {
+        other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET FinalDiagnosis = 'DENGUE FEVER' WHERE IDNum = '260002'"));
+        signInAs(f, QStringLiteral("1001"));
+    });
+    QString shownAgain;
+    withWindow([&](frmDischargeComm &w) {
+        pick(w, QStringLiteral("260002"));
+        discharge(w, QStringLiteral("NEW DIAGNOSIS"));
+        EXPECT_TRUE(w.pickedAdmission().isEmpty()) << "the list was read again";
+        const db::Recordset rs = admission(QStringLiteral("260002"));
+        EXPECT_TRUE(rs.value(QStringLiteral("DischargeDate")).isNull()) << "not discharged";
+        EXPECT_EQ(rs.value(QStringLiteral("FinalDiagnosis")).toString(), QStringLiteral("DENGUE FEVER")) << "theirs kept";
+
+        pick(w, QStringLiteral("260002"));
+        shownAgain = w.txtFinalDiagnosis->Text();
+        messages.answer(vbYes);
+        messages.answer(vbOK);
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&](Form &f) { signInAs(f, QStringLiteral("1001")); });
+        discharge(w, QStringLiteral("DENGUE FEVER WITH WARNING SIGNS"));
+    });
+    EXPECT_EQ(messages.prompts(), (QStringList{Warning,
+                                               QStringLiteral("The final diagnosis of this patient was changed at another terminal meanwhile. "
+                                                              "The patient was not discharged; pick the patient again to see it."),
+                                               Warning, Discharged}));
+    EXPECT_EQ(shownAgain, QStringLiteral("DENGUE FEVER"));
+    const db::Recordset rs = admission(QStringLiteral("260002"));
+    EXPECT_FALSE(rs.value(QStringLiteral("DischargeDate")).isNull());
+    EXPECT_EQ(rs.value(QStringLiteral("FinalDiagnosis")).toString(), QStringLiteral("DENGUE FEVER WITH WARNING SIGNS"));
+}
+
 } // namespace
 } // namespace caretide::test
