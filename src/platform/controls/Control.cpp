@@ -142,6 +142,15 @@ bool isLineBreak(char32_t c)
     return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
 }
 
+// What a key can type into a box: printable characters, and the invisible ones that shape the text
+// around them (the marks of writing direction, the joiner that makes one emoji of several), which the
+// toolkit's boxes take from a key as well; private-use characters too.
+bool typedByKeys(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return QChar::isPrint(c) || category == QChar::Other_Format || category == QChar::Other_PrivateUse;
+}
+
 } // namespace
 
 void Control::typeText(const QString &text, bool multiLine, const TypeCharacter &type)
@@ -159,7 +168,7 @@ void Control::typeText(const QString &text, bool multiLine, const TypeCharacter 
                 continue;
             character = QStringLiteral("\n");
             keyAscii = vbKeyReturn;
-        } else if (QChar::isPrint(c)) {
+        } else if (typedByKeys(c)) {
             character = QString::fromUcs4(&c, 1);
             // A typed key hands its handlers the first unit of its text, so a letter beyond the basic
             // plane meets them as its high surrogate here too.
@@ -174,7 +183,7 @@ void Control::typeText(const QString &text, bool multiLine, const TypeCharacter 
             return;
         if (keyAscii != original) {
             const auto replacement = static_cast<char32_t>(keyAscii);
-            if (keyAscii <= 0 || !QChar::isPrint(replacement))
+            if (keyAscii <= 0 || !typedByKeys(replacement))
                 continue; // swallowed, or a key rather than a character
             character = QString::fromUcs4(&replacement, 1);
         }
