@@ -142,16 +142,13 @@ bool isLineBreak(char32_t c)
     return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
 }
 
-// What a key can type into a box: printable characters, and the invisible ones that shape the text
-// around them (the marks of writing direction, the joiner that makes one emoji of several), which the
-// toolkit's boxes take from a key as well; private-use characters too.
+} // namespace
+
 bool typedByKeys(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
     return QChar::isPrint(c) || category == QChar::Other_Format || category == QChar::Other_PrivateUse;
 }
-
-} // namespace
 
 void Control::typeText(const QString &text, bool multiLine, const TypeCharacter &type)
 {

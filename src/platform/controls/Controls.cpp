@@ -85,7 +85,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent *event)
     // the first one; the others pass its handlers here.
     const QString typed = event->text();
     const qsizetype first = typed.size() > 1 && typed[0].isHighSurrogate() ? 2 : 1;
-    if (!isReadOnly() && typed.size() > first && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+    if (!isReadOnly() && typed.size() > first && typedByKeys(typed.toUcs4().constFirst()) && !(event->modifiers() & Qt::ControlModifier)) {
         QKeyEvent firstOnly(event->type(), event->key(), event->modifiers(), typed.left(first), event->isAutoRepeat());
         QLineEdit::keyPressEvent(&firstOnly);
         typePasted(typed.mid(first));
