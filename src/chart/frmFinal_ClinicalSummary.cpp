@@ -18,6 +18,7 @@
 #include "platform/forms/VbConstants.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
+#include "start/UserRights.h"
 #include "start/modStart.h"
 
 #include <QScopeGuard>
@@ -253,6 +254,8 @@ void frmFinal::cmdClinicalPrint_Click()
 
 void frmFinal::cmdViewSummary_Click()
 {
+    if (refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
+        return;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\Clinical_Summary.RPT"), {Trim(loadedChart().idNum), HospitalInfo.Address1});
     Show_Report(false, QStringLiteral("Clinical Summary"), false);
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbConstants.h"
 #include "start/HospitalInfo.h"
+#include "start/UserRights.h"
 #include "start/Validation.h"
 
 namespace caretide {
@@ -206,7 +207,10 @@ void frmFinal::buildProfileTab(QWidget *page)
     cmdSaveprofile->setEnabled(false);
     cmdUpdate->Click = [this] { cmdUpdate_Click(); };
     cmdSaveprofile->Click = [this] { cmdSaveprofile_Click(); };
-    cmdProfileRefresh->Click = [this] { Load_PatientProfile(); };
+    cmdProfileRefresh->Click = [this] {
+        if (!refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
+            Load_PatientProfile();
+    };
     cmdEXitProfile->Click = [this] { cmdEXitProfile_Click(); };
 }
 
@@ -318,6 +322,8 @@ void frmFinal::cmdEXitProfile_Click()
 
 void frmFinal::cmdUpdate_Click()
 {
+    if (refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
+        return;
     for (controls::TextArea *box : profileTexts(*this))
         box->setLocked(false);
     txtAllergyOthers->setLocked(false);
@@ -330,6 +336,8 @@ void frmFinal::cmdUpdate_Click()
 
 void frmFinal::cmdSaveprofile_Click()
 {
+    if (refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
+        return;
     const auto finding = [](controls::TextArea *box, const char *name) {
         return TextToSave{QLatin1String(name), box->Text(), column::ExaminationFinding, box};
     };

@@ -182,10 +182,7 @@ void ctrMenu::cmdMenu_Click(int Index)
 
 bool ctrMenu::rightRefused(QLatin1String right, const char *refusal)
 {
-    if (Check_UserRights(right))
-        return false;
-    MsgBox(QLatin1String(refusal), vbInformation, Notification);
-    return true;
+    return refusedWithoutRight(right, QLatin1String(refusal));
 }
 
 bool ctrMenu::clearedRefused(const char *department, const char *sentence)

@@ -37,14 +37,16 @@ enum ChartTab { SendRequests, ActivityRequests, ViewResults, VitalSigns, NursesN
 void frmFinal::tabSSTab1_Click(int)
 {
     const int tab = tabSSTab1->Tab();
-    const auto refuse = [this](const char *text) {
-        MsgBox(QLatin1String(text), vbInformation, QStringLiteral("Notification!"));
+    // A refused tab's page is left unable to act until a switch to it is allowed.
+    const auto refuse = [this, tab](QLatin1String text) {
+        tabSSTab1->page(tab)->setEnabled(false);
+        MsgBox(text, vbInformation, QStringLiteral("Notification!"));
         tabSSTab1->setTab(SendRequests);
     };
 
     if (tab == ViewResults) {
         if (!Check_UserRights(UserRightCode::ViewResults))
-            return refuse("Sorry you don't have access right to View Results!");
+            return refuse(RightRefusal::ViewResults);
         blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
         if (blnReloadXray && Get_XrayResults()) // a failed load is tried again at the next switch
             blnReloadXray = false;
@@ -61,7 +63,7 @@ void frmFinal::tabSSTab1_Click(int)
         break;
     case PatientProfile:
         if (!Check_UserRights(UserRightCode::PatientProfile))
-            return refuse("Sorry you don't have access right to Update Patient Profile!");
+            return refuse(RightRefusal::PatientProfile);
         Load_PatientProfile();
         break;
     case ClinicalSummary:
@@ -72,7 +74,7 @@ void frmFinal::tabSSTab1_Click(int)
         break;
     case ScheduleOperation:
         if (!Check_UserRights(UserRightCode::ScheduleOperation))
-            return refuse("Sorry you don't have access right to Schedule Operation!");
+            return refuse(RightRefusal::ScheduleOperation);
         if (blnReloadORSchedule) {
             Load_ORRooms();
             Reset_ORRequest();
@@ -82,6 +84,7 @@ void frmFinal::tabSSTab1_Click(int)
     default:
         break;
     }
+    tabSSTab1->page(tab)->setEnabled(true);
     tabSSTab2->setTab(0);
 }
 

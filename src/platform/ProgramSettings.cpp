@@ -142,16 +142,44 @@ private:
     int m_links = 0;
 };
 
+// What the settings reader refuses as malformed: a section heading without its closing bracket. It is
+// judged here, at every read, because the reader tells it only the first time it reads the file.
+bool malformed(const QByteArray &content)
+{
+    for (const QByteArray &line : content.split('\n')) {
+        const QByteArray heading = line.trimmed();
+        if (heading.startsWith('[') && !heading.contains(']'))
+            return true;
+    }
+    return false;
+}
+
 QString read(const char *key, const char *fallback)
 {
     const SystemLocation where = location();
     const std::optional<QString> real = RealPath(where).of(systemFile());
     if (!real)
         return QLatin1String(fallback);
+    // What is not a plain file is not opened: reading a pipe would wait for a writer that may never come.
+    struct stat st {};
+    if (lstat(QFile::encodeName(*real).constData(), &st) != 0)
+        throw unreadable();
+    if (!S_ISREG(st.st_mode))
+        throw Error(errors::PermissionDenied,
+                    QStringLiteral("The settings file %1 is not a regular file (a folder, a pipe or a device stands in its "
+                                   "place), so its values are not used. Put the settings file there (chmod 644).")
+                        .arg(systemFile()));
     // A file that can't be read must not quietly give the defaults in place of the values it holds.
-    const QFileInfo file(*real);
+    QFile file(*real);
+    if (!file.open(QIODevice::ReadOnly))
+        throw unreadable();
+    if (malformed(file.readAll()))
+        throw Error(errors::PermissionDenied,
+                    QStringLiteral("The settings file %1 is malformed: a section heading lacks its closing bracket, so its "
+                                   "values are not used. Correct it (sections in [brackets], one key = value a line).")
+                        .arg(systemFile()));
     const QSettings settings(*real, QSettings::IniFormat);
-    if (!file.isFile() || !file.isReadable() || settings.status() != QSettings::NoError)
+    if (settings.status() != QSettings::NoError)
         throw unreadable();
     return settings.value(QLatin1String(key), QLatin1String(fallback)).toString();
 }

@@ -12,6 +12,7 @@
 #include "results/resultprint_data.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
+#include "start/UserRights.h"
 #include "start/modStart.h"
 
 #include <vector>
@@ -203,7 +204,7 @@ void frmFinal::mshflexHeart_DblClick()
     const controls::FlexGrid &grid = *mshflexHeart;
     const int r = grid.Row();
     const QString letter = Trim(grid.TextMatrix(r, ReaderID));
-    if (letter != u"E" && letter != u"R")
+    if ((letter != u"E" && letter != u"R") || refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
         return;
     try {
         db::Transaction transaction(sharedConnection());

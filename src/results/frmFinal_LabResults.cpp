@@ -14,6 +14,7 @@
 #include "results/ResultLists.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
+#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/frmTransaction_UserValidation.h"
 #include "start/modStart.h"
@@ -36,6 +37,8 @@ void frmFinal::mshflexLab_Click()
 
 void frmFinal::cmdLabView_Click(int Index)
 {
+    if (refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        return;
     const bool perExam = Index == 0;
     // Only a row of the list as loaded now names a charge slip: never one of an earlier load or patient.
     if (strLabCSNumber.isEmpty()) {
@@ -77,6 +80,8 @@ void frmFinal::cmdLabView_Click(int Index)
 
 void frmFinal::cmdPrintTab_Click()
 {
+    if (refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        return;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\LabResultPrinting-Tabular.rpt"),
                 {Trim(loadedChart().hospNum), Trim(strPatientName), Trim(txtSex->Text()), Trim(txtAge->Text()), Trim(txtDoctor2->Text()),
                  QString(), QString(), QString(), Trim(txtBloodType->Text())});
@@ -96,7 +101,7 @@ void frmFinal::mshflexLabTabular_Click()
     const QString labExamID = Trim(table.TextMatrix(row, table.Cols() - 1));
     if (labExamID.isEmpty())
         return;
-    if (MsgBox(QStringLiteral("View Graph?"), vbYesNo, QStringLiteral("Notification!")) != vbYes)
+    if (MsgBox(QStringLiteral("View Graph?"), vbYesNo, QStringLiteral("Notification!")) != vbYes || refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
         return;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\LaboratoryResult_InTabularFormat_Graph.rpt"),
                 {Trim(loadedChart().idNum), labExamID});
@@ -105,6 +110,8 @@ void frmFinal::mshflexLabTabular_Click()
 
 void frmFinal::cmdViewHistory_Click()
 {
+    if (refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        return;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\ViewResultHistory.Rpt"),
                 {loadedChart().idNum, HospitalInfo.Company, HospitalInfo.Address1, QStringLiteral("LABORATORY RESULT VIEWING HISTORY"),
                  loadedChart().patient, objSignOn->employeename});

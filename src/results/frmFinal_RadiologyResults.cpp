@@ -16,6 +16,7 @@
 #include "results/resultprint_data.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
+#include "start/UserRights.h"
 #include "start/modStart.h"
 
 namespace caretide {
@@ -82,6 +83,8 @@ QString printedText(const QVariant &interpretation)
 
 void frmFinal::showRadiologyResult(int department)
 {
+    if (refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        return;
     const auto dept = static_cast<RadiologyDepartment>(department);
     const RadiologyTab tab = radiologyTab(*this, dept);
     for (int index : {tab.transNo, tab.transDate, tab.resultDate, tab.examName, tab.doctor})

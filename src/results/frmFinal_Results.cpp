@@ -357,7 +357,7 @@ void frmFinal::tabSSTab2_Click(int)
     if (subTab < 1 || subTab > 9)
         return;
     const Loader &loader = loaders[subTab];
-    if (*loader.flag && (this->*loader.load)())
+    if (*loader.flag && !refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults) && (this->*loader.load)())
         *loader.flag = false;
 }
 
@@ -365,6 +365,8 @@ void frmFinal::tabSSTab2_Click(int)
 
 void frmFinal::radiologyButton_Click(int Index, int department)
 {
+    if (Index != 1 && refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        return;
     // Every click first sets the viewer's print permission.
     blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
     if (Index == 0) {
@@ -402,7 +404,7 @@ void frmFinal::cmdMRIResult_Click(int Index)
 
 void frmFinal::cmdExitResultL_Click(int Index)
 {
-    if (Index == 1)
+    if (Index == 1 && !refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
         Get_LabResults();
     else if (Index == 0)
         Close_Chart();
@@ -421,6 +423,8 @@ void frmFinal::cmdTabular_Click()
 
 void frmFinal::cmdExitResultE_Click(int Index)
 {
+    if ((Index == 1 || Index == 2) && refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        return;
     switch (Index) {
     case 0:
     case 3:
@@ -440,27 +444,34 @@ void frmFinal::cmdExitResultE_Click(int Index)
 
 void frmFinal::cmdPT_Click()
 {
-    Get_PTResults();
+    if (!refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        Get_PTResults();
 }
 
 void frmFinal::cmdNuclear_Click(int Index)
 {
-    if (Index == 0)
-        Get_NuclearResults();
-    else
+    if (Index == 0) {
+        if (!refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+            Get_NuclearResults();
+    } else {
         Close_Chart();
+    }
 }
 
 void frmFinal::cmdPulmo_Click(int Index)
 {
-    if (Index == 0)
-        Get_PulmoResults();
-    else
+    if (Index == 0) {
+        if (!refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+            Get_PulmoResults();
+    } else {
         Close_Chart();
+    }
 }
 
 void frmFinal::cmdNeuro_Click(int Index)
 {
+    if (Index <= 1 && refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        return;
     if (Index == 0)
         Get_NeuroResults();
     else if (Index == 1)

@@ -1,9 +1,12 @@
 #include "start/frmSupervisorAccessCode.h"
 
+#include "components/WardLogon/SignOn.h"
 #include "platform/compat/Convert.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/Twips.h"
 #include "start/Validation.h"
+#include "start/modStart.h"
 #include "start/modEncryption.h"
 
 #include <QStyle>
@@ -110,7 +113,13 @@ void frmSupervisorAccessCode::txtAccessCode_KeyPress(int &KeyAscii)
 void frmSupervisorAccessCode::cmdOption_Click(int Index)
 {
     if (Index == 0) {
-        if (Validate_User()) {
+        if (isSignedOnUser(txtUserID->Text())) {
+            // An approval is another's: the nurse at the terminal cannot approve her own request.
+            txtAccessCode->clear();
+            MsgBox(QStringLiteral("The supervisor must be another user than the one signed on at this terminal."), vbInformation,
+                   QStringLiteral("Notification!"));
+            strSupervisorID.clear();
+        } else if (Validate_User()) {
             strSupervisorID = Trim(txtUserID->Text());
             strCancelReason = QStringLiteral("Allowed ");
         } else {
@@ -127,6 +136,12 @@ void frmSupervisorAccessCode::cmdOption_Click(int Index)
 void frmSupervisorAccessCode::Command1_Click()
 {
     txtRemarks->setText(addPickedCMRemark(txtRemarks->Text()));
+}
+
+bool frmSupervisorAccessCode::isSignedOnUser(const QString &userID)
+{
+    // The server compares user IDs without regard to case or trailing blanks.
+    return objSignOn && Trim(userID).compare(Trim(objSignOn->EmployeeCode), Qt::CaseInsensitive) == 0;
 }
 
 bool frmSupervisorAccessCode::Validate_User()

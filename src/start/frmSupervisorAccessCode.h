@@ -36,6 +36,8 @@ private:
     void cmdOption_Click(int Index);
     void Command1_Click();
     bool Validate_User();
+    // Whether the ID is the signed-on user's, who may not approve as a supervisor.
+    static bool isSignedOnUser(const QString &userID);
 };
 
 } // namespace caretide

@@ -9,6 +9,8 @@
 #include "start/Validation.h"
 #include "support/HostileText.h"
 
+#include <QAccessible>
+
 namespace caretide {
 namespace {
 
@@ -192,6 +194,25 @@ TEST_F(NursesNotes, ASaveThatFailsWritesNothingKeepsTheNoteAndSaysSo)
     EXPECT_EQ(notes(), 0);
     EXPECT_EQ(main.txtNotesEntry->Text(), QStringLiteral("Due medications given as ordered."));
     EXPECT_TRUE(main.cmdSaveNotes[0]->isEnabled()) << "the nurse can try again";
+}
+
+// While the validation dialog of a save is open, the window's Save tells an assistive tool it is
+// unavailable and takes no press from it: one validation saves one note.
+TEST_F(NursesNotes, OneValidationSavesOneNote)
+{
+    main.txtNotesEntry->setText(QStringLiteral("Slept well."));
+    QAccessibleInterface *saveButton = QAccessible::queryAccessibleInterface(main.cmdSaveNotes[0]);
+    bool unavailable = false;
+    drivers.once(frmTransaction_UserValidation::instance().name(), [&](Form &dialog) {
+        unavailable = saveButton->state().disabled;
+        saveButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        signInAs(dialog, QStringLiteral("1001"));
+    });
+    save();
+    EXPECT_TRUE(unavailable);
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(notes(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Notes FROM STATION..tbNurseNotes")), QStringLiteral("Slept well."));
 }
 
 // Another station's save holds the database past this one's wait: the note is not written, the nurse is

@@ -5,7 +5,10 @@
 #include "hospitaldb/demo/ProfileRows.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/db/ServerClock.h"
+#include "start/UserRights.h"
 #include "support/HostileText.h"
+
+#include <QAccessible>
 
 namespace caretide {
 namespace {
@@ -277,6 +280,57 @@ TEST_F(PatientProfile, EditUnlocksTheBoxesAndTheAdmittingTextsOnlyForAnInPatient
     EXPECT_FALSE(main.txtADMDiagnosis->Locked());
     EXPECT_FALSE(main.txtChiefComplaints->Locked());
     EXPECT_TRUE(main.txtImpression->Locked());
+}
+
+// Without the profile right the tab is refused and its page left unable to act: an assistive tool's
+// presses and ticks reach nothing there, and the page's handlers, however reached, refuse the work.
+TEST_F(PatientProfile, WithoutTheRightNoRoadReachesTheProfile)
+{
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1"));
+    openChart(QStringLiteral("260002"));
+    main.window()->show();
+    test::activate(main);
+    const QString hospNum = main.txtPno->Text();
+    const QStringList allergies = allergyRow(hospNum);
+    messages.clear();
+    main.tabSSTab1->setTab(5);
+    EXPECT_EQ(main.tabSSTab1->Tab(), 0);
+    EXPECT_EQ(messages.prompts(), QStringList{RightRefusal::PatientProfile});
+    EXPECT_FALSE(main.tabSSTab1->page(5)->isEnabled());
+
+    messages.clear();
+    const auto tool = [](QWidget *control, const QString &action) {
+        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(action);
+    };
+    tool(main.cmdUpdate, QAccessibleActionInterface::pressAction());
+    for (int i = 0; i < 3; ++i)
+        tool(main.chkAllergy[static_cast<size_t>(i)], QAccessibleActionInterface::toggleAction());
+    tool(main.cmdSaveprofile, QAccessibleActionInterface::pressAction());
+    test::pumpEvents();
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'\n').toStdString();
+    EXPECT_TRUE(ticked(main.chkAllergy).isEmpty());
+
+    const std::pair<const char *, std::function<void()>> handlers[] = {
+        {"Edit", [this] { main.cmdUpdate_Click(); }},
+        {"Save", [this] { main.cmdSaveprofile_Click(); }},
+        {"Refresh", [this] { main.cmdProfileRefresh->Click(); }},
+    };
+    for (const auto &[name, handler] : handlers) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        handler();
+        EXPECT_EQ(messages.prompts(), QStringList{RightRefusal::PatientProfile});
+    }
+    EXPECT_TRUE(main.txtBriefHistory->Locked());
+    EXPECT_FALSE(main.cmdSaveprofile->isEnabled());
+    EXPECT_EQ(allergyRow(hospNum), allergies);
+    EXPECT_TRUE(profileRow(QStringLiteral("260002")).isEmpty());
+
+    // Given the right, the tab opens and its page acts again.
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|11"));
+    main.tabSSTab1->setTab(5);
+    EXPECT_EQ(main.tabSSTab1->Tab(), 5);
+    EXPECT_TRUE(main.tabSSTab1->page(5)->isEnabled());
 }
 
 TEST_F(PatientProfile, ASaveRoundTripsEveryTextVerbatimAndSaysSoAfterTheCommit)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace caretide {
@@ -266,6 +267,20 @@ TEST_F(AccessCode, TheMachineFileIsJudgedByItsRealPath)
          },
          nullptr, "leads to nothing"},
         {"links that go round", [&](const QString &, const QString &file) { link(file, file); }, nullptr, "round in a circle"},
+        // What is not a plain file is refused before it is opened: a pipe would hold the reader forever.
+        {"a pipe in the file's place", [](const QString &, const QString &file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file), 0644), 0); },
+         nullptr, "not a regular file"},
+        {"a folder in the file's place", [](const QString &, const QString &file) { test::SystemSettingsFile::makeFolder(file); }, nullptr,
+         "not a regular file"},
+        {"a malformed file",
+         [](const QString &, const QString &file) {
+             QFile ini(file);
+             ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+             ini.write("[Security\nAdministratorAccessCode=WARD7KEY\n");
+             ini.close();
+             ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+         },
+         nullptr, "malformed"},
         {"a chain of links through the administrator's folders",
          [&](const QString &top, const QString &file) {
              writeCode(top + QStringLiteral("/opt/caretide/Caretide.ini"));

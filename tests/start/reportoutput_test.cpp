@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 namespace caretide {
@@ -242,13 +243,15 @@ TEST_P(ViewerSwitches, FollowThePrintRightAndTheCaller)
         EXPECT_EQ(v->groupTree()->isVisible(), GetParam().groupTree);
         EXPECT_EQ(v->groupTree()->isEnabled(), GetParam().groupTree);
         EXPECT_EQ(v->groupTree()->topLevelItemCount(), 2);
-        if (GetParam().enablePrint)
-            v->printButton()->click();
+        // Without the print right the button prints by no road: not by its own click, not by an
+        // assistive tool's press.
+        v->printButton()->click();
+        QAccessible::queryAccessibleInterface(v->printButton())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         f.Unload();
     });
     Show_Report(GetParam().groupTree, QStringLiteral("Census"), false);
     EXPECT_FALSE(objReport); // released by the viewer's unload
-    ASSERT_EQ(printer.printouts().size(), GetParam().enablePrint ? 1u : 0u);
+    ASSERT_EQ(printer.printouts().size(), GetParam().enablePrint ? 2u : 0u);
     if (GetParam().enablePrint) {
         EXPECT_FALSE(printer.printouts()[0].direct);
     }

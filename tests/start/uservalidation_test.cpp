@@ -407,6 +407,22 @@ TEST_F(SupervisorLogIn, RefusedClosedOrCancelledLeavesNoSupervisor)
     }
 }
 
+// The nurse signed on at the terminal approves nothing of her own: her ID, however written, is refused
+// before any password is checked, and no supervisor is handed back.
+TEST_F(SupervisorLogIn, TheSignedOnUserIsNoSupervisor)
+{
+    for (const QString &typed : {QStringLiteral("1001"), QStringLiteral(" 1001 ")}) {
+        SCOPED_TRACE(typed.toStdString());
+        messages.clear();
+        drivers.once(dialog.name(), [&](Form &f) { signIn(f, typed, QStringLiteral("caretide")); });
+        dialog.ShowModal();
+        EXPECT_FALSE(dialog.isLoaded());
+        EXPECT_EQ(strSupervisorID, QString());
+        EXPECT_EQ(strCancelReason, QString());
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("The supervisor must be another user than the one signed on at this terminal.")});
+    }
+}
+
 TEST_F(SupervisorLogIn, HostileTextIsRefused)
 {
     for (const auto &hostile : test::hostileTexts()) {

@@ -13,6 +13,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
+#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/modStart.h"
 
@@ -315,7 +316,7 @@ void frmDischargeComm::lblExit_Click(int Index)
 
 void frmDischargeComm::Discharge_Patient()
 {
-    if (m_idNum.isEmpty())
+    if (m_idNum.isEmpty() || refusedWithoutRight(UserRightCode::Discharge, RightRefusal::Discharge))
         return;
     if (!Check_Dcr(dtpDCR[0]->Value())) {
         MsgBox(QStringLiteral("Invalid discharge date!"), vbExclamation, Notification);

@@ -271,6 +271,8 @@ void frmDischargeMenu::optDisposition_Click(int Index)
 
 void frmDischargeMenu::Discharge_Patient()
 {
+    if (refusedWithoutRight(UserRightCode::Discharge, RightRefusal::Discharge))
+        return;
     frmFinal &main = mainWindow();
     const QString idNum = loadedChart().idNum;
     try {

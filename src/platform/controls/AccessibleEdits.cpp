@@ -1,9 +1,8 @@
-#include "platform/controls/AccessibleEdits.h"
-
+#include "platform/controls/AccessibleControls.h"
+#include "platform/controls/AccessibleKinds.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/RichTextBox.h"
 
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -14,14 +13,16 @@
 
 namespace caretide::controls {
 
+namespace accessible {
+
 namespace {
 
 // The interface of a box whose text enters through its key handlers. The toolkit's own interfaces of line
-// edits and text edits set the text directly, around the handlers, the length and the lock; this one sends
-// every change down the box's road for text that comes at once.
-class TypedEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+// edits, text edits and date pickers set the text directly, around the handlers, the length and the lock;
+// this one sends every change down the box's road for text that comes at once.
+class TypedEditAccessible : public ActingAccessible, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
-    explicit TypedEditAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit TypedEditAccessible(QWidget *box, QAccessible::Role role = QAccessible::EditableText) : ActingAccessible(box, role) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -34,7 +35,7 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ActingAccessible::state();
         if (isLocked())
             state.readOnly = true;
         else
@@ -56,8 +57,7 @@ public:
 
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
-        QWidget *box = widget();
-        if (!box || !box->isEnabled() || !box->isVisible() || isLocked())
+        if (!mayAct() || isLocked())
             return;
         const int count = characterCount();
         const int start = std::clamp(startOffset, 0, count);
@@ -99,9 +99,15 @@ private:
     }
 };
 
+// A one-line box: a text box, an editable combo's line, or the line of a date picker, which types into the
+// picker (the line is its part that shows the text).
 class LineEditAccessible final : public TypedEditAccessible {
 public:
-    explicit LineEditAccessible(FilteredLineEdit *box) : TypedEditAccessible(box) {}
+    using Typing = void (*)(QWidget *box, const QString &text);
+    LineEditAccessible(QWidget *box, QLineEdit *line, Typing typing, QAccessible::Role role = QAccessible::EditableText)
+        : TypedEditAccessible(box, role), m_line(line), m_typing(typing)
+    {
+    }
 
     QString text(QAccessible::Text type) const override
     {
@@ -196,18 +202,25 @@ public:
     }
 
 protected:
-    bool isLocked() const override { return edit()->isReadOnly(); }
+    bool isLocked() const override
+    {
+        const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget());
+        return edit()->isReadOnly() || (spin && spin->isReadOnly());
+    }
     void selectRange(int start, int end) override
     {
-        if (end > start)
+        // A date picker edits its text section by section: the whole of it is chosen as the picker does.
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget()); spin && start == 0 && end == characterCount() && end > 0)
+            spin->selectAll();
+        else if (end > start)
             edit()->setSelection(start, end - start);
         else
             edit()->setCursorPosition(start);
     }
-    void typePasted(const QString &text) override { edit()->typePasted(text); }
+    void typePasted(const QString &text) override { m_typing(widget(), text); }
 
 private:
-    FilteredLineEdit *edit() const { return static_cast<FilteredLineEdit *>(widget()); }
+    QLineEdit *edit() const { return m_line; }
     bool hidesText() const { return edit()->echoMode() != QLineEdit::Normal; }
     int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
     static QString nothingTold(int *startOffset, int *endOffset)
@@ -215,6 +228,9 @@ private:
         *startOffset = *endOffset = -1;
         return {};
     }
+
+    QLineEdit *m_line; // the box's own part, which goes with it
+    Typing m_typing;
 };
 
 // A multi-line or rich-text box: its text is its document's.
@@ -322,30 +338,110 @@ private:
     }
 };
 
-QAccessibleInterface *typedEditInterface(const QString &, QObject *object)
+} // namespace
+
+QAccessibleInterface *typedEditInterface(QObject *object)
 {
     if (auto *line = dynamic_cast<FilteredLineEdit *>(object))
-        return new LineEditAccessible(line);
+        return new LineEditAccessible(line, line, [](QWidget *box, const QString &text) { static_cast<FilteredLineEdit *>(box)->typePasted(text); });
     if (auto *area = dynamic_cast<TextArea *>(object))
         return new DocumentAccessible<TextArea>(area);
     if (auto *rich = dynamic_cast<RichTextBox *>(object))
         return new DocumentAccessible<RichTextBox>(rich);
+    if (auto *picker = dynamic_cast<DTPicker *>(object))
+        return new LineEditAccessible(picker, picker->editor(), [](QWidget *box, const QString &text) { static_cast<DTPicker *>(box)->typePasted(text); },
+                                      QAccessible::SpinBox);
     return nullptr;
+}
+
+} // namespace accessible
+
+namespace {
+
+// What was installed before the filter, which the events go on to; nothing means the platform's bridge
+// to assistive tools.
+QAccessible::UpdateHandler eventsAfterFilter = nullptr;
+
+void tellTools(QAccessibleEvent *event);
+
+void passOn(QAccessibleEvent *event)
+{
+    if (eventsAfterFilter) {
+        eventsAfterFilter(event);
+        return;
+    }
+    // The platform's bridge takes the events sent while no filter is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellTools);
+}
+
+bool hidesItsText(const QObject *object)
+{
+    const auto *line = qobject_cast<const QLineEdit *>(object);
+    return line && line->echoMode() != QLineEdit::Normal;
+}
+
+QString stars(const QString &text)
+{
+    return QString(text.size(), u'*');
+}
+
+// The toolkit's line edit tells every typed, pasted or removed piece of its text, a password box's too:
+// what it tells of a password box is stars, as many as the characters.
+void tellTools(QAccessibleEvent *event)
+{
+    QObject *box = event->object();
+    if (!hidesItsText(box)) {
+        passOn(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+        QAccessibleTextInsertEvent told(box, inserted->changePosition(), stars(inserted->textInserted()));
+        passOn(&told);
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        QAccessibleTextRemoveEvent told(box, removed->changePosition(), stars(removed->textRemoved()));
+        passOn(&told);
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent told(box, updated->changePosition(), stars(updated->textRemoved()), stars(updated->textInserted()));
+        passOn(&told);
+        break;
+    }
+    case QAccessible::ValueChanged: {
+        QAccessibleValueChangeEvent told(box, stars(static_cast<QAccessibleValueChangeEvent *>(event)->value().toString()));
+        passOn(&told);
+        break;
+    }
+    default:
+        passOn(event);
+        break;
+    }
 }
 
 } // namespace
 
+void keepPasswordTextOutOfEvents()
+{
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(tellTools);
+    if (before != tellTools)
+        eventsAfterFilter = before;
+}
+
 void useTypedAccessibility(QWidget *box)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(typedEditInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    useControlAccessibility();
     // An interface the toolkit made while the box was still being built (its base classes announce
     // themselves to assistive tools) would be the toolkit's own: it makes way for this one.
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
-    if (face && !dynamic_cast<TypedEditAccessible *>(face)) {
+    if (face && !dynamic_cast<accessible::TypedEditAccessible *>(face)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
         QAccessible::queryAccessibleInterface(box);
     }

@@ -144,6 +144,12 @@ bool isLineBreak(char32_t c)
 
 } // namespace
 
+bool typedByKeys(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return QChar::isPrint(c) || category == QChar::Other_Format || category == QChar::Other_PrivateUse;
+}
+
 void Control::typeText(const QString &text, bool multiLine, const TypeCharacter &type)
 {
     const QList<uint> characters = text.toUcs4();
@@ -159,7 +165,7 @@ void Control::typeText(const QString &text, bool multiLine, const TypeCharacter 
                 continue;
             character = QStringLiteral("\n");
             keyAscii = vbKeyReturn;
-        } else if (QChar::isPrint(c)) {
+        } else if (typedByKeys(c)) {
             character = QString::fromUcs4(&c, 1);
             // A typed key hands its handlers the first unit of its text, so a letter beyond the basic
             // plane meets them as its high surrogate here too.
@@ -174,7 +180,7 @@ void Control::typeText(const QString &text, bool multiLine, const TypeCharacter 
             return;
         if (keyAscii != original) {
             const auto replacement = static_cast<char32_t>(keyAscii);
-            if (keyAscii <= 0 || !QChar::isPrint(replacement))
+            if (keyAscii <= 0 || !typedByKeys(replacement))
                 continue; // swallowed, or a key rather than a character
             character = QString::fromUcs4(&replacement, 1);
         }

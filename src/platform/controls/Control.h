@@ -103,6 +103,11 @@ private:
     const std::function<void()> *m_heldChange = nullptr;
 };
 
+// Whether a key can type the character into a box: printable characters, and the invisible ones that shape
+// the text around them (the marks of writing direction, the joiner that makes one emoji of several), which
+// the toolkit's boxes take from a key as well; private-use characters too.
+bool typedByKeys(char32_t c);
+
 // A drop from elsewhere is copied, never moved, so that what a box's key handlers refuse stays where it
 // came from; a move within the box itself stays a move.
 void keepDropACopy(QWidget *box, QDropEvent *event);

@@ -1,7 +1,8 @@
 #include "platform/controls/Controls.h"
 
-#include "platform/controls/AccessibleEdits.h"
+#include "platform/controls/AccessibleControls.h"
 #include "platform/controls/DocumentTyping.h"
+#include "platform/controls/Reachable.h"
 #include "platform/forms/Form.h"
 
 #include <QAction>
@@ -84,7 +85,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent *event)
     // the first one; the others pass its handlers here.
     const QString typed = event->text();
     const qsizetype first = typed.size() > 1 && typed[0].isHighSurrogate() ? 2 : 1;
-    if (!isReadOnly() && typed.size() > first && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+    if (!isReadOnly() && typed.size() > first && typedByKeys(typed.toUcs4().constFirst()) && !(event->modifiers() & Qt::ControlModifier)) {
         QKeyEvent firstOnly(event->type(), event->key(), event->modifiers(), typed.left(first), event->isAutoRepeat());
         QLineEdit::keyPressEvent(&firstOnly);
         typePasted(typed.mid(first));
@@ -277,7 +278,7 @@ CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
     QObject::connect(this, &QPushButton::clicked, this, [this] {
         if (form() && form()->takeBlockedClick(this))
             return;
-        fire(Click);
+        runPress(this, [this] { fire(Click); });
     });
 }
 
@@ -588,6 +589,7 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 DTPicker::DTPicker(QWidget *parent) : QDateTimeEdit(parent)
 {
+    useTypedAccessibility(this);
     setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     showDate();
     QObject::connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { fire(Change); });
@@ -606,6 +608,20 @@ void DTPicker::showTime()
 }
 
 CARETIDE_CONTROL_KEYS(DTPicker, QDateTimeEdit)
+
+void DTPicker::typePasted(const QString &text)
+{
+    if (isReadOnly())
+        return;
+    // The handlers have seen each character already; the picker's own editing takes it as a key.
+    typeText(text, false, [this](const QString &character) {
+        const char16_t c = character[0].unicode();
+        const int key = c >= u'a' && c <= u'z' ? c - 32 : c < 0x7f ? int(c) : int(Qt::Key_unknown);
+        QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, character);
+        QDateTimeEdit::keyPressEvent(&typed);
+        return true;
+    });
+}
 
 // ---- TabControl ----
 

@@ -302,6 +302,10 @@ public:
     // "mm/dd/yyyy" date pickers and "hh:mm:ss AM/PM" time pickers.
     void showDate();
     void showTime();
+    // The line that shows the date, and text that comes at once typed into the picker character by
+    // character, through its key handlers, as if the nurse typed it (an assistive tool's text).
+    QLineEdit *editor() const { return lineEdit(); }
+    void typePasted(const QString &text);
 
     std::function<void()> Change;
 

@@ -1,5 +1,7 @@
 #include "platform/controls/Menus.h"
 
+#include "platform/controls/Reachable.h"
+
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/Form.h"
 
@@ -55,7 +57,7 @@ void MenuItem::fireClick()
     forms::Form *form = forms::Forms::owning(this);
     if (!Click || !isEnabled() || (form && !form->eventsEnabled()))
         return;
-    forms::runEvent(Click);
+    runPress(this, [this] { forms::runEvent(Click); });
 }
 
 } // namespace caretide::controls

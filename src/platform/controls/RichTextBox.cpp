@@ -1,6 +1,6 @@
 #include "platform/controls/RichTextBox.h"
 
-#include "platform/controls/AccessibleEdits.h"
+#include "platform/controls/AccessibleControls.h"
 #include "platform/controls/DocumentTyping.h"
 #include "platform/controls/RtfText.h"
 

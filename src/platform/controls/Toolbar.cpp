@@ -1,5 +1,7 @@
 #include "platform/controls/Toolbar.h"
 
+#include "platform/controls/Reachable.h"
+
 #include <QEvent>
 #include <QMenu>
 #include <QToolButton>
@@ -34,7 +36,7 @@ QToolButton *Toolbar::addButton(const QString &key, const QString &caption, cons
         button->setPopupMode(QToolButton::MenuButtonPopup);
         connect(menu, &QMenu::triggered, this, [this, key](QAction *item) { fire(ButtonMenuClick, key, item->data().toString()); });
     }
-    connect(button, &QToolButton::clicked, this, [this, key] { fire(ButtonClick, key); });
+    connect(button, &QToolButton::clicked, this, [this, key, button] { runPress(button, [&] { fire(ButtonClick, key); }); });
     QAction *action = addWidget(button);
     m_buttons.push_back({key, action, button});
     return button;

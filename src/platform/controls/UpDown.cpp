@@ -1,5 +1,7 @@
 #include "platform/controls/UpDown.h"
 
+#include "platform/controls/Reachable.h"
+
 #include <QToolButton>
 
 namespace caretide::controls {
@@ -15,8 +17,8 @@ UpDown::UpDown(QWidget *parent) : QWidget(parent), m_up(new QToolButton(this)), 
     m_down->setFocusPolicy(Qt::NoFocus);
     m_up->setAutoRepeat(true);
     m_down->setAutoRepeat(true);
-    QObject::connect(m_up, &QToolButton::clicked, this, [this] { clickUp(); });
-    QObject::connect(m_down, &QToolButton::clicked, this, [this] { clickDown(); });
+    QObject::connect(m_up, &QToolButton::clicked, this, [this] { runPress(m_up, [this] { clickUp(); }); });
+    QObject::connect(m_down, &QToolButton::clicked, this, [this] { runPress(m_down, [this] { clickDown(); }); });
 }
 
 void UpDown::resizeEvent(QResizeEvent *)

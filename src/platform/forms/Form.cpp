@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/ProgramState.h"
+#include "platform/controls/AccessibleControls.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/Timer.h"
 #include "platform/forms/AccessibleNames.h"
@@ -64,10 +65,10 @@ protected:
         }
         if (!form || !form->eventsEnabled() || keyCode == 0)
             return;
-        if (keyAscii == vbKeyReturn && form->defaultButton() && form->defaultButton()->isEnabled())
-            form->defaultButton()->click();
-        else if (keyAscii == vbKeyEscape && form->cancelButton() && form->cancelButton()->isEnabled())
-            form->cancelButton()->click();
+        // As from a control (Control::deliverKeyPress): a hidden or disabled button is not worked.
+        QAbstractButton *button = keyAscii == vbKeyReturn ? form->defaultButton() : keyAscii == vbKeyEscape ? form->cancelButton() : nullptr;
+        if (button && button->isEnabled() && button->isVisible())
+            button->click();
     }
 
     void keyReleaseEvent(QKeyEvent *event) override
@@ -156,6 +157,7 @@ void Form::buildWindow()
 {
     applyWindowsLook();
     watchFocus();
+    controls::useControlAccessibility();
     m_building = true;
     m_window = new FormWindow(this);
     m_window->setObjectName(m_name);

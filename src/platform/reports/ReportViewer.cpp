@@ -127,7 +127,11 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     connect(m_previous, &QToolButton::clicked, this, [this] { ShowPreviousPage(); });
     connect(m_next, &QToolButton::clicked, this, [this] { ShowNextPage(); });
     connect(m_last, &QToolButton::clicked, this, [this] { ShowLastPage(); });
-    connect(m_print, &QToolButton::clicked, this, [this] { PrintReport(); });
+    // The button prints only while the viewer offers printing: shown without it, by no road.
+    connect(m_print, &QToolButton::clicked, this, [this] {
+        if (m_enablePrintButton)
+            PrintReport();
+    });
     connect(m_zoomBox, &QComboBox::activated, this, [this](int index) { Zoom(m_zoomBox->itemData(index).toInt()); });
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt() + 1); });
     updateControls();

@@ -19,6 +19,7 @@
 #include "requests/flow/orschedule_data.h"
 #include "start/HospitalInfo.h"
 #include "start/RequestChecks.h"
+#include "start/UserRights.h"
 #include "start/modStart.h"
 
 #include <QLocale>
@@ -279,6 +280,8 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
     }
     switch (Index) {
     case 0: {
+        if (refusedWithoutRight(UserRightCode::ScheduleOperation, RightRefusal::ScheduleOperation))
+            return;
         if (refusedAsTooLong({{QStringLiteral("Remarks"), txtScheduleRemarks->Text(), column::ScheduleRemarks, txtScheduleRemarks}}))
             return;
         const QString procedureCode = txtOperation[0]->Text();

@@ -1,5 +1,6 @@
 // Text that enters a box by another road than typing (a paste by key or menu, a drop, an input method)
 // passes the same key handlers, character by character, as typed text does.
+#include "platform/controls/AccessibleControls.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/RichTextBox.h"
 #include "platform/forms/Form.h"
@@ -7,6 +8,7 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace caretide::controls {
@@ -98,6 +100,9 @@ TEST_F(TextRoads, EveryRoadPassesTheKeyHandlers)
         {"a line break in a one-line box", "txtUpper", QStringLiteral("ab\r\ncd\n"), QStringLiteral("ABCD")},
         {"line breaks in a multi-line box", "txtNotes", QStringLiteral("#1 a'b\r\nc\td\u2028e"), QStringLiteral("1 ab\ncd\ne")},
         {"an editable combo", "cboShift", QStringLiteral("7'AM"), QStringLiteral("7AM")},
+        // The marks of writing direction and the joiner that makes one emoji of two, as keys type them.
+        {"invisible format characters", "txtUpper", QString::fromUtf8("a\u200Fb\u200Ec \U0001F468\u200D\U0001F469"),
+         QString::fromUtf8("A\u200FB\u200EC \U0001F468\u200D\U0001F469")},
     };
     for (const test::TextRoad road : test::AllTextRoads) {
         for (const RoadCase &c : cases) {
@@ -262,6 +267,57 @@ TEST_F(TextRoads, APasswordBoxTellsNoToolItsText)
     EXPECT_EQ(face->textInterface()->text(0, 6), QString());
     int start = 0, end = 0;
     EXPECT_EQ(face->textInterface()->textAtOffset(1, QAccessible::WordBoundary, &start, &end), QString());
+}
+
+// What a password box tells assistive tools as the nurse types, pastes, clears or replaces its text:
+// stars, as many as the characters, and never a character of the text. Other boxes tell their text.
+namespace heard {
+QStringList texts;
+void listen(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted: texts << static_cast<QAccessibleTextInsertEvent *>(event)->textInserted(); break;
+    case QAccessible::TextRemoved: texts << static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved(); break;
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        texts << updated->textRemoved() << updated->textInserted();
+        break;
+    }
+    default: break;
+    }
+}
+} // namespace heard
+
+TEST_F(TextRoads, APasswordBoxSendsNoTextInItsEvents)
+{
+    // The toolkit hands its events to the program's filter only while an assistive tool listens, which no
+    // tool does here: the filter is given the events the toolkit's line edit sends, with the listener
+    // where the platform's bridge to assistive tools would take them.
+    const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(heard::listen);
+    ASSERT_NE(filter, nullptr) << "no filter stands before the bridge";
+    keepPasswordTextOutOfEvents();
+    form.txtUpper->setPasswordChar(QStringLiteral("*"));
+    const auto send = [&](QWidget *box) {
+        heard::texts.clear();
+        for (const char *typed : {"s", "e", "c"}) { // typed key by key
+            QAccessibleTextInsertEvent insert(box, 0, QLatin1String(typed));
+            filter(&insert);
+        }
+        QAccessibleTextInsertEvent pasted(box, 3, QStringLiteral("ret42"));
+        filter(&pasted);
+        QAccessibleTextRemoveEvent cleared(box, 0, QStringLiteral("secret42"));
+        filter(&cleared);
+        QAccessibleTextUpdateEvent replaced(box, 0, QStringLiteral("old"), QStringLiteral("new42"));
+        filter(&replaced);
+        return heard::texts;
+    };
+    const QStringList toldOfPassword = send(form.txtUpper);
+    const QStringList toldOfDigits = send(form.txtDigits);
+    QAccessible::installUpdateHandler(nullptr);
+    keepPasswordTextOutOfEvents();
+
+    EXPECT_EQ(toldOfPassword, (QStringList{"*", "*", "*", "*****", "********", "***", "*****"}));
+    EXPECT_EQ(toldOfDigits, (QStringList{"s", "e", "c", "ret42", "secret42", "old", "new42"}));
 }
 
 // A long text that comes at once takes time in proportion to its length, every character still meeting

@@ -1,0 +1,31 @@
+#pragma once
+
+class QWidget;
+
+namespace caretide::controls {
+
+// What an assistive tool (a screen reader, a dictation or switch tool) does to a control through the
+// accessibility interface takes the road keys and mouse take, and only while they could take it.
+//
+// Every control's interface comes from one factory. A control acts (a button is pressed, a box ticked,
+// an option chosen, a tab or menu entry chosen, a grid's or list's line selected, a combo's list
+// opened, a scroll bar moved, the focus taken) only while keys and mouse could reach it
+// (reachableNow: shown, enabled, not behind an open modal window), and a button at work on a press
+// takes no further one. Text set into a box (a text box, an editable combo's line, a multi-line or
+// rich-text box, a date picker) is typed: the range is selected and the text typed over it as a paste
+// is (its characters pass the window's key preview and the box's KeyPress, up to the box's length), and
+// a deletion is the Delete key pressed on it; a locked box takes nothing. A password box never tells
+// its text: not when read, and not in the events that tell tools of typed or removed text.
+//
+// The factory is installed before the first window is built.
+void useControlAccessibility();
+
+// A box whose interface the toolkit may have made while the box was still being built (its base classes
+// announce themselves to assistive tools) calls this once it is made, so that its interface is this one.
+void useTypedAccessibility(QWidget *box);
+
+// The events told to assistive tools pass a filter that puts stars for a password box's text. Installed
+// with the factory; installing it again puts it in front of whatever was installed after it.
+void keepPasswordTextOutOfEvents();
+
+} // namespace caretide::controls
