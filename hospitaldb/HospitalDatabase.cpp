@@ -31,6 +31,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/db/FolderLock.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
+#include <optional>
 #include <sqlite3.h>
 
 namespace caretide::hospitaldb {
@@ -276,6 +278,14 @@ void refuseForeignFolder(const QString &folder)
 void create(const QString &folder, const HospitalPlan &plan)
 {
     refuseForeignFolder(folder);
+    // Whatever is saved in a database a program works on would be lost with it: the folder is replaced
+    // only while nothing has it open, and nothing opens it until it has been.
+    std::optional<db::FolderLock> unused;
+    if (QFileInfo::exists(folder)) {
+        unused.emplace(folder, db::FolderLock::Mode::Exclusive);
+        if (unused->markable() && !unused->held())
+            throw cannotCreate(folder, QStringLiteral("it is in use; close Caretide, and whatever else has it open, first"));
+    }
     const Scale scale = plan.scale;
     const QFileInfo target(folder);
     const QString parent = target.absolutePath();
