@@ -10,6 +10,7 @@
 #include "mainwindow/chartmenu_data.h"
 #include "platform/db/Connection.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/db/ServerClock.h"
 #include "requests/entry/requestentry_data.h"
 #include "requests/flow/sendorders_data.h"
 #include "results/results_data.h"
@@ -329,15 +330,19 @@ const std::map<QString, Case> &cases()
     return all;
 }
 
-// Nurse 1001 signed on at MED2 on a fresh demo hospital, as a newcomer finds it.
+// Nurse 1001 signed on at MED2 on a fresh demo hospital, as a newcomer finds it the day after it was
+// made: the README tells them to keep using it.
 class ReadmeCases : public ::testing::Test {
 protected:
     void SetUp() override
     {
         const QString folder = QDir(m_dir.path()).filePath(QStringLiteral("demo"));
         create(folder, Scale::Demo);
+        db::ServerClock::setFixed(QDateTime::currentDateTime().addDays(1));
+        auto connection = open(folder);
+        moveDemoToToday(*connection, [this](const QString &line) { m_said << line; });
         objSignOn = std::make_unique<WardLogon::SignOn>();
-        objSignOn->useConnection(open(folder));
+        objSignOn->useConnection(std::move(connection));
         objSignOn->EmployeeCode = QStringLiteral("1001");
         objSignOn->Station = QStringLiteral("MED2");
         strStationID = QStringLiteral("MED2");
@@ -347,6 +352,7 @@ protected:
     void TearDown() override { objSignOn->disconnect(); }
 
     QTemporaryDir m_dir;
+    QStringList m_said;
 };
 
 TEST_F(ReadmeCases, EachRowOfTheTryTheseTableOpensWhatItSaysInAFreshDemoHospital)
@@ -358,7 +364,9 @@ TEST_F(ReadmeCases, EachRowOfTheTryTheseTableOpensWhatItSaysInAFreshDemoHospital
     // No discharge order waits for a cut-off time.
     EXPECT_FALSE(HospitalInfo.IsCutoffClearance);
 
-    const QString today = QDate::currentDate().toString(QStringLiteral("''yyyy-MM-dd''"));
+    EXPECT_EQ(m_said.size(), 1);
+    EXPECT_TRUE(m_said.value(0).contains(QStringLiteral("move 1 day(s) forward"))) << m_said.value(0).toStdString();
+    const QString today = db::ServerClock::now().date().toString(QStringLiteral("''yyyy-MM-dd''"));
     std::map<QString, int> named;
     for (const TableRow &row : rows) {
         SCOPED_TRACE((row.caseName + QStringLiteral(": ") + row.idNum).toStdString());
