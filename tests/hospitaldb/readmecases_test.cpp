@@ -16,6 +16,7 @@
 #include "results/results_data.h"
 #include "start/HospitalInfo.h"
 #include "start/RequestChecks.h"
+#include "start/SharedLookups.h"
 #include "start/UserRights.h"
 #include "start/modStart.h"
 
@@ -170,6 +171,22 @@ Gate roomWithClass()
 {
     return {QStringLiteral("the room has its class"), [](const TableRow &r) { return !ChartAdmission(r.idNum)->Room().RoomClassID.trimmed().isEmpty(); }};
 }
+// The admission is priced at the special class, and the row's example costs there what the row says, apart
+// from what its room's class costs.
+Gate specialClassPrice(const char *department, const char *code, const char *special, const char *ward)
+{
+    return {QStringLiteral("%1 %2 costs %3 in the special class, %4 in the room's").arg(QLatin1String(department), QLatin1String(code),
+                                                                                       QLatin1String(special), QLatin1String(ward)),
+            [=](const TableRow &r) {
+                ChartAdmission admission(r.idNum);
+                const QString shown = QStringLiteral("%1, where a ward patient pays %2").arg(QLatin1String(special), QLatin1String(ward));
+                return Get_PatientType(r.idNum, QStringLiteral("I"), admission->Room().RoomID) == QLatin1String("F")
+                       && examAmount(QLatin1String(department), QStringLiteral("F"), QLatin1String(code)).trimmed() == QLatin1String(special)
+                       && examAmount(QLatin1String(department), admission->Room().RoomClassID, QLatin1String(code)).trimmed()
+                              == QLatin1String(ward)
+                       && r.shows.contains(shown);
+            }};
+}
 Gate clinicalDepartmentsOffered()
 {
     return {QStringLiteral("clinical departments paid in cash"), [](const TableRow &r) {
@@ -270,7 +287,7 @@ const std::map<QString, Case> &cases()
                patientFlagInCash("okeymammo"), departmentInCash("EC"))}},
         {QStringLiteral("Special class prices"),
          {AT_MED2 " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatientSpecial WHERE IDNum = ? AND isSpecial = 1)",
-          requestGates({{"HS", &A::OkeyHS}, {"CT", &A::OkeyCT}})}},
+          plus(requestGates({{"HS", &A::OkeyHS}, {"CT", &A::OkeyCT}}), specialClassPrice("HS", "HS102", "4500", "3500"))}},
         {QStringLiteral("The departments' reports"),
          {AT_MED2 " AND EXISTS (SELECT 1 FROM RADIOLOGY..tbXRResult WHERE IDNum = ?) AND EXISTS (SELECT 1 FROM RADIOLOGY..tbUlResult WHERE IDNum = ?) "
                   "AND EXISTS (SELECT 1 FROM RADIOLOGY..tbCTResult WHERE IDNum = ?) AND EXISTS (SELECT 1 FROM RADIOLOGY..tbMRIResult WHERE IDNum = ?)",
