@@ -12,8 +12,10 @@
 #include "components/WardTasks/TaskOrders.h"
 #include "components/WardTasks/TaskOutcomes.h"
 #include "platform/db/Connection.h"
+#include "platform/db/EmbeddedConnection.h"
 #include "support/BenchSupport.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -95,6 +97,17 @@ std::vector<QString> farFrom(db::Connection &cn, const QString &id, int apart, i
     return ids;
 }
 
+// As many admissions as both hospitals hold by the rule, up to Admissions: the same number at each scale.
+int admissionsAtBothScales()
+{
+    size_t count = Admissions;
+    for (hospitaldb::Scale scale : bench::Scales) {
+        const auto cn = hospitaldb::open(bench::databaseFolder(scale));
+        count = std::min(count, bench::longestRecords(*cn, Admissions).size());
+    }
+    return static_cast<int>(count);
+}
+
 // One measuring run: "admission" or "chart", the scale, and which of the chosen admissions it reads.
 // The program has read a few other charts before, as it has once a nurse is at work.
 int measure(const QStringList &arguments)
@@ -149,9 +162,10 @@ int measure(const QStringList &arguments)
 
 int compare()
 {
+    const int admissions = admissionsAtBothScales();
     bench::note(QStringLiteral("%1 distinct confined admissions with the longest records at each scale, each read in a fresh "
                                "process after %2 other charts")
-                    .arg(Admissions)
+                    .arg(admissions)
                     .arg(WarmUp));
     struct Figure {
         const char *what;
@@ -160,12 +174,10 @@ int compare()
     };
     Figure figures[] = {{"admission", "ValidateAdmission and a read of the whole admission", {0, 0}},
                         {"chart", "the chart's lists and the patient's confinements", {0, 0}}};
-    for (int i = 0; i < 2; ++i)
-        bench::databaseFolder(bench::Scales[i]);
     for (Figure &f : figures) {
         bench::heading(QString::fromLatin1(f.title));
         std::vector<std::map<QString, bench::Sample>> runs(2);
-        for (int k = 0; k < Admissions; ++k) {
+        for (int k = 0; k < admissions; ++k) {
             const auto turn = bench::freshRunsInTurn(1, {{QLatin1String(f.what), QStringLiteral("demo"), QString::number(k)},
                                                          {QLatin1String(f.what), QStringLiteral("bench"), QString::number(k)}});
             for (size_t i = 0; i < 2; ++i)
@@ -193,5 +205,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Core, measure, compare);
+    return bench::run(argc, argv, bench::Application::Core, measure, compare, {QStringLiteral("chart"), QStringLiteral("test"), QStringLiteral("0")});
 }

@@ -109,6 +109,7 @@ int measure(const QStringList &arguments)
         QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
     });
 
+    bench::openChart(longest.idNum); // the window is opened from the chart
     frmCashAssessment &window = frmCashAssessment::instance();
     window.Load();
     window.lblDeptCode->setCaption(strStationID);
@@ -139,5 +140,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

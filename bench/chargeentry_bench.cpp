@@ -24,20 +24,20 @@ constexpr int Measurements = 9;
 constexpr double GoalMs = 20.0;
 constexpr double GoalRatio = 1.2;
 
-// A central-supply item the admission has had charged before, in stock and priced, but not posted today
-// (which would ask the nurse whether to repeat it).
+// A central-supply item in stock and priced, but not posted today (which would ask the nurse whether to
+// repeat it): one the admission has had charged before when there is one.
 QString itemCharged(db::Connection &cn, const QString &idNum)
 {
     const db::Recordset rs = cn.execute(QStringLiteral(
-        "SELECT K.ItemID FROM INVENTORY..tbInvStockCard K "
-        "JOIN INVENTORY..tbInvStock S ON S.ItemID = K.ItemID AND S.LocationID = '21' AND S.StockOnHand > 0 "
-        "JOIN INVENTORY..tbInvMaster M ON M.ItemID = K.ItemID AND M.SellingPriceIn > 0 "
-        "WHERE K.IDNum = ? AND K.LocationID = '21' AND K.ItemID NOT IN (SELECT ItemID FROM INVENTORY..tbInvStockCard "
+        "SELECT M.ItemID FROM INVENTORY..tbInvMaster M "
+        "JOIN INVENTORY..tbInvStock S ON S.ItemID = M.ItemID AND S.LocationID = '21' AND S.StockOnHand > 0 "
+        "WHERE M.SellingPriceIn > 0 AND M.ItemID NOT IN (SELECT ItemID FROM INVENTORY..tbInvStockCard "
         "  WHERE IDNum = ? AND substr(TransDate, 1, 10) = substr(GETDATE(), 1, 10)) "
-        "ORDER BY K.ItemID LIMIT 1"),
+        "ORDER BY CASE WHEN EXISTS (SELECT 1 FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ? AND K.LocationID = '21' "
+        "  AND K.ItemID = M.ItemID) THEN 0 ELSE 1 END, M.ItemID LIMIT 1"),
         {idNum, idNum});
     if (rs.eof())
-        qFatal("no central-supply item charged to %s", qPrintable(idNum));
+        qFatal("no central-supply item to charge to %s", qPrintable(idNum));
     return rs.value(0).toString();
 }
 
@@ -54,6 +54,7 @@ int measure(const QStringList &arguments)
     const QString item = itemCharged(cn, longest.idNum);
     strStationID = longest.station;
 
+    bench::openChart(longest.idNum); // the window is opened from the chart
     frmCharge &window = frmCharge::instance();
     window.Load();
     const db::Recordset departments = stationChargingCodes(strStationID);
@@ -98,5 +99,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

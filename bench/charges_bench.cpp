@@ -25,6 +25,7 @@ int measure(const QStringList &arguments)
     const bench::ChargeHistory longest = bench::longestChargeHistory(cn);
     strStationID = longest.station;
 
+    bench::openChart(longest.idNum); // the window is opened from the chart
     frmCharge &window = frmCharge::instance();
     window.Load();
     window.txtId->setText(longest.idNum);
@@ -32,7 +33,7 @@ int measure(const QStringList &arguments)
     bench::Sample times;
     for (int i = 0; i < Refreshes; ++i)
         times.add(bench::timedAction(QStringLiteral("the list of charges entered"), [&] { window.Get_Charges(); }));
-    if (window.mshflexList->Rows() - 1 != longest.lines)
+    if (longest.lines > 0 && window.mshflexList->Rows() - 1 != longest.lines)
         qFatal("%d lines listed, %d posted", window.mshflexList->Rows() - 1, longest.lines);
     bench::handBack(QStringLiteral("ms"), times.median());
     bench::handBack(QStringLiteral("lines"), longest.lines);
@@ -56,5 +57,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

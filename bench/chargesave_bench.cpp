@@ -51,7 +51,7 @@ QString first(db::Connection &cn, const char *statement, const QVariantList &val
 std::vector<QStringList> mixedLines(db::Connection &cn)
 {
     const QString item = first(cn, "SELECT S.ItemID FROM INVENTORY..tbInvStock S JOIN INVENTORY..tbInvMaster M ON M.ItemID = S.ItemID "
-                                   "WHERE S.LocationID = '21' AND S.StockOnHand > 1000 ORDER BY S.ItemID LIMIT 1");
+                                   "WHERE S.LocationID = '21' AND S.StockOnHand >= 200 ORDER BY S.ItemID LIMIT 1"); // enough for every save
     const QString service = first(cn, "SELECT OtherRevenueID FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'NS' "
                                       "ORDER BY OtherRevenueID LIMIT 1");
     QString heart = first(cn, "SELECT OtherRevenueID FROM BUILD_FILE..tbCoOtherRevenue WHERE SectionID = 'HS' "
@@ -91,10 +91,7 @@ int measure(const QStringList &arguments)
     strStationID = longest.station;
     const std::vector<QStringList> lines = mixedLines(cn);
     // The charge window is opened from the chart: the main window holds the admission.
-    blnSkipPatientList = true;
-    frmFinal &main = frmFinal::instance();
-    main.Load();
-    main.txtId->setText(longest.idNum);
+    bench::openChart(longest.idNum);
 
     Nurse nurse;
     forms::setMessageBoxHandler(&nurse);
@@ -134,5 +131,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

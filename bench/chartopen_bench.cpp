@@ -68,8 +68,8 @@ int measure(const QStringList &arguments)
     double ms = 0;
     for (const auto &[idNum, station] : charts)
         ms += bench::timedAction(QStringLiteral("a chart opened"), [&] { open(idNum, station); });
-    bench::handBack(QStringLiteral("ms"), ms / Charts);
-    bench::handBack(QStringLiteral("statements"), static_cast<double>(cn.statementsRun() - statementsBefore) / Charts);
+    bench::handBack(QStringLiteral("ms"), ms / charts.size());
+    bench::handBack(QStringLiteral("statements"), static_cast<double>(cn.statementsRun() - statementsBefore) / charts.size());
 
     // Then each chart opened again, and every other tab shown the first time for it.
     const bench::FailOnMessages noMessages; // a tab refused to the nurse would be a failure
@@ -96,5 +96,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

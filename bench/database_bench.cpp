@@ -88,14 +88,15 @@ int measure(const QStringList &arguments)
     auto cn = hospitaldb::open(folder);
     const std::vector<QString> ids = bench::spreadAdmissions(*cn, Queries, 0);
     std::vector<QString> warm = bench::spreadAdmissions(*cn, Queries, 0.5);
-    warm.resize(WarmUp);
+    warm.resize(std::min(warm.size(), static_cast<size_t>(WarmUp)));
+    const double queries = static_cast<double>(ids.size()); // fewer in a smaller hospital
     if (layer) {
         layerRun(*cn, warm);
-        bench::handBack(QStringLiteral("us"), layerRun(*cn, ids) * 1000.0 / Queries);
+        bench::handBack(QStringLiteral("us"), layerRun(*cn, ids) * 1000.0 / queries);
     } else {
         cn.reset();
         sqliteRun(folder, warm);
-        bench::handBack(QStringLiteral("us"), sqliteRun(folder, ids) * 1000.0 / Queries);
+        bench::handBack(QStringLiteral("us"), sqliteRun(folder, ids) * 1000.0 / queries);
     }
     return 0;
 }
@@ -125,5 +126,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Core, measure, compare);
+    return bench::run(argc, argv, bench::Application::Core, measure, compare, {QStringLiteral("layer"), QStringLiteral("test")});
 }

@@ -1,6 +1,6 @@
 // Opening the discharge order with all its grids (coded final diagnosis with its stored tags, posted
-// procedures, professional fees, checklist) for the 20 admissions with the most coded diagnoses and
-// posted procedures, chosen alike at the demo and bench scales. Each measurement runs in a fresh
+// procedures, professional fees, checklist) for the 20 confined admissions with the most coded diagnoses
+// and posted procedures (fewer in a smaller hospital), chosen alike at the demo and bench scales. Each measurement runs in a fresh
 // process and opens each order once; nine measurements per scale, demo and bench in turn, give the
 // median and the spread, then the bench/demo ratio and the statements run per order.
 #include "components/ChartFinder/Finder.h"
@@ -21,17 +21,27 @@ constexpr int Measurements = 9;
 constexpr double GoalMs = 50.0;   // an order opened, at the bench scale
 constexpr double GoalRatio = 1.2; // bench over demo
 
-QStringList mostCodedAdmissions(db::Connection &cn)
+struct Coded {
+    QStringList admissions;
+    int diagnoses = 0; // coded among them: the diagnosis grids hold at least as many rows
+};
+
+// The order is written while the patient is confined, from the chart: confined admissions only.
+Coded mostCodedAdmissions(db::Connection &cn)
 {
     const db::Recordset rs = cn.execute(
-        QStringLiteral("SELECT IDNum FROM (SELECT IDNUM AS IDNum, COUNT(*) AS N FROM PATIENT_DATA..TBPATIENTDIAGNOSIS GROUP BY IDNUM "
-                       "UNION ALL SELECT IDNum, COUNT(*) FROM BILLING..tbBillPostedProcedure GROUP BY IDNum) C "
-                       "GROUP BY IDNum ORDER BY SUM(N) DESC, IDNum LIMIT ?"),
+        QStringLiteral("SELECT IDNum, Diagnoses FROM (SELECT P.IDNum, "
+                       "(SELECT COUNT(*) FROM PATIENT_DATA..TBPATIENTDIAGNOSIS D WHERE D.IDNUM = P.IDNum) AS Diagnoses, "
+                       "(SELECT COUNT(*) FROM BILLING..tbBillPostedProcedure X WHERE X.IDNum = P.IDNum) AS Procedures "
+                       "FROM PATIENT_DATA..tbPatient P WHERE P.DischargeDate IS NULL AND P.RoomID IS NOT NULL) C "
+                       "ORDER BY Diagnoses + Procedures DESC, IDNum LIMIT ?"),
         {Orders});
-    QStringList ids;
-    for (int row = 0; row < rs.recordCount(); ++row)
-        ids << rs.at(row, 0).toString();
-    return ids;
+    Coded coded;
+    for (int row = 0; row < rs.recordCount(); ++row) {
+        coded.admissions << rs.at(row, 0).toString();
+        coded.diagnoses += rs.at(row, 1).toInt();
+    }
+    return coded;
 }
 
 int measure(const QStringList &arguments)
@@ -42,30 +52,30 @@ int measure(const QStringList &arguments)
     objChartFinder = std::make_unique<ChartFinder::Finder>();
     QString server;
     objChartFinder->InitConnection(cn, server);
-    const QStringList admissions = mostCodedAdmissions(cn);
-    if (admissions.size() < Orders)
-        qFatal("only %d admissions with coded diagnoses or posted procedures", static_cast<int>(admissions.size()));
+    const Coded coded = mostCodedAdmissions(cn);
+    const QStringList &admissions = coded.admissions;
+    if (admissions.isEmpty())
+        qFatal("no confined admission");
 
-    blnSkipPatientList = true;
-    frmFinal &main = frmFinal::instance();
-    main.Load();
     int rows = 0;
-    const long long statementsBefore = cn.statementsRun();
+    long long statements = 0;
     double ms = 0;
     for (const QString &idNum : admissions) {
+        bench::openChart(idNum); // the chart menu opens the order for the chart loaded
+        const long long before = cn.statementsRun();
         ms += bench::timedAction(QStringLiteral("the discharge order opened"), [&] {
-            main.txtId->setText(idNum);
             objChartFinder->ValidateAdmission(idNum);
             frmHBPS &order = frmHBPS::instance();
             order.Load();
             rows += order.mshflxICD->Rows();
             order.Unload();
         });
+        statements += cn.statementsRun() - before;
     }
-    if (rows < Orders * 10)
+    if (rows < coded.diagnoses)
         qFatal("the diagnosis grids did not load");
-    bench::handBack(QStringLiteral("ms"), ms / Orders);
-    bench::handBack(QStringLiteral("statements"), static_cast<double>(cn.statementsRun() - statementsBefore) / Orders);
+    bench::handBack(QStringLiteral("ms"), ms / admissions.size());
+    bench::handBack(QStringLiteral("statements"), static_cast<double>(statements) / admissions.size());
     forms::Forms::releaseAll();
     return 0;
 }
@@ -82,5 +92,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

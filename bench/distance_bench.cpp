@@ -5,7 +5,10 @@
 // of bench/README.md, each action judged against 100 ms at 2 ms, the wait below which a nurse feels none.
 //
 //   distance_bench [demo|bench] [--readme]
-// --readme writes the table into bench/README.md in place of the one there.
+// --readme writes the table into bench/README.md in place of the one there. A benchmark whose runs fail
+// is named and left out of the table, and the others go on.
+// The short run (--short) gathers the first benchmark's actions once on the test hospital, with no round
+// trip: the other benchmarks' short runs are their own tests.
 #include "support/BenchSupport.h"
 
 #include <QCoreApplication>
@@ -26,7 +29,7 @@ const char *const Programs[] = {"patientlist_bench",   "chartopen_bench",      "
                                 "dischargeorder_bench", "sendorder_bench"};
 
 // The round trips, in milliseconds: the first counts them without waiting.
-const char *const RoundTrips[] = {"0", "0.5", "2"};
+const QStringList RoundTrips = {QStringLiteral("0"), QStringLiteral("0.5"), QStringLiteral("2")};
 constexpr int Runs = 3;
 constexpr double GoalMs = 100.0; // at the last round trip
 
@@ -51,23 +54,31 @@ struct Action {
     std::vector<double> ms; // median of the runs' means, one per round trip
 };
 
-std::vector<Action> measureAll(const QString &scale)
+// The programs' actions at each round trip; the programs whose runs failed go into `failed`.
+std::vector<Action> measureAll(const std::vector<const char *> &programs, const QString &scale, int runsEach,
+                               const QStringList &roundTrips, QStringList &failed)
 {
     std::vector<Action> actions;
-    for (const char *program : Programs) {
+    for (const char *program : programs) {
         // The round trips in turn, so that whatever else the machine does falls on each alike.
-        std::vector<std::map<QString, bench::Sample>> figures(std::size(RoundTrips));
+        std::vector<std::map<QString, bench::Sample>> figures(static_cast<size_t>(roundTrips.size()));
         QStringList order;
-        for (int run = 0; run < Runs; ++run)
-            for (size_t r = 0; r < std::size(RoundTrips); ++r) {
-                const auto runs = bench::freshRunsOf(QLatin1String(program), 1, {scale},
-                                                     {{QLatin1String(bench::RoundTripVariable), QLatin1String(RoundTrips[r])}});
-                for (const auto &[name, sample] : runs.figures)
-                    figures[r][name].add(sample);
-                for (const QString &name : runs.order)
-                    if (!order.contains(name))
-                        order << name;
-            }
+        try {
+            for (int run = 0; run < runsEach; ++run)
+                for (size_t r = 0; r < figures.size(); ++r) {
+                    const auto runs = bench::freshRunsOf(QLatin1String(program), 1, {scale},
+                                                         {{QLatin1String(bench::RoundTripVariable), roundTrips[static_cast<qsizetype>(r)]}});
+                    for (const auto &[name, sample] : runs.figures)
+                        figures[r][name].add(sample);
+                    for (const QString &name : runs.order)
+                        if (!order.contains(name))
+                            order << name;
+                }
+        } catch (const std::exception &e) {
+            bench::note(QStringLiteral("FAILED: %1").arg(QString::fromLocal8Bit(e.what())));
+            failed << QLatin1String(program);
+            continue;
+        }
         for (const QString &figure : order) {
             const QStringList parts = figure.split(u'|');
             if (parts.size() != 3 || parts[0] != QLatin1String("action") || parts[2] != QLatin1String("ms"))
@@ -84,17 +95,16 @@ std::vector<Action> measureAll(const QString &scale)
     return actions;
 }
 
-QStringList table(const std::vector<Action> &actions)
+QStringList table(const std::vector<Action> &actions, const QStringList &roundTrips)
 {
     QStringList lines;
     QString head = QStringLiteral("| nurse action | statements | round trips |");
     QString rule = QStringLiteral("|---|---:|---:|");
-    for (const char *roundTrip : RoundTrips) {
-        head += qstrcmp(roundTrip, "0") == 0 ? QStringLiteral(" embedded |") : QStringLiteral(" at %1 ms |").arg(QLatin1String(roundTrip));
+    for (const QString &roundTrip : roundTrips) {
+        head += roundTrip == QLatin1String("0") ? QStringLiteral(" embedded |") : QStringLiteral(" at %1 ms |").arg(roundTrip);
         rule += QStringLiteral("---:|");
     }
-    lines << head + QStringLiteral(" ≤ %1 ms at %2 ms |").arg(GoalMs).arg(QLatin1String(RoundTrips[std::size(RoundTrips) - 1]))
-          << rule + QStringLiteral("---|");
+    lines << head + QStringLiteral(" ≤ %1 ms at %2 ms |").arg(GoalMs).arg(roundTrips.last()) << rule + QStringLiteral("---|");
     for (const Action &action : actions) {
         QString line = QStringLiteral("| %1 | %2 | %3 |").arg(action.name, count(action.statements), count(action.roundTrips));
         for (double ms : action.ms)
@@ -136,31 +146,44 @@ int compare()
                                "in turn, %2 fresh processes each; each figure the median of the processes' means")
                     .arg(scaleName)
                     .arg(Runs));
-    const std::vector<Action> actions = measureAll(scaleName);
+    QStringList failed;
+    const std::vector<Action> actions = measureAll({std::begin(Programs), std::end(Programs)}, scaleName, Runs, RoundTrips, failed);
 
-    const QStringList lines = table(actions);
+    const QStringList lines = table(actions, RoundTrips);
     bench::heading(QStringLiteral("the nurse's actions at a distance (%1 hospital)").arg(scaleName));
     for (const QString &line : lines)
         bench::note(line);
     const auto met = std::count_if(actions.begin(), actions.end(), [](const Action &a) { return a.ms.back() <= GoalMs; });
-    bench::note(QStringLiteral("%1 of %2 actions within %3 ms at %4 ms a round trip")
-                    .arg(met)
-                    .arg(actions.size())
-                    .arg(GoalMs)
-                    .arg(QLatin1String(RoundTrips[std::size(RoundTrips) - 1])));
+    bench::note(QStringLiteral("%1 of %2 actions within %3 ms at %4 ms a round trip").arg(met).arg(actions.size()).arg(GoalMs).arg(RoundTrips.last()));
+    if (!failed.isEmpty()) {
+        // A table without them would pass for the whole: the README keeps the last whole one.
+        bench::note(QStringLiteral("FAILED, left out of the table: %1").arg(failed.join(QStringLiteral(", "))));
+        return 1;
+    }
     if (arguments.contains(QStringLiteral("--readme")))
         writeReadme(lines, scaleName);
     return 0;
 }
 
+// The short run: the first benchmark's measuring run once on the test hospital, the round trips counted
+// without waiting, and the table printed.
 int measure(const QStringList &)
 {
-    qFatal("distance_bench measures through the other benchmarks' runs");
+    QStringList failed;
+    const QStringList roundTrips = {QStringLiteral("0")};
+    const std::vector<Action> actions = measureAll({Programs[0]}, QStringLiteral("test"), 1, roundTrips, failed);
+    for (const QString &line : table(actions, roundTrips))
+        bench::note(line);
+    if (!failed.isEmpty()) {
+        bench::note(QStringLiteral("FAILED: %1").arg(failed.join(QStringLiteral(", "))));
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Core, measure, compare);
+    return bench::run(argc, argv, bench::Application::Core, measure, compare, {QStringLiteral("short")});
 }

@@ -56,7 +56,8 @@ std::vector<Drug> pharmacyDrugs(db::Connection &cn)
     return drugs;
 }
 
-// The first drugs the admission has no request pending for (the send would refuse one).
+// The first drugs the admission has no request pending for (the send would refuse one): Rows of them, or
+// as many as a smaller pharmacy carries.
 std::vector<Drug> notPending(const std::vector<Drug> &drugs, const QStringList &pending)
 {
     std::vector<Drug> chosen;
@@ -65,9 +66,20 @@ std::vector<Drug> notPending(const std::vector<Drug> &drugs, const QStringList &
         if (std::none_of(pending.begin(), pending.end(), [&](const QString &p) { return p.endsWith(item); }))
             chosen.push_back(d);
         if (static_cast<int>(chosen.size()) == Rows)
-            return chosen;
+            break;
     }
-    qFatal("the pharmacy carries fewer than %d drugs not pending", Rows);
+    if (chosen.empty())
+        qFatal("the pharmacy carries no drug that is not pending");
+    return chosen;
+}
+
+// The first letters the nurse types: "AMOX" (the antibiotics), or those of a drug the pharmacy carries.
+QString lookedUp(const std::vector<Drug> &drugs)
+{
+    for (const Drug &d : drugs)
+        if (d.name.startsWith(QLatin1String("AMOX"), Qt::CaseInsensitive))
+            return QStringLiteral("AMOX");
+    return drugs.empty() ? QStringLiteral("AMOX") : drugs.front().name.left(4);
 }
 
 int measure(const QStringList &arguments)
@@ -100,18 +112,21 @@ int measure(const QStringList &arguments)
     strReqDoctorCode = QStringLiteral("D0001");
     strReqDoctorName = QStringLiteral("Villanueva, Ramon");
     double lookupMs = 0, sendMs = 0;
-    for (const QString &idNum : bench::longestRecords(cn, Admissions)) {
+    const QString letters = lookedUp(drugs);
+    const std::vector<QString> admissions = bench::longestRecords(cn, Admissions);
+    for (const QString &idNum : admissions) {
         main.txtId->setText(idNum);
         raiseChartReloadFlags();
         main.Load_PatientChart();
         const std::vector<Drug> rows = notPending(drugs, bench::pendingRequests(cn, idNum));
         frmPHEntry &window = frmPHEntry::instance();
         forms::ModalSeam::setDriver(QStringLiteral("frmPHEntry"), [&](forms::Form &) {
-            window.txtEntry->setText(QStringLiteral("AMOX"));
+            window.txtEntry->setText(letters);
             lookupMs += bench::timedAction(QStringLiteral("a drug looked up by the first letters of its name"), [&] { QTest::keyClick(window.txtEntry, Qt::Key_Return); });
             controls::FlexGrid &grid = *window.mshflexEntry;
-            grid.setRows(Rows + 1);
-            for (int r = 0; r < Rows; ++r) {
+            const int count = static_cast<int>(rows.size());
+            grid.setRows(count + 1);
+            for (int r = 0; r < count; ++r) {
                 const Drug &d = rows[static_cast<size_t>(r)];
                 const QStringList cells = {d.code, d.name, QStringLiteral("TID"), QStringLiteral("3"), d.price, QStringLiteral("AFTER MEALS"),
                                            QStringLiteral("0"), d.price, r % 4 == 0 ? QStringLiteral("Y") : QStringLiteral("N")};
@@ -129,8 +144,8 @@ int measure(const QStringList &arguments)
         });
         window.ShowModal();
     }
-    bench::handBack(QStringLiteral("lookup"), lookupMs / Admissions);
-    bench::handBack(QStringLiteral("send"), sendMs / Admissions);
+    bench::handBack(QStringLiteral("lookup"), lookupMs / admissions.size());
+    bench::handBack(QStringLiteral("send"), sendMs / admissions.size());
     forms::ModalSeam::clear();
     forms::setMessageBoxHandler(nullptr);
     forms::Forms::releaseAll();
@@ -151,5 +166,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

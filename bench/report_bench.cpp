@@ -7,7 +7,6 @@
 #include "platform/reports/SpreadsheetExport.h"
 #include "support/BenchSupport.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -49,14 +48,13 @@ const char *listTemplate = R"(<report title="Admissions by Station" page="Letter
   <pageFooter><row><text>Printed {#PrintDate}</text><text align="right">Page {#Page} of {#Pages}</text></row></pageFooter>
 </report>)";
 
-} // namespace
-
-int main(int argc, char *argv[])
+// One measuring run on the hospital of the scale given, which prints its figures: five of each, one on the
+// test hospital (the short run).
+int measure(const QStringList &arguments)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    auto cn = hospitaldb::open(bench::databaseFolder(hospitaldb::Scale::Demo));
+    const hospitaldb::Scale scale = hospitaldb::scaleFromName(arguments.value(0));
+    const int runs = scale == hospitaldb::Scale::Test ? 1 : Runs;
+    auto cn = hospitaldb::open(bench::databaseFolder(scale));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Admissions.RPT"));
     {
@@ -77,9 +75,9 @@ int main(int argc, char *argv[])
     bench::note(QStringLiteral("%1 rows, %2 pages; no goal is set for report output, the figures are for comparison")
                     .arg(report->data().rows.size())
                     .arg(pages.pages.size()));
-    const auto timed = [](const QString &what, const std::function<void()> &fn) {
+    const auto timed = [runs](const QString &what, const std::function<void()> &fn) {
         bench::Sample sample;
-        for (int run = 0; run < Runs; ++run)
+        for (int run = 0; run < runs; ++run)
             sample.add(bench::millisecondsOf(fn));
         bench::printSample(what, sample, QStringLiteral("ms"));
     };
@@ -88,4 +86,17 @@ int main(int argc, char *argv[])
     timed(QStringLiteral("render to PDF"), [&] { reports::writePdf(pages, dir.filePath(QStringLiteral("list.pdf"))); });
     timed(QStringLiteral("export to spreadsheet"), [&] { reports::exportSpreadsheet(*report, dir.filePath(QStringLiteral("list.xls"))); });
     return 0;
+}
+
+int compare()
+{
+    bench::freshRuns(1, {QStringLiteral("demo")});
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return bench::run(argc, argv, bench::Application::Gui, measure, compare, {QStringLiteral("test")});
 }

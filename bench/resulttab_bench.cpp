@@ -66,11 +66,8 @@ int measure(const QStringList &arguments)
     objStayLog = std::make_unique<WardTasks::StayLog>();
     objStayOutcomes = std::make_unique<WardTasks::StayOutcomes>();
 
-    blnSkipPatientList = true;
+    bench::openChart(patient.idNum); // the result lists are the loaded chart's
     frmFinal &main = frmFinal::instance();
-    main.Load();
-    main.txtId->setText(patient.idNum);
-    raiseChartReloadFlags();
 
     const long long statementsBefore = cn.statementsRun();
     bool loaded = true;
@@ -81,7 +78,8 @@ int measure(const QStringList &arguments)
                           &frmFinal::Get_MRIResults})
             loaded = (main.*load)() && loaded;
     });
-    if (!loaded || main.mshflexLabTabular->TextMatrix(2, 0).isEmpty())
+    const bool labListed = !main.mshflexLab->TextMatrix(1, 1).isEmpty();
+    if (!loaded || loadedChart().idNum != patient.idNum || (labListed && main.mshflexLabTabular->TextMatrix(2, 0).isEmpty()))
         qFatal("the result tab of %s did not load", qPrintable(patient.idNum));
     bench::handBack(QStringLiteral("ms"), ms);
     bench::handBack(QStringLiteral("statements"), static_cast<double>(cn.statementsRun() - statementsBefore));
@@ -109,5 +107,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

@@ -25,13 +25,6 @@ constexpr int Measurements = 9;
 constexpr double GoalMs = 100.0;  // the list opened, a return of 10 lines posted
 constexpr double GoalRatio = 1.2; // bench over demo
 
-QString firstText(db::Connection &cn, const QString &sql)
-{
-    const db::Recordset rs = cn.execute(sql);
-    if (rs.eof())
-        qFatal("no admission for: %s", qPrintable(sql));
-    return rs.value(0).toString();
-}
 
 int measure(const QStringList &arguments)
 {
@@ -45,13 +38,16 @@ int measure(const QStringList &arguments)
     objDispensedItems = std::make_unique<DispenseLog::DispensedItems>();
     objDispensedItems->InitConnection(cn);
 
-    const QString longest = firstText(cn, QStringLiteral("SELECT K.IDNum FROM INVENTORY..tbInvStockCard K JOIN INVENTORY..tbInvLocation L "
-                                                         "ON L.LocationID = K.LocationID WHERE ISNULL(L.InventoryType, '') <> 'C' "
-                                                         "GROUP BY K.IDNum ORDER BY COUNT(*) DESC, K.IDNum"));
+    // Where no medicine was issued yet, the list of the longest record, empty.
+    const db::Recordset medicines = cn.execute(QStringLiteral("SELECT K.IDNum FROM INVENTORY..tbInvStockCard K JOIN INVENTORY..tbInvLocation L "
+                                                              "ON L.LocationID = K.LocationID WHERE ISNULL(L.InventoryType, '') <> 'C' "
+                                                              "GROUP BY K.IDNum ORDER BY COUNT(*) DESC, K.IDNum"));
+    const bool issued = !medicines.eof();
+    const QString longest = issued ? medicines.value(0).toString() : bench::longestRecords(cn, 1).front();
     frmListPosted &list = frmListPosted::instance();
     list.IDNUM = longest;
     forms::ModalSeam::setDriver(QStringLiteral("frmListPosted"), [&](forms::Form &f) {
-        if (list.flexMSHList->Rows() < 2 || list.lblTotal->Caption().isEmpty())
+        if (issued && (list.flexMSHList->Rows() < 2 || list.lblTotal->Caption().isEmpty()))
             qFatal("nothing listed for %s", qPrintable(longest));
         f.Unload();
     });
@@ -64,8 +60,13 @@ int measure(const QStringList &arguments)
         "INVENTORY..tbInvStockCard WHERE TransType = 1 AND LocationID = '20' GROUP BY IDNum ORDER BY COUNT(DISTINCT CONCAT(RefNum, ItemID)) "
         "DESC, IDNum LIMIT 1) GROUP BY K.IDNum, K.RefNum, K.ItemID HAVING SUM(CASE K.TransType WHEN 1 THEN K.Quantity WHEN 2 THEN "
         "-K.Quantity ELSE 0 END) >= 1 ORDER BY K.RefNum, K.ItemID"));
-    if (out.recordCount() < Lines)
-        qFatal("no admission has %d issues out", Lines);
+    bench::handBack(QStringLiteral("list"), listMs);
+    if (out.recordCount() < Lines) { // a hospital that issued fewer has no such return to post
+        bench::note(QStringLiteral("no admission has %1 issues out: no return posted").arg(Lines));
+        forms::ModalSeam::clear();
+        forms::Forms::releaseAll();
+        return 0;
+    }
     const QString idNum = out.at(0, 0).toString();
     objPersonInfo->LoadInfo(idNum);
     ReturnPosting posting{objPersonInfo->HospitalNumber, idNum, objPersonInfo->Doctor,
@@ -80,7 +81,6 @@ int measure(const QStringList &arguments)
         const QString shown = objMedItem->Drug().ChargeSlip().CurrentCreditMemo();
         postMs = bench::timedAction(QStringLiteral("a return of 10 lines posted"), [&] { postReturn(posting, shown, objMedItem->Drug(), *objDispensedItems); });
     }
-    bench::handBack(QStringLiteral("list"), listMs);
     bench::handBack(QStringLiteral("post"), postMs);
     forms::ModalSeam::clear();
     forms::Forms::releaseAll();
@@ -101,5 +101,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

@@ -4,6 +4,7 @@
 #include "components/TermFind/TermDialog.h"
 #include "components/TermFind/frmTermSearch.h"
 #include "hospitaldb/demo/DemoCharts.h"
+#include "platform/db/Connection.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ModalSeam.h"
 #include "support/BenchSupport.h"
@@ -19,9 +20,33 @@ constexpr double Goal = 50; // milliseconds a keystroke
 
 const char *Words[] = {"FOREARM", "EXCISION", "LEFT KNEE", "DEBRIDEMENT"};
 
+// The operating room's services, as many as the catalogue holds.
+int operatingRoomServices(db::Connection &cn)
+{
+    return cn.execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'OR'")).value(0).toInt();
+}
+
+// The words typed: those the catalogue lists something for (a smaller catalogue may lack some).
+std::vector<QByteArray> wordsListed(db::Connection &cn)
+{
+    std::vector<QByteArray> words;
+    for (const char *word : Words)
+        if (cn.execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'OR' AND OtherRevenue LIKE ?"),
+                       {QStringLiteral("%") + QLatin1String(word) + u'%'})
+                .value(0)
+                .toInt()
+            > 0)
+            words.emplace_back(word);
+    if (words.empty())
+        qFatal("the operating room's catalogue lists none of the words");
+    return words;
+}
+
 int measure(const QStringList &arguments)
 {
     db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
+    const std::vector<QByteArray> words = wordsListed(cn);
+    const int services = operatingRoomServices(cn);
     TermFind::TermDialog dialog;
     dialog.setConnection(&cn);
     dialog.SearchMode = true;
@@ -40,12 +65,12 @@ int measure(const QStringList &arguments)
                                 search.grdList->viewport()->repaint();
                             }));
         };
-        for (const char *word : Words) {
-            for (const char *c = word; *c; ++c)
-                keystroke(*c);
+        for (const QByteArray &word : words) {
+            for (const char c : word)
+                keystroke(c);
             if (search.txtSearch->text().compare(QLatin1String(word), Qt::CaseInsensitive) != 0 || search.grdList->Rows() < 2)
-                qFatal("%s was not typed, or nothing was listed for it", word);
-            for (const char *c = word; *c; ++c)
+                qFatal("%s was not typed, or nothing was listed for it", word.constData());
+            for (qsizetype i = 0; i < word.size(); ++i)
                 keystroke(0);
         }
         search.cmdChoose->click();
@@ -55,8 +80,8 @@ int measure(const QStringList &arguments)
             qFatal("nothing chosen");
     });
     forms::ModalSeam::clear();
-    if (listed < hospitaldb::DemoOperatingRoomServices)
-        qFatal("the list held %d services, not %d", listed, hospitaldb::DemoOperatingRoomServices);
+    if (listed < services)
+        qFatal("the list held %d services, not %d", listed, services);
     bench::handBack(QStringLiteral("whole search"), opening);
     forms::Forms::releaseAll();
     return 0;
@@ -87,5 +112,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

@@ -1,5 +1,6 @@
-// Sending a discharge order of 10 coded diagnosis rows, 8 professional fees and 5 checklist items done,
-// for 20 admissions spread alike over the demo and bench hospitals: the nurse's click on "Send Final
+// Sending a discharge order of 10 coded diagnosis rows, 8 professional fees and 5 checklist items done
+// (fewer where the catalogues hold fewer), for 20 confined admissions spread alike over the demo and bench
+// hospitals: the nurse's click on "Send Final
 // Discharge Order to Billing" with the confirmation answered and the nurse accepted, from the checks
 // through the committed transaction. Each measurement runs in a fresh process and sends each order once;
 // nine measurements per scale, demo and bench in turn, give the median and the spread, then the
@@ -44,11 +45,12 @@ QStringList catalogueCodes(db::Connection &cn)
 }
 
 // The order as the nurse leaves it: ten coded rows, eight doctors with fees, the first five items done.
-void fill(frmHBPS &order, const QStringList &codes)
+// Returns the items done.
+int fill(frmHBPS &order, const QStringList &codes)
 {
     controls::FlexGrid &icd = *order.mshflxICD;
-    icd.setRows(12);
-    for (int i = 0; i < 10; ++i) {
+    icd.setRows(static_cast<int>(codes.size()) + 2);
+    for (int i = 0; i < codes.size(); ++i) {
         icd.setTextMatrix(i + 1, 1, codes[i]);
         icd.setTextMatrix(i + 1, 2, QString());
         icd.setTextMatrix(i + 1, 3, QStringLiteral("DIAGNOSIS %1").arg(i + 1));
@@ -61,24 +63,26 @@ void fill(frmHBPS &order, const QStringList &codes)
         fees.setTextMatrix(i + 1, 2, QStringLiteral("%1,500").arg(i + 1));
     }
     controls::FlexGrid &list = *order.mshFlexCheckList;
-    for (int row = 1; row <= 5 && row < list.Rows(); ++row)
+    int done = 0;
+    for (int row = 1; row <= 5 && row < list.Rows(); ++row, ++done)
         list.setTextMatrix(row, 4, QStringLiteral("2"));
+    return done;
 }
 
 int measure(const QStringList &arguments)
 {
     db::Connection &cn = bench::signOn(hospitaldb::scaleFromName(arguments.value(0)));
+    // What is measured is the order with its coded diagnoses and checklist (the demo hospital's settings).
+    cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET UseICDNurseDischarge = 1, IsAllowBillingCheckListEntry = 1"));
     Load_HospitalInfo();
     Get_ServerDate();
-    if (!HospitalInfo.UseICDNurseDischarge || !HospitalInfo.IsAllowBillingCheckListEntry)
-        qFatal("the coded final diagnosis and the checklist must be on");
     objChartFinder = std::make_unique<ChartFinder::Finder>();
     QString server;
     objChartFinder->InitConnection(cn, server);
-    const std::vector<QString> admissions = bench::spreadAdmissions(cn, Orders, 0.37);
+    const std::vector<QString> admissions = bench::spreadAdmissions(cn, Orders, 0.37, bench::Admitted::Confined);
     const QStringList codes = catalogueCodes(cn);
-    if (codes.size() < 10)
-        qFatal("the ICD catalogue has fewer than 10 codes");
+    if (codes.isEmpty())
+        qFatal("the ICD catalogue is empty");
 
     Yes yes;
     forms::setMessageBoxHandler(&yes);
@@ -87,17 +91,15 @@ int measure(const QStringList &arguments)
         dialog.Unload();
     });
 
-    blnSkipPatientList = true;
-    frmFinal &main = frmFinal::instance();
-    main.Load();
     double ms = 0;
     long long statements = 0;
+    int done = 0;
     for (const QString &idNum : admissions) {
-        main.txtId->setText(idNum);
+        bench::openChart(idNum); // the order is the loaded chart's
         objChartFinder->ValidateAdmission(idNum);
         frmHBPS &order = frmHBPS::instance();
         order.Load();
-        fill(order, codes);
+        done = fill(order, codes);
         const long long before = cn.statementsRun();
         ms += bench::timedAction(QStringLiteral("the discharge order sent"), [&] { order.Command1_Click(1); });
         statements += cn.statementsRun() - before;
@@ -106,10 +108,10 @@ int measure(const QStringList &arguments)
     }
     const db::Recordset sent = cn.execute(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurse_BillingCheckList WHERE UserID = '1001' AND IDNum = ?"),
                                           {admissions.front()});
-    if (sent.value(0).toInt() != 5)
+    if (sent.value(0).toInt() != done)
         qFatal("the checklist was not stored");
-    bench::handBack(QStringLiteral("ms"), ms / Orders);
-    bench::handBack(QStringLiteral("statements"), static_cast<double>(statements) / Orders);
+    bench::handBack(QStringLiteral("ms"), ms / admissions.size());
+    bench::handBack(QStringLiteral("statements"), static_cast<double>(statements) / admissions.size());
     forms::setMessageBoxHandler(nullptr);
     forms::ModalSeam::clear();
     forms::Forms::releaseAll();
@@ -128,5 +130,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

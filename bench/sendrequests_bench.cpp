@@ -65,7 +65,8 @@ int measure(const QStringList &arguments)
     strReqDoctorName = QStringLiteral("Villanueva, Ramon");
     double ms = 0;
     long long statements = 0;
-    for (const QString &idNum : bench::longestRecords(cn, Sends)) {
+    const std::vector<QString> admissions = bench::longestRecords(cn, Sends);
+    for (const QString &idNum : admissions) {
         main.txtId->setText(idNum);
         raiseChartReloadFlags();
         main.Load_PatientChart();
@@ -81,8 +82,8 @@ int measure(const QStringList &arguments)
             qFatal("the orders of %s were not sent", qPrintable(idNum));
         main.Form_Initialize();
     }
-    bench::handBack(QStringLiteral("ms"), ms / Sends);
-    bench::handBack(QStringLiteral("statements"), static_cast<double>(statements) / Sends);
+    bench::handBack(QStringLiteral("ms"), ms / admissions.size());
+    bench::handBack(QStringLiteral("statements"), static_cast<double>(statements) / admissions.size());
     forms::ModalSeam::clear();
     forms::Forms::releaseAll();
     return 0;
@@ -100,5 +101,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {QStringLiteral("test")});
 }

@@ -118,5 +118,5 @@ int compare()
 
 int main(int argc, char *argv[])
 {
-    return bench::run(argc, argv, bench::Application::Widgets, measure, compare);
+    return bench::run(argc, argv, bench::Application::Widgets, measure, compare, {});
 }

@@ -3,6 +3,7 @@
 #include "hospitaldb/demo/ChargeEntryRows.h"
 #include "hospitaldb/demo/ChargeSlipRows.h"
 #include "hospitaldb/demo/ChartMenuRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
 #include "hospitaldb/demo/DemoInventory.h"
@@ -31,10 +32,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/db/FolderLock.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -42,6 +45,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
+#include <optional>
 #include <sqlite3.h>
 
 namespace caretide::hospitaldb {
@@ -49,7 +53,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 44;
+constexpr int DemoGeneratorVersion = 45;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -145,6 +149,9 @@ void createFiles(const QString &folder, Scale scale)
     // The version is a hex digest and the scale one of our names: neither is outside input.
     main.exec(QStringLiteral("INSERT INTO %1 VALUES ('SchemaVersion', '%2'), ('Scale', '%3')")
                   .arg(QLatin1String(InfoTable), schemaVersion(), scaleName(scale)));
+    // The day the demo's dates are counted from (moveDemoToToday).
+    if (scale == Scale::Demo)
+        main.exec(QStringLiteral("INSERT INTO %1 VALUES ('MadeOn', '%2')").arg(QLatin1String(InfoTable), DemoReferenceDay.toString(Qt::ISODate)));
 }
 
 // Nobody else uses the files while the hospital is generated, and a failure discards the whole folder: the
@@ -276,6 +283,14 @@ void refuseForeignFolder(const QString &folder)
 void create(const QString &folder, const HospitalPlan &plan)
 {
     refuseForeignFolder(folder);
+    // Whatever is saved in a database a program works on would be lost with it: the folder is replaced
+    // only while nothing has it open, and nothing opens it until it has been.
+    std::optional<db::FolderLock> unused;
+    if (QFileInfo::exists(folder)) {
+        unused.emplace(folder, db::FolderLock::Mode::Exclusive);
+        if (unused->markable() && !unused->held())
+            throw cannotCreate(folder, QStringLiteral("it is in use; close Caretide, and whatever else has it open, first"));
+    }
     const Scale scale = plan.scale;
     const QFileInfo target(folder);
     const QString parent = target.absolutePath();
@@ -289,6 +304,8 @@ void create(const QString &folder, const HospitalPlan &plan)
     keepToOwner(building); // before any file is made in it
 
     try {
+        // The demo is built around its own day and then moved to today; the others around today.
+        const GenerationDay day(scale == Scale::Demo ? DemoReferenceDay : QDate::currentDate());
         createFiles(building, scale);
         {
             auto connection = open(building);
@@ -320,6 +337,7 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateChargeEntry(*connection, scale); // it marks admissions the charts have written
             generateChargeSlipCounters(*connection); // last: the counters stand past what was posted
             transaction.commit();
+            moveDemoToToday(*connection, [](const QString &) {});
             generating(*connection, false);
         }
         keepToOwner(building);

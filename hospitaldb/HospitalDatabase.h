@@ -59,6 +59,13 @@ bool ensureDemo(const QString &folder, Scale scale, const std::function<void(con
 // moves what is written where the hospital's own processes would (hospitaldb/triggers).
 std::unique_ptr<db::EmbeddedConnection> open(const QString &folder);
 
+// A demo hospital is made around its day: what it holds for "today" (requests processed this morning, a
+// service charged this morning) holds on the day it was made. Opened by the program on a later day, every
+// date in it moves forward by the days since (saying so through `say`), so that it holds on the day it is
+// used; "today" is the server's. The test hospital, whose rows the tests name by their dates, and a
+// database that was not generated are never touched.
+void moveDemoToToday(db::EmbeddedConnection &connection, const std::function<void(const QString &)> &say);
+
 // The folder in the user's data folder that `make run` uses.
 QString defaultDemoFolder();
 

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 flavour=${1:-run}
 case "$flavour" in
   run)   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARETIDE_SANITIZE=OFF -DCARETIDE_TESTS=OFF) ;; # only what make run starts
-  bench) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARETIDE_SANITIZE=OFF) ;;
+  bench) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARETIDE_SANITIZE=OFF -DCARETIDE_TESTS=OFF) ;; # the benchmarks alone
   test)  options=(-DCMAKE_BUILD_TYPE=Debug -DCARETIDE_SANITIZE=ON -DCARETIDE_SHARED_CORE=ON) ;;
   *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
 esac

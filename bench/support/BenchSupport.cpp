@@ -1,7 +1,14 @@
 #include "support/BenchSupport.h"
 #include "support/DistantConnection.h"
 
+#include "components/ChartFinder/Finder.h"
 #include "components/WardLogon/SignOn.h"
+#include "components/WardTasks/StayLog.h"
+#include "components/WardTasks/StayOutcomes.h"
+#include "components/WardTasks/TaskOrders.h"
+#include "components/WardTasks/TaskOutcomes.h"
+#include "mainwindow/ChartState.h"
+#include "mainwindow/frmFinal.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/controls/FlexGrid.h"
@@ -14,12 +21,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 #include <set>
 #include <ctime>
@@ -29,6 +38,9 @@ namespace caretide::bench {
 namespace {
 
 const char *MeasuringFlag = "--measuring-run";
+const char *ShortFlag = "--short";
+// Set for a short run and the processes it starts: the folder of the test hospital every scale stands for.
+const char *ShortHospitalVariable = "CARETIDE_BENCH_SHORT_HOSPITAL";
 const char *FigureMark = "@figure\t";
 
 QTextStream &out()
@@ -54,6 +66,8 @@ QString withUnit(double value, const QString &unit)
 
 QString databaseFolder(hospitaldb::Scale scale)
 {
+    if (qEnvironmentVariableIsSet(ShortHospitalVariable))
+        return qEnvironmentVariable(ShortHospitalVariable);
     const QString folder = QDir(QStringLiteral(CARETIDE_BENCH_DATA)).filePath(hospitaldb::scaleName(scale));
     QElapsedTimer timer;
     timer.start();
@@ -80,6 +94,32 @@ db::Connection &signOn(hospitaldb::Scale scale, const QString &employee, const Q
     objSignOn->Station = station;
     blnConnected = true;
     return sharedConnection();
+}
+
+void openChart(const QString &idNum)
+{
+    db::Connection &cn = sharedConnection();
+    if (!objChartFinder) {
+        objChartFinder = std::make_unique<ChartFinder::Finder>();
+        QString server;
+        objChartFinder->InitConnection(cn, server);
+    }
+    if (!objTaskOrders)
+        objTaskOrders = std::make_unique<WardTasks::TaskOrders>();
+    if (!objTaskOutcomes)
+        objTaskOutcomes = std::make_unique<WardTasks::TaskOutcomes>();
+    if (!objStayLog)
+        objStayLog = std::make_unique<WardTasks::StayLog>();
+    if (!objStayOutcomes)
+        objStayOutcomes = std::make_unique<WardTasks::StayOutcomes>();
+    blnSkipPatientList = true;
+    frmFinal &main = frmFinal::instance();
+    main.Load();
+    main.txtId->setText(idNum);
+    main.Load_PatientChart();
+    raiseChartReloadFlags();
+    if (loadedChart().idNum != idNum)
+        qFatal("the chart of %s did not load", qPrintable(idNum));
 }
 
 double Sample::median() const
@@ -191,19 +231,54 @@ Sample timedGridSaves(controls::FlexGrid &grid, const std::vector<QStringList> &
     return times;
 }
 
-int run(int argc, char *argv[], Application measuring, const std::function<int(const QStringList &)> &measure,
-        const std::function<int()> &compare)
+namespace {
+
+// A short run's test hospital: a fresh copy of the tests' own when the build has one, else made here.
+QString makeShortHospital(const QTemporaryDir &dir)
 {
-    if (argc < 2 || qstrcmp(argv[1], MeasuringFlag) != 0) {
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("test"));
+#ifdef CARETIDE_TEST_TEMPLATE
+    const QDir source(QStringLiteral(CARETIDE_TEST_TEMPLATE));
+    const QStringList files = source.entryList({QStringLiteral("*.db")}, QDir::Files);
+    if (!files.isEmpty() && QDir().mkpath(folder)) {
+        for (const QString &file : files)
+            QFile::copy(source.filePath(file), QDir(folder).filePath(file));
+        return folder;
+    }
+#endif
+    hospitaldb::create(folder, hospitaldb::Scale::Test);
+    return folder;
+}
+
+} // namespace
+
+int run(int argc, char *argv[], Application measuring, const std::function<int(const QStringList &)> &measure,
+        const std::function<int()> &compare, const QStringList &shortArguments)
+{
+    const bool shortRun = argc >= 2 && qstrcmp(argv[1], ShortFlag) == 0;
+    if (!shortRun && (argc < 2 || qstrcmp(argv[1], MeasuringFlag) != 0)) {
         QCoreApplication app(argc, argv);
-        return compare();
+        try {
+            return compare();
+        } catch (const std::exception &e) {
+            note(QStringLiteral("FAILED: %1").arg(QString::fromLocal8Bit(e.what())));
+            return 1;
+        }
     }
     // The program's report templates and media are installed in the build's bin folder, not beside
     // the benchmarks.
     setProgramFolder(QStringLiteral(CARETIDE_BIN_DIR));
-    QStringList arguments;
-    for (int i = 2; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    QStringList arguments = shortArguments;
+    if (!shortRun) {
+        arguments.clear();
+        for (int i = 2; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    std::unique_ptr<QTemporaryDir> shortHospital;
+    if (shortRun && !qEnvironmentVariableIsSet(ShortHospitalVariable)) {
+        shortHospital = std::make_unique<QTemporaryDir>();
+        qputenv(ShortHospitalVariable, QFile::encodeName(makeShortHospital(*shortHospital)));
+    }
     const auto measured = [&] {
         const int result = measure(arguments);
         if (result == 0)
@@ -246,7 +321,7 @@ ProgramRuns freshRunsOf(const QString &program, int runs, const QStringList &arg
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(path, QStringList{QLatin1String(MeasuringFlag)} + arguments);
         if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            qFatal("the measuring run %s %s failed", qPrintable(program), qPrintable(arguments.join(u' ')));
+            throw std::runtime_error(QStringLiteral("the measuring run %1 %2 failed").arg(program, arguments.join(u' ')).toStdString());
         const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         for (const QString &line : lines) {
             if (!line.startsWith(QLatin1String(FigureMark))) {
@@ -316,9 +391,18 @@ ChargeHistory longestChargeHistory(db::Connection &connection)
         "  SELECT K.IDNum, R.StationID FROM INVENTORY..tbInvStockCard K JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = K.RoomID"
         "  WHERE K.TransType = 1 AND K.RefNum LIKE 'C%N'"
         ") AS Charged GROUP BY IDNum, StationID ORDER BY Lines DESC, IDNum LIMIT 1"));
-    if (rs.eof())
-        throw Error(errors::InvalidProcedureCall, QStringLiteral("no charges posted"));
-    ChargeHistory longest{rs.value(0).toString(), QString(), rs.value(1).toString(), rs.value(2).toInt()};
+    ChargeHistory longest;
+    if (rs.eof()) { // a hospital where nothing was charged yet: the longest record, at its own station
+        longest.idNum = longestRecords(connection, 1).front();
+        longest.station = connection
+                              .execute(QStringLiteral("SELECT R.StationID FROM PATIENT_DATA..tbPatient P "
+                                                      "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID WHERE P.IDNum = ?"),
+                                       {longest.idNum})
+                              .value(0)
+                              .toString();
+    } else {
+        longest = {rs.value(0).toString(), QString(), rs.value(1).toString(), rs.value(2).toInt()};
+    }
     longest.hospNum = connection.execute(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {longest.idNum})
                           .value(0)
                           .toString();
@@ -353,23 +437,26 @@ std::vector<QString> longestRecords(db::Connection &connection, int count, int a
         numbers.insert(number);
         ids.push_back(id);
         if (static_cast<int>(ids.size()) == count)
-            return ids;
+            break;
     }
-    throw Error(errors::InvalidProcedureCall,
-                QStringLiteral("The hospital has %1 confined patients, too few for %2 lying %3 admissions apart.")
-                    .arg(rs.recordCount())
-                    .arg(count)
-                    .arg(apart));
+    if (ids.empty())
+        throw Error(errors::InvalidProcedureCall, QStringLiteral("The hospital has no confined patient."));
+    return ids;
 }
 
-std::vector<QString> spreadAdmissions(db::Connection &connection, int count, double phase)
+std::vector<QString> spreadAdmissions(db::Connection &connection, int count, double phase, Admitted which)
 {
-    const int total = connection.execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient")).value(0).toInt();
+    const QString admissions = which == Admitted::Confined
+                                   ? QStringLiteral("(SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE DischargeDate IS NULL AND RoomID IS NOT NULL)")
+                                   : QStringLiteral("PATIENT_DATA..tbPatient");
+    const int total = connection.execute(QStringLiteral("SELECT COUNT(*) FROM %1 AS A").arg(admissions)).value(0).toInt();
+    count = std::min(count, std::max(1, total / 2)); // a small hospital: as many as two phases can share out
     const int step = std::max(1, total / count);
     const int offset = std::min(step - 1, static_cast<int>(phase * step));
     const db::Recordset rs = connection.execute(
-        QStringLiteral("SELECT IDNum FROM (SELECT IDNum, ROW_NUMBER() OVER (ORDER BY IDNum) - 1 AS N FROM PATIENT_DATA..tbPatient) "
-                       "WHERE N % ? = ? ORDER BY IDNum LIMIT ?"),
+        QStringLiteral("SELECT IDNum FROM (SELECT IDNum, ROW_NUMBER() OVER (ORDER BY IDNum) - 1 AS N FROM %1 AS A) AS S "
+                       "WHERE N % ? = ? ORDER BY IDNum LIMIT ?")
+            .arg(admissions),
         {step, offset, count});
     if (rs.recordCount() < count)
         throw Error(errors::InvalidProcedureCall,

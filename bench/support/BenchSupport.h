@@ -30,6 +30,7 @@ inline constexpr hospitaldb::Scale Scales[] = {hospitaldb::Scale::Demo, hospital
 
 // The folder of the benchmark database of a scale, generated on first use and reused after; it is
 // rebuilt only when the program's schema or demo generator changed.
+// In a short run, every scale's folder is the run's test hospital.
 QString databaseFolder(hospitaldb::Scale scale);
 
 // Signs a station nurse on to the benchmark database of a scale, as the program does: the shared
@@ -42,6 +43,11 @@ db::Connection &signOn(hospitaldb::Scale scale, const QString &employee = QStrin
 // counts round trips without waiting): any benchmark's measuring runs then talk to it as across a ward's
 // network.
 inline constexpr char RoundTripVariable[] = "CARETIDE_BENCH_ROUND_TRIP_MS";
+
+// Opens the admission's chart in the station's main window the way the program does (the chart's load):
+// the windows a benchmark times are opened from the chart and write for the chart loaded there. Makes the
+// components the chart reads when they are missing; ends the run when the chart does not load.
+void openChart(const QString &idNum);
 
 // ---- Figures ----
 
@@ -103,10 +109,15 @@ private:
 // those arguments, in an application of the kind asked for (offscreen unless a platform is set); it
 // measures once and hands every figure back with handBack(). The benchmark itself calls compare, which
 // starts the runs with freshRuns() or freshRunsInTurn(), gathers each figure's values and prints them.
-// A run that fails ends the benchmark.
+// A run that fails ends the benchmark, which says so and fails.
+//
+// The short run (`<benchmark> --short`, which `make test` runs) is one measuring run in this process with
+// shortArguments, on a fresh copy of the test hospital that stands for every scale (databaseFolder()
+// gives it, also to the processes the run starts); nothing is compared or judged. It proves that the
+// benchmark still starts and measures: its measurement must then take what the small hospital holds.
 enum class Application { Core, Gui, Widgets };
 int run(int argc, char *argv[], Application measuring, const std::function<int(const QStringList &arguments)> &measure,
-        const std::function<int()> &compare);
+        const std::function<int()> &compare, const QStringList &shortArguments);
 void handBack(const QString &figure, double value);
 std::map<QString, Sample> freshRuns(int runs, const QStringList &arguments);
 // The measuring runs of another benchmark program beside this one, with environment variables added; the
@@ -115,6 +126,7 @@ struct ProgramRuns {
     std::map<QString, Sample> figures;
     QStringList order;
 };
+// A run that fails raises std::runtime_error naming it.
 ProgramRuns freshRunsOf(const QString &program, int runs, const QStringList &arguments,
                         const std::map<QString, QString> &environment = {});
 // Several measurements run in turn (the first, the second, ..., the first again), so that whatever else
@@ -151,7 +163,8 @@ std::function<void(const QString &scale, std::map<QString, Sample> &figures)> ti
 // The count confined admissions whose patients have the longest records (the most admissions), then the
 // longest stays, no two within `apart` admission numbers of each other: the rows of one admission's chart
 // lie together, so neighbours would share the pages that hold them, and they would be read for one
-// another. The same rule at every scale. Raises when the hospital has fewer.
+// another. The same rule at every scale. Fewer when the hospital holds fewer so far apart (a benchmark then
+// reads fewer); raises when it has no confined patient.
 std::vector<QString> longestRecords(db::Connection &connection, int count, int apart = 10);
 
 // The admission's requests still pending, as "department|item": a send refuses an item pending already,
@@ -159,11 +172,15 @@ std::vector<QString> longestRecords(db::Connection &connection, int count, int a
 QStringList pendingRequests(db::Connection &connection, const QString &idNum);
 
 // count admissions spread evenly over all of the hospital's admissions in number order, starting at
-// phase (0 to 1) of the step between two: two phases give two sets with no admission in common.
-std::vector<QString> spreadAdmissions(db::Connection &connection, int count, double phase);
+// phase (0 to 1) of the step between two: two phases give two sets with no admission in common. A hospital
+// with fewer than twice count admissions gives half of them.
+// Confined: the admissions still confined only.
+enum class Admitted { All, Confined };
+std::vector<QString> spreadAdmissions(db::Connection &connection, int count, double phase, Admitted which = Admitted::All);
 
 // The admission and station with the most charge lines the station posted (posted and cancelled, stock
-// items and others alike), with the patient's hospital number. Raises when nothing was charged.
+// items and others alike), with the patient's hospital number. Where nothing was charged yet, the
+// confined admission with the longest record at its station, with no line.
 struct ChargeHistory {
     QString idNum;
     QString hospNum;

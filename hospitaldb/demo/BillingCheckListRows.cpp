@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/BillingCheckListRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ConfinedPatients.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
@@ -54,7 +55,7 @@ void demoRows(db::Connection &connection, BillingCheckListBuilder &build)
     const QStringList surg3 = confinedAt(connection, QStringLiteral("SURG3"));
     if (surg3.isEmpty())
         return;
-    const QDate today = QDate::currentDate();
+    const QDate today = demoToday();
     DischargeNoticeRow n;
     n.idNum = surg3.first();
     n.recordStatus = QStringLiteral("P");

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/ChargeEntryRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DemoRandom.h"
@@ -96,7 +97,7 @@ private:
             "SELECT M.ItemID, M.SellingPriceIn FROM INVENTORY..tbInvStock S JOIN INVENTORY..tbInvMaster M ON M.ItemID = S.ItemID "
             "WHERE S.LocationID = '21' AND M.SellingPriceIn > 0 ORDER BY M.ItemID LIMIT 1"));
         PostedChargesBuilder posted(m_cn);
-        const QDateTime morning(QDate::currentDate(), QTime(7, 30));
+        const QDateTime morning(demoToday(), QTime(7, 30));
         int slip = 90001;
         for (int r = 0; r < confined.recordCount(); ++r) {
             const QString idNum = confined.at(r, 0).toString();

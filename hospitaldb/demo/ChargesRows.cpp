@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/ChargesRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/RowValues.h"
 #include "platform/db/Connection.h"
@@ -56,7 +57,7 @@ void generateCharges(db::Connection &connection, Scale scale)
     const db::Recordset confined = connection.execute(QStringLiteral(
         "SELECT P.IDNum, R.StationID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
         "WHERE P.DischargeDate IS NULL ORDER BY R.StationID, P.IDNum"));
-    const QDateTime now(QDate::currentDate(), QTime(8, 0));
+    const QDateTime now(demoToday(), QTime(8, 0));
 
     // Each use served one of the confined patients.
     for (size_t i = 0; i < tankUses.size() && confined.recordCount() > 0; ++i) {

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/DemoCharts.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoAges.h"
@@ -548,7 +549,7 @@ private:
         cn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET HowAdmittedID = CASE "
                                     "WHEN IDNum LIKE '%B' THEN 'OPD' WHEN IDNum LIKE '%3' OR IDNum LIKE '%7' THEN 'DA' "
                                     "WHEN IDNum LIKE '%9' THEN 'OPD' ELSE 'ER' END"));
-        const QDateTime now(QDate::currentDate(), QTime(7, 0));
+        const QDateTime now(demoToday(), QTime(7, 0));
         inSlices(cn(),
                  QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.RoomID, P.AttendingDr1, R.StationID, "
                                 "M.BirthDate, M.Sex "

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/DemoHospital.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ChargesRows.h"
 #include "hospitaldb/demo/DemoAges.h"
@@ -292,7 +293,7 @@ private:
     // most beds, and the out-patients' visits (admission numbers ending in "B", no room).
     void admissions(int historyDays, int outPatientsPerDay)
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = demoToday();
         const QDateTime now(today, QTime(7, 0));
         const QDateTime start = now.addDays(-historyDays);
         struct NextStay {

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/DemoInventory.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/AdministeredMedsRows.h"
 #include "hospitaldb/demo/ChartBuilder.h"
@@ -622,7 +623,7 @@ private:
     ChartBuilder m_requests;
     AdministeredMedsBuilder m_given;
     std::map<QString, std::vector<QString>> m_nurses;
-    const QDateTime m_now = QDateTime(QDate::currentDate(), QTime(7, 0));
+    const QDateTime m_now = QDateTime(demoToday(), QTime(7, 0));
     int m_slip = 4100001;
     int m_creditMemo = 1001;
     int m_nextRequest = 1;

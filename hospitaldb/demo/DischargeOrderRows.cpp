@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/DischargeOrderRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ConfinedPatients.h"
 #include "platform/db/Connection.h"
@@ -161,7 +162,7 @@ void cancelPendingRequests(db::Connection &connection, const QString &idNum, con
 
 void demoOrders(db::Connection &connection, DischargeOrderBuilder &build)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = demoToday();
     const QDateTime morning(today, QTime(8, 30));
     const QStringList med2 = confinedAt(connection, QStringLiteral("MED2"));
     const QStringList surg3 = confinedAt(connection, QStringLiteral("SURG3"));

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/HemodialysisRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/DemoCharts.h"
 #include "platform/db/Connection.h"
@@ -62,7 +63,7 @@ void generateHemodialysis(db::Connection &connection, Scale scale)
         QStringLiteral("SELECT DoctorID FROM BUILD_FILE..tbCoDoctor ORDER BY DoctorID LIMIT 3"));
     if (nephrologists.recordCount() == 0)
         return;
-    const QDateTime now(QDate::currentDate(), QTime(8, 0));
+    const QDateTime now(demoToday(), QTime(8, 0));
     // The fourth to sixth patients of every station: one waiting for the unit, one done, one revoked.
     const std::array<std::pair<int, const char *>, 3> plans = {{{3, ""}, {4, "X"}, {5, "R"}}};
     for (const ConfinedPlace &patient : confinedByStation(connection)) {

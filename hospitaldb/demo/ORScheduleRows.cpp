@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/ORScheduleRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/DemoAges.h"
 #include "hospitaldb/demo/DemoRandom.h"
@@ -167,7 +168,7 @@ private:
             byStation[rs.at(r, 2).toString()].push_back(
                 {rs.at(r, 0).toString(), rs.at(r, 1).toString(), rs.at(r, 2).toString(),
                  rs.at(r, 3).toString() + QStringLiteral(", ") + rs.at(r, 4).toString() + u' ' + rs.at(r, 5).toString(),
-                 ageInYears(rs.at(r, 6).toDate(), QDate::currentDate()), rs.at(r, 7).toString() == QLatin1String("F")});
+                 ageInYears(rs.at(r, 6).toDate(), demoToday()), rs.at(r, 7).toString() == QLatin1String("F")});
         for (size_t round = 0;; ++round) {
             bool any = false;
             for (const auto &[station, patients] : byStation)
@@ -209,7 +210,7 @@ private:
     // week from the day the database is made; every booking confirms a station's request.
     void week()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = demoToday();
         for (int day = 0; day < 7; ++day) {
             for (const RoomPlan &room : demoRooms) {
                 QDateTime at(today.addDays(day), QTime(7, 0));
@@ -233,7 +234,7 @@ private:
         std::map<QString, const Patient *> first;
         for (const Patient &p : m_patients)
             first.emplace(p.station, &p);
-        const QDate today = QDate::currentDate();
+        const QDate today = demoToday();
         for (const auto &[station, patient] : first) {
             for (int i = 0; i < 2; ++i)
                 m_build.request(requestFor(i == 0 ? *patient : nextPatientAt(station), 

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/PostedChargesRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/DemoRandom.h"
 #include "hospitaldb/demo/RowValues.h"
@@ -74,7 +75,7 @@ public:
         load();
         if (m_services.empty() && m_supplies.empty())
             return;
-        const QDateTime now(QDate::currentDate(), QTime(7, 0));
+        const QDateTime now(demoToday(), QTime(7, 0));
         const db::Recordset stays = m_cn.execute(
             QStringLiteral("SELECT P.IDNum, P.HospNum, P.RoomID, R.StationID, R.RoomClassID, P.AdmDate, P.DischargeDate "
                            "FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/RequestDetailsRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoCharts.h"
@@ -63,7 +64,7 @@ private:
     // The first confined patients of every station, in room order, each meet one message of the ticks.
     void stations()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = demoToday();
         for (const ConfinedPlace &patient : confinedByStation(m_connection)) {
             const QString &idNum = patient.idNum;
             const QString &hospNum = patient.hospNum;

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/ResultsRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
@@ -147,7 +148,7 @@ class ResultsGenerator {
 public:
     ResultsGenerator(db::Connection &connection, Scale scale)
         : m_build(connection), m_chart(connection), m_random(0x5E5017ED + static_cast<int>(scale)),
-          m_now(QDate::currentDate(), QTime(7, 0))
+          m_now(demoToday(), QTime(7, 0))
     {
         const db::Recordset prices = connection.execute(QStringLiteral("SELECT LabexamID, RateA FROM BUILD_FILE..tbCoLabExam"));
         for (const auto &row : prices.rows())

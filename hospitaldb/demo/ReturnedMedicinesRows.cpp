@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/ReturnedMedicinesRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/DemoAges.h"
 #include "hospitaldb/demo/DemoCharts.h"
@@ -26,7 +27,7 @@ void generateReturnedMedicinesRows(db::Connection &connection, Scale scale)
                                               {patient.hospNum})
                                .value(0)
                                .toDate();
-        if (ageInYears(born, QDate::currentDate()) < 60)
+        if (ageInYears(born, demoToday()) < 60)
             continue;
         connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET PharmaSeniorDiscounted = 1 WHERE IDNum = ?"),
                            {patient.idNum});

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/RoomTransferRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ConfinedPatients.h"
 #include "hospitaldb/demo/DemoCharts.h"
@@ -86,7 +87,8 @@ void generateRoomTransferRows(db::Connection &connection, Scale scale)
 {
     if (scale == Scale::Test)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
+    // Its morning: the moves and processed orders below are this morning's, whenever the demo is made.
+    const QDateTime now(demoToday(), QTime(10, 0));
 
     // Billing processed two orders: one patient may go home, the other still waits for a request.
     const QStringList clear = freeAtMed2(connection, 0);

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/StationServicesRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
@@ -294,7 +295,7 @@ private:
         const db::Recordset confined = m_connection.execute(QStringLiteral(
             "SELECT P.IDNum, R.StationID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
             "WHERE P.DischargeDate IS NULL ORDER BY P.IDNum"));
-        const QDate today = QDate::currentDate();
+        const QDate today = demoToday();
         int next = 1;
         const auto number = [&next] { return QStringLiteral("R%1").arg(next++, 8, 10, QLatin1Char('0')); };
         for (int r = 0; r < confined.recordCount(); ++r) {

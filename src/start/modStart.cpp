@@ -62,6 +62,15 @@ db::Connection &sharedConnection()
     return objSignOn->SQLConnection();
 }
 
+void abandonOpenTransactions()
+{
+    if (!objSignOn || !objSignOn->Connected())
+        return;
+    db::Connection &connection = objSignOn->SQLConnection();
+    while (connection.transactionDepth() > 0)
+        connection.rollbackTransaction();
+}
+
 namespace {
 
 // Creates the components in their order and connects them: the code search and the ICD search are

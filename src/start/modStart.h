@@ -56,6 +56,10 @@ extern std::unique_ptr<WardLogon::SignOn> objSignOn;
 // The shared connection (objSignOn.SQLConnection); raises when nobody has signed on.
 db::Connection &sharedConnection();
 
+// Rolls back what the shared connection has begun, at every depth, when there is one: the program is
+// ending without its windows closing, and nothing half-written may stay behind.
+void abandonOpenTransactions();
+
 // True once the sign-on has opened the connection.
 extern bool blnConnected;
 

@@ -2,6 +2,7 @@
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/db/FolderLock.h"
 #include "platform/reports/Report.h"
 #include "support/DemoHospital.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -128,6 +130,65 @@ TEST(HospitalDatabase, NeverReplacesAFolderItDidNotMake)
         EXPECT_TRUE(e.description().contains(QStringLiteral("not a Caretide hospital database"))) << e.description().toStdString();
     }
     EXPECT_TRUE(QFile::exists(other.fileName()));
+}
+
+// "Starting over" while a program works on the database would lose what it saves afterwards: neither the
+// database tool nor the program's own rebuild replaces a folder that a connection has open, and nothing
+// opens a folder while it is being replaced.
+TEST(HospitalDatabase, NeverReplacesADatabaseInUse)
+{
+    enum class Road { TheTool, TheProgramsRebuild };
+    const struct {
+        const char *name;
+        Road road;
+    } cases[] = {{"caretide-hospitaldb create", Road::TheTool}, {"the program's own create", Road::TheProgramsRebuild}};
+    const QString kept = QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseUserRights WHERE EmployeeID = 'KEPT'");
+    const auto testHospital = [](const QTemporaryDir &dir) {
+        const QDir source(QStringLiteral(CARETIDE_TEST_TEMPLATE));
+        for (const QString &file : source.entryList({QStringLiteral("*.db")}, QDir::Files))
+            QFile::copy(source.filePath(file), QDir(dir.path()).filePath(file));
+        return dir.path();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString folder = testHospital(dir);
+        auto inUse = open(folder);
+        inUse->execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('KEPT', '1')"));
+        const auto replace = [&]() -> QString {
+            if (c.road == Road::TheTool) {
+                QProcess tool;
+                tool.start(QStringLiteral(CARETIDE_BIN_DIR "/caretide-hospitaldb"), {QStringLiteral("create"), QStringLiteral("test"), folder});
+                tool.waitForFinished(60000);
+                return tool.exitCode() == 0 ? QString() : QString::fromLocal8Bit(tool.readAllStandardError());
+            }
+            try {
+                create(folder, Scale::Test);
+                return QString();
+            } catch (const Error &e) {
+                return e.description();
+            }
+        };
+        const QString refusal = replace();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("it is in use; close Caretide"))) << refusal.toStdString();
+        EXPECT_EQ(inUse->execute(kept).value(0).toInt(), 1);
+        EXPECT_EQ(open(folder)->execute(kept).value(0).toInt(), 1);
+        if (c.road == Road::TheTool) { // once nothing has it open, it is made anew
+            inUse.reset();
+            EXPECT_EQ(replace(), QString());
+            EXPECT_EQ(open(folder)->execute(kept).value(0).toInt(), 0);
+        }
+    }
+
+    QTemporaryDir dir;
+    db::FolderLock replacing(testHospital(dir), db::FolderLock::Mode::Exclusive);
+    ASSERT_TRUE(replacing.held());
+    try {
+        open(dir.path());
+        ADD_FAILURE() << "opened while being replaced";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("being replaced"))) << e.description().toStdString();
+    }
 }
 
 // The demo hospital as `make run` makes it: whole, and with every station's census full enough to work.

@@ -10,11 +10,13 @@
 #include "mainwindow/chartmenu_data.h"
 #include "platform/db/Connection.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/db/ServerClock.h"
 #include "requests/entry/requestentry_data.h"
 #include "requests/flow/sendorders_data.h"
 #include "results/results_data.h"
 #include "start/HospitalInfo.h"
 #include "start/RequestChecks.h"
+#include "start/SharedLookups.h"
 #include "start/UserRights.h"
 #include "start/modStart.h"
 
@@ -169,6 +171,22 @@ Gate roomWithClass()
 {
     return {QStringLiteral("the room has its class"), [](const TableRow &r) { return !ChartAdmission(r.idNum)->Room().RoomClassID.trimmed().isEmpty(); }};
 }
+// The admission is priced at the special class, and the row's example costs there what the row says, apart
+// from what its room's class costs.
+Gate specialClassPrice(const char *department, const char *code, const char *special, const char *ward)
+{
+    return {QStringLiteral("%1 %2 costs %3 in the special class, %4 in the room's").arg(QLatin1String(department), QLatin1String(code),
+                                                                                       QLatin1String(special), QLatin1String(ward)),
+            [=](const TableRow &r) {
+                ChartAdmission admission(r.idNum);
+                const QString shown = QStringLiteral("%1, where a ward patient pays %2").arg(QLatin1String(special), QLatin1String(ward));
+                return Get_PatientType(r.idNum, QStringLiteral("I"), admission->Room().RoomID) == QLatin1String("F")
+                       && examAmount(QLatin1String(department), QStringLiteral("F"), QLatin1String(code)).trimmed() == QLatin1String(special)
+                       && examAmount(QLatin1String(department), admission->Room().RoomClassID, QLatin1String(code)).trimmed()
+                              == QLatin1String(ward)
+                       && r.shows.contains(shown);
+            }};
+}
 Gate clinicalDepartmentsOffered()
 {
     return {QStringLiteral("clinical departments paid in cash"), [](const TableRow &r) {
@@ -269,7 +287,7 @@ const std::map<QString, Case> &cases()
                patientFlagInCash("okeymammo"), departmentInCash("EC"))}},
         {QStringLiteral("Special class prices"),
          {AT_MED2 " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatientSpecial WHERE IDNum = ? AND isSpecial = 1)",
-          requestGates({{"HS", &A::OkeyHS}, {"CT", &A::OkeyCT}})}},
+          plus(requestGates({{"HS", &A::OkeyHS}, {"CT", &A::OkeyCT}}), specialClassPrice("HS", "HS102", "4500", "3500"))}},
         {QStringLiteral("The departments' reports"),
          {AT_MED2 " AND EXISTS (SELECT 1 FROM RADIOLOGY..tbXRResult WHERE IDNum = ?) AND EXISTS (SELECT 1 FROM RADIOLOGY..tbUlResult WHERE IDNum = ?) "
                   "AND EXISTS (SELECT 1 FROM RADIOLOGY..tbCTResult WHERE IDNum = ?) AND EXISTS (SELECT 1 FROM RADIOLOGY..tbMRIResult WHERE IDNum = ?)",
@@ -329,15 +347,19 @@ const std::map<QString, Case> &cases()
     return all;
 }
 
-// Nurse 1001 signed on at MED2 on a fresh demo hospital, as a newcomer finds it.
+// Nurse 1001 signed on at MED2 on a fresh demo hospital, as a newcomer finds it the day after it was
+// made: the README tells them to keep using it.
 class ReadmeCases : public ::testing::Test {
 protected:
     void SetUp() override
     {
         const QString folder = QDir(m_dir.path()).filePath(QStringLiteral("demo"));
         create(folder, Scale::Demo);
+        db::ServerClock::setFixed(QDateTime::currentDateTime().addDays(1));
+        auto connection = open(folder);
+        moveDemoToToday(*connection, [this](const QString &line) { m_said << line; });
         objSignOn = std::make_unique<WardLogon::SignOn>();
-        objSignOn->useConnection(open(folder));
+        objSignOn->useConnection(std::move(connection));
         objSignOn->EmployeeCode = QStringLiteral("1001");
         objSignOn->Station = QStringLiteral("MED2");
         strStationID = QStringLiteral("MED2");
@@ -347,6 +369,7 @@ protected:
     void TearDown() override { objSignOn->disconnect(); }
 
     QTemporaryDir m_dir;
+    QStringList m_said;
 };
 
 TEST_F(ReadmeCases, EachRowOfTheTryTheseTableOpensWhatItSaysInAFreshDemoHospital)
@@ -358,7 +381,9 @@ TEST_F(ReadmeCases, EachRowOfTheTryTheseTableOpensWhatItSaysInAFreshDemoHospital
     // No discharge order waits for a cut-off time.
     EXPECT_FALSE(HospitalInfo.IsCutoffClearance);
 
-    const QString today = QDate::currentDate().toString(QStringLiteral("''yyyy-MM-dd''"));
+    EXPECT_EQ(m_said.size(), 1);
+    EXPECT_TRUE(m_said.value(0).contains(QStringLiteral("move 1 day(s) forward"))) << m_said.value(0).toStdString();
+    const QString today = db::ServerClock::now().date().toString(QStringLiteral("''yyyy-MM-dd''"));
     std::map<QString, int> named;
     for (const TableRow &row : rows) {
         SCOPED_TRACE((row.caseName + QStringLiteral(": ") + row.idNum).toStdString());

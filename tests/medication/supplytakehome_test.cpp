@@ -368,8 +368,9 @@ TEST_F(SupplyAndTakeHome, CancellingATakeHomeRequest)
         });
         ASSERT_FALSE(messages.prompts().empty());
         EXPECT_TRUE(messages.prompts()[0].startsWith(c.prompt)) << messages.prompts()[0].toStdString();
-        if (c.processedMeanwhile)
+        if (c.processedMeanwhile) {
             EXPECT_TRUE(messages.prompts().last().startsWith(QStringLiteral("Revoke transaction can not proceed. Item(s)/exam(s) requested has been processed")));
+        }
         EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ISNULL(RECORDSTATUS, ''), '|', ISNULL(REVOKE_USERID, ''), '|', ISNULL(REVOKE_STATIONID, '')) "
                                         "FROM STATION..TBNURSEHOMEMEDS")),
                   c.after);

@@ -193,8 +193,9 @@ TEST_F(ORScheduleTest, SaveRefusesWhatCannotBeScheduled)
         ASSERT_EQ(messages.prompts(), QStringList{QLatin1String(c.message)});
         EXPECT_EQ(requestCount(), before + (c.saved ? 1 : 0));
         EXPECT_EQ(main.txtScheduleRemarks->Text().isEmpty(), c.saved); // a refusal keeps the entry
-        if (!c.saved && !c.cleared)
+        if (!c.saved && !c.cleared) {
             EXPECT_EQ(messages.last().title, QStringLiteral("Notification!"));
+        }
     }
 }
 
@@ -374,8 +375,9 @@ TEST_P(RevokeTest, RevokeNeedsAnOpenRequestTheRightAndAValidatedUser)
     click(main, QStringLiteral("cmdSaveSchedule(3)"));
     EXPECT_EQ(messages.prompts(), c.prompts);
     EXPECT_EQ(statusAfter, QLatin1String(c.statusAfter));
-    if (c.signs && !c.confirmedMeanwhile)
+    if (c.signs && !c.confirmedMeanwhile) {
         EXPECT_EQ(revokedBy, QStringLiteral("2001")); // the validated user
+    }
 }
 
 // The list's rows: 1 Pending (260002, 01/11), 2 Confirmed (260003), 3 Revoked (260004), 4 REVOKED (260002, 01/13).

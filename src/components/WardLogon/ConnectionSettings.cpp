@@ -76,7 +76,9 @@ std::unique_ptr<db::Connection> ConnectionSettings::open(const std::function<voi
     if (backend == QLatin1String("embedded")) {
         if (demoFolder)
             hospitaldb::ensureDemo(folder, hospitaldb::Scale::Demo, say);
-        return hospitaldb::open(folder);
+        auto connection = hospitaldb::open(folder);
+        hospitaldb::moveDemoToToday(*connection, say);
+        return connection;
     }
     return db::OdbcConnection::open(odbcConnectionString, user, readPasswordFile(passwordFile));
 }

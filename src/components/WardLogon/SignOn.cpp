@@ -33,8 +33,9 @@ void SignOn::ShowMain()
 {
     m_connection.reset();
     const ConnectionSettings settings = ConnectionSettings::load();
+    const auto say = [](const QString &line) { QTextStream(stdout) << line << Qt::endl; };
     try {
-        m_pending = settings.open([](const QString &line) { QTextStream(stdout) << line << Qt::endl; });
+        m_pending = settings.open(say);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Cannot connect to the hospital database.\n\n%1").arg(e.description()), vbCritical,
                QStringLiteral("Sign On"));
@@ -45,6 +46,9 @@ void SignOn::ShowMain()
 
     frmSignOn &dialog = frmSignOn::instance();
     dialog.signOn = this;
+    // Whoever started the program from a terminal learns where it waits (its window may be on a display
+    // they do not see).
+    say(QStringLiteral("Caretide is waiting for a user to sign on in its \"%1\" window.").arg(dialog.Caption()));
     dialog.ShowModal();
     dialog.signOn = nullptr;
     if (dialog.accepted)

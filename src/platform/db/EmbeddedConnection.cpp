@@ -5,6 +5,7 @@
 #include "platform/db/EmbeddedProcedures.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/EmbeddedFunctions.h"
+#include "platform/db/FolderLock.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QDate>
@@ -229,6 +230,7 @@ struct Script {
 } // namespace
 
 struct EmbeddedConnection::Impl {
+    std::unique_ptr<FolderLock> inUse; // let go after the handle is closed
     sqlite3 *handle = nullptr;
     QHash<QString, Script *> cache;
     BindBuffer buffer;
@@ -446,6 +448,9 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
     };
     if (!QFileInfo::exists(mainFile))
         throw cannotOpen(mainFile, QStringLiteral("the file does not exist"));
+    auto inUse = std::make_unique<FolderLock>(folder, FolderLock::Mode::Shared);
+    if (inUse->markable() && !inUse->held())
+        throw cannotOpen(folder, QStringLiteral("it is being replaced; start again when that has ended"));
 
     sqlite3 *handle = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(mainFile).constData(), &handle,
@@ -456,6 +461,7 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
         throw cannotOpen(mainFile, reason);
     }
     std::unique_ptr<EmbeddedConnection> connection(new EmbeddedConnection(folder, handle));
+    connection->d->inUse = std::move(inUse);
     registerServerFunctions(handle);
     registerEmbeddedFunctions(handle);
     sqlite3_extended_result_codes(handle, 1);

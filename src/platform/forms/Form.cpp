@@ -402,22 +402,24 @@ void Form::fireActivate()
 
 // ---- Forms ----
 
+// The registry is never destroyed by the exit handlers: an exit() from under a running modal loop must
+// not destroy the windows that loop runs on. The program's own end empties it (releaseAll).
 std::map<std::type_index, std::unique_ptr<Form>> &Forms::instances()
 {
-    static std::map<std::type_index, std::unique_ptr<Form>> map;
-    return map;
+    static auto *map = new std::map<std::type_index, std::unique_ptr<Form>>;
+    return *map;
 }
 
 std::vector<QPointer<Form>> &Forms::loadOrder()
 {
-    static std::vector<QPointer<Form>> order;
-    return order;
+    static auto *order = new std::vector<QPointer<Form>>;
+    return *order;
 }
 
 std::vector<QPointer<Form>> &Forms::shownStack()
 {
-    static std::vector<QPointer<Form>> stack;
-    return stack;
+    static auto *stack = new std::vector<QPointer<Form>>;
+    return *stack;
 }
 
 std::vector<Form *> Forms::loadedForms()

@@ -129,8 +129,9 @@ TEST_F(EyeCare, TheNurseFillsARowWithTheKeyboard)
             enter(f, QLatin1String(d.typed));
             EXPECT_EQ(w.mshflexEntry->TextMatrix(1, C::DeptCol), QLatin1String(d.cell));
             EXPECT_EQ(at(), QLatin1String(d.where));
-            if (QLatin1String(d.where) == QLatin1String("1,1"))
+            if (QLatin1String(d.where) == QLatin1String("1,1")) {
                 EXPECT_EQ(w.txtEntry->Text(), QLatin1String(d.box));
+            }
         }
         EXPECT_EQ(w.lblMessage->Caption(), QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>...."));
 

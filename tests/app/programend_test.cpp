@@ -1,0 +1,192 @@
+// How the program ends when something outside it ends it. Each road is taken for real against a process
+// of its own: the program waiting at its sign-on, or signed on with its patient list open over the main
+// window (two modal loops on the stack) and a transaction begun. The process must exit on its own, with
+// the status the road gives, say why, and leave nothing of the transaction written.
+#include "platform/forms/Form.h"
+#include "platform/forms/ModalSeam.h"
+#include "start/RunProgram.h"
+#include "start/modStart.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "support/FormTesting.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace caretide {
+namespace {
+
+// What the signed-on child writes inside its transaction, and what must not stay written.
+const QString HalfWritten = QStringLiteral("HALFWRIT");
+
+const char ChildVariable[] = "CARETIDE_PROGRAM_END_CHILD";
+// Set for the child that ends itself the way a library underneath may: exit() from inside its loops.
+const char ExitVariable[] = "CARETIDE_PROGRAM_END_EXIT";
+
+// The child: the program signed on to the database the parent names, its sign-on and splash driven, every
+// other window running its own event loop as in the program. Once the patient list shows, it begins a
+// transaction, writes, and says so; then it waits for the parent to end it.
+TEST(ProgramEndChild, SignedOnInATransaction)
+{
+    if (qEnvironmentVariableIsEmpty(ChildVariable))
+        GTEST_SKIP() << "runs only as the child of ProgramEnd";
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Caretide"), QStringLiteral("WardLogon"))
+        .setValue(QStringLiteral("Connection/Folder"), qEnvironmentVariable(ChildVariable));
+    forms::ModalSeam::setTestMode(false);
+    forms::ModalSeam::setDriver(QStringLiteral("frmSignOn"), [](forms::Form &f) {
+        test::typeInto(f, QStringLiteral("txtUserID"), QStringLiteral("1001"));
+        test::typeInto(f, QStringLiteral("txtPassword"), QStringLiteral("caretide"));
+        test::click(f, QStringLiteral("cmdOK"));
+    });
+    forms::ModalSeam::setDriver(QStringLiteral("frmSplash"), [](forms::Form &f) { f.Unload(); });
+    forms::ModalSeam::setDriver(QStringLiteral("frmPatientList"), [](forms::Form &) {
+        db::Connection &cn = sharedConnection();
+        cn.beginTransaction();
+        cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, '1')"), {HalfWritten});
+        QTextStream(stdout) << "in a transaction" << Qt::endl;
+        if (!qEnvironmentVariableIsEmpty(ExitVariable))
+            QTimer::singleShot(0, [] { std::exit(3); });
+        QEventLoop().exec(); // as the list's own loop would, until the program is ended from outside
+    });
+    runProgram(*qApp);
+    ADD_FAILURE() << "the program returned instead of being ended";
+}
+
+enum class Road { Terminate, Interrupt, HangUp, DisplayLost, LibraryExit };
+enum class Where { WaitingAtSignOn, SignedOnInATransaction };
+
+struct Case {
+    const char *name;
+    Road road;
+    Where where;
+    int status;
+};
+
+const Case Cases[] = {
+    {"SIGTERMAtTheSignOn", Road::Terminate, Where::WaitingAtSignOn, 0},
+    {"DisplayLostAtTheSignOn", Road::DisplayLost, Where::WaitingAtSignOn, 1},
+    {"SIGTERMInATransaction", Road::Terminate, Where::SignedOnInATransaction, 0},
+    {"SIGINTInATransaction", Road::Interrupt, Where::SignedOnInATransaction, 0},
+    {"SIGHUPInATransaction", Road::HangUp, Where::SignedOnInATransaction, 1},
+    {"DisplayLostInATransaction", Road::DisplayLost, Where::SignedOnInATransaction, 1},
+    {"ALibrarysExitInATransaction", Road::LibraryExit, Where::SignedOnInATransaction, 1},
+};
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// Reads a process's output until it holds `expected`, or the process ends, or a minute passes.
+QByteArray readUntil(QProcess &process, const QByteArray &expected)
+{
+    QByteArray said;
+    while (!said.contains(expected)) {
+        said += process.readAllStandardOutput();
+        if (said.contains(expected) || !process.waitForReadyRead(60000))
+            break;
+    }
+    return said;
+}
+
+// A display of the test's own, so that losing it ends nothing else.
+class OwnDisplay {
+public:
+    OwnDisplay()
+    {
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1280x1024x24")});
+        m_number = readUntil(m_server, "\n").trimmed();
+    }
+    ~OwnDisplay()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+    QString name() const { return m_number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(m_number); }
+    void lose()
+    {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+
+private:
+    QProcess m_server;
+    QByteArray m_number;
+};
+
+class ProgramEnd : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ProgramEnd, ExitsCleanlyAndWritesNothingHalf)
+{
+    const Case &c = GetParam();
+    test::TestDatabase db;
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    std::unique_ptr<OwnDisplay> display;
+    if (c.road == Road::DisplayLost) {
+        display = std::make_unique<OwnDisplay>();
+        ASSERT_FALSE(display->name().isEmpty()) << "Xvfb did not start";
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), display->name());
+    }
+    QProcess program;
+    if (c.where == Where::WaitingAtSignOn) {
+        // The program itself, its sign-on settings pointing at the test's database.
+        const QString config = QDir(home.path()).filePath(QStringLiteral("config"));
+        QSettings ini(QDir(config).filePath(QStringLiteral("Caretide/WardLogon.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Connection/Folder"), db.folder());
+        ini.sync();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(CARETIDE_BIN_DIR "/caretide"));
+    } else {
+        env.insert(QLatin1String(ChildVariable), db.folder());
+        if (c.road == Road::LibraryExit)
+            env.insert(QLatin1String(ExitVariable), QStringLiteral("1"));
+        program.setProcessEnvironment(env);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramEndChild.*")});
+    }
+    const QByteArray waiting = c.where == Where::WaitingAtSignOn ? "waiting for a user to sign on" : "in a transaction";
+    const QByteArray said = readUntil(program, waiting);
+    ASSERT_TRUE(said.contains(waiting)) << said.toStdString() << program.readAllStandardError().toStdString();
+
+    switch (c.road) {
+    case Road::Terminate: ::kill(static_cast<pid_t>(program.processId()), SIGTERM); break;
+    case Road::Interrupt: ::kill(static_cast<pid_t>(program.processId()), SIGINT); break;
+    case Road::HangUp: ::kill(static_cast<pid_t>(program.processId()), SIGHUP); break;
+    case Road::DisplayLost: display->lose(); break;
+    case Road::LibraryExit: break; // the child's own doing
+    }
+    const bool ended = program.waitForFinished(60000);
+    if (!ended)
+        program.kill();
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    ASSERT_TRUE(ended) << "still running";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString(); // no crash, no signal's death
+    EXPECT_EQ(program.exitCode(), c.status) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Caretide ends: "))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer"))) << errors.toStdString();
+    EXPECT_EQ(db.connection()
+                  .execute(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {HalfWritten})
+                  .value(0)
+                  .toInt(),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ProgramEnd, ::testing::ValuesIn(Cases), [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace caretide
