@@ -427,6 +427,24 @@ protected:
                                       QLatin1String(letter), QLatin1String(echo), QStringLiteral("Normal study.")});
     }
 
+    // An ECG (HS300) and a pulmonary function test (HS200, read as pulmonary: reader "R") of 260002,
+    // each with its reading; the ECG reading has an interpretation of its own.
+    void readResults()
+    {
+        results().heartStationResult({QStringLiteral("HS300"), QStringLiteral("260002"), QStringLiteral("H001"), at(9, 9), at(9, 13),
+                                      QStringLiteral("ECG"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("E"),
+                                      QStringLiteral("I"), QString(), QStringLiteral("Normal sinus rhythm. Normal ECG.")});
+        results().heartStationResult({QStringLiteral("HS200"), QStringLiteral("260002"), QStringLiteral("H002"), at(8, 9), at(8, 13),
+                                      QStringLiteral("PULMO"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral(" R "),
+                                      QStringLiteral("I"), QStringLiteral("B"), QStringLiteral("Mild restrictive pattern.")});
+        db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSECGReading (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, "
+                                               "qrs, st_seg, twave, qt_inter, interpret, ExamTime, ResidentID, BP, WT) VALUES ('HS300', "
+                                               "'Sinus', '78', '78', 'Normal', '0.16', '0.08', 'Isoelectric', 'Upright', '0.38', "
+                                               "'Patient''s ECG is normal', '08:30 AM', NULL, '120/80', '62 kg')"));
+        db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) "
+                                               "VALUES ('HS200', '09:15 AM', '162 cm', 'Mild restriction')"));
+    }
+
     QStringList expectedValues(const std::vector<const char *> &codes)
     {
         QStringList values;
@@ -523,21 +541,10 @@ TEST_F(HeartStation, ViewWaitsForAResultChosenSinceTheLastLoad)
 
 TEST_F(HeartStation, ADoubleClickHandsTheECGOrPulmonaryReportRowOver)
 {
-    results().heartStationResult({QStringLiteral("HS300"), QStringLiteral("260002"), QStringLiteral("H001"), at(9, 9), at(9, 13),
-                                  QStringLiteral("ECG"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("E"),
-                                  QStringLiteral("I"), QString(), QStringLiteral("Normal.")});
-    results().heartStationResult({QStringLiteral("HS200"), QStringLiteral("260002"), QStringLiteral("H002"), at(8, 9), at(8, 13),
-                                  QStringLiteral("PULMO"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral(" R "),
-                                  QStringLiteral("I"), QStringLiteral("B"), QStringLiteral("Normal.")});
+    readResults();
     results().heartStationResult({QStringLiteral("HS100"), QStringLiteral("260002"), QStringLiteral("H002"), at(7, 9), at(7, 13),
                                   QStringLiteral("ECHO"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("D11"),
                                   QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("Normal.")});
-    db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSECGReading (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, qrs, "
-                                           "st_seg, twave, qt_inter, interpret, ExamTime, ResidentID, BP, WT) VALUES ('HS300', 'Sinus', "
-                                           "'78', '78', 'Normal', '0.16', '0.08', 'Isoelectric', 'Upright', '0.38', 'Patient''s ECG is normal', "
-                                           "'08:30 AM', NULL, '120/80', '62 kg')"));
-    db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) "
-                                           "VALUES ('HS200', '09:15 AM', '162 cm', 'Mild restriction')"));
     openResults(QStringLiteral("260002"), 4);
     hostileHeader();
     main.txtSex->setText(QStringLiteral("F"));
@@ -568,21 +575,10 @@ TEST_F(HeartStation, ADoubleClickHandsTheECGOrPulmonaryReportRowOver)
 }
 
 // The heart station's reading form prints an ECG with its readings and a pulmonary function test with
-// its own, each with its interpretation once.
+// its own, each with the result's interpretation once.
 TEST_F(HeartStation, TheReadingFormPrintsAnECGOrAPulmonaryFunctionTestWithItsOwnReading)
 {
-    results().heartStationResult({QStringLiteral("HS300"), QStringLiteral("260002"), QStringLiteral("H001"), at(9, 9), at(9, 13),
-                                  QStringLiteral("ECG"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("E"),
-                                  QStringLiteral("I"), QString(), QStringLiteral("Normal sinus rhythm. Normal ECG.")});
-    results().heartStationResult({QStringLiteral("HS200"), QStringLiteral("260002"), QStringLiteral("H002"), at(8, 9), at(8, 13),
-                                  QStringLiteral("PULMO"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("R"),
-                                  QStringLiteral("I"), QString(), QStringLiteral("Mild restrictive pattern.")});
-    db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSECGReading (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, qrs, "
-                                           "st_seg, twave, qt_inter, interpret, ExamTime, BP, WT) VALUES ('HS300', 'Sinus', '78', '78', "
-                                           "'Normal', '0.16', '0.08', 'Isoelectric', 'Upright', '0.38', 'Normal sinus rhythm. Normal ECG.', "
-                                           "'08:30 AM', '120/80', '62 kg')"));
-    db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) "
-                                           "VALUES ('HS200', '09:15 AM', '162 cm', 'FVC 78% of predicted')"));
+    readResults();
     struct Case {
         const char *request;
         QStringList shown, notShown;
@@ -592,11 +588,12 @@ TEST_F(HeartStation, TheReadingFormPrintsAnECGOrAPulmonaryFunctionTestWithItsOwn
         {"HS300",
          {QStringLiteral("ECG Examination"), QStringLiteral("Rhythm: Sinus"), QStringLiteral("QT interval: 0.38"),
           QStringLiteral("Blood pressure: 120/80")},
-         {QStringLiteral("Pulmonary Function Test"), QStringLiteral("Time of test"), QStringLiteral("Height:")},
+         {QStringLiteral("Pulmonary Function Test"), QStringLiteral("Time of test"), QStringLiteral("Height:"),
+          QStringLiteral("Patient's ECG is normal")},
          QStringLiteral("Normal sinus rhythm. Normal ECG.")},
         {"HS200",
          {QStringLiteral("Pulmonary Function Test"), QStringLiteral("Time of test: 09:15 AM"), QStringLiteral("Height: 162 cm"),
-          QStringLiteral("Result: FVC 78% of predicted")},
+          QStringLiteral("Result: Mild restriction")},
          {QStringLiteral("Rhythm:"), QStringLiteral("Blood pressure:"), QStringLiteral("ECG Examination")},
          QStringLiteral("Mild restrictive pattern.")},
     };
