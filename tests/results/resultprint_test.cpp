@@ -275,13 +275,14 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
     // The report prints what the station wrote, apostrophes and all. The MRI print data carries fixed
     // texts where the telephone line and the remarks go: its report prints the result's own.
     for (const QString &text : {QStringLiteral("O'Brien, Ma. Luz"), QStringLiteral("There's no effusion."), address, remarks,
-                                mri() ? QStringLiteral("Tel. No.: Local 2156") : QStringLiteral("Local 2150")})
+                                mri() ? QStringLiteral("Tel. No.: Local 2156") : QStringLiteral("Local 2150"),
+                                mri() ? QStringLiteral("Encoded by: Dizon, Marites") : QStringLiteral("O'Brien")})
         EXPECT_TRUE(v.text.contains(text)) << text.toStdString() << "\n" << v.text.toStdString();
     for (const QString &text : {QStringLiteral("TELNO"), QStringLiteral("Remarks: Remarks")})
         EXPECT_FALSE(v.text.contains(text)) << text.toStdString() << "\n" << v.text.toStdString();
 }
 
-// An MRI result without a telephone line, remarks or verifier prints none of their captions.
+// An MRI result without a telephone line, remarks, verifier or encoder prints none of their captions.
 TEST_F(ResultPrinting, TheMRIReportLeavesOutWhatTheResultLacks)
 {
     results().readResult(hospitaldb::ReadResult::MRI, {QStringLiteral("R100"), QStringLiteral("260002"), QStringLiteral("MR001"), at(8, 9),
@@ -295,7 +296,7 @@ TEST_F(ResultPrinting, TheMRIReportLeavesOutWhatTheResultLacks)
     const QString text = viewed.front().text;
     EXPECT_TRUE(text.contains(QStringLiteral("Normal study."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("RADIOLOGIST (D0001)"))) << text.toStdString();
-    for (const char *caption : {"Tel. No.", "TELNO", "Remarks", "VERIFIER"})
+    for (const char *caption : {"Tel. No.", "TELNO", "Remarks", "VERIFIER", "Encoded by"})
         EXPECT_FALSE(text.contains(QLatin1String(caption))) << caption << "\n" << text.toStdString();
 }
 
