@@ -132,7 +132,6 @@ TEST(HospitalDatabase, NeverReplacesAFolderItDidNotMake)
     EXPECT_TRUE(QFile::exists(other.fileName()));
 }
 
-// The demo hospital as `make run` makes it: whole, and with every station's census full enough to work.
 // Every line the hospital's procedures write or list for a medicine or supply names it by the one rule:
 // the item master's name with its further description (a supply's size), as the bill names it, so an
 // assessment slip, a charge slip and its reprint read alike.
@@ -173,6 +172,7 @@ TEST(HospitalDatabase, EveryItemLineNamesTheItemWithItsSize)
     }
 }
 
+// The demo hospital as `make run` makes it: whole, and with every station's census full enough to work.
 TEST(DemoHospital, IsAWholeHospital)
 {
     QTemporaryDir dir;
