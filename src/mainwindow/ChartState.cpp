@@ -58,6 +58,14 @@ void setLoadedChart(const LoadedChart &chart)
     theLoadedChart = chart;
 }
 
+AccountName accountName(const QString &accountNumber, const QString &company, const QString &hospitalNumber)
+{
+    QString number = Trim(accountNumber);
+    if (number.isEmpty())
+        number = Trim(hospitalNumber);
+    return {number, number == Trim(hospitalNumber) ? QStringLiteral("PERSONAL") : company};
+}
+
 void markChartScanned(const QString &idNum)
 {
     strScanMark = QStringLiteral("SCANNED");

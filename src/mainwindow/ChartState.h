@@ -17,6 +17,14 @@ const LoadedChart &loadedChart();
 // list or the scan choosing another, the station left).
 void setLoadedChart(const LoadedChart &chart);
 
+// The account an admission is billed to, as every paper names it: its number (the patient's hospital
+// number when it has none), and its company, or "PERSONAL" when the number is the patient's own.
+struct AccountName {
+    QString number;
+    QString company;
+};
+AccountName accountName(const QString &accountNumber, const QString &company, const QString &hospitalNumber);
+
 // What the program keeps of the open chart besides the main window's header boxes: set when a chart
 // loads, read by the windows that charge, assess, request and print for it.
 extern QString strAttendingDoctor1; // attending doctor 1's code; the requesting-doctor dialog proposes it

@@ -76,11 +76,7 @@ PatientHeaderValues readAdmission(ChartFinder::Finder &finder, const QString &id
     v.attendingDoctor2 = doctorName(a.AttendingDoctor2());
     v.admittingDoctor = doctorName(a.AdmittingDoctor());
 
-    // The account is the patient's own when it names no company or names the hospital number.
-    QString account = Trim(a.Account().AccountNumber);
-    if (account.isEmpty())
-        account = Trim(v.hospitalNumber);
-    v.accountCompany = account == Trim(v.hospitalNumber) ? QStringLiteral("PERSONAL") : a.Account().Company;
+    v.accountCompany = accountName(a.Account().AccountNumber, a.Account().Company, v.hospitalNumber).company;
 
     ChartFinder::PatientMaster &master = finder.PatientMaster();
     if (master.LoadPatient(v.hospitalNumber)) {

@@ -7,6 +7,7 @@
 #include "components/WardLogon/SignOn.h"
 #include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDischargeMenu.h"
+#include "mainwindow/ChartState.h"
 #include "mainwindow/ctrMenu.h"
 #include "mainwindow/frmRoomStatus.h"
 #include "mainwindow/modMouseWheel.h"
@@ -174,7 +175,10 @@ void frmFinal::Show_StatementOfAccount()
     blnEnablePrint = Check_UserRights(UserRightCode::PrintStatementOfAccount);
 
     ChartFinder::PatientMaster &master = objChartFinder->PatientMaster();
-    const QString accountNumber = Trim(master.Account().AccountNumber);
+    // The account of the admission, named as its charge slips name it (not the patient master's, which
+    // knows no company the admission is billed to).
+    const ChartFinder::Account &billed = objChartFinder->Admission().Account();
+    const AccountName account = accountName(billed.AccountNumber, billed.Company, loadedChart().hospNum);
     const QString admitted = txtDateAdmitted->Text();
     const QString discharged = txtDateDischarged->Text();
     const QVariantList values = {
@@ -182,8 +186,8 @@ void frmFinal::Show_StatementOfAccount()
         HospitalInfo.Address1,
         loadedChart().patient,
         Trim(master.Address().CompleteAddress),
-        accountNumber,
-        Trim(loadedChart().hospNum) == accountNumber ? QStringLiteral("PERSONAL") : Trim(master.Account().Company),
+        account.number,
+        Trim(account.company),
         loadedChart().hospNum,
         Format(admitted, QStringLiteral("mm/dd/yyyy")),
         Format(discharged, QStringLiteral("mm/dd/yyyy")),

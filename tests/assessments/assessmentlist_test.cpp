@@ -210,6 +210,43 @@ TEST_F(AssessmentList, ReprintsTheSlipWithTheListsDateAndRemarksButNotARevokedOn
     EXPECT_EQ(objReport, nullptr);
 }
 
+// A reprint by another user names who assessed it and when as the assessment has them, and who reprinted
+// it and when as such; an assessment the cashier has processed asks for no payment.
+TEST_F(AssessmentList, AReprintNamesTheAssessorAndTheReprinterAndWhetherItIsPaid)
+{
+    struct Case {
+        const char *number;
+        QStringList printed;
+        const char *notPrinted;
+    };
+    const Case cases[] = {
+        {"NS0501",
+         {QStringLiteral("Assessed by: (1001) Santos, Maria Reyes"), QStringLiteral("Assessed on: 01/09/2026 02:05:09 PM"),
+          QStringLiteral("Please pay this assessment at the cashier.")},
+         "Paid at the cashier."},
+        {"NS0502",
+         {QStringLiteral("Assessed by: (1001) Santos, Maria Reyes"), QStringLiteral("Assessed on: 01/10/2026 08:00:00 AM"),
+          QStringLiteral("Paid at the cashier.")},
+         "Please pay"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        signs("2001");
+        Viewed seen;
+        viewSlip(seen);
+        openAssessments([&](Form &) {
+            test::clickCell(*window.mshflexList, rowOf(c.number), 2);
+            test::click(window, QStringLiteral("cmdOption(0)"));
+        });
+        const QString printed = seen.printed.simplified();
+        for (const QString &text : c.printed + QStringList{QStringLiteral("Reprinted by: (2001) Garcia, Ana Villanueva"),
+                                                          QStringLiteral("Reprinted on: ")})
+            EXPECT_TRUE(printed.contains(text)) << text.toStdString() << "\n" << printed.toStdString();
+        for (const char *text : {c.notPrinted, "Assessed by: (2001)"})
+            EXPECT_FALSE(printed.contains(QLatin1String(text))) << text << "\n" << printed.toStdString();
+    }
+}
+
 TEST_F(AssessmentList, SavingFromTheWindowListsTheNewAssessmentAndStartsAFreshGrid)
 {
     setting("IsPrintChargeSlip", false);

@@ -20,6 +20,8 @@ AssessmentRow row(const QString &cells)
 
 const QString Cbc = QStringLiteral("LB|L001|CBC|1|450|450|||||||||BLD|FASTING");
 const QString ChestPA = QStringLiteral("XR|X001|CHEST PA|1|650|650||||||||||PORTABLE, O'NEIL'S ROOM");
+// A supply whose size the item master keeps apart from its name; the grid shows the name alone.
+const QString Syringe = QStringLiteral("CS|200001|SYRINGE 3CC|2|8.5|17||||||||||");
 const QString OxygenNotPSI = QStringLiteral("OX|OX001|OXYGEN|100|1|100|||||0|2000|1900|T-7||");
 const QString OxygenPSI = QStringLiteral("OX|OX001|OXYGEN|100|1|100|||||1|2000|1900|12/5||");
 
@@ -154,7 +156,7 @@ TEST_F(AssessmentSave, PrintsTheSlipOfItsOwnNumberWithSeventeenValues)
     signs("1001");
     Viewed seen;
     viewSlip(seen);
-    const AssessmentSaveResult result = save({Cbc, ChestPA, QString()});
+    const AssessmentSaveResult result = save({Cbc, ChestPA, Syringe, QString()});
     ASSERT_EQ(result.outcome, AssessmentSaveOutcome::Saved);
     EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'\n').toStdString();
 
@@ -167,16 +169,24 @@ TEST_F(AssessmentSave, PrintsTheSlipOfItsOwnNumberWithSeventeenValues)
                                         QStringLiteral("201"), QStringLiteral("260002"), when, when, QStringLiteral("D'Souza, Ramon"),
                                         QStringLiteral("REGULAR"), strValidUserName,
                                         QStringLiteral("(1001) ") + strValidUserName, strValidUserName, OriginalCopy,
-                                        QStringLiteral("FOR LB: FASTING, FOR XR: PORTABLE, O'NEIL'S ROOM")}));
-    for (const char *text : {"ASSESSMENT SLIP", "ORIGINAL COPY", "NS1001", "O'Brien, Maria", "COMPLETE BLOOD COUNT (CBC)", "CHEST PA", "1,100.00",
-                             "FOR LB: FASTING, FOR XR: PORTABLE, O'NEIL'S ROOM"})
-        EXPECT_TRUE(seen.printed.contains(QLatin1String(text))) << text << "\n" << seen.printed.toStdString();
-    EXPECT_FALSE(seen.printed.contains(QLatin1String("URINALYSIS")));
+                                        QStringLiteral("FOR LB: FASTING, FOR XR: PORTABLE, O'NEIL'S ROOM, FOR CS: ")}));
+    // The supply by its whole name, as every paper names it; who assessed it and when, as the lines have
+    // them; not yet paid.
+    const QString printed = seen.printed.simplified();
+    for (const QString &text : {QStringLiteral("ASSESSMENT SLIP"), QStringLiteral("ORIGINAL COPY"), QStringLiteral("NS1001"),
+                                QStringLiteral("O'Brien, Maria"), QStringLiteral("COMPLETE BLOOD COUNT (CBC)"), QStringLiteral("CHEST PA"),
+                                QStringLiteral("SYRINGE 3CC WITH NEEDLE G23 X 1"), QStringLiteral("1,117.00"),
+                                QStringLiteral("FOR LB: FASTING, FOR XR: PORTABLE, O'NEIL'S ROOM"),
+                                QStringLiteral("Assessed by: (1001) Santos, Maria Reyes"), QStringLiteral("Assessed on: ") + when,
+                                QStringLiteral("Please pay this assessment at the cashier.")})
+        EXPECT_TRUE(printed.contains(text)) << text.toStdString() << "\n" << printed.toStdString();
+    for (const char *text : {"URINALYSIS", "Reprinted"})
+        EXPECT_FALSE(printed.contains(QLatin1String(text))) << text;
 
     // The other slip's work stays; printing this one again replaces its own lines.
     printAssessmentWork(QStringLiteral("NS1001"));
     EXPECT_EQ(rows("SELECT AssessNum, ItemID FROM STATION..tbNurseAssessPrint ORDER BY AssessNum, LineNum"),
-              "NS0999|L002\nNS1001|L001\nNS1001|X001");
+              "NS0999|L002\nNS1001|L001\nNS1001|X001\nNS1001|200001");
 }
 
 } // namespace

@@ -366,10 +366,15 @@ TEST_F(ChargeWindow, AReprintShowsACancelledLineWithItsReversalAndTheTotalThatSt
 }
 
 // The 18 values of the slip, by who prints it: the save (original copy, on either paper) and the reprint.
+// Who charged the slip and when are printed as the posted lines have them; a reprint names who reprinted
+// it and when as such.
 TEST_F(ChargeWindow, TheSlipCarriesItsEighteenValuesOnEitherPaper)
 {
     setting("IsPrintChargeSlip", true);
-    objSignOn->employeename = QStringLiteral("Santos, Maria Reyes");
+    hospitaldb::PostedChargesBuilder(db.connection())
+        .charge({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("MED2"), QStringLiteral("201"), QStringLiteral("NS"),
+                 QStringLiteral("NS005"), QStringLiteral("BLOOD TRANSFUSION MONITORING"), 1, 500,
+                 QDateTime(QDate(2026, 1, 10), QTime(14, 5, 9)), QStringLiteral("C200N"), QStringLiteral("1002"), QString(), QString()});
     struct Case {
         const char *name;
         bool reprint;
@@ -377,6 +382,7 @@ TEST_F(ChargeWindow, TheSlipCarriesItsEighteenValuesOnEitherPaper)
         QString template_;
         QStringList values;
         QStringList printed;
+        QStringList notPrinted;
     };
     const QStringList header = {QStringLiteral("O'Brien, Maria"), QStringLiteral("1000002"), QStringLiteral("45 Y / F"),
                                 QStringLiteral("MEMBER "), QStringLiteral("PERSONAL"), QStringLiteral("201"), QStringLiteral("260002")};
@@ -385,24 +391,34 @@ TEST_F(ChargeWindow, TheSlipCarriesItsEighteenValuesOnEitherPaper)
                QStringList{at, at, QStringLiteral("D'Souza, Ramon"), QStringLiteral("REGULAR"), user,
                            QStringLiteral("(%1) %2").arg(id, user), user, copy, QStringLiteral("MED2"), QStringLiteral("260002")};
     };
+    // 2001 reprints the slip that 1001 charged.
     const Case cases[] = {
         {"save, preprinted form", false, true, QStringLiteral("Charge_Slip_New.RPT"),
          values(QStringLiteral("C200N"), QStringLiteral("01/10/2026 02:05:09 PM"), QStringLiteral("Cruz, Jose"), QStringLiteral("1002"),
                 QStringLiteral("ORIGINAL COPY")),
-         {QStringLiteral("O'Brien, Maria"), QStringLiteral("C200N"), QStringLiteral("ORIGINAL COPY"), QStringLiteral("(1002) Cruz, Jose")}},
+         {QStringLiteral("O'Brien, Maria"), QStringLiteral("C200N"), QStringLiteral("ORIGINAL COPY"), QStringLiteral("(1002) Cruz, Jose Bautista"),
+          QStringLiteral("01/10/2026 02:05:09 PM")},
+         {QStringLiteral("Reprinted")}},
         {"save, blank paper", false, false, QStringLiteral("Charge_Slip_BlankForm.RPT"),
          values(QStringLiteral("C200N"), QStringLiteral("01/10/2026 02:05:09 PM"), QStringLiteral("Cruz, Jose"), QStringLiteral("1002"),
                 QStringLiteral("ORIGINAL COPY")),
          {QStringLiteral("CHARGE SLIP"), QStringLiteral("Patient: O'Brien, Maria"), QStringLiteral("Attending Doctor: D'Souza, Ramon"),
-          QStringLiteral("Total Amount:")}},
+          QStringLiteral("Total Amount:"), QStringLiteral("Charged by: (1002) Cruz, Jose Bautista"),
+          QStringLiteral("Charged on: 01/10/2026 02:05:09 PM")},
+         {QStringLiteral("Reprinted"), QStringLiteral("Printed:")}},
         {"reprint, blank paper", true, false, QStringLiteral("Charge_Slip_BlankForm.RPT"),
-         values(QStringLiteral("C102N"), QStringLiteral("01/09/2026 09:15:00 AM"), QStringLiteral("Santos, Maria Reyes"),
-                QStringLiteral("1001"), QStringLiteral("REPRINTED COPY")),
-         {QStringLiteral("REPRINTED COPY"), QStringLiteral("WOUND DRESSING"), QStringLiteral("(1001) Santos, Maria Reyes")}},
+         values(QStringLiteral("C102N"), QStringLiteral("01/09/2026 09:15:00 AM"), QStringLiteral("Garcia, Ana Villanueva"),
+                QStringLiteral("2001"), QStringLiteral("REPRINTED COPY")),
+         {QStringLiteral("REPRINTED COPY"), QStringLiteral("WOUND DRESSING"), QStringLiteral("Charged by: (1001) Santos, Maria Reyes"),
+          QStringLiteral("Charged on: 01/09/2026 09:15:00 AM"), QStringLiteral("Reprinted by: (2001) Garcia, Ana Villanueva"),
+          QStringLiteral("Reprinted on: ")},
+         {QStringLiteral("Charged by: (2001)"), QStringLiteral("Printed:")}},
         {"reprint, preprinted form", true, true, QStringLiteral("Charge_Slip_New.RPT"),
-         values(QStringLiteral("C102N"), QStringLiteral("01/09/2026 09:15:00 AM"), QStringLiteral("Santos, Maria Reyes"),
-                QStringLiteral("1001"), QStringLiteral("REPRINTED COPY")),
-         {QStringLiteral("REPRINTED COPY"), QStringLiteral("WOUND DRESSING")}},
+         values(QStringLiteral("C102N"), QStringLiteral("01/09/2026 09:15:00 AM"), QStringLiteral("Garcia, Ana Villanueva"),
+                QStringLiteral("2001"), QStringLiteral("REPRINTED COPY")),
+         {QStringLiteral("REPRINTED COPY"), QStringLiteral("WOUND DRESSING"), QStringLiteral("(1001) Santos, Maria Reyes"),
+          QStringLiteral("01/09/2026 09:15:00 AM"), QStringLiteral("Reprinted by: (2001) Garcia, Ana Villanueva")},
+         {QStringLiteral("(2001) Garcia, Ana Villanueva\n")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,6 +431,8 @@ TEST_F(ChargeWindow, TheSlipCarriesItsEighteenValuesOnEitherPaper)
         QString opened;
         postCharges([&](Form &f) {
             if (c.reprint) {
+                objSignOn->EmployeeCode = QStringLiteral("2001");
+                objSignOn->employeename = QStringLiteral("Garcia, Ana Villanueva");
                 messages.answer(c.preprinted ? vbYes : vbNo);
                 test::clickCell(*window.mshflexList, 3, 1);
                 test::click(f, QStringLiteral("cmdOption(0)"));
@@ -432,6 +450,8 @@ TEST_F(ChargeWindow, TheSlipCarriesItsEighteenValuesOnEitherPaper)
         EXPECT_TRUE(seen.templateFile.endsWith(c.template_)) << seen.templateFile.toStdString();
         for (const QString &text : c.printed)
             EXPECT_TRUE(seen.printed.contains(text)) << text.toStdString() << "\n" << seen.printed.toStdString();
+        for (const QString &text : c.notPrinted)
+            EXPECT_FALSE(seen.printed.contains(text)) << text.toStdString() << "\n" << seen.printed.toStdString();
         EXPECT_EQ(c.preprinted, !seen.printed.contains(QStringLiteral("Description"))) << "headings only on blank paper";
     }
 }

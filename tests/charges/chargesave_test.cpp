@@ -143,7 +143,7 @@ TEST_F(ChargeSave, AMixedSaveWritesEveryRecordUnderOneNumberAndTime)
               "1000002|260002|200001|C58N|2|17|1001|21|201|CS|CS|I|1");
     EXPECT_EQ(rows("SELECT CONCAT(StationID, '|', IDNum, '|', RefNum, '|', RevenueID, '|', ItemID, '|', Description, '|', Quantity, "
                    "'|', Amount) FROM STATION..tbNurseChargePrintTerminal ORDER BY LineNum"),
-              lines({QStringLiteral("MED2|260002|C58N|CS|200001|SYRINGE 3CC|2.0|17"),
+              lines({QStringLiteral("MED2|260002|C58N|CS|200001|SYRINGE 3CC WITH NEEDLE G23 X 1|2.0|17"),
                            QStringLiteral("MED2|260002|C58N|NS|NS001|IV INSERTION O'NEIL|1.0|350"),
                            QStringLiteral("MED2|260002|C58N|OX|OX001|OXYGEN, LARGE TANK (PER PSI)|100.0|100"),
                            QStringLiteral("MED2|260002|C58N|HS|ECG01|ECG 12 LEADS|1.0|450")}));

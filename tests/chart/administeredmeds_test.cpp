@@ -8,11 +8,14 @@
 #include "platform/db/ServerClock.h"
 #include "platform/forms/Twips.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportViewer.h"
 #include "start/ReportOutput.h"
 #include "start/StationDialogs.h"
 #include "start/Validation.h"
 #include "start/frmTransaction_UserValidation.h"
+#include "start/frmReportViewer.h"
 #include "start/frmUser.h"
+#include "support/ReportTesting.h"
 
 namespace caretide {
 namespace {
@@ -778,21 +781,34 @@ TEST_F(AdministeredMeds, ALineCorrectedAtAnotherTerminalMeanwhileIsNotOverwritte
     EXPECT_EQ(fromPatientAfter, QStringLiteral("1")) << "the line as it is now";
 }
 
+// The sheet lists every dose given; a stay of many doses runs over pages, each naming the patient.
 TEST_F(AdministeredMeds, TheMedicationSheetListsTheDosesOfEveryMedicine)
 {
     db.build().setHospitalInfo(QStringLiteral("Company"), QStringLiteral("San Rafael Medical Center"));
     Load_HospitalInfo();
+    hospitaldb::AdministeredMedsBuilder given(db.connection());
+    const QDateTime first(QDate(2026, 1, 8), QTime(0, 0));
+    for (int dose = 0; dose < 80; ++dose)
+        given.dose({amoxiramLine, QStringLiteral("260002"), QStringLiteral("100003"), QStringLiteral("P900"), 1, first.addSecs(1800 * dose),
+                    QStringLiteral("1002"), first.addSecs(1800 * dose + 60)});
+    test::PdfPrinter printer;
     QString caption, sheet;
     drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
         caption = f.Caption();
-        sheet = objReport->pages().pages[0].text();
+        static_cast<frmReportViewer &>(f).CRViewer1->PrintReport();
+        sheet = printer.lastText();
         f.Unload();
     });
     show([&](Form &f) { test::click(f, QStringLiteral("cmdPrintMedsSheet")); });
     EXPECT_EQ(caption, QStringLiteral("Medication Sheet"));
-    for (const char *text : {"San Rafael Medical Center", "MEDICATION SHEET", "Patient: Reyes, Maria Lopez", "Admission #: 260002",
-                             "FEBRINIL 500MG TABLET", "01/07/2026 08:00 PM", "Santos, Maria Reyes", "AMOXIRAM 500MG CAPSULE", "Total given:  2"})
+    for (const char *text : {"San Rafael Medical Center", "MEDICATION SHEET", "FEBRINIL 500MG TABLET", "01/07/2026 08:00 PM",
+                             "Santos, Maria Reyes", "AMOXIRAM 500MG CAPSULE", "01/09/2026 03:30 PM", "Cruz, Jose Bautista"})
         EXPECT_TRUE(sheet.contains(QLatin1String(text))) << text << "\n" << sheet.toStdString();
+    const QStringList pages = sheet.split(u'\f', Qt::SkipEmptyParts);
+    EXPECT_GT(pages.size(), 1);
+    for (const QString &page : pages)
+        for (const char *text : {"Patient: Reyes, Maria Lopez", "Admission #: 260002"})
+            EXPECT_TRUE(page.contains(QLatin1String(text))) << text << "\n" << page.toStdString();
     EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -4,7 +4,9 @@
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/db/FolderLock.h"
 #include "platform/reports/Report.h"
+#include "hospitaldb/demo/DemoInventory.h"
 #include "support/DemoHospital.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,6 +190,46 @@ TEST(HospitalDatabase, NeverReplacesADatabaseInUse)
         ADD_FAILURE() << "opened while being replaced";
     } catch (const Error &e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("being replaced"))) << e.description().toStdString();
+    }
+}
+
+// Every line the hospital's procedures write or list for a medicine or supply names it by the one rule:
+// the item master's name with its further description (a supply's size), as the bill names it, so an
+// assessment slip, a charge slip and its reprint read alike.
+TEST(HospitalDatabase, EveryItemLineNamesTheItemWithItsSize)
+{
+    test::TestDatabase db;
+    db::EmbeddedConnection &cn = db.connection();
+    hospitaldb::InventoryBuilder(cn).stockCardLine({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("200001"),
+                                                    QDateTime(QDate(2026, 1, 9), QTime(14, 5, 9)), QStringLiteral("C900N"), 2, 17,
+                                                    QStringLiteral("1001"), QStringLiteral("21"), QStringLiteral("201"), QStringLiteral("CS")});
+    struct Case {
+        const char *name;
+        const char *procedure;
+        QVariantList values;
+        const char *readBack;
+    };
+    const Case cases[] = {
+        {"an assessed line", "STATION..sp_Nurse_AssessmentEntry",
+         {QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"), QStringLiteral("01/09/2026 02:05:09 PM"),
+          QStringLiteral("200001"), 2, QStringLiteral("NS0900"), 17, QStringLiteral("1001"), QStringLiteral("CS"), QString(), QString()},
+         "SELECT Description FROM STATION..tbNurseAssessment WHERE AssessNum = 'NS0900'"},
+        {"a charge slip's print line", "STATION..sp_Nurse_SaveChargePrint",
+         {QStringLiteral("200001"), 17, 2, QStringLiteral("CS"), QStringLiteral("SYRINGE 3CC"), QStringLiteral("MED2"), QStringLiteral("260002"),
+          QStringLiteral("C900N")},
+         "SELECT Description FROM STATION..tbNurseChargePrintTerminal WHERE RefNum = 'C900N'"},
+        {"a reprinted charge slip's line", "STATION..sp_Nurse_ReprintChargeSlip",
+         {QStringLiteral("C900N"), QStringLiteral("MED2"), QStringLiteral("260002")},
+         "SELECT Description FROM STATION..tbNurseChargePrintTerminal WHERE RefNum = 'C900N'"},
+        {"the bill line of the stock card", nullptr, {}, "SELECT Description FROM BILLING..tbBillDailyBill WHERE RefNum = 'C900N'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.procedure)
+            cn.call(QLatin1String(c.procedure), c.values);
+        const db::Recordset rs = cn.execute(QLatin1String(c.readBack));
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.value(0).toString(), QStringLiteral("SYRINGE 3CC WITH NEEDLE G23 X 1"));
     }
 }
 

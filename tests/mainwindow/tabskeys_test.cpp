@@ -179,32 +179,51 @@ TEST_F(MainWindowTest, TheStatementOfAccountNeedsItsRight)
     EXPECT_FALSE(objReport);
 }
 
+// The statement names the account as the admission's charge slips do (an HMO, not "PERSONAL"), and lists
+// the doctors' and the anesthesiologists' fees each under its department.
 TEST_F(MainWindowTest, TheStatementOfAccountShowsTheLedgerTheBillAndTheFees)
 {
     test::PdfPrinter printer;
     services().userRights(QStringLiteral("1001"), QStringLiteral("|19|17"));
-    openChart(QStringLiteral("260001"));
-    QString caption, text;
-    drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
-        caption = f.Caption();
-        auto *print = static_cast<frmReportViewer &>(f).CRViewer1->findChild<QToolButton *>(QStringLiteral("cmdPrint"));
-        ASSERT_TRUE(print && !print->isHidden());
-        print->click();
-        text = printer.lastText().simplified();
-        f.Unload();
-    });
-    test::pressKey(main, QStringLiteral("txtMannerOfAdmission"), Qt::Key_F11);
-    EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(caption, QStringLiteral("Statement Of Accounts"));
-    EXPECT_TRUE(blnEnablePrint);
-    for (const char *expected : {"Patient: Dela Cruz, Juan Santos", "Admission #: 260001", "Hospital #: 1000001",
-                                 "Account: 1000001 PERSONAL", "Room: ICU-01 Rate: 6,000.00",
-                                 "Admitted: 01/05/2026 09:30:00 AM", "Attending: Lacson, Teresita Ramos",
-                                 "ROOM AND BOARD, ICU-01", "Total ROOM AND BOARD: 18,000.00",
-                                 "CK-MB", "Total hospital charges: 18,921.00", "Prepared by:",
-                                 "Hospital Bill", "Hospital bill: 18,921.00",
-                                 "Professional Fees", "Lacson, Teresita Ramos Professional fee, cardiology 5,000.00"})
-        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    db.connection().execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, DoctorID, Description, "
+                                           "Quantity, Amount, TransDate) VALUES ('PF0002', '260001', 'AN', '', 'D0003', "
+                                           "'Professional fee, anesthesia', 1, 3500, '2026-01-06 10:00:00')"));
+    struct Case {
+        const char *idNum;
+        std::vector<const char *> shown;
+    };
+    const Case cases[] = {
+        {"260001",
+         {"Patient: Dela Cruz, Juan Santos", "Admission #: 260001", "Hospital #: 1000001", "Account: 1000001 PERSONAL",
+          "Room: ICU-01 Rate: 6,000.00", "Admitted: 01/05/2026 09:30:00 AM", "Attending: Lacson, Teresita Ramos",
+          "ROOM AND BOARD, ICU-01", "Total ROOM AND BOARD: 18,000.00", "CK-MB", "Total hospital charges: 18,921.00", "Prepared by:",
+          "Hospital Bill", "Hospital bill: 18,921.00", "Professional Fees Doctor Description Amount DOCTOR'S FEE",
+          "DOCTOR'S FEE Lacson, Teresita Ramos Professional fee, cardiology 5,000.00 Total DOCTOR'S FEE: 5,000.00",
+          "ANESTHESIA FEE", "Professional fee, anesthesia 3,500.00 Total ANESTHESIA FEE: 3,500.00", "Professional fees: 8,500.00"}},
+        {"260004", {"Account: HMO01 Maxicare Healthcare Corporation"}},
+    };
+    openChart(QLatin1String(cases[0].idNum));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.idNum);
+        if (&c != cases)
+            chooseAnotherPatient(QLatin1String(c.idNum));
+        QString caption, text;
+        drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
+            caption = f.Caption();
+            auto *print = static_cast<frmReportViewer &>(f).CRViewer1->findChild<QToolButton *>(QStringLiteral("cmdPrint"));
+            ASSERT_TRUE(print && !print->isHidden());
+            print->click();
+            text = printer.lastText().simplified();
+            f.Unload();
+        });
+        test::pressKey(main, QStringLiteral("txtMannerOfAdmission"), Qt::Key_F11);
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(caption, QStringLiteral("Statement Of Accounts"));
+        EXPECT_TRUE(blnEnablePrint);
+        for (const char *expected : c.shown)
+            EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+        EXPECT_EQ(text.contains(QLatin1String("PERSONAL")), QLatin1String(c.idNum) == u"260001");
+    }
 }
 
 // ---- Key filters ----

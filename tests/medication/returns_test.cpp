@@ -451,9 +451,14 @@ TEST_F(Returns, APostingReadBack)
         EXPECT_EQ(scalar(QStringLiteral("SELECT NextNumber FROM INVENTORY..tbInvChargeSlip WHERE CounterID = 'CreditMemo'")), QStringLiteral("1004"));
         EXPECT_EQ(afterReload, QStringLiteral(" CM0001003|||||||||0"));
         EXPECT_EQ(caption, QStringLiteral("Reprint Credit Memo Slip"));
+        // Who returned the medicines and who allowed it, as the return has them; the posting's own print
+        // is no reprint.
         for (const char *shown : {"CREDIT MEMO", "CM0001002", "Reyes, Maria Lopez", "PARACETAMOL 500MG TABLET (FEBRINIL)", "35.00",
                                   "NOT NEEDED", "Returned by: Santos, Maria Reyes (1001)", "CARETIDE GENERAL"})
             EXPECT_TRUE(slip.contains(QLatin1String(shown))) << shown << "\n" << slip.toStdString();
+        EXPECT_EQ(slip.contains(QStringLiteral("Approved by: Garcia, Ana Villanueva (2001)")), c.supervisor) << slip.toStdString();
+        for (const char *absent : {"Reprinted", "INITIAL", "Dispensed"})
+            EXPECT_FALSE(slip.contains(QLatin1String(absent))) << absent << "\n" << slip.toStdString();
     }
 }
 
@@ -566,6 +571,9 @@ TEST_F(PostedList, ListsTotalsAndReprintsACreditMemo)
     // A return of an item the drug component no longer carries is left off the slip.
     sql(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (IDNum, ItemID, TransDate, RefNum, Quantity, Amount, LocationID, TransType, "
                        "CreditMemoNum, UserID) VALUES ('260002', 'OLD77', GETDATE(), 'P100', -1, 4, '20', 2, 'CM0000900', 'PH101')"));
+    // 1002 took the medicines back; 2001 reprints the slip.
+    sql(QStringLiteral("UPDATE INVENTORY..tbInvStockCard SET UserID = '1002' WHERE CreditMemoNum = 'CM0000900' AND ItemID = '100001'"));
+    objSignOn->EmployeeCode = QStringLiteral("2001");
     QString caption, slip;
     show([&](Form &) {
         EXPECT_EQ(list.Caption(), QStringLiteral("List of Posted Medicines ( IN-PATIENT )"));
@@ -606,12 +614,14 @@ TEST_F(PostedList, ListsTotalsAndReprintsACreditMemo)
         list.cmdPrint_Click();
     });
     EXPECT_EQ(caption, QStringLiteral("Reprint Credit Memo Slip"));
-    for (const char *shown : {"CM0000900", "PARACETAMOL 500MG TABLET (FEBRINIL)", "PATIENT REFUSED", "16.50"})
+    for (const char *shown : {"CM0000900", "PARACETAMOL 500MG TABLET (FEBRINIL)", "PATIENT REFUSED", "16.50",
+                              "Returned by: Cruz, Jose Bautista (1002)", "Reprinted by: Garcia, Ana Villanueva (2001)", "Reprinted on: "})
         EXPECT_TRUE(slip.contains(QLatin1String(shown))) << shown << "\n" << slip.toStdString();
-    EXPECT_FALSE(slip.contains(QLatin1String("OLD77"))) << slip.toStdString();
+    for (const char *absent : {"OLD77", "Approved by", "(2001) Cruz", "Cruz, Jose Bautista (2001)"})
+        EXPECT_FALSE(slip.contains(QLatin1String(absent))) << absent << "\n" << slip.toStdString();
     EXPECT_EQ(rows("SELECT CONCAT(UserID, '|', Description, '|', Quantity, '|', Amount, '|', ChargeSlip) FROM INVENTORY..tbInvCMPrint "
                    "ORDER BY LineNum"),
-              QStringList{QStringLiteral("1001|PARACETAMOL 500MG TABLET (FEBRINIL)|3.0|16.5|P100")});
+              QStringList{QStringLiteral("2001|PARACETAMOL 500MG TABLET (FEBRINIL)|3.0|16.5|P100")});
 }
 
 // The printed list calls each line what it is: an issue, a return, an adjustment, and a station's

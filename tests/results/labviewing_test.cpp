@@ -10,8 +10,10 @@
 #include "platform/compat/Convert.h"
 #include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportViewer.h"
 #include "results/ResultLists.h"
 #include "start/ReportOutput.h"
+#include "start/frmReportViewer.h"
 #include "support/ReportTesting.h"
 
 #include <QSysInfo>
@@ -368,6 +370,30 @@ TEST_F(LabViewing, TheValidatingClientLogsEveryViewThatHappened)
 }
 
 // ---- The printouts of the sub-tab ----
+
+// The tabular print of a long stay runs over pages; each page names the patient, as each is read alone.
+TEST_F(LabViewing, TheTabularPrintNamesThePatientOnEveryPage)
+{
+    hospitaldb::ChartBuilder chart(db.connection());
+    for (int n = 0; n < 70; ++n)
+        chart.labResult({QStringLiteral("LB2%1").arg(n, 2, 10, QLatin1Char('0')), QStringLiteral("260002"), QStringLiteral("L010"),
+                         at(8, 0).addSecs(3600 * n), QStringLiteral("CS3%1").arg(n, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("%1 mmol/L").arg(4 + n % 3), QStringLiteral("4.1 - 5.9")});
+    openLab(QStringLiteral("260002"));
+    test::click(main, QStringLiteral("cmdTabular"));
+    QString printed;
+    drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
+        static_cast<frmReportViewer &>(f).CRViewer1->PrintReport();
+        printed = printer.lastText();
+        f.Unload();
+    });
+    test::click(main, QStringLiteral("cmdPrintTab"));
+    const QStringList pages = printed.split(u'\f', Qt::SkipEmptyParts);
+    EXPECT_GT(pages.size(), 1);
+    for (const QString &page : pages)
+        for (const QString &text : {QStringLiteral("Patient: ") + Trim(strPatientName), QStringLiteral("Hospital #: 1000002")})
+            EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n" << page.toStdString();
+}
 
 TEST_F(LabViewing, TheTableThePrintoutsAndTheGraph)
 {

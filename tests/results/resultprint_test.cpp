@@ -272,10 +272,32 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
         EXPECT_EQ(v.values, (QStringList{QLatin1String(sections[GetParam().subTab]), HospitalInfo.Company.trimmed(),
                                          HospitalInfo.Address1.trimmed(), QStringLiteral("1001"), QStringLiteral("260002")}));
     }
-    // The report prints what the station wrote, apostrophes and all.
-    // The MRI lookup gives no telephone line nor remarks: its print data carries fixed texts there.
-    for (const QString &text : {QStringLiteral("O'Brien, Ma. Luz"), QStringLiteral("There's no effusion."), address, mri() ? QStringLiteral("TELNO") : remarks})
+    // The report prints what the station wrote, apostrophes and all. The MRI print data carries fixed
+    // texts where the telephone line and the remarks go: its report prints the result's own.
+    for (const QString &text : {QStringLiteral("O'Brien, Ma. Luz"), QStringLiteral("There's no effusion."), address, remarks,
+                                mri() ? QStringLiteral("Tel. No.: Local 2156") : QStringLiteral("Local 2150"),
+                                mri() ? QStringLiteral("Encoded by: Dizon, Marites") : QStringLiteral("O'Brien")})
         EXPECT_TRUE(v.text.contains(text)) << text.toStdString() << "\n" << v.text.toStdString();
+    for (const QString &text : {QStringLiteral("TELNO"), QStringLiteral("Remarks: Remarks")})
+        EXPECT_FALSE(v.text.contains(text)) << text.toStdString() << "\n" << v.text.toStdString();
+}
+
+// An MRI result without a telephone line, remarks, verifier or encoder prints none of their captions.
+TEST_F(ResultPrinting, TheMRIReportLeavesOutWhatTheResultLacks)
+{
+    results().readResult(hospitaldb::ReadResult::MRI, {QStringLiteral("R100"), QStringLiteral("260002"), QStringLiteral("MR001"), at(8, 9),
+                                                       at(8, 13), QStringLiteral("D0001"), QStringLiteral("Normal study.")});
+    db.connection().execute(QStringLiteral("UPDATE RADIOLOGY..tbMRIResult SET XrayNum = 'MRI-100' WHERE Requestnum = 'R100'"));
+    openResults(QStringLiteral("260002"), 9);
+    printViewed = true;
+    test::clickCell(*main.MSHFlexMRI, 1, 1);
+    test::click(main, QStringLiteral("cmdMRIResult(2)"));
+    ASSERT_EQ(viewed.size(), 1u);
+    const QString text = viewed.front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Normal study."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("RADIOLOGIST (D0001)"))) << text.toStdString();
+    for (const char *caption : {"Tel. No.", "TELNO", "Remarks", "VERIFIER", "Encoded by"})
+        EXPECT_FALSE(text.contains(QLatin1String(caption))) << caption << "\n" << text.toStdString();
 }
 
 TEST_P(Radiology, ViewIsOfferedOnlyForAResultChosenSinceTheLastLoad)
@@ -406,6 +428,24 @@ protected:
                                       QLatin1String(letter), QLatin1String(echo), QStringLiteral("Normal study.")});
     }
 
+    // An ECG (HS300) and a pulmonary function test (HS200, read as pulmonary: reader "R") of 260002,
+    // each with its reading; the ECG reading has an interpretation of its own.
+    void readResults()
+    {
+        results().heartStationResult({QStringLiteral("HS300"), QStringLiteral("260002"), QStringLiteral("H001"), at(9, 9), at(9, 13),
+                                      QStringLiteral("ECG"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("E"),
+                                      QStringLiteral("I"), QString(), QStringLiteral("Normal sinus rhythm. Normal ECG.")});
+        results().heartStationResult({QStringLiteral("HS200"), QStringLiteral("260002"), QStringLiteral("H002"), at(8, 9), at(8, 13),
+                                      QStringLiteral("PULMO"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral(" R "),
+                                      QStringLiteral("I"), QStringLiteral("B"), QStringLiteral("Mild restrictive pattern.")});
+        db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSECGReading (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, "
+                                               "qrs, st_seg, twave, qt_inter, interpret, ExamTime, ResidentID, BP, WT) VALUES ('HS300', "
+                                               "'Sinus', '78', '78', 'Normal', '0.16', '0.08', 'Isoelectric', 'Upright', '0.38', "
+                                               "'Patient''s ECG is normal', '08:30 AM', NULL, '120/80', '62 kg')"));
+        db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) "
+                                               "VALUES ('HS200', '09:15 AM', '162 cm', 'Mild restriction')"));
+    }
+
     QStringList expectedValues(const std::vector<const char *> &codes)
     {
         QStringList values;
@@ -502,21 +542,10 @@ TEST_F(HeartStation, ViewWaitsForAResultChosenSinceTheLastLoad)
 
 TEST_F(HeartStation, ADoubleClickHandsTheECGOrPulmonaryReportRowOver)
 {
-    results().heartStationResult({QStringLiteral("HS300"), QStringLiteral("260002"), QStringLiteral("H001"), at(9, 9), at(9, 13),
-                                  QStringLiteral("ECG"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("E"),
-                                  QStringLiteral("I"), QString(), QStringLiteral("Normal.")});
-    results().heartStationResult({QStringLiteral("HS200"), QStringLiteral("260002"), QStringLiteral("H002"), at(8, 9), at(8, 13),
-                                  QStringLiteral("PULMO"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral(" R "),
-                                  QStringLiteral("I"), QStringLiteral("B"), QStringLiteral("Normal.")});
+    readResults();
     results().heartStationResult({QStringLiteral("HS100"), QStringLiteral("260002"), QStringLiteral("H002"), at(7, 9), at(7, 13),
                                   QStringLiteral("ECHO"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("D11"),
                                   QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("Normal.")});
-    db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSECGReading (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, qrs, "
-                                           "st_seg, twave, qt_inter, interpret, ExamTime, ResidentID, BP, WT) VALUES ('HS300', 'Sinus', "
-                                           "'78', '78', 'Normal', '0.16', '0.08', 'Isoelectric', 'Upright', '0.38', 'Patient''s ECG is normal', "
-                                           "'08:30 AM', NULL, '120/80', '62 kg')"));
-    db.connection().execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) "
-                                           "VALUES ('HS200', '09:15 AM', '162 cm', 'Mild restriction')"));
     openResults(QStringLiteral("260002"), 4);
     hostileHeader();
     main.txtSex->setText(QStringLiteral("F"));
@@ -544,6 +573,49 @@ TEST_F(HeartStation, ADoubleClickHandsTheECGOrPulmonaryReportRowOver)
                            QStringLiteral("1/8/2026 1:00:00 PM"), QStringLiteral("Mild restriction "), QStringLiteral("Lacson, Teresita Ramos"),
                            QStringLiteral("260002")}));
     EXPECT_TRUE(viewed.empty());
+}
+
+// The heart station's reading form prints an ECG with its readings and a pulmonary function test with
+// its own, each with the result's interpretation once.
+TEST_F(HeartStation, TheReadingFormPrintsAnECGOrAPulmonaryFunctionTestWithItsOwnReading)
+{
+    readResults();
+    struct Case {
+        const char *request;
+        QStringList shown, notShown;
+        QString interpretation;
+    };
+    const Case cases[] = {
+        {"HS300",
+         {QStringLiteral("ECG Examination"), QStringLiteral("Rhythm: Sinus"), QStringLiteral("QT interval: 0.38"),
+          QStringLiteral("Blood pressure: 120/80")},
+         {QStringLiteral("Pulmonary Function Test"), QStringLiteral("Time of test"), QStringLiteral("Height:"),
+          QStringLiteral("Patient's ECG is normal")},
+         QStringLiteral("Normal sinus rhythm. Normal ECG.")},
+        {"HS200",
+         {QStringLiteral("Pulmonary Function Test"), QStringLiteral("Time of test: 09:15 AM"), QStringLiteral("Height: 162 cm"),
+          QStringLiteral("Result: Mild restriction")},
+         {QStringLiteral("Rhythm:"), QStringLiteral("Blood pressure:"), QStringLiteral("ECG Examination")},
+         QStringLiteral("Mild restrictive pattern.")},
+    };
+    openResults(QStringLiteral("260002"), 4);
+    printViewed = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.request);
+        viewed.clear();
+        int row = 1;
+        while (main.mshflexHeart->TextMatrix(row, 1) != QLatin1String(c.request))
+            ++row;
+        test::clickCell(*main.mshflexHeart, row, 1);
+        test::click(main, QStringLiteral("cmdExitResultE(1)"));
+        ASSERT_EQ(viewed.size(), 1u);
+        const QString text = viewed.front().text.simplified();
+        for (const QString &shown : c.shown)
+            EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+        for (const QString &absent : c.notShown)
+            EXPECT_FALSE(text.contains(absent)) << absent.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(text.count(c.interpretation), 1) << text.toStdString();
+    }
 }
 
 // ---- Rehabilitation, nuclear, pulmonary, neurology ----

@@ -1,6 +1,8 @@
 -- What the heart station's result reports print: the result whose request number is ?1 or ?2 (the
 -- reports are given the request number first or after the hospital's name and address), with its
--- patient, doctors, interpretation and, for an ECG, its readings.
+-- patient, doctors and interpretation (the result's own, or the ECG reading's when the result has
+-- none), and its readings: an ECG's, or a pulmonary function test's (PulmonaryTest 'Y' for a test that
+-- the heart station reads as pulmonary, reader 'R', or that has a pulmonary reading).
 SELECT H.RequestNum,
        E.HSExam AS ExamName,
        H.TransDate,
@@ -11,14 +13,16 @@ SELECT H.RequestNum,
        CASE WHEN C.DoctorID IS NULL THEN H.CardiologistID
             ELSE TRIM(CONCAT(C.Lastname, ', ', C.Firstname, ' ', C.Middlename)) END AS Cardiologist,
        H.EchoClassification,
-       H.Interpretation,
+       CASE WHEN ISNULL(H.Interpretation, '') = '' THEN G.interpret ELSE H.Interpretation END AS Interpretation,
        TRIM(CONCAT(M.LastName, ', ', M.FirstName, ' ', M.MiddleName)) AS PatientName,
        P.HospNum,
        P.IDNum,
        P.RoomID,
        M.Sex,
        M.BirthDate,
-       G.rhythm, G.atrial, G.ventric, G.pwave, G.pr_inter, G.qrs, G.st_seg, G.twave, G.qt_inter, G.interpret, G.BP, G.WT
+       G.rhythm, G.atrial, G.ventric, G.pwave, G.pr_inter, G.qrs, G.st_seg, G.twave, G.qt_inter, G.BP, G.WT,
+       CASE WHEN R.RequestNum IS NOT NULL OR TRIM(ISNULL(H.ReaderID, '')) = 'R' THEN 'Y' END AS PulmonaryTest,
+       R.Transtime AS PulmonaryTime, R.Height AS PulmonaryHeight, R.result AS PulmonaryResult
 FROM STATION..tbHSResult H
 JOIN PATIENT_DATA..tbPatient P ON P.IDNum = H.IDNum
 JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum
@@ -26,4 +30,5 @@ LEFT JOIN BUILD_FILE..tbCoHSExam E ON E.HSExamID = H.ItemCode
 LEFT JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = H.AttendingDoctorID
 LEFT JOIN BUILD_FILE..tbCoDoctor C ON C.DoctorID = H.CardiologistID
 LEFT JOIN STATION..tbHSECGReading G ON G.RequestNum = H.RequestNum
+LEFT JOIN STATION..tbHSPulmoReading R ON R.RequestNum = H.RequestNum
 WHERE H.RequestNum IN (?1, ?2);

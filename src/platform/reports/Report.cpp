@@ -110,6 +110,8 @@ void checkFields(const TextTemplate &text, const FilledData &data, const QString
 void checkFields(const Band &band, const FilledData &data, const QString &path)
 {
     for (const BandLine &l : band.lines) {
+        if (l.condition && l.condition->reference.kind == TextPiece::Kind::Field && data.fieldIndex(l.condition->reference.text) < 0)
+            missingField(l.condition->reference.text, l.condition->line, path, data);
         for (const TextCell &c : l.texts)
             checkFields(c.text, data, path);
         if (l.total)

@@ -27,6 +27,9 @@ QFont pageFont(const QString &family, const TextStyle &style)
 namespace {
 
 constexpr double CellPadding = 2;   // points inside each side of a column
+// Figures stand to the right of their column; where the next column's text starts at its left edge, they
+// keep this much more room, so that "98" and "Every 4 hours" never read as one.
+constexpr double FigureGutter = 6;
 constexpr double BandGap = 6;       // points between the page header or footer and the rows
 constexpr double RuleHeight = 4;
 
@@ -291,6 +294,8 @@ private:
         Block block;
         for (size_t i = 0; i < band.lines.size(); ++i) {
             const BandLine &l = band.lines[i];
+            if (l.condition && !holds(*l.condition, context, section, data, row))
+                continue;
             if (l.separator) {
                 PendingLine rule;
                 rule.height = RuleHeight;
@@ -309,6 +314,16 @@ private:
         return block;
     }
 
+    // Whether a conditional line prints: its field or parameter holds a value other than blanks.
+    static bool holds(const LineCondition &condition, const ReportContext &context, const ReportSection &section,
+                      const FilledData &data, const QVariantList *row)
+    {
+        TextTemplate reference;
+        reference.pieces.push_back(condition.reference);
+        const bool hasValue = !evaluate(reference, context, section, data, row).trimmed().isEmpty();
+        return hasValue != condition.negated;
+    }
+
     PendingLine totalLine(const Total &t, const Body &body, const Accumulator &acc, const ReportContext &context,
                           const ReportSection &section, const FilledData &data, const QVariantList *row)
     {
@@ -316,14 +331,10 @@ private:
         style.size = m_t.fontSize;
         style.bold = true;
         double x = m_left;
-        const Column *column = nullptr;
-        for (const Column &c : body.columns) {
-            if (&c == body.column(t.column)) {
-                column = &c;
-                break;
-            }
-            x += c.width;
-        }
+        const Column *column = body.column(t.column);
+        size_t index = 0;
+        while (&body.columns[index] != column)
+            x += body.columns[index++].width;
         const QVariant value = acc.result(t.function);
         QString format = t.format;
         if (format.isEmpty() && t.function != Total::Function::Count)
@@ -337,8 +348,8 @@ private:
         if (!label.isEmpty() && labelWidth >= 36) {
             line.texts.push_back({QRectF(m_left + CellPadding, 0, labelWidth - CellPadding, line.height),
                                   cut(label, style, labelWidth - CellPadding, place), Align::Left, style});
-            line.texts.push_back({QRectF(x + CellPadding, 0, column->width - 2 * CellPadding, line.height),
-                                  cut(valueString, style, column->width - 2 * CellPadding, place), column->align, style});
+            line.texts.push_back({QRectF(x + CellPadding, 0, textRoom(body, index), line.height),
+                                  cut(valueString, style, textRoom(body, index), place), column->align, style});
         } else {
             // The total stands in the first columns: label and value share the column's place.
             const QString text = label.isEmpty() ? valueString : label + u' ' + valueString;
@@ -346,6 +357,15 @@ private:
                                   cut(text, style, m_left + m_width - x - 2 * CellPadding, place), column->align, style});
         }
         return line;
+    }
+
+    // The room inside a column for its text: the padding on each side, and a gutter after figures that a
+    // left-aligned text follows.
+    static double textRoom(const Body &body, size_t c)
+    {
+        const Column &column = body.columns[c];
+        const bool gutter = column.align == Align::Right && c + 1 < body.columns.size() && body.columns[c + 1].align != Align::Right;
+        return column.width - 2 * CellPadding - (gutter ? FigureGutter : 0);
     }
 
     // Only words wrap: a date, a time or an amount is read whole, on one line.
@@ -372,9 +392,15 @@ private:
         style.bold = true;
         std::vector<QStringList> wrapped;
         int count = 0;
-        for (const Column &c : body.columns) {
-            wrapped.push_back(wrap(c.heading, style, c.width - 2 * CellPadding));
+        for (size_t i = 0; i < body.columns.size(); ++i) {
+            const Column &c = body.columns[i];
+            const double width = textRoom(body, i);
+            wrapped.push_back(wrap(c.heading, style, width));
             count = std::max(count, static_cast<int>(wrapped.back().size()));
+            // A heading may take a second line between its words, never within one.
+            for (const QString &word : c.heading.split(u' ', Qt::SkipEmptyParts))
+                if (textWidth(word, style) > width)
+                    unfit(QStringLiteral("heading of column %1 (line %2)").arg(c.field).arg(c.line), c.heading);
         }
         const double lh = lineHeight(style);
         for (int i = 0; i < count; ++i) {
@@ -384,7 +410,7 @@ private:
             for (size_t c = 0; c < body.columns.size(); ++c) {
                 const Column &column = body.columns[c];
                 if (i < wrapped[c].size())
-                    line.texts.push_back({QRectF(x + CellPadding, 0, column.width - 2 * CellPadding, lh), wrapped[c][i], column.align, style});
+                    line.texts.push_back({QRectF(x + CellPadding, 0, textRoom(body, c), lh), wrapped[c][i], column.align, style});
                 x += column.width;
             }
             block.push_back(std::move(line));
@@ -407,7 +433,7 @@ private:
             const Column &column = body.columns[c];
             const QVariant &value = row.at(fields[c]);
             const QString text = valueText(value, column.format);
-            const double width = column.width - 2 * CellPadding;
+            const double width = textRoom(body, c);
             const QString place = QStringLiteral("column %1 (line %2)").arg(column.field).arg(column.line);
             cells.push_back(column.grow ? wrap(text, style, width) : QStringList{cut(text, style, width, place)});
             if (cells.back().size() > 1 && !mayWrap(value, column, text))
@@ -422,7 +448,7 @@ private:
             for (size_t c = 0; c < body.columns.size(); ++c) {
                 const Column &column = body.columns[c];
                 if (i < cells[c].size() && !cells[c][i].isEmpty())
-                    line.texts.push_back({QRectF(x + CellPadding, 0, column.width - 2 * CellPadding, lh), cells[c][i], column.align, style});
+                    line.texts.push_back({QRectF(x + CellPadding, 0, textRoom(body, c), lh), cells[c][i], column.align, style});
                 x += column.width;
             }
             block.push_back(std::move(line));
@@ -513,11 +539,17 @@ private:
         const QVariantList *firstRow = data.rows.empty() ? nullptr : &data.rows.front();
         if (!isMain && m_y > m_top + 0.01)
             m_y += BandGap;
-        place(bandBlock(b.header, m_context, section, data, firstRow, nullptr));
+        const Block headingBlock = headings(b);
+        const TextStyle plain{m_t.fontSize, false, false};
+        const double rowHeight = lineHeight(plain);
+        // A header is kept with what it heads, the column headings and the first row, so that a heading
+        // such as "Professional Fees" never stands alone at the foot of a page.
+        const double headed = height(headingBlock) + (data.rows.empty() || b.columns.empty() ? 0 : rowHeight);
+        const Block header = bandBlock(b.header, m_context, section, data, firstRow, nullptr);
+        place(header, true, header.empty() || b.chart ? 0 : headed);
         if (b.chart)
             chart(*b.chart, section, data, firstRow);
 
-        const Block headingBlock = headings(b);
         std::vector<int> fields;
         for (const Column &c : b.columns)
             fields.push_back(data.fieldIndex(c.field));
@@ -528,8 +560,6 @@ private:
             groupTotals.emplace_back(g.footer, data);
         }
         BandTotals summaryTotals(b.summary, data);
-        const TextStyle plain{m_t.fontSize, false, false};
-        const double rowHeight = lineHeight(plain);
 
         if (!headingBlock.empty()) {
             place(headingBlock, true, rowHeight);

@@ -293,17 +293,38 @@ private:
         return t;
     }
 
-    TextCell textCell()
+    // A text standing as a line of its own may carry the line's condition; one within a <row> not.
+    TextCell textCell(bool ownLine)
     {
         TextCell cell;
         const int at = line();
-        allowAttributes({"align", "size", "bold", "italic"});
+        if (ownLine)
+            allowAttributes({"align", "size", "bold", "italic", "when", "unless"});
+        else
+            allowAttributes({"align", "size", "bold", "italic"});
         cell.align = align(Align::Left);
         cell.style.size = hasAttribute("size") ? number("size", 4, 72) : m_defaultSize;
         cell.style.bold = flag("bold");
         cell.style.italic = flag("italic");
         cell.text = text(elementText().trimmed(), at);
         return cell;
+    }
+
+    // when="{Field}" or unless="{?Parameter}": one reference, whose value decides whether the line prints.
+    std::optional<LineCondition> condition() const
+    {
+        if (hasAttribute("when") && hasAttribute("unless"))
+            fail(QStringLiteral("a line takes \"when\" or \"unless\", not both"));
+        const bool negated = hasAttribute("unless");
+        if (!negated && !hasAttribute("when"))
+            return std::nullopt;
+        const QString source = attribute(negated ? "unless" : "when").trimmed();
+        const TextTemplate reference = text(source, line());
+        if (reference.pieces.size() != 1 || reference.pieces.front().kind == TextPiece::Kind::Literal ||
+            reference.pieces.front().kind == TextPiece::Kind::Special || !reference.pieces.front().format.isEmpty())
+            fail(QStringLiteral("\"%1\" must be one field or parameter, such as \"{Remarks}\" or \"{?Remarks}\"")
+                     .arg(QLatin1String(negated ? "unless" : "when")));
+        return LineCondition{reference.pieces.front(), negated, line()};
     }
 
     Band band(bool totalsAllowed)
@@ -314,16 +335,19 @@ private:
             const QString name = m_xml.name().toString();
             BandLine lineOfBand;
             if (name == QLatin1String("text")) {
-                lineOfBand.texts.push_back(textCell());
+                lineOfBand.condition = condition();
+                lineOfBand.texts.push_back(textCell(true));
             } else if (name == QLatin1String("row")) {
-                allowAttributes({});
+                allowAttributes({"when", "unless"});
+                lineOfBand.condition = condition();
                 while (nextChild()) {
                     if (m_xml.name() != QLatin1String("text"))
                         unexpected();
-                    lineOfBand.texts.push_back(textCell());
+                    lineOfBand.texts.push_back(textCell(false));
                 }
             } else if (name == QLatin1String("rule")) {
-                allowAttributes({});
+                allowAttributes({"when", "unless"});
+                lineOfBand.condition = condition();
                 lineOfBand.separator = true;
                 noChildren();
             } else if (name == QLatin1String("total") && totalsAllowed) {
@@ -492,6 +516,9 @@ private:
     void checkReferences(const Band &band, const Body &body) const
     {
         for (const BandLine &l : band.lines) {
+            if (l.condition && l.condition->reference.kind == TextPiece::Kind::Parameter &&
+                body.parameterIndex(l.condition->reference.text) < 0)
+                fail(QStringLiteral("no parameter \"%1\" is declared").arg(l.condition->reference.text), l.condition->line);
             for (const TextCell &c : l.texts)
                 checkReferences(c.text, body);
             if (l.total) {

@@ -60,11 +60,20 @@ struct Total {
     int line = 0;
 };
 
+// A line printed only while a field or parameter holds a value ({Field}, {?Parameter}), or, negated,
+// only while it holds none: so one form prints the parts that its record has.
+struct LineCondition {
+    TextPiece reference;
+    bool negated = false;
+    int line = 0;
+};
+
 // A line of a band: texts, or one total with its label.
 struct BandLine {
     std::vector<TextCell> texts;
     std::optional<Total> total;
     bool separator = false; // a rule across the width above the line
+    std::optional<LineCondition> condition;
 };
 
 struct Band {

@@ -177,7 +177,10 @@ TEST_F(ReportEngine, TellsWhatDoesNotFitItsPlace)
                      <column field="Day" heading="Day" width="15mm" grow="true"/></columns>)",
          {QStringLiteral("column Admitted: 12/28/2026 10:58 PM"), QStringLiteral("column Day: 12/28/2026")}},
         {"an amount wrapped", R"(<columns><column field="Amount" heading="Amount" width="12mm" grow="true" format="#,##0.00"/></columns>)",
-         {QStringLiteral("column Amount: 1,234,567.50")}},
+         {QStringLiteral("heading of column Amount: Amount"), QStringLiteral("column Amount: 1,234,567.50")}},
+        {"a heading broken within a word, and one wrapped between words",
+         R"(<columns><column field="Day" heading="Dept." width="9mm"/><column field="Name" heading="Patient Name" width="20mm" grow="true"/></columns>)",
+         {QStringLiteral("heading of column Day: Dept."), QStringLiteral("column Day: 12/28/2026")}},
         {"a total's label cut",
          R"(<columns><column field="Day" heading="Day" width="22mm"/><column field="Amount" heading="Amount" width="30mm" format="#,##0.00"/></columns>
             <summary><total column="Amount" label="Total of the admission's charges:"/></summary>)",
@@ -202,6 +205,138 @@ TEST_F(ReportEngine, TellsWhatDoesNotFitItsPlace)
         unfitted.removeDuplicates();
         EXPECT_EQ(unfitted.join(u'\n').toStdString(), c.unfitted.join(u'\n').toStdString());
     }
+}
+
+// A line with a condition prints only while its field or parameter holds a value (not Null, not blanks),
+// or, with "unless", only while it holds none: one form prints the parts its record has.
+TEST_F(ReportEngine, PrintsAConditionalLineOnlyWhenItsValueIsThere)
+{
+    struct Case {
+        const char *name;
+        const char *value; // the field's and the parameter's value; nullptr for Null
+        bool shown;
+    };
+    const Case cases[] = {{"a value", "Films released to the ward.", true}, {"Null", nullptr, false}, {"empty", "", false},
+                          {"blanks", "   ", false}, {"zero", "0", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = open(QStringLiteral(R"(<report title="Result">
+          <parameters><parameter name="Note"/><parameter name="Value"/></parameters>
+          <data>SELECT {?Value} AS Remarks</data>
+          <pageHeader><text when="{?Note}">Note: {?Note}</text><text unless="{?Note}">No note</text></pageHeader>
+          <header>
+            <row when="{Remarks}"><text>Remarks: {Remarks}</text><text align="right">(recorded)</text></row>
+            <rule unless="{Remarks}"/>
+            <text unless="{Remarks}">No remarks</text>
+            <text>End</text>
+          </header>
+        </report>)"));
+        const QVariant value = c.value ? QVariant(QString::fromLatin1(c.value)) : QVariant();
+        report->main().setParameterValue(0, value);
+        report->main().setParameterValue(1, value);
+        const Page &page = report->pages().pages.at(0);
+        const QStringList expected = c.shown ? QStringList{QStringLiteral("Note: ") + QLatin1String(c.value),
+                                                           QStringLiteral("Remarks: ") + QLatin1String(c.value) + QStringLiteral("  (recorded)"),
+                                                           QStringLiteral("End")}
+                                             : QStringList{QStringLiteral("No note"), QStringLiteral("No remarks"), QStringLiteral("End")};
+        EXPECT_EQ(lines(page), expected);
+        EXPECT_EQ(page.rules.size(), c.shown ? 0u : 1u);
+    }
+    // A condition names one field or parameter that the report has.
+    const std::pair<const char *, const char *> refused[] = {
+        {"<report><header><text when=\"Remarks\">x</text></header></report>", "must be one field or parameter"},
+        {"<report><header><text when=\"{#Company}\">x</text></header></report>", "must be one field or parameter"},
+        {"<report><header><row><text when=\"{A}\">x</text></row></header></report>", "has no attribute \"when\""},
+        {"<report><header><text when=\"{?Missing}\">x</text></header></report>", "no parameter \"Missing\""},
+        {"<report><header><text when=\"{A}\" unless=\"{B}\">x</text></header></report>", "not both"},
+    };
+    for (const auto &[xml, says] : refused) {
+        SCOPED_TRACE(xml);
+        try {
+            Report::open(write(QStringLiteral("Refused.RPT"), QString::fromLatin1(xml)));
+            ADD_FAILURE() << "opened";
+        } catch (const ReportError &e) {
+            EXPECT_TRUE(e.description().contains(QLatin1String(says))) << e.description().toStdString();
+        }
+    }
+    auto missingField = open(QStringLiteral("<report><data>SELECT 1 AS One</data><header><text when=\"{Two}\">x</text></header></report>"));
+    EXPECT_THROW(missingField->pages(), ReportError);
+}
+
+// A header goes on the page of what it heads: however far down the page the rows before it end, a
+// subreport's header stands on one page with its column headings and its first row.
+TEST_F(ReportEngine, KeepsAHeaderOnThePageOfWhatItHeads)
+{
+    int moved = 0;
+    for (int rows = 40; rows <= 64; ++rows) {
+        SCOPED_TRACE(rows);
+        auto report = open(QStringLiteral(R"(<report title="Statement">
+          <parameters><parameter name="Count" type="number"/></parameters>
+          <data>WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i &lt; {?Count}) SELECT i AS Num FROM n</data>
+          <columns><column field="Num" heading="Charge" width="40mm"/></columns>
+          <subreport name="Fees">
+            <data>SELECT 'Tan, Paolo' AS Doctor</data>
+            <header><text bold="true" size="11">Professional Fees</text></header>
+            <columns><column field="Doctor" heading="Doctor" width="60mm"/></columns>
+          </subreport>
+        </report>)"));
+        report->main().setParameterValue(0, rows);
+        report->subreport(QStringLiteral("Fees")).setConnection(&db.connection());
+        const LaidOutReport &pages = report->pages();
+        const auto page = std::find_if(pages.pages.begin(), pages.pages.end(),
+                                       [](const Page &p) { return lines(p).contains(QStringLiteral("Professional Fees")); });
+        ASSERT_NE(page, pages.pages.end());
+        const QStringList text = lines(*page);
+        const qsizetype at = text.indexOf(QStringLiteral("Professional Fees"));
+        EXPECT_EQ(text.mid(at), (QStringList{QStringLiteral("Professional Fees"), QStringLiteral("Doctor"), QStringLiteral("Tan, Paolo")}));
+        if (page != pages.pages.begin() && at == 0)
+            ++moved;
+    }
+    EXPECT_GT(moved, 0); // the rows did end near the foot of a page, and the header went over with its rows
+}
+
+// Figures stand at the right of their column; where the next column's text starts at its left edge, a
+// gutter keeps the two apart ("98" and "Every 4 hours"), as wide in the headings and the totals.
+TEST_F(ReportEngine, KeepsFiguresClearOfTheTextAfterThem)
+{
+    auto report = open(QStringLiteral(R"(<report title="Vital Signs">
+      <data>SELECT 'Every 4 hours' AS Protocol, 98 AS O2, 'Marquez, Angelica' AS TakenBy, 36.5 AS Temp, 120 AS Pulse</data>
+      <columns><column field="Protocol" heading="Monitoring" width="40mm"/>
+               <column field="O2" heading="O2" width="12mm" align="right"/>
+               <column field="TakenBy" heading="Taken By" width="40mm"/>
+               <column field="Temp" heading="Temp." width="15mm" align="right"/>
+               <column field="Pulse" heading="Pulse" width="12mm" align="right"/></columns>
+      <summary><total column="O2" function="maximum" label="Highest:"/></summary>
+    </report>)"));
+    const Page &page = report->pages().pages.at(0);
+    const auto find = [&](const QString &text, int nth) -> const PageText * {
+        for (const PageText &t : page.texts)
+            if (t.text == text && nth-- == 0)
+                return &t;
+        return nullptr;
+    };
+    // The room a text has to its right before the next text of its line may start.
+    const auto gapAfter = [&](const QString &text) {
+        const PageText *t = find(text, 0);
+        double next = 1e9;
+        for (const PageText &u : page.texts)
+            if (t && qFuzzyCompare(u.rect.top(), t->rect.top()) && u.rect.left() > t->rect.left())
+                next = std::min(next, u.rect.left());
+        return t ? next - t->rect.right() : -1.0;
+    };
+    struct Case {
+        const char *text;
+        double atLeast, atMost;
+    };
+    const Case cases[] = {{"98", 8, 12}, {"O2", 8, 12}, {"36.5", 0, 5}, {"Temp.", 0, 5}};
+    for (const Case &c : cases) {
+        const double gap = gapAfter(QLatin1String(c.text));
+        EXPECT_TRUE(gap >= c.atLeast && gap <= c.atMost) << c.text << ": " << gap;
+    }
+    // The total stands where its column's figures stand.
+    const PageText *figure = find(QStringLiteral("98"), 0), *total = find(QStringLiteral("98"), 1);
+    ASSERT_TRUE(figure && total);
+    EXPECT_DOUBLE_EQ(total->rect.right(), figure->rect.right());
 }
 
 class HostileValues : public ReportEngine, public ::testing::WithParamInterface<test::HostileText> {};

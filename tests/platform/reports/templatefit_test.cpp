@@ -334,6 +334,17 @@ const std::map<QString, QStringList> OneLineFields = {
     {QStringLiteral("Posted Supplies.RPT"), {QStringLiteral("Description")}},
 };
 
+// The templates beside the program, as the windows open them.
+QDir templateFolder()
+{
+    return QDir(programFolder() + QStringLiteral("/Reports"));
+}
+
+QStringList templateFiles()
+{
+    return templateFolder().entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT"), QStringLiteral("*.Rpt")}, QDir::Files);
+}
+
 QString describe(const std::map<QString, QVariant> &key)
 {
     QStringList parts;
@@ -383,8 +394,8 @@ protected:
 
 TEST_F(TemplateFit, EveryTemplateHoldsTheDemosLongestValues)
 {
-    const QDir folder(programFolder() + QStringLiteral("/Reports"));
-    const QStringList files = folder.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT"), QStringLiteral("*.Rpt")}, QDir::Files);
+    const QDir folder = templateFolder();
+    const QStringList files = templateFiles();
     ASSERT_GT(files.size(), 40);
     QStringList problems;
     int laidOut = 0;
@@ -451,6 +462,39 @@ TEST_F(TemplateFit, EveryTemplateHoldsTheDemosLongestValues)
     }
     EXPECT_GT(laidOut, files.size());
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << problems.join(u'\n').toStdString();
+}
+
+// A paper about one patient names the patient at the top of every page, in its page header: a list of
+// orders, results or medicines runs over pages, and each sheet is read (and filed) alone. The patient's
+// name stands nowhere else but in a list's own columns and groups.
+TEST(ReportTemplates, APaperNamesItsPatientOnEveryPage)
+{
+    const QRegularExpression patientName(QStringLiteral("^(Patient|PatientName)$"), QRegularExpression::CaseInsensitiveOption);
+    const auto namesThePatient = [&](const Band &band) {
+        for (const BandLine &l : band.lines)
+            for (const TextCell &cell : l.texts)
+                for (const TextPiece &p : cell.text.pieces)
+                    if (p.kind == TextPiece::Kind::Literal ? p.text.contains(QLatin1String("Patient:")) : patientName.match(p.text).hasMatch())
+                        return true;
+        return false;
+    };
+    const QDir folder = templateFolder();
+    const QStringList files = templateFiles();
+    ASSERT_GT(files.size(), 40);
+    QStringList onePageOnly;
+    int onEveryPage = 0;
+    for (const QString &file : files) {
+        const ReportTemplate t = loadTemplate(folder.filePath(file));
+        std::vector<const Body *> bodies{&t.main};
+        for (const Subreport &s : t.subreports)
+            bodies.push_back(&s);
+        for (const Body *b : bodies)
+            if (namesThePatient(b->header) || namesThePatient(b->summary))
+                onePageOnly << file;
+        onEveryPage += namesThePatient(t.pageHeader) ? 1 : 0;
+    }
+    EXPECT_TRUE(onePageOnly.isEmpty()) << "named once, not on every page: " << onePageOnly.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GT(onEveryPage, 40);
 }
 
 // The tests lay out the templates beside the program: those are the sources' own, copied there by every
