@@ -330,6 +330,8 @@ void frmFinal::cmdUpdate_Click()
 
 void frmFinal::cmdSaveprofile_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     const auto finding = [](controls::TextArea *box, const char *name) {
         return TextToSave{QLatin1String(name), box->Text(), column::ExaminationFinding, box};
     };

@@ -36,6 +36,8 @@ void frmFinal::mshflexLab_Click()
 
 void frmFinal::cmdLabView_Click(int Index)
 {
+    if (!chartToWrite(*this))
+        return;
     const bool perExam = Index == 0;
     // Only a row of the list as loaded now names a charge slip: never one of an earlier load or patient.
     if (strLabCSNumber.isEmpty()) {

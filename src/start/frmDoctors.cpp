@@ -216,6 +216,8 @@ void frmDoctors::Show_FoundDoctor(int Index)
 
 void frmDoctors::Save_Doctors()
 {
+    if (!chartToWrite(*this))
+        return;
     // Every slot is looked up again, as Enter in each would, so that only codes the search accepts are saved.
     for (int i = 0; i < Slots; ++i) {
         txtDoctor[at(i)]->widget()->setEnabled(true);

@@ -271,6 +271,8 @@ void frmDischargeMenu::optDisposition_Click(int Index)
 
 void frmDischargeMenu::Discharge_Patient()
 {
+    if (!chartToWrite(*this))
+        return;
     frmFinal &main = mainWindow();
     const QString idNum = loadedChart().idNum;
     try {
@@ -460,6 +462,8 @@ void frmDischargeMenu::cmdTransfer_Click(int Index)
 
 void frmDischargeMenu::Save_NewRoom()
 {
+    if (!chartToWrite(*this))
+        return;
     QString newRoom = txtNewRoom->Text();
     if (newRoom.isEmpty()) {
         MsgBox(QStringLiteral("Please provide new room."), vbInformation, QStringLiteral("Notification"));
