@@ -20,7 +20,7 @@ namespace {
 using forms::Form;
 
 const QString First = QStringLiteral("260002");  // Reyes: a record on every tab
-const QString Second = QStringLiteral("260004"); // Santos: an x-ray of his own
+const QString Second = QStringLiteral("260004"); // Santos: an x-ray of her own
 // Every record of the first patient, and everything typed on her chart, carries this mark.
 const QString FirstMark = QStringLiteral("A-MARK");
 
