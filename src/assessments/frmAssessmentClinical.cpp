@@ -8,6 +8,7 @@
 #include "charges/ChargeSlip.h"
 #include "charges/frmCdfViewing.h"
 #include "common/PatientHeaderCopy.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/MsgBox.h"
@@ -211,6 +212,8 @@ void frmAssessmentClinical::cmdCDF_Click()
 
 void frmAssessmentClinical::cmdSave_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     const AssessmentSaveResult result =
         Save_Assessment(assessmentPatientOf(*this), assessmentRows(*mshflexEntry), AssessmentForm::Clinical);
     switch (result.outcome) {
@@ -235,11 +238,15 @@ void frmAssessmentClinical::cmdSave_Click()
 
 void frmAssessmentClinical::Reprint_Assessment()
 {
+    if (!chartToWrite(*this))
+        return;
     Reprint_AssessmentSlip(assessmentPatientOf(*this), *mshflexList, intListRow, AssessmentForm::Clinical);
 }
 
 void frmAssessmentClinical::Revoke_Assessment()
 {
+    if (!chartToWrite(*this))
+        return;
     if (!Revoke_ListedAssessment(loadedChart().idNum, *mshflexList, intListRow, AssessmentForm::Clinical))
         return;
     cmdOption[1]->setEnabled(false);

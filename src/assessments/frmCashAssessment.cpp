@@ -7,6 +7,7 @@
 #include "assessments/cashassessment_data.h"
 #include "charges/frmCdfViewing.h"
 #include "common/PatientHeaderCopy.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/ListView.h"
@@ -184,6 +185,8 @@ void frmCashAssessment::mshflexList_Click()
 
 void frmCashAssessment::cmdOption_Click(int Index)
 {
+    if (!chartToWrite(*this))
+        return;
     intListRow = mshflexList->Row();
     if (Index == 0) {
         Reprint_AssessmentSlip(assessmentPatientOf(*this), *mshflexList, intListRow, AssessmentForm::Cash);
@@ -194,6 +197,8 @@ void frmCashAssessment::cmdOption_Click(int Index)
 
 void frmCashAssessment::mshflexList_DblClick()
 {
+    if (!chartToWrite(*this))
+        return;
     intListRow = mshflexList->Row();
     if (!Revoke_ListedAssessment(loadedChart().idNum, *mshflexList, intListRow, AssessmentForm::Cash))
         return;
@@ -208,6 +213,8 @@ void frmCashAssessment::cmdCDF_Click()
 
 void frmCashAssessment::cmdSave_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     std::vector<AssessmentRow> rows = assessmentRows(*mshflexEntry);
     // Each line carries its own STAT/holiday answer; one never asked is not STAT.
     for (AssessmentRow &row : rows)

@@ -376,6 +376,8 @@ void frmCharge::cmdOption_Click(int Index)
 
 void frmCharge::Reprint_ChargeSlip()
 {
+    if (!chartToWrite(*this))
+        return;
     Load_HospitalInfo();
     if (!HospitalInfo.IsPrintChargeSlip || m_chosenLine.isEmpty())
         return;

@@ -35,6 +35,8 @@ PostedLine frmCharge::postedLine(int row) const
 // procedure. The dialogs' closings rebuild the list, so the line is taken as it was clicked.
 void frmCharge::mshflexList_DblClick()
 {
+    if (!chartToWrite(*this))
+        return;
     controls::FlexGrid &list = *mshflexList;
     const int row = list.Row();
     if (!list.isEnabled() || row < list.FixedRows() || row >= list.Rows())

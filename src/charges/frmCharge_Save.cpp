@@ -67,6 +67,8 @@ bool frmCharge::Check_BeforeSaving()
 
 void frmCharge::Save_Charges()
 {
+    if (!chartToWrite(*this))
+        return;
     controls::FlexGrid &grid = *mshflexEntry;
     if (!Check_BeforeSaving())
         return;

@@ -523,6 +523,8 @@ void frmAdministeredMeds::cmdOption_Click(int Index)
 
 void frmAdministeredMeds::Save_AdministeredDose()
 {
+    if (!chartToWrite(*this))
+        return;
     const double posted = Val(Trim(lblMed[6]->Caption()));
     const double administered = Val(Trim(lblMed[7]->Caption()));
     const std::optional<double> quantity = typedQuantity(txtQuantity->Text());
@@ -579,6 +581,8 @@ bool frmAdministeredMeds::lineChosen() const
 
 void frmAdministeredMeds::cmdUpdate_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     if (!lineChosen()) {
         MsgBox(QStringLiteral("Please choose a medicine from the List of Medicines first."), vbInformation, Notification);
         return;
@@ -633,6 +637,8 @@ void frmAdministeredMeds::chkUnusedEntry_Click()
 
 void frmAdministeredMeds::cmdUpdateUnusedMeds_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     if (m_chosenRow <= 0) {
         MsgBox(QStringLiteral("Please choose a medicine from the List of Medicines first."), vbInformation, Notification);
         return;

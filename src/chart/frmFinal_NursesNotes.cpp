@@ -183,6 +183,8 @@ void frmFinal::Load_NursesNotes()
 
 void frmFinal::cmdSaveNotes_Click(int Index)
 {
+    if (!chartToWrite(*this))
+        return;
     switch (Index) {
     case SaveNote:
         Save_NursesNotes();
@@ -318,21 +320,13 @@ void frmFinal::cmdPrintAll_Click()
     Show_Report(false, QStringLiteral("Nurses Notes"), false);
 }
 
-// Another patient's chart: the new note typed and not saved goes, and so does the earlier note shown,
-// which could otherwise be corrected or printed from that chart.
+// Another patient's chart: the earlier note shown could otherwise be corrected or printed from it. (The
+// tab's fields go back as built with the rest of the chart's tabs.)
 void frmFinal::Clear_NursesNotesChoices()
 {
-    txtNotesEntry->setText(QString());
-    cmdSaveNotes[SaveNote]->setEnabled(false);
     m_shownNoteNumber.clear();
     m_shownNoteWriter.clear();
     m_shownNote.reset();
-    lblInfo[13]->setCaption(QString());
-    txtPrevNotes->setText(QString());
-    openPastNote(*this, false);
-    cmdSaveNotes[EditNote]->setEnabled(false);
-    cmdSaveNotes[UpdateNote]->setEnabled(false);
-    cmdNotesPrint->setEnabled(false);
 }
 
 void frmFinal::cmdNotesExit_Click()

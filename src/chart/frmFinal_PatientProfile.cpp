@@ -336,7 +336,7 @@ void frmFinal::cmdUpdate_Click()
 
 void frmFinal::cmdSaveprofile_Click()
 {
-    if (refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
+    if (!chartToWrite(*this) || refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
         return;
     const auto finding = [](controls::TextArea *box, const char *name) {
         return TextToSave{QLatin1String(name), box->Text(), column::ExaminationFinding, box};

@@ -248,6 +248,8 @@ void frmFinal::Get_VitalSigns()
 
 void frmFinal::cmdSaveVitalSign_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     if (cmbProfile->ListIndex() < 0) {
         MsgBox(QStringLiteral("Please Select Monitoring Protocol"), vbInformation, QStringLiteral("Notification!"));
         cmbProfile->SetFocus();

@@ -114,6 +114,8 @@ void frmHtWt::cmdOption_Click(int Index)
 
 void frmHtWt::Save_HeightWeight()
 {
+    if (!chartToWrite(*this))
+        return;
     frmTransaction_UserValidation::instance().ShowModal();
     if (strValidUserID.isEmpty())
         return;

@@ -2,6 +2,12 @@
 
 #include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <vector>
 
 namespace caretide {
 
@@ -38,6 +44,19 @@ QString scanChosenAdmission;
 
 LoadedChart theLoadedChart;
 
+// The windows that stood open when the open chart loaded: they were opened for an earlier chart. A window
+// opened again is a new window, so it is not among them.
+std::vector<QPointer<QWidget>> windowsOfEarlierCharts;
+
+bool openedForAnEarlierChart(forms::Form &window)
+{
+    if (window.name() == QLatin1String("frmFinal") || !window.isLoaded())
+        return false;
+    const QWidget *shown = window.window();
+    return std::any_of(windowsOfEarlierCharts.begin(), windowsOfEarlierCharts.end(),
+                       [shown](const QPointer<QWidget> &w) { return w && w == shown; });
+}
+
 void setChartReloadFlags(bool raised)
 {
     for (bool *flag : {&blnReloadXray, &blnReloadClinicalSummary, &blnReloadORSchedule, &blnReloadUltrasound,
@@ -56,6 +75,25 @@ const LoadedChart &loadedChart()
 void setLoadedChart(const LoadedChart &chart)
 {
     theLoadedChart = chart;
+    windowsOfEarlierCharts.clear();
+    for (forms::Form *form : forms::Forms::loadedForms())
+        windowsOfEarlierCharts.emplace_back(form->window());
+}
+
+const LoadedChart *chartToWrite(forms::Form &window)
+{
+    if (Trim(theLoadedChart.idNum).isEmpty()) {
+        MsgBox(QStringLiteral("No patient's chart is open. Choose the patient in the Patient List first."),
+               vbInformation, QStringLiteral("Notification!"));
+        return nullptr;
+    }
+    if (openedForAnEarlierChart(window)) {
+        MsgBox(QStringLiteral("The chart in the main window was closed or changed while this window was open. "
+                              "Nothing was saved: close this window and open it again from the patient's chart."),
+               vbExclamation, QStringLiteral("Notification!"));
+        return nullptr;
+    }
+    return &theLoadedChart;
 }
 
 AccountName accountName(const QString &accountNumber, const QString &company, const QString &hospitalNumber)
@@ -92,6 +130,7 @@ const ProgramStateReset chartStateReset([] {
         value->clear();
     setChartReloadFlags(false);
     theLoadedChart = {};
+    windowsOfEarlierCharts.clear();
 });
 } // namespace
 

@@ -4,6 +4,10 @@
 
 namespace caretide {
 
+namespace forms {
+class Form;
+}
+
 // The chart open in the main window, as the hospital gave it when it loaded. Every save and send for the
 // patient takes the admission, the hospital number and the name from here: the header boxes only show
 // them, and their text can be changed behind the program's back (assistive technology sets it directly).
@@ -24,6 +28,14 @@ struct AccountName {
     QString company;
 };
 AccountName accountName(const QString &accountNumber, const QString &company, const QString &hospitalNumber);
+
+// The one door of every write and send for the patient, passed before any gate, number or statement: it
+// answers the open chart, or tells the nurse why nothing can be written for a patient and answers nullptr.
+// Nothing is written when no chart is open (none chosen yet, or the chosen one failed to load), nor from a
+// window opened for a chart that the main window has left since: such a window still shows the patient
+// it was opened for. `window` is the window whose event writes; the main window's tabs are emptied at
+// every chart and so always belong to the open one.
+const LoadedChart *chartToWrite(forms::Form &window);
 
 // What the program keeps of the open chart besides the main window's header boxes: set when a chart
 // loads, read by the windows that charge, assess, request and print for it.

@@ -76,12 +76,15 @@ frmFinal &mainWindow()
 
 } // namespace
 
-ctrMenu::ctrMenu(QWidget *parent) : QFrame(parent), cmdMenu(Buttons, nullptr)
+ctrMenu::ctrMenu(QWidget *parent) : QFrame(parent), cmdMenu(Buttons, nullptr), m_chartTasks(new QWidget(this))
 {
     setFrameShape(QFrame::NoFrame);
+    // The rows above the last hold the chart's tasks; the last row leaves the patient or the station.
+    forms::placeTwips(m_chartTasks, 0, 0, 2 * ButtonWidth, (Buttons / 2 - 1) * ButtonHeight);
     for (int slot = 0; slot < Buttons; ++slot) {
         const ButtonLook &look = looks[slot];
-        auto *button = new controls::PictureButton(this);
+        const bool chartTask = look.index != PatientList && look.index != ExitStation;
+        auto *button = new controls::PictureButton(chartTask ? m_chartTasks : this);
         button->setCaption(QLatin1String(look.caption));
         button->setPicture(style()->standardIcon(look.picture));
         const int row = slot / 2;
@@ -104,6 +107,11 @@ void ctrMenu::cmdMenuEnable(int Index, bool Value)
     cmdMenu.at(static_cast<size_t>(Index))->setEnabled(Value);
 }
 
+void ctrMenu::enableChartTasks(bool enabled)
+{
+    m_chartTasks->setEnabled(enabled);
+}
+
 void ctrMenu::cmdMenuBackColor(int Index, unsigned int Value)
 {
     cmdMenu.at(static_cast<size_t>(Index))->setBackColor(Value);
@@ -117,6 +125,9 @@ void ctrMenu::cmdMenuCaption(int Index, const QString &Value)
 void ctrMenu::cmdMenu_Click(int Index)
 {
     frmFinal &main = mainWindow();
+    // Every task works on the open chart: with none open, only the ways out remain.
+    if (Index != PatientList && Index != ExitStation && !chartToWrite(main))
+        return;
     switch (Index) {
     case PostCharge:
         if (!rightRefused(UserRightCode::PostCharges, "Sorry, you don't have access right for Post Charges!"))

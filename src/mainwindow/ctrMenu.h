@@ -36,6 +36,9 @@ public:
     std::vector<controls::PictureButton *> cmdMenu;
 
     void cmdMenuEnable(int Index, bool Value);
+    // The chart's tasks (every button but "Patient List" and "Exit Station") work only on an open chart:
+    // off, they are all off whatever each button's own state, which they find again when turned on.
+    void enableChartTasks(bool enabled);
     void cmdMenuBackColor(int Index, unsigned int Value);
     void cmdMenuCaption(int Index, const QString &Value);
     // The Click of every button; also called directly with 12 ("Patient List"). Index 14 (hemodialysis
@@ -43,6 +46,7 @@ public:
     void cmdMenu_Click(int Index);
 
 private:
+    QWidget *m_chartTasks; // holds the buttons of the chart's tasks
     void Pharmacy();
     void CentralSupplies();
     void DischargeOrder();

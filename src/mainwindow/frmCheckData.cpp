@@ -141,6 +141,8 @@ void frmCheckData::cmdOption_Click(int Index)
 
 void frmCheckData::Save_Entry()
 {
+    if (!chartToWrite(*this))
+        return;
     if (txtDiet[0]->Text().isEmpty()) {
         MsgBox(QStringLiteral("Can't Save a Blank Diet!"), vbExclamation, QStringLiteral("Notification!"));
         return;

@@ -67,14 +67,17 @@ void frmFinal::Form_Load()
         tabSSTab2->setTabVisible(hidden, false);
     MonthView1->setValue(dtServerDate.date());
 
-    if (blnSkipPatientList)
-        return;
-    // The first load for the station: the patient list opens as soon as this event is over.
-    Timer1->setEnabled(true);
-    const bool print = HospitalInfo.IsNursePrint;
-    cmdResultX[2]->setVisible(print);
-    cmdResultU[2]->setVisible(print);
-    cmdCTExit[2]->setVisible(print);
+    if (!blnSkipPatientList) {
+        // The first load for the station: the patient list opens as soon as this event is over.
+        Timer1->setEnabled(true);
+        const bool print = HospitalInfo.IsNursePrint;
+        cmdResultX[2]->setVisible(print);
+        cmdResultU[2]->setVisible(print);
+        cmdCTExit[2]->setVisible(print);
+    }
+    // The tabs as they stand before any patient: every chart load puts them back so.
+    if (!m_chartTabsAsBuilt.isRecorded())
+        m_chartTabsAsBuilt.record(tabSSTab1);
 }
 
 void frmFinal::Form_Unload(int &)

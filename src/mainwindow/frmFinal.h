@@ -2,6 +2,7 @@
 
 #include "chart/nursesnotes_data.h"
 #include "chart/profile_data.h"
+#include "common/ControlsAsBuilt.h"
 #include "mainwindow/ChartState.h"
 #include "platform/controls/Controls.h"
 #include "platform/forms/Form.h"
@@ -331,8 +332,12 @@ public:
 
     // ---- Loading a chart ----
     void Load_PatientChart();
-    // What the chart's tabs keep of the patient being left: the reading and the note typed and not saved,
-    // and the earlier note opened for correction. A save on the next chart must never take them.
+    // Every road to a chart passes here first: every tab, sub-tab and grid of the chart goes back to how
+    // it stood with no patient (action buttons off until a row of the new chart is chosen), what the tabs
+    // keep of the patient being left is forgotten, and every tab loads again when it is next shown.
+    void Empty_ChartTabs();
+    // What the chart's tabs keep of a patient besides their controls: the earlier note opened for
+    // correction, the profile as read, the confinement and charge slip last clicked.
     void Clear_PatientChoices();
     void Check_AdmissionData();
     void Enable_DepartmentRequests();
@@ -559,6 +564,10 @@ private:
     void buildScheduleTab(QWidget *page);
     void Show_StatementOfAccount();
     void clearPatientHeader();
+    // A chart that loaded (or none): the tabs and the chart menu's tasks work only on an open chart.
+    void showChartOpen(bool open);
+    // The chart's tabs as they stand before any patient is loaded, recorded when the window loads.
+    ControlsAsBuilt m_chartTabsAsBuilt;
     // The request tab's reset: the station reports and the examination lists; what could not be read
     // is added to failures.
     void Load_StationReports(QStringList &failures);

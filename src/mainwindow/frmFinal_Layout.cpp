@@ -180,6 +180,22 @@ void frmFinal::buildChartTabs(QWidget *window)
     buildClinicalSummaryTab(tabSSTab1->page(6));
     buildScheduleTab(tabSSTab1->page(7));
     tabSSTab1->Click = [this](int PreviousTab) { tabSSTab1_Click(PreviousTab); };
+
+    // What the tabs hold of no patient: the request tab, whose catalogues and orders have their own reset
+    // (Form_Initialize) on every way out of a chart, and the station's reports and pending requests.
+    // Everything else on the tabs is the open patient's, and goes back as built at every chart load.
+    m_chartTabsAsBuilt.forget();
+    ControlsAsBuilt::keep(tabSSTab1->page(0));
+    ControlsAsBuilt::keep(mshflexReports);
+    ControlsAsBuilt::keep(cmdViewSOP);
+    const auto keepAll = [](const auto &controls) {
+        for (QWidget *control : controls)
+            if (control)
+                ControlsAsBuilt::keep(control);
+    };
+    keepAll(imgPendingRequest);
+    keepAll(lblPendingRequest);
+    keepAll(lblReports);
 }
 
 void frmFinal::buildAroundTabs(QWidget *window)

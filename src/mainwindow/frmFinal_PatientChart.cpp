@@ -7,12 +7,14 @@
 #include "mainwindow/frmFinal_data.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/Timer.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
 #include "start/SharedLookups.h"
 #include "start/modStart.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace caretide {
 
@@ -97,6 +99,35 @@ PatientHeaderValues readAdmission(ChartFinder::Finder &finder, const QString &id
     return v;
 }
 
+// Why a chosen admission opens no chart.
+enum class ChartRefusal { NotFound, Discharged };
+
+bool isDischarged(const ChartFinder::Admission &admission)
+{
+    return !admission.DischargeDate().isNull() && admission.DischargeDate().toDateTime().isValid();
+}
+
+QString refusalText(ChartRefusal refusal, const QString &idNum, const QString &discharged)
+{
+    if (idNum.isEmpty())
+        return QStringLiteral("No patient was chosen, so no chart is open. Choose a patient in the Patient List.");
+    if (refusal == ChartRefusal::Discharged)
+        return QStringLiteral("The chart of admission %1 was not opened: the patient was discharged on %2, at another terminal "
+                              "after the Patient List was shown. Choose a patient in the Patient List.")
+            .arg(idNum, discharged);
+    return QStringLiteral("The chart of admission %1 was not opened: no admission of that number was found. It may have been "
+                          "renumbered or cancelled at another terminal. Choose the patient again in the Patient List.")
+        .arg(idNum);
+}
+
+// The patient search holds no patient once a chart fails to open: a number that finds nothing makes it
+// forget the one it held.
+void forgetPatient(ChartFinder::Finder &finder)
+{
+    (void)finder.ValidateAdmission(QString());
+    (void)finder.PatientMaster().LoadPatient(QString());
+}
+
 // True when the department has cleared the account; False and Null both mean cash basis.
 bool cleared(const QVariant &okey)
 {
@@ -105,16 +136,28 @@ bool cleared(const QVariant &okey)
 
 } // namespace
 
+void frmFinal::Empty_ChartTabs()
+{
+    m_chartTabsAsBuilt.restore();
+    Clear_PatientChoices();
+    raiseChartReloadFlags(); // every tab was emptied: each loads again when it is shown
+}
+
 void frmFinal::Clear_PatientChoices()
 {
-    Clear_VitalSignsEntry();
     Clear_NursesNotesChoices();
+    m_profileRead.reset();
+    strAllergyCodes = {};
+    strClinicalIDNum.clear();
+    strLabCSNumber.clear();
 }
 
 void frmFinal::Load_PatientChart()
 {
-    settleScanMark(txtId->Text());
-    Clear_PatientChoices();
+    const QString chosen = txtId->Text();
+    settleScanMark(chosen);
+    setLoadedChart({});
+    Empty_ChartTabs();
     lblPhilhealth[1]->setCaption(QStringLiteral(" "));
     strMembership.clear();
     strAdmissionType.clear();
@@ -124,25 +167,34 @@ void frmFinal::Load_PatientChart()
 
     ChartFinder::Finder &finder = *objChartFinder;
     PatientHeaderValues v;
-    bool found = false;
-    setLoadedChart({});
+    std::optional<ChartRefusal> refusal;
     try {
         finder.Admission().Refresh();
-        found = finder.ValidateAdmission(txtId->Text());
-        if (found)
-            v = readAdmission(finder, txtId->Text());
+        if (!finder.ValidateAdmission(chosen))
+            refusal = ChartRefusal::NotFound;
+        else if (isDischarged(finder.Admission()))
+            refusal = ChartRefusal::Discharged;
+        else
+            v = readAdmission(finder, chosen);
     } catch (...) {
         pctMeter->setVisible(false);
         clearPatientHeader();
+        showChartOpen(false);
         throw;
     }
 
-    if (!found) {
-        // Nothing of another patient may stay under the number chosen.
+    if (refusal) {
+        // Nothing of the patient before may stay under the number chosen, nor anything of a patient who
+        // is no longer confined at the station.
+        const QString discharged = dateTimeText(finder.Admission().DischargeDate());
         pctMeter->setVisible(false);
+        forgetPatient(finder);
         clearPatientHeader();
+        showChartOpen(false);
+        MsgBox(refusalText(*refusal, Trim(chosen), discharged), vbExclamation, QStringLiteral("Notification!"));
     } else {
         setLoadedChart({finder.Admission().IDNumber(), v.hospitalNumber, v.patient});
+        showChartOpen(true);
         txtPatient->setText(v.patient);
         strPatientName = v.patientName;
         txtSex->setText(v.sex);
@@ -189,6 +241,15 @@ void frmFinal::Load_PatientChart()
     Enable_DepartmentRequests();
     QCoreApplication::processEvents(); // let what waits (a paint, a tick) run once
     tmrDCRInstructions_Timer();
+    // The tab the nurse stays on shows the new chart as its own selection would show it.
+    if (!refusal)
+        tabSSTab1_Click(tabSSTab1->Tab());
+}
+
+void frmFinal::showChartOpen(bool open)
+{
+    tabSSTab1->setEnabled(open);
+    ctrMenu1->enableChartTasks(open);
 }
 
 void frmFinal::clearPatientHeader()
@@ -198,6 +259,8 @@ void frmFinal::clearPatientHeader()
                                    txtMannerOfAdmission})
         box->setText(QString());
     txtPatient->setText(QStringLiteral(" "));
+    txtId->setText(QString());
+    txtPno->setText(QString());
     for (controls::TextArea *box : {txtDiagnosis, txtADMDiagnosis, txtChiefComplaints, txtImpression})
         box->setText(QString());
     lblPhilhealth[1]->setCaption(QStringLiteral(" "));

@@ -93,6 +93,23 @@ void frmFinal::tabSSTab1_Click(int)
 
 void frmFinal::Form_KeyDown(int &KeyCode, int)
 {
+    // The keys of the chart's tasks work on the open chart only; with none open they do nothing more
+    // than say so.
+    switch (KeyCode) {
+    case vbKeyF6:
+    case vbKeyF7:
+    case vbKeyF8:
+    case vbKeyF9:
+    case vbKeyF11:
+    case vbKeyF12:
+        if (!chartToWrite(*this)) {
+            KeyCode = 0;
+            return;
+        }
+        break;
+    default:
+        break;
+    }
     switch (KeyCode) {
     case vbKeyEscape:
         KeyCode = 0;

@@ -165,6 +165,8 @@ void frmPostDiet::Command1_Click(int Index)
 
 void frmPostDiet::Save_Diet()
 {
+    if (!chartToWrite(*this))
+        return;
     if (txtDietCode->Text().isEmpty()) {
         cmdSearchDiet_Click();
         return;

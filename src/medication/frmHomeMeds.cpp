@@ -102,6 +102,8 @@ void frmHomeMeds::Get_Charges()
 
 void frmHomeMeds::cmdOption_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     controls::FlexGrid &grid = *mshflexList;
     const int row = grid.Row();
     if (row < grid.FixedRows())

@@ -45,6 +45,8 @@ bool frmPHEntry::HasCompleteRow() const
 
 void frmPHEntry::Save_Requests()
 {
+    if (!chartToWrite(*this))
+        return;
     // Nothing is asked of the nurse, and nothing written, for a grid without a request to send.
     if (!HasCompleteRow()) {
         MsgBox(Kind.emptyGrid.text, Kind.emptyGrid.style, Kind.emptyGrid.title);

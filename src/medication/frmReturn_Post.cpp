@@ -1,6 +1,7 @@
 #include "components/DispenseLog/DispensedItems.h"
 #include "components/MedData/MedItem.h"
 #include "components/WardLogon/SignOn.h"
+#include "mainwindow/ChartState.h"
 #include "medication/frmReturn.h"
 #include "medication/returns_data.h"
 #include "platform/Error.h"
@@ -27,6 +28,8 @@ const QString NotSaved = QStringLiteral("Selected transaction(s) will not be sav
 // check, the posting, the slip and the reload.
 void frmReturn::cmdPrintSave_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     if (!ValidateWithRetry(QStringLiteral("Are you sure you want to return this medicine(s)?"), NotSaved, 1))
         return;
     // The supervisor dialog hands back its own name and "Allowed " as the reason: the return keeps the
@@ -123,6 +126,8 @@ bool frmReturn::WriteReturn(ReturnPosting &posting)
 // on the stock card and the pharmacy's record only.
 void frmReturn::cmdSave_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     if (m_posted)
         return;
     cmdPrintSave->setEnabled(false);

@@ -134,6 +134,8 @@ void frmStopMeds::cmdOption_Click(int Index)
 
 bool frmStopMeds::Send_UnitDose()
 {
+    if (!chartToWrite(*this))
+        return false;
     controls::FlexGrid &grid = *mshflexMeds;
     const QString idNum = loadedChart().idNum;
     try {

@@ -87,6 +87,8 @@ void frmTranscriptionStatus::Load_Transcriptions()
 
 void frmTranscriptionStatus::Revoke_Transcription()
 {
+    if (!chartToWrite(*this))
+        return;
     controls::FlexGrid &grid = *MSHFlexAssess;
     const int row = grid.Row();
     if (row < 1 || grid.TextMatrix(row, 1).isEmpty())

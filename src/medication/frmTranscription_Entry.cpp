@@ -217,6 +217,8 @@ bool frmTranscription::HasCompleteRow() const
 
 void frmTranscription::cmdSave_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     // Nothing is asked of the nurse, no number is taken and nothing written for a grid without a note.
     if (!HasCompleteRow()) {
         MsgBox(QStringLiteral("There is nothing to save: no row has its item code, dosage and quantity yet.\r\n"

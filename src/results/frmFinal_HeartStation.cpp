@@ -201,6 +201,8 @@ void frmFinal::Print_HeartStationPackage(const QString &IDNum, const QString &Re
 
 void frmFinal::mshflexHeart_DblClick()
 {
+    if (!chartToWrite(*this))
+        return;
     const controls::FlexGrid &grid = *mshflexHeart;
     const int r = grid.Row();
     const QString letter = Trim(grid.TextMatrix(r, ReaderID));

@@ -37,7 +37,7 @@ void frmFinal::mshflexLab_Click()
 
 void frmFinal::cmdLabView_Click(int Index)
 {
-    if (refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (!chartToWrite(*this) || refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
         return;
     const bool perExam = Index == 0;
     // Only a row of the list as loaded now names a charge slip: never one of an earlier load or patient.

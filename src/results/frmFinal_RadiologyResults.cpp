@@ -140,6 +140,8 @@ void frmFinal::MSHFlexMRI_Click()
 
 void frmFinal::viewRadiologyResult(int department)
 {
+    if (!chartToWrite(*this))
+        return;
     const auto dept = static_cast<RadiologyDepartment>(department);
     const RadiologyTab tab = radiologyTab(*this, dept);
     const RadiologyResultRow row = RadiologyResultRow::at(tab.grid, tab.grid.Row());

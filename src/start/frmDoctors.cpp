@@ -219,6 +219,8 @@ void frmDoctors::Show_FoundDoctor(int Index)
 
 void frmDoctors::Save_Doctors()
 {
+    if (!chartToWrite(*this))
+        return;
     // Every slot is looked up again, as Enter in each would, so that only codes the search accepts are saved;
     // a slot the frame does not show keeps the doctor it was read with, unseen codes are not emptied.
     for (int i = 0; i < Slots; ++i) {

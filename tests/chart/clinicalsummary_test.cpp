@@ -309,7 +309,9 @@ protected:
     QVariantList parameters; // the report's, as the viewer showed it
 };
 
-TEST_F(ClinicalSummaryPrint, PrintKeepsTheConfinementLastClickedAcrossAChangeOfPatient)
+// "Print" prints the confinement last clicked in this chart's list: another chart forgets it and turns
+// "Print" off until a row of its own list is clicked.
+TEST_F(ClinicalSummaryPrint, PrintTakesTheConfinementLastClickedOfThisChartOnly)
 {
     openSummary(QStringLiteral("260001"));
     test::clickCell(*main.mshflexClin, 2, 1);
@@ -325,16 +327,42 @@ TEST_F(ClinicalSummaryPrint, PrintKeepsTheConfinementLastClickedAcrossAChangeOfP
 
     openNext(QStringLiteral("260002"));
     EXPECT_EQ(listRow(1).value(0), QStringLiteral("260002"));
-    EXPECT_TRUE(main.cmdClinicalPrint->isEnabled());
+    EXPECT_FALSE(main.cmdClinicalPrint->isEnabled());
+    EXPECT_EQ(main.strClinicalIDNum, QString());
+    test::clickCell(*main.mshflexClin, 1, 1);
     const QString text = printedBy([&] { test::click(main, QStringLiteral("cmdClinicalPrint")); });
     EXPECT_EQ(caption, QStringLiteral("Clinical Summary"));
-    EXPECT_EQ(parameter(0).toString(), QStringLiteral("250091"));
+    EXPECT_EQ(parameter(0).toString(), QStringLiteral("260002"));
     EXPECT_EQ(parameter(1).toString(), QStringLiteral("1480 Rizal Avenue, Santa Cruz, Manila 1014"));
-    for (const char *expected : {"San Rafael Medical Center", "Clinical Summary", "Patient: Dela Cruz, Juan Santos",
-                                 "Admission Number: 250091", "Room/Ward Number: 201", "Date Admitted: 10/12/2025",
-                                 "Date Discharged: 10/17/2025", "No medicines or examinations recorded"})
+    for (const char *expected : {"San Rafael Medical Center", "Clinical Summary", "Patient: Reyes, Maria Lopez", "Admission Number: 260002"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Dela Cruz")));
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// The radiology departments' editors store readings as rich text: the summary prints their words.
+TEST_F(ClinicalSummaryPrint, PrintsTheReadingsAsWords)
+{
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20\\b FINDINGS:\\b0\\par "
+                                       "There's no effusion.\\par}");
+    const QDateTime taken(QDate(2026, 1, 8), QTime(9, 0));
+    hospitaldb::ChartBuilder(db.connection())
+        .radiologyResult(hospitaldb::Radiology::Xray,
+                         {QStringLiteral("R100"), QStringLiteral("260001"), QStringLiteral("X001"), taken, taken.addSecs(3600),
+                          QStringLiteral("D0001"), rtf});
+    hospitaldb::ChartBuilder(db.connection())
+        .radiologyResult(hospitaldb::Radiology::Ultrasound,
+                         {QStringLiteral("R101"), QStringLiteral("260001"), QStringLiteral("U003"), taken, taken.addSecs(3600),
+                          QStringLiteral("D0001"), QStringLiteral("Plain words stay as they are.")});
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|11"));
+    openChart(QStringLiteral("260001"));
+    main.tabSSTab1->setTab(5);
+    const QString text = printedBy([&] { test::click(main, QStringLiteral("cmdViewSummary")); });
+    for (const char *expected : {"Xray Examinations", "FINDINGS: There's no effusion.", "Ultrasound Examinations",
+                                 "Plain words stay as they are."})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("rtf"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u'\\')) << text.toStdString();
 }
 
 TEST_F(ClinicalSummaryPrint, TheProfileTabsButtonPrintsTheOpenAdmission)

@@ -272,10 +272,11 @@ TEST_F(PatientProfile, EditUnlocksTheBoxesAndTheAdmittingTextsOnlyForAnInPatient
     EXPECT_TRUE(main.txtImpression->Locked());
     EXPECT_TRUE(main.txtMannerOfAdmission->Locked());
 
-    // Editable across a change of patient, until a save; there the in-patient's texts open too.
+    // Another chart starts locked, with "&Save" off; "&Edit" there opens the in-patient's texts too.
     openNext(QStringLiteral("260001"));
-    EXPECT_TRUE(main.cmdSaveprofile->isEnabled());
-    EXPECT_FALSE(main.txtBriefHistory->Locked());
+    EXPECT_FALSE(main.cmdSaveprofile->isEnabled());
+    EXPECT_TRUE(main.txtBriefHistory->Locked());
+    EXPECT_TRUE(main.txtAllergyOthers->Locked());
     test::click(main, QStringLiteral("cmdUpdate"));
     EXPECT_FALSE(main.txtADMDiagnosis->Locked());
     EXPECT_FALSE(main.txtChiefComplaints->Locked());

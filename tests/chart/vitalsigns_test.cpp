@@ -165,11 +165,11 @@ TEST_F(VitalSigns, TheSaveRefusesAnIncompleteOrUnconfirmedReading)
              t.fill(Systolic, QString());
              t.fill(QStringLiteral("txtTemperature"), QString());
          }, "Please Select Monitoring Protocol", vbInformation, "cmbProfile"},
-        {"no patient: the chart's number found no admission", [](VitalSigns &t) {
+        {"no chart open: the chart's number found no admission", [](VitalSigns &t) {
              t.main.txtId->setText(QStringLiteral("999999"));
              setLoadedChart({});
          },
-         "Can't Save Blank Patient's Information", vbCritical, "cmdSaveVitalSign"},
+         "No patient's chart is open.", vbInformation, "cmdSaveVitalSign"},
         {"no systolic", [](VitalSigns &t) { t.fill(Systolic, QString()); }, "Can't Save Data", vbCritical, "cmdSaveVitalSign"},
         {"no temperature", [](VitalSigns &t) { t.fill(QStringLiteral("txtTemperature"), QString()); }, "Can't Save Data", vbCritical,
          "txtTemperature"},
@@ -361,9 +361,12 @@ TEST_F(VitalSigns, AReadingTypedAndNotSavedGoesWithItsChart)
     main.tabSSTab1->setTab(VitalSignsTab);
     for (const char *name : {"txtBloodPressure(0)", "txtBloodPressure(1)", "txtTemperature", "txtRespiratoryrate", "txtPulserate", "txtO2Sat"})
         EXPECT_TRUE(box(QLatin1String(name))->Text().isEmpty()) << name;
-    EXPECT_EQ(main.cmbProfile->ListIndex(), 3) << "the monitoring profile stays for the main window's life";
+    // The monitoring profile is an order for one patient: the next chart asks for its own.
+    EXPECT_EQ(main.cmbProfile->ListIndex(), -1);
     const QString before = scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseVitalSigns WHERE IDNum = '260004'"));
+    messages.clear();
     test::click(main, QStringLiteral("cmdSaveVitalSign"));
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Please Select Monitoring Protocol")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseVitalSigns WHERE IDNum = '260004'")), before);
 }
 

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "mainwindow/frmFinal_data.h"
+#include "platform/compat/Convert.h"
 #include "platform/controls/PictureButton.h"
 #include "support/HostileText.h"
 
@@ -71,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    " NON-PHIC", "Maxicare Healthcare Corporation", "", "HMO / CORPORATE", "REG"},
         // An out-patient, whose master record has PhilHealth.
         HeaderCase{"260005B", {{"txtRoom", ""}, {"txtChiefComplaints", "Cough for 2 weeks"}}, " WITH-PHIC", "PERSONAL", "", "", ""},
-        HeaderCase{"250090", {{"txtDateDischarged", "12/08/2025 04:30:00 PM"}, {"txtDiagnosis", "DENGUE FEVER"}},
-                   " NON-PHIC", "PERSONAL", "", "", ""}),
+        HeaderCase{"260003", {{"txtDateDischarged", ""}, {"txtRoom", "201"}}, " NON-PHIC", "PERSONAL", "", "", ""}),
     [](const auto &info) { return QString::fromLatin1(info.param.idNum).remove(QRegularExpression(QStringLiteral("[^0-9A-Z]"))).toStdString(); });
 
 struct PhicCase {
@@ -111,23 +111,58 @@ TEST_F(MainWindowTest, AMasterRecordWithoutAClassCountsAsNone)
 
 // ---- An admission that can't be shown ----
 
-TEST_F(MainWindowTest, AnUnknownAdmissionLeavesNoOtherPatientInTheHeader)
+// A chosen number that opens no chart says why, and leaves nothing of the patient before it nor of the
+// one refused: an unknown (or renumbered) admission, and one discharged after the list was shown.
+TEST_F(MainWindowTest, AChartThatCannotOpenSaysWhyAndLeavesAnEmptyHeader)
 {
+    db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = ? WHERE IDNum = '260004'"),
+                            {QDateTime(QDate(2026, 1, 9), QTime(16, 30))});
+    const struct {
+        const char *idNum;
+        const char *says;
+    } cases[] = {{"999999", "The chart of admission 999999 was not opened: no admission of that number was found."},
+                 {"260004", "The chart of admission 260004 was not opened: the patient was discharged on 01/09/2026 04:30:00 PM"}};
+    const auto choose = [this](const QString &idNum) {
+        listChooses(idNum, QStringLiteral("1000001"));
+        test::click(main, QStringLiteral("cmdMenu(12)"));
+        clock.advance(1);
+    };
     openChart(QStringLiteral("260001"));
-    listChooses(QStringLiteral("999999"), QStringLiteral("1000001"));
-    test::click(main, QStringLiteral("cmdMenu(12)"));
-    clock.advance(1);
-    EXPECT_EQ(main.txtId->Text(), QStringLiteral("999999"));
-    EXPECT_EQ(main.txtPatient->Text(), QStringLiteral(" "));
-    for (controls::TextBox *box : {main.txtRoom, main.txtAdiet, main.txtBloodType, main.txtDoctor2, main.txtDateAdmitted})
-        EXPECT_EQ(box->Text(), QString()) << box->objectName().toStdString();
-    EXPECT_EQ(main.txtDiagnosis->Text(), QString());
-    EXPECT_EQ(main.lblPhilhealth[1]->Caption(), QStringLiteral(" "));
-    EXPECT_EQ(strRoomClassID, QString());
-    EXPECT_EQ(strAttendingDoctor1, QString());
-    EXPECT_FALSE(main.pctMeter->isVisibleTo(main.window()));
-    EXPECT_TRUE(main.tmrDCRInstructions->Enabled());
-    EXPECT_TRUE(messages.shown().empty());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.idNum);
+        choose(QStringLiteral("260001"));
+        ASSERT_EQ(loadedChart().idNum, QStringLiteral("260001"));
+        messages.clear();
+        choose(QLatin1String(c.idNum));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_TRUE(messages.last().prompt.startsWith(QLatin1String(c.says))) << messages.last().prompt.toStdString();
+        EXPECT_EQ(messages.last().title, QStringLiteral("Notification!"));
+        EXPECT_EQ(main.txtPatient->Text(), QStringLiteral(" "));
+        for (controls::TextBox *box : {main.txtId, main.txtPno, main.txtRoom, main.txtAdiet, main.txtBloodType, main.txtDoctor2,
+                                       main.txtDateAdmitted, main.txtDateDischarged})
+            EXPECT_EQ(box->Text(), QString()) << box->objectName().toStdString();
+        EXPECT_EQ(main.txtDiagnosis->Text(), QString());
+        EXPECT_EQ(main.lblPhilhealth[1]->Caption(), QStringLiteral(" "));
+        EXPECT_EQ(strRoomClassID, QString());
+        EXPECT_EQ(strAttendingDoctor1, QString());
+        EXPECT_EQ(loadedChart().idNum, QString());
+        // The patient search forgets the patient it held: nothing reads Dela Cruz, nor the refused one.
+        EXPECT_EQ(objChartFinder->Admission().IDNumber(), QString());
+        EXPECT_EQ(objChartFinder->Admission().Patient().Lastname, QString());
+        EXPECT_EQ(objChartFinder->PatientMaster().BloodType(), QString());
+        // No chart: the tabs and the chart's tasks are off; the ways out are not.
+        EXPECT_FALSE(main.tabSSTab1->isEnabled());
+        EXPECT_FALSE(main.ctrMenu1->cmdMenu[0]->isEnabled());
+        EXPECT_TRUE(main.ctrMenu1->cmdMenu[12]->isEnabled());
+        EXPECT_TRUE(main.ctrMenu1->cmdMenu[13]->isEnabled());
+        EXPECT_FALSE(main.pctMeter->isVisibleTo(main.window()));
+        EXPECT_TRUE(main.tmrDCRInstructions->Enabled());
+    }
+    // The next chart that opens turns them on again.
+    choose(QStringLiteral("260002"));
+    EXPECT_TRUE(main.tabSSTab1->isEnabled());
+    EXPECT_TRUE(main.ctrMenu1->cmdMenu[0]->isEnabled());
+    EXPECT_EQ(main.txtPatient->Text(), QStringLiteral("Reyes, Maria Lopez"));
 }
 
 TEST_F(MainWindowTest, AStatementThatFailsHalfwayIsShownAndLeavesTheHeaderEmpty)
@@ -140,9 +175,11 @@ TEST_F(MainWindowTest, AStatementThatFailsHalfwayIsShownAndLeavesTheHeaderEmpty)
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("Run-time error"))) << messages.last().prompt.toStdString();
     EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("tbCoDiet")));
-    EXPECT_EQ(main.txtId->Text(), QStringLiteral("260004"));
+    EXPECT_EQ(main.txtId->Text(), QString());
     EXPECT_EQ(main.txtPatient->Text(), QStringLiteral(" ")); // never Dela Cruz under 260004
     EXPECT_EQ(main.txtRoom->Text(), QString());
+    EXPECT_EQ(loadedChart().idNum, QString());
+    EXPECT_FALSE(main.tabSSTab1->isEnabled());
     EXPECT_FALSE(main.pctMeter->isVisibleTo(main.window()));
 }
 
@@ -229,15 +266,18 @@ TEST_P(HostileHeader, IsShownVerbatimAndChangesNothing)
     EXPECT_EQ(main.txtDiagnosis->Text(), text);
     EXPECT_EQ(strMembership, text);
 
-    // The same text as an admission number chosen in the list finds nobody and changes nothing.
+    // The same text as an admission number chosen in the list finds nobody, is named verbatim, and
+    // changes nothing.
     const int admissions = db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient")).value(0).toInt();
+    messages.clear();
     listChooses(text, text);
     test::click(main, QStringLiteral("cmdMenu(12)"));
     clock.advance(1);
-    EXPECT_EQ(main.txtId->Text(), text);
+    EXPECT_EQ(main.txtId->Text(), QString());
     EXPECT_EQ(main.txtPatient->Text(), QStringLiteral(" "));
     EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient")).value(0).toInt(), admissions);
-    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.last().prompt.contains(Trim(text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HostileHeader, ::testing::ValuesIn(test::hostileTexts()),
@@ -259,11 +299,13 @@ TEST_F(MainWindowTest, EachTabLoadsOncePerChosenPatient)
     EXPECT_FALSE(blnReloadLab);
     EXPECT_TRUE(blnReloadMRI); // not visited yet
 
-    // Choosing the same patient again loads every tab again.
+    // Choosing the same patient again loads every tab again: the one shown at once, the others when shown.
     listChooses(QStringLiteral("260001"));
     test::click(main, QStringLiteral("cmdMenu(12)"));
     clock.advance(1);
-    EXPECT_TRUE(blnReloadClinicalSummary && blnReloadXray && blnReloadORSchedule && blnReloadLab && blnReloadMRI);
+    EXPECT_EQ(main.tabSSTab1->Tab(), 2);
+    EXPECT_FALSE(blnReloadXray);
+    EXPECT_TRUE(blnReloadClinicalSummary && blnReloadORSchedule && blnReloadLab && blnReloadMRI);
 }
 
 } // namespace

@@ -159,8 +159,27 @@ void Admission::Refresh()
     if (m_idNumber.isEmpty())
         return;
     const db::Recordset row = m_finder.readAdmission(m_idNumber);
-    if (!row.isEmpty())
+    if (row.isEmpty())
+        forget();
+    else
         load(row);
+}
+
+void Admission::forget()
+{
+    m_idNumber.clear();
+    m_hospitalNumber.clear();
+    m_admissionDate = {};
+    for (QVariant *value : {&m_dischargeDate, &m_billingDate, &m_okeyLab, &m_okeyXray, &m_okeyUltra, &m_okeyCT, &m_okeyHS,
+                            &m_okeyNU, &m_okeyPT, &m_okeyRTS, &m_okeyAU, &m_okeyCS, &m_okeyPH})
+        *value = QVariant();
+    m_room = {};
+    m_roomRate = {};
+    m_patient = {};
+    m_history = {};
+    m_account = {};
+    m_howAdmitted = {};
+    m_attending1 = m_attending2 = m_admitting = m_referring = {};
 }
 
 void Admission::load(const db::Recordset &row)
@@ -223,8 +242,14 @@ bool Admission::DischargePatient(const QString &idNum, QString &dischargeDateTim
 bool PatientMaster::LoadPatient(const QString &hospNum)
 {
     const QString number = Trim(hospNum);
-    if (number.isEmpty())
+    const auto forget = [this] {
+        m_bloodType.clear();
+        m_address = {};
+        m_account = {};
         return false;
+    };
+    if (number.isEmpty())
+        return forget();
     const db::Recordset row = m_finder.connection().execute(
         QStringLiteral("SELECT M.HospNum, M.BloodType, M.AccountNum, CO.Company, M.HouseStreet, M.Barangay, M.City, "
                        "M.Province FROM PATIENT_DATA..tbMaster M "
@@ -232,7 +257,7 @@ bool PatientMaster::LoadPatient(const QString &hospNum)
                        "WHERE M.HospNum = ?"),
         {number});
     if (row.isEmpty())
-        return false;
+        return forget();
     m_bloodType = text(row, "BloodType");
     m_address.CompleteAddress = completeAddress(row);
     m_account = accountOf(text(row, "AccountNum"), text(row, "HospNum"), text(row, "Company"));
@@ -295,11 +320,11 @@ db::Recordset Finder::readAdmission(const QString &idNum) const
 bool Finder::ValidateAdmission(const QString &idNum)
 {
     const QString number = Trim(idNum);
-    if (number.isEmpty())
+    const db::Recordset row = number.isEmpty() ? db::Recordset() : readAdmission(number);
+    if (row.isEmpty()) {
+        m_admission.forget();
         return false;
-    const db::Recordset row = readAdmission(number);
-    if (row.isEmpty())
-        return false;
+    }
     m_admission.load(row);
     return true;
 }

@@ -95,7 +95,8 @@ class Finder;
 // The admission the program works on: loaded by Finder::ValidateAdmission and re-read by Refresh.
 class Admission {
 public:
-    // Reads the loaded admission again; does nothing while none is loaded.
+    // Reads the loaded admission again; does nothing while none is loaded. An admission that is no longer
+    // found (renumbered meanwhile) is forgotten.
     void Refresh();
 
     const QString &IDNumber() const { return m_idNumber; }
@@ -149,6 +150,8 @@ private:
     friend class Finder;
     explicit Admission(Finder &finder) : m_finder(finder) {}
     void load(const db::Recordset &row);
+    // Holds no admission, as before the first was loaded.
+    void forget();
 
     Finder &m_finder;
     QString m_idNumber;
@@ -169,7 +172,8 @@ private:
 // The patient's master record, apart from any admission.
 class PatientMaster {
 public:
-    // Loads the patient of that hospital number; False keeps what was loaded before.
+    // Loads the patient of that hospital number; False leaves no patient loaded, so that nothing of the
+    // one loaded before is read as this one's.
     bool LoadPatient(const QString &hospNum);
 
     const QString &BloodType() const { return m_bloodType; }
@@ -240,7 +244,8 @@ public:
     bool InitConnection(db::Connection &connection, QString &mtsServerName);
 
     // Loads the admission of that number (blanks around it ignored) into Admission and answers True;
-    // an unknown number answers False and leaves Admission holding what it held.
+    // an unknown number answers False and leaves Admission holding no admission, so that nothing of the
+    // one it held is read as this number's.
     bool ValidateAdmission(const QString &idNum);
     class Admission &Admission() { return m_admission; }
 

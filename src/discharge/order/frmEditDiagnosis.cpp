@@ -112,6 +112,8 @@ void frmEditDiagnosis::Command1_Click(int Index)
 
 void frmEditDiagnosis::Save_Diagnosis()
 {
+    if (!chartToWrite(*this))
+        return;
     // Without the coded diagnosis the save writes nothing, so there is nothing to refuse.
     DischargeOrderState loaded = m_orderRead;
     if (!Check_DiagnosisRows() || (HospitalInfo.UseICDNurseDischarge && !Check_Admission(loaded)) || !Confirm_Save())

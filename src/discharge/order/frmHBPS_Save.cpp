@@ -67,6 +67,8 @@ void frmHBPS::Command1_Click(int Index)
 
 void frmHBPS::Save_Order()
 {
+    if (!chartToWrite(*this))
+        return;
     const bool sendEnabled = Command1[1]->isEnabled();
     DischargeOrderState loaded = m_orderRead;
     if (!sendEnabled) {
@@ -103,6 +105,8 @@ void frmHBPS::Save_Order()
 
 void frmHBPS::Send_Order()
 {
+    if (!chartToWrite(*this))
+        return;
     bool anyCode = false;
     if (HospitalInfo.UseICDNurseDischarge && !Check_ICDRows(anyCode))
         return;
@@ -255,6 +259,8 @@ void frmHBPS::Reload_ChangedOrder(const DischargeOrderState &loaded, const Disch
 
 void frmHBPS::cmdRevoke_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     if (MsgBox(RevokeQuestion, vbYesNo + vbQuestion, QStringLiteral("Notification!")) != vbYes)
         return;
     for (;;) {

@@ -271,7 +271,7 @@ void frmDischargeMenu::optDisposition_Click(int Index)
 
 void frmDischargeMenu::Discharge_Patient()
 {
-    if (refusedWithoutRight(UserRightCode::Discharge, RightRefusal::Discharge))
+    if (!chartToWrite(*this) || refusedWithoutRight(UserRightCode::Discharge, RightRefusal::Discharge))
         return;
     frmFinal &main = mainWindow();
     const QString idNum = loadedChart().idNum;
@@ -462,6 +462,8 @@ void frmDischargeMenu::cmdTransfer_Click(int Index)
 
 void frmDischargeMenu::Save_NewRoom()
 {
+    if (!chartToWrite(*this))
+        return;
     QString newRoom = txtNewRoom->Text();
     if (newRoom.isEmpty()) {
         MsgBox(QStringLiteral("Please provide new room."), vbInformation, QStringLiteral("Notification"));

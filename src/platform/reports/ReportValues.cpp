@@ -2,6 +2,7 @@
 
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
+#include "platform/controls/RtfText.h"
 #include "platform/reports/Report.h"
 
 namespace caretide::reports {
@@ -35,6 +36,9 @@ QString valueText(const QVariant &value, const QString &format)
 {
     if (value.isNull())
         return {};
+    // The departments' editors store readings as rich text; a report prints their words.
+    if (format == WordsFormat)
+        return controls::rtfPlainText(textOf(value)).trimmed();
     if (!format.isEmpty())
         return Format(value, format);
     if (isDate(value)) {

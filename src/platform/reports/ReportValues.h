@@ -11,6 +11,9 @@ namespace caretide::reports {
 class ReportSection;
 struct FilledData;
 
+// The format that prints a text stored as rich text (a department's reading) as its words.
+inline const QString WordsFormat = QStringLiteral("words");
+
 // How a value reads on a page: with the template's format when one is given, dates as "mm/dd/yyyy"
 // (with the time when there is one), a Null as nothing.
 QString valueText(const QVariant &value, const QString &format = QString());

@@ -3,6 +3,7 @@
 #include "platform/compat/Convert.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
+#include "platform/reports/ReportValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,7 @@ void exportSpreadsheet(Report &report, const QString &path)
     std::vector<lxw_format *> numberFormats, dateFormats, dateTimeFormats;
     std::vector<QByteArray> keep;
     for (size_t c = 0; c < columns.size(); ++c) {
-        const QString &f = columns[c].format;
+        const QString f = columns[c].format == WordsFormat ? QString() : columns[c].format; // words are text
         lxw_format *number = nullptr, *date = workbook_add_format(book), *dateTime = workbook_add_format(book);
         if (!f.isEmpty() && !looksLikeDateFormat(f)) {
             number = workbook_add_format(book);
@@ -121,7 +122,8 @@ void exportSpreadsheet(Report &report, const QString &path)
                                 when.time().second() + when.time().msec() / 1000.0};
                 check(worksheet_write_datetime(sheet, r, col, &dt, when.time() == QTime(0, 0) ? dateFormats[c] : dateTimeFormats[c]));
             } else {
-                const QByteArray text = textOf(v).left(MaxCellText).toUtf8();
+                const QString words = columns[c].format == WordsFormat ? valueText(v, WordsFormat) : textOf(v);
+                const QByteArray text = words.left(MaxCellText).toUtf8();
                 check(worksheet_write_string(sheet, r, col, text.constData(), nullptr));
             }
         }

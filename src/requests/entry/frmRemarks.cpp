@@ -421,6 +421,8 @@ void frmRemarks::cmdReqDoc_Click()
 
 void frmRemarks::Command1_Click()
 {
+    if (!chartToWrite(*this))
+        return;
     static const QStringList reasonDepartments = {QStringLiteral("MR"), QStringLiteral("MI"), QStringLiteral("CT"),
                                                   QStringLiteral("US"), QStringLiteral("XR")};
     if ((isClient("GQT") || HospitalInfo.blnRequireRadioReason) && reasonDepartments.contains(DeptID)

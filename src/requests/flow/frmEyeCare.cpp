@@ -338,6 +338,8 @@ int frmEyeCare::IncompleteRow() const
 // leaves nothing written and every row in the grid for another try.
 void frmEyeCare::Save_Requests()
 {
+    if (!chartToWrite(*this))
+        return;
     controls::FlexGrid &grid = *mshflexEntry;
     if (const int row = IncompleteRow(); row > 0) {
         MsgBox(QStringLiteral("The request on row %1 is not complete: it needs the department, the item and the quantity.\r\n"

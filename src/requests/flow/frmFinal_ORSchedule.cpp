@@ -271,6 +271,8 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
         Close_Chart();
         return;
     }
+    if (!chartToWrite(*this))
+        return;
     if (Check_ClearedDepartment(loadedChart().idNum, QStringLiteral("OR"))) {
         MsgBox(QStringLiteral("Patient is already cleared by (Operating Room Department). ") +
                    QStringLiteral("If you have requests to make, please notify the Billing staff") +

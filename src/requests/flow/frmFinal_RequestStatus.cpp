@@ -192,6 +192,8 @@ void frmFinal::cmdView_Click(int Index)
 // and the nurse is told who was quicker.
 void frmFinal::mshflexProcessed_DblClick(int Index)
 {
+    if (!chartToWrite(*this))
+        return;
     if (!Check_UserRights(UserRightCode::CancelRequest)) {
         MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Requested Exams!"), vbInformation, Notification);
         return;

@@ -92,6 +92,8 @@ NurseLogBookEntry logBookEntry(const OrderRow &row, const QString &hospNum, cons
 
 bool frmFinal::cmdSave_Click()
 {
+    if (!chartToWrite(*this))
+        return true; // no chart: the orders are no one's, and go with the way out's reset
     if (mshflexOrders->TextMatrix(1, OrderRow::Dept).isEmpty()) {
         MsgBox(QStringLiteral("No data to save! Please enter your requests."), vbInformation, Notification);
         return true;

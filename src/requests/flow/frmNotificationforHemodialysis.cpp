@@ -422,6 +422,8 @@ bool frmNotificationforHemodialysis::requestComplete()
 
 void frmNotificationforHemodialysis::sendNotification()
 {
+    if (!chartToWrite(*this))
+        return;
     if (Check_PendingHemoRequest(m_idNum))
         return;
     if (!requestComplete())
@@ -502,6 +504,8 @@ void frmNotificationforHemodialysis::Load_HemoRequests()
 // has worked already, and the list read again shows it.
 void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick()
 {
+    if (!chartToWrite(*this))
+        return;
     controls::FlexGrid &grid = *mshflexLsitHemodialysis;
     const int row = grid.Row();
     if (row < grid.FixedRows() || Trim(grid.TextMatrix(row, 2)).isEmpty())

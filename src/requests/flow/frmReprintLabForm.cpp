@@ -74,6 +74,8 @@ void frmReprintLabForm::cmdOption_Click(int Index)
 
 void frmReprintLabForm::Reprint_LabRequestForm()
 {
+    if (!chartToWrite(*this))
+        return;
     const controls::FlexGrid &grid = *mshflexLabList;
     const QString slip = Trim(grid.TextMatrix(grid.Row(), ChargeSlipColumn));
     if (slip.isEmpty())

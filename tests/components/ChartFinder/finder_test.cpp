@@ -150,18 +150,35 @@ TEST_F(PatientSearch, ADoctorNotNamedOrNotInTheCatalogueHasNoName)
     EXPECT_EQ(finder.Admission().ReferringDoctor().CompleteName, QString());
 }
 
-TEST_F(PatientSearch, AnUnknownNumberLeavesTheOpenAdmission)
+// Nothing of the admission held before is read as an unknown number's: the component forgets it.
+TEST_F(PatientSearch, AnUnknownNumberForgetsTheAdmissionHeldBefore)
 {
-    ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral(" 260001 ")));
     QStringList unknown = {QStringLiteral("999999"), QString(), QStringLiteral("   ")};
     for (const test::HostileText &h : test::hostileTexts())
         unknown << h.text;
-    for (const QString &number : unknown)
-        EXPECT_FALSE(finder.ValidateAdmission(number)) << number.left(40).toStdString();
-    EXPECT_EQ(finder.Admission().IDNumber(), QStringLiteral("260001"));
-    EXPECT_EQ(finder.Admission().AttendingDoctor1().Code, QStringLiteral("D0002"));
-    EXPECT_EQ(finder.Admission().Room().RoomID, QStringLiteral("ICU-01"));
+    for (const QString &number : unknown) {
+        SCOPED_TRACE(number.left(40).toStdString());
+        ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral(" 260001 ")));
+        EXPECT_FALSE(finder.ValidateAdmission(number));
+        EXPECT_EQ(finder.Admission().IDNumber(), QString());
+        EXPECT_EQ(finder.Admission().Patient().Lastname, QString());
+        EXPECT_EQ(finder.Admission().AttendingDoctor1().Code, QString());
+        EXPECT_EQ(finder.Admission().Room().RoomID, QString());
+        EXPECT_TRUE(finder.Admission().OkeyLab().isNull());
+        finder.Admission().Refresh(); // holding none, it reads nothing
+        EXPECT_EQ(finder.Admission().IDNumber(), QString());
+    }
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient")).toInt(), 7);
+}
+
+// An admission renumbered at another terminal is no longer found: a refresh forgets it.
+TEST_F(PatientSearch, ARefreshForgetsAnAdmissionRenumberedMeanwhile)
+{
+    ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral("260001")));
+    db.openAnother()->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET IDNum = '260001Z' WHERE IDNum = '260001'"));
+    finder.Admission().Refresh();
+    EXPECT_EQ(finder.Admission().IDNumber(), QString());
+    EXPECT_EQ(finder.Admission().Patient().Lastname, QString());
 }
 
 TEST_F(PatientSearch, RefreshReadsTheLoadedAdmissionAgain)
@@ -221,9 +238,14 @@ TEST_F(PatientSearch, PatientMasterCarriesBloodTypeAddressAndAccount)
     EXPECT_EQ(finder.PatientMaster().Address().CompleteAddress, QStringLiteral("Manila, Metro Manila"));
     EXPECT_EQ(finder.PatientMaster().Account().AccountNumber, QStringLiteral("HMO02"));
     EXPECT_EQ(finder.PatientMaster().Account().Company, QStringLiteral("Intellicare"));
-    for (const test::HostileText &h : test::hostileTexts())
+    for (const test::HostileText &h : test::hostileTexts()) {
+        ASSERT_TRUE(finder.PatientMaster().LoadPatient(QStringLiteral("1000004")));
         EXPECT_FALSE(finder.PatientMaster().LoadPatient(h.text)) << h.name;
-    EXPECT_EQ(finder.PatientMaster().BloodType(), QStringLiteral("AB-")); // kept
+        // Nothing of the patient held before is read as this number's.
+        EXPECT_EQ(finder.PatientMaster().BloodType(), QString()) << h.name;
+        EXPECT_EQ(finder.PatientMaster().Address().CompleteAddress, QString()) << h.name;
+        EXPECT_EQ(finder.PatientMaster().Account().AccountNumber, QString()) << h.name;
+    }
 
     ASSERT_TRUE(finder.PatientMaster().LoadPatient(QStringLiteral("1000002")));
     EXPECT_EQ(finder.PatientMaster().BloodType(), QString());

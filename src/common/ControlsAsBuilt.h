@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace caretide {
+
+// How the controls under one widget stood before any record was put into them: their texts, ticks,
+// choices, dates and grids, their captions, and which of them were enabled, locked and shown. Putting that
+// back empties whatever loads and the nurse have put in since, whatever control holds it, so that a control
+// added later is emptied with the others without anyone having to remember it. A control marked as kept
+// (and every control inside it) holds what belongs to no one record, and is left alone.
+class ControlsAsBuilt {
+public:
+    // Records every control under root as it stands now; what was recorded before is forgotten.
+    void record(QWidget *root);
+    bool isRecorded() const { return m_recorded; }
+    void forget();
+    // Puts every recorded control that still exists back as it was recorded. No control's events run: the
+    // controls are put back, nobody acted on them.
+    void restore() const;
+
+    // Marks a control, with everything inside it, as one that record() leaves alone.
+    static void keep(QWidget *control);
+    // Whether the control, or one it lies in, is so marked.
+    static bool isKept(const QWidget *control);
+
+private:
+    bool m_recorded = false;
+    std::vector<std::function<void()>> m_contents; // put back first
+    std::vector<std::function<void()>> m_states;   // then enabled, locked and shown
+};
+
+} // namespace caretide

@@ -1,0 +1,234 @@
+// Every write and send for a patient takes the open chart, through one door: with no chart open (the one
+// chosen failed to load) nothing reaches any table, whatever road reaches the write, and the nurse is
+// told before any gate, number or statement; a window opened for a patient writes nothing once the main
+// window's chart has changed under it.
+#include "chart/ChartTabFixture.h"
+#include "chart/frmHtWt.h"
+#include "components/AssayScope/AssayWindow.h"
+#include "charges/frmCharge.h"
+#include "mainwindow/frmPostDiet.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "platform/forms/EventGuard.h"
+#include "platform/forms/ModalSeam.h"
+#include "requests/entry/OrderRow.h"
+#include "start/frmDoctors.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace caretide::test {
+namespace {
+
+using forms::Form;
+
+const QString NoChart = QStringLiteral("No patient's chart is open. Choose the patient in the Patient List first.");
+
+class ChartWrites : public ChartTabTest {
+public:
+    using MainWindowTest::main;
+    using MainWindowTest::messages;
+    using ChartTabTest::validates;
+
+protected:
+    void SetUp() override
+    {
+        ChartTabTest::SetUp();
+        useCodeSearch();
+        objAssayWindow = std::make_unique<AssayScope::AssayWindow>();
+        objAssayWindow->setSQLConnection(&sharedConnection());
+        services().userRights(QStringLiteral("1001"), QStringLiteral("|1|2|3|4|5|6|10|11|12|16|17|19"));
+        openOnTab(QStringLiteral("260002"), 0);
+    }
+
+    // Where every database of the hospital stands: each file's version moves with every commit of a write
+    // to it, by any connection but the one watching.
+    QStringList changes()
+    {
+        QStringList versions;
+        for (const QString &file : QDir(db.folder()).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name)) {
+            const QString name = QStringLiteral("watch ") + file;
+            if (!QSqlDatabase::contains(name)) {
+                QSqlDatabase watch = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                watch.setDatabaseName(QDir(db.folder()).filePath(file));
+                watch.open();
+                m_watched << name;
+            }
+            QSqlQuery version(QSqlDatabase::database(name));
+            version.exec(QStringLiteral("PRAGMA data_version"));
+            versions << file + u' ' + (version.next() ? version.value(0).toString() : QStringLiteral("?"));
+        }
+        return versions;
+    }
+
+    void TearDown() override
+    {
+        for (const QString &name : m_watched) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+        ChartTabTest::TearDown();
+    }
+
+private:
+    QStringList m_watched;
+};
+
+// ---- A chart that failed to load ----
+
+// How the chart chosen after 260002's fails to open: another station has changed it after the list was shown.
+struct FailedLoad {
+    const char *name;
+    const char *idNum;
+    const char *elsewhere; // run at another terminal before the nurse chooses
+};
+void PrintTo(const FailedLoad &f, std::ostream *os) { *os << f.name; }
+
+// A write or send, reached by a road that does not go through the screen (the tabs and the chart menu are
+// off with no chart open): a handler run directly, a key, a button pressed through the menu's own code.
+struct Write {
+    const char *name;
+    std::function<void(ChartWrites &)> attempt;
+};
+
+std::vector<Write> writes()
+{
+    std::vector<Write> all = {
+        {"vital signs", [](ChartWrites &t) {
+             t.main.cmbProfile->setListIndex(1);
+             for (auto [box, text] : {std::pair{t.main.txtBloodPressure[0], "120"}, std::pair{t.main.txtBloodPressure[1], "80"},
+                                      std::pair{t.main.txtTemperature, "37"}, std::pair{t.main.txtRespiratoryrate, "18"}})
+                 box->setText(QLatin1String(text));
+             t.main.cmdSaveVitalSign_Click();
+         }},
+        {"a nurse's note", [](ChartWrites &t) {
+             t.main.txtNotesEntry->setText(QStringLiteral("Slept well."));
+             t.validates(QStringLiteral("1001")); // so that nothing but the door stands before the write
+             t.main.cmdSaveNotes_Click(0);
+         }},
+        {"a past note corrected", [](ChartWrites &t) { t.main.cmdSaveNotes_Click(2); }},
+        {"the patient profile", [](ChartWrites &t) { t.main.cmdSaveprofile_Click(); }},
+        {"the orders sent", [](ChartWrites &t) {
+             OrderRow lab;
+             lab.dept = QStringLiteral("LB");
+             lab.code = QStringLiteral("L001");
+             t.main.addOrder(lab);
+             t.main.cmdSave_Click();
+         }},
+        {"an operation scheduled", [](ChartWrites &t) { t.main.cmdSaveSchedule_Click(0); }},
+        {"a request revoked", [](ChartWrites &t) { t.main.mshflexProcessed_DblClick(1); }},
+        {"an x-ray printed", [](ChartWrites &t) { t.main.cmdResultX_Click(2); }},
+        {"a heart-station report", [](ChartWrites &t) { t.main.mshflexHeart_DblClick(); }},
+        {"a laboratory result viewed", [](ChartWrites &t) {
+             t.main.strLabCSNumber = QStringLiteral("CS100");
+             t.main.cmdLabView_Click(0);
+         }},
+    };
+    // Every task of the chart menu, and the keys of the chart's tasks.
+    for (int button : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15})
+        all.push_back({"chart menu", [button](ChartWrites &t) { t.main.ctrMenu1->cmdMenu_Click(button); }});
+    for (int key : {vbKeyF6, vbKeyF7, vbKeyF8, vbKeyF9, vbKeyF11, vbKeyF12})
+        all.push_back({"function key", [key](ChartWrites &t) {
+                           int code = key;
+                           t.main.Form_KeyDown(code, 0);
+                       }});
+    return all;
+}
+
+class AfterAFailedLoad : public ChartWrites, public ::testing::WithParamInterface<FailedLoad> {};
+
+TEST_P(AfterAFailedLoad, NothingIsWrittenForAnyoneAndTheNurseIsToldFirst)
+{
+    const FailedLoad &f = GetParam();
+    if (f.elsewhere)
+        db.openAnother()->execute(QLatin1String(f.elsewhere));
+    listChooses(QLatin1String(f.idNum));
+    click(main, QStringLiteral("cmdMenu(12)"));
+    clock.advance(1);
+    ASSERT_EQ(messages.shown().size(), 1u) << "the failed load is told";
+    ASSERT_TRUE(loadedChart().idNum.isEmpty());
+
+    const std::vector<Write> all = writes();
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(std::string(all[i].name) + " #" + std::to_string(i));
+        messages.clear();
+        const QStringList before = changes();
+        forms::runEvent([&] { all[i].attempt(*this); }); // as any event runs
+        EXPECT_EQ(changes(), before) << "a row was written";
+        EXPECT_EQ(messages.prompts(), QStringList{NoChart}) << "the nurse is told first, and only that";
+        // What the attempt left for a road the door stopped (an order, a signer) goes with it.
+        main.mshflexOrders->setRows(2);
+        main.mshflexOrders->setTextMatrix(1, OrderRow::Dept, QString());
+        forms::ModalSeam::clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AfterAFailedLoad,
+    ::testing::Values(FailedLoad{"unknown", "999999", nullptr},
+                      FailedLoad{"renumbered", "260004", "UPDATE PATIENT_DATA..tbPatient SET IDNum = '260004Z' WHERE IDNum = '260004'"},
+                      FailedLoad{"dischargedMeanwhile", "260004",
+                                 "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-10 08:00:00' WHERE IDNum = '260004'"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- A window left open over a change of chart ----
+
+// A window opened on 260002's chart, and how its save is pressed once the main window has moved to 260004
+// (through the main window's own code, as a road around the open window would).
+struct OpenWindow {
+    const char *window;
+    std::function<void(ChartWrites &)> open;
+    const char *save;
+    std::function<void(Form &)> fill;
+};
+void PrintTo(const OpenWindow &w, std::ostream *os) { *os << w.window; }
+
+class WindowLeftOpen : public ChartWrites, public ::testing::WithParamInterface<OpenWindow> {};
+
+TEST_P(WindowLeftOpen, WritesNothingForTheNextPatientNorForItsOwn)
+{
+    const OpenWindow &w = GetParam();
+    bool shown = false;
+    drivers.once(QLatin1String(w.window), [&](Form &f) {
+        shown = true;
+        if (w.fill)
+            w.fill(f);
+        listChooses(QStringLiteral("260004"));
+        main.ctrMenu1->cmdMenu_Click(12);
+        clock.advance(1);
+        ASSERT_EQ(loadedChart().idNum, QStringLiteral("260004"));
+        messages.clear();
+        const QStringList before = changes();
+        click(f, QLatin1String(w.save));
+        EXPECT_EQ(changes(), before) << "a row was written";
+        ASSERT_FALSE(messages.shown().empty());
+        EXPECT_TRUE(messages.shown().front().prompt.startsWith(
+            QStringLiteral("The chart in the main window was closed or changed while this window was open.")))
+            << messages.prompts().join(u'\n').toStdString();
+        EXPECT_EQ(messages.shown().size(), 1u);
+        if (f.isLoaded())
+            f.Unload();
+    });
+    w.open(*this);
+    EXPECT_TRUE(shown) << messages.prompts().join(u'\n').toStdString();
+
+    // Opened again, it is the open chart's window, and writes for it.
+    messages.clear();
+    drivers.once(QLatin1String(w.window), [](Form &f) { f.Unload(); });
+    w.open(*this);
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowLeftOpen,
+    ::testing::Values(
+        OpenWindow{"frmCharge", [](ChartWrites &t) { t.main.ctrMenu1->cmdMenu_Click(0); }, "Command1(0)", {}},
+        OpenWindow{"frmHtWt", [](ChartWrites &t) { t.main.ctrMenu1->cmdMenu_Click(7); }, "cmdOption(0)",
+                   [](Form &f) { static_cast<frmHtWt &>(f).txtHeight[1]->setText(QStringLiteral("171")); }},
+        OpenWindow{"frmPostDiet", [](ChartWrites &t) { t.main.ctrMenu1->cmdMenu_Click(11); }, "Command1(0)",
+                   [](Form &f) { static_cast<frmPostDiet &>(f).txtDietCode->setText(QStringLiteral("D01")); }},
+        OpenWindow{"frmDoctors", [](ChartWrites &t) { click(t.main, QStringLiteral("cmdShowdoctor")); }, "cmdOption(0)", {}}),
+    [](const auto &info) { return std::string(info.param.window); });
+
+} // namespace
+} // namespace caretide::test
