@@ -115,10 +115,11 @@ void frmControlPanel::Form_Load()
 
 namespace {
 
-// The switches as the settings hold them now (a setting that can't be read counts as off).
+// The switches as the settings hold them now. The panel writes every switch back: settings that cannot
+// be read are an error here, never switches shown off and saved so.
 std::vector<bool> storedSwitches()
 {
-    Load_HospitalInfo();
+    Reload_HospitalInfo();
     std::vector<bool> on;
     for (const Switch &s : switches)
         on.push_back(HospitalInfo.*s.setting);
@@ -129,7 +130,6 @@ std::vector<bool> storedSwitches()
 
 void frmControlPanel::Show_HospitalFlags()
 {
-    // Reading the settings never fails: a setting that can't be read leaves its box unticked.
     m_switchesShown = storedSwitches();
     for (size_t i = 0; i < switches.size(); ++i)
         chkBox[i]->setValue(m_switchesShown[i] ? vbChecked : vbUnchecked);

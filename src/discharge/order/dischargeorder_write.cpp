@@ -1,5 +1,6 @@
 #include "discharge/order/dischargeorder_write.h"
 
+#include "common/CheckedRevoke.h"
 #include "common/WriteOverLoaded.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -135,14 +136,27 @@ DischargeOrderWrite revokeDischargeOrder(const QString &IDNum, const QString &us
                                          const DischargeNoticeState &expected)
 {
     db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
-    if (DischargeNoticeState found = lockedNotice(IDNum); found != expected)
-        return {false, std::move(found)};
-    deleteFees(cn, IDNum);
-    if (coded)
-        deleteCodes(cn, IDNum);
-    cn.call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {IDNum, user, reason});
-    transaction.commit();
+    struct NotAsRead {
+        DischargeNoticeState found;
+    };
+    CheckedRevoke<DischargeNoticeState> steps;
+    steps.read = [&] { return lockedNotice(IDNum); };
+    steps.refuse = [&](const DischargeNoticeState &found) {
+        if (found != expected)
+            throw NotAsRead{found};
+    };
+    steps.revoke = [&] {
+        deleteFees(cn, IDNum);
+        if (coded)
+            deleteCodes(cn, IDNum);
+        cn.call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {IDNum, user, reason});
+    };
+    steps.unchanged = QStringLiteral("Billing did not withdraw the discharge order: it is stored as before.");
+    try {
+        checkedRevoke(IDNum, steps);
+    } catch (NotAsRead &changed) {
+        return {false, std::move(changed.found)};
+    }
     return {true, expected};
 }
 

@@ -86,7 +86,8 @@ bool writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderC
 
 // Withdraws the admission's sent order through billing in one transaction with the deletion of its fees
 // and, when coded, of its diagnoses and tags; the checklist stays. Like the write, it first finds the
-// order as the window read it, or changes nothing. Failures reach the caller.
+// order as the window read it, or changes nothing; an order billing's procedure leaves as it was throws
+// ChangedMeanwhile, with nothing kept. Failures reach the caller.
 DischargeOrderWrite revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
                                          const DischargeNoticeState &expected);
 

@@ -121,7 +121,7 @@ void frmEditDiagnosis::Save_Diagnosis()
             const std::vector<DischargeOrderCode> codes = Coded_DiagnosisRows(finalDiagnosis);
             if (!writeFinalDiagnosis(m_IDNUM, codes, finalDiagnosis, m_codingRead)) {
                 tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The final diagnosis of this patient was changed at another terminal meanwhile.")));
-                Form_Load();
+                reopen();
                 return;
             }
         } catch (const Error &e) {
