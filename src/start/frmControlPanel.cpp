@@ -116,10 +116,14 @@ void frmControlPanel::Form_Load()
 namespace {
 
 // The switches as the settings hold them now. The panel writes every switch back: settings that cannot
-// be read are an error here, never switches shown off and saved so.
+// be read are an error here, never switches shown off and saved so. A hospital without a settings row
+// has every switch off, and its first save adds the row.
 std::vector<bool> storedSwitches()
 {
-    Reload_HospitalInfo();
+    if (sharedConnection().execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbHospitalInfo")).at(0, 0).toInt() == 0)
+        Load_HospitalInfo();
+    else
+        Reload_HospitalInfo();
     std::vector<bool> on;
     for (const Switch &s : switches)
         on.push_back(HospitalInfo.*s.setting);

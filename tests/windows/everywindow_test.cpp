@@ -3,6 +3,7 @@
 // every window that shows a patient, opened as the nurse opens it for the patient whose values are the
 // longest the demo gives: every value is shown whole.
 #include "components/ChartFinder/Finder.h"
+#include "discharge/transfer/DischargeInstructionsMode.h"
 #include "hospitaldb/HospitalDatabase.h"
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/LongestPatient.h"
@@ -55,7 +56,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <tuple>
@@ -324,6 +324,7 @@ const std::map<QString, OpeningTrap> &openingTraps()
         {"frmFinal", {"the station's main window: its reset goes on past a list it cannot read, and names the lists left empty"}},
         {"frmDischargeComm", {"says the patients for discharge could not be listed; the list is off, so no one can be discharged"}},
         {"frmProcessNotification", {"says the notices could not be read; the list is off, nothing to confirm or revoke"}},
+        {"frmDCRInstructionMedicationSheet", {"says the patients could not be listed; the list is off, no sheet to open"}},
         {"frmHCPTemplate", {"says the templates could not be read; the list is off, nothing stored to edit (Add writes a new one)"}},
         {"frmSearchHCP", {"a pick list: says the search could not run, and offers nothing to pick"}},
         {"frmClaimBillSLip", {"says the claim slips could not be listed; the list is off, nothing to print"}},
@@ -400,12 +401,12 @@ TEST_F(EveryWindow, AWindowWhoseOpeningCannotReadOrWriteDoesNotOpen)
             main.Load();
             messages.clear();
         }
+        resetDischargeInstructionsMode(); // the discharge order's opening leaves it set for its own sheet
         open(entry.instance());
     }
     main.Unload();
     open(main);
     EXPECT_GE(reading.size(), 20) << reading.join(QStringLiteral(", ")).toStdString();
-    std::cout << "windows that read or write as they open: " << reading.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
 
 // A window that runs its opening again (after a save, to show what is stored now) does it through
