@@ -2,6 +2,7 @@
 
 #include "assessments/cashassessment_data.h"
 #include "common/ChangedMeanwhile.h"
+#include "common/CheckedRevoke.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
@@ -133,19 +134,21 @@ bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &lis
         }
         if (MsgBox(QStringLiteral("Are you sure you want to Cancel Transaction?"), vbYesNo + vbInformation, Notification) != vbYes)
             return false;
-        db::Transaction revoke(sharedConnection());
         // Under the admission's lock, which every station's revoke takes first, the status read again
         // holds until the revoke is written.
-        lockAdmission(idNum);
-        const std::optional<QString> now = assessmentLineStatus(form, idNum, line.key);
-        if (!now)
-            throw ChangedMeanwhile(QStringLiteral("The assessment is no longer listed: it was changed at another terminal meanwhile."));
-        if (*now == Revoked)
-            throw ChangedMeanwhile(QStringLiteral("The assessment was revoked at another terminal meanwhile."));
-        if (*now == Given)
-            throw ChangedMeanwhile(QStringLiteral("The assessment was processed by the cashier meanwhile."));
-        revokeAssessment(idNum, line.key, revoker);
-        revoke.commit();
+        CheckedRevoke<std::optional<QString>> steps;
+        steps.read = [&] { return assessmentLineStatus(form, idNum, line.key); };
+        steps.refuse = [](const std::optional<QString> &now) {
+            if (!now)
+                throw ChangedMeanwhile(QStringLiteral("The assessment is no longer listed: it was changed at another terminal meanwhile."));
+            if (*now == Revoked)
+                throw ChangedMeanwhile(QStringLiteral("The assessment was revoked at another terminal meanwhile."));
+            if (*now == Given)
+                throw ChangedMeanwhile(QStringLiteral("The assessment was processed by the cashier meanwhile."));
+        };
+        steps.revoke = [&] { revokeAssessment(idNum, line.key, revoker); };
+        steps.unchanged = QStringLiteral("The assessment was not revoked: it is listed as before.");
+        checkedRevoke(idNum, steps);
     } catch (const ChangedMeanwhile &change) {
         tellChangedMeanwhile(change);
     } catch (const Error &e) {

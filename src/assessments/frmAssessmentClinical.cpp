@@ -232,7 +232,7 @@ void frmAssessmentClinical::cmdSave_Click()
     }
     strAssessRemarks = result.saved.slipText;
     txtEntry->setFocus();
-    Form_Load();
+    reopen();
     Get_Charges();
 }
 

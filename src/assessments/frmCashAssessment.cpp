@@ -234,7 +234,7 @@ void frmCashAssessment::cmdSave_Click()
     case AssessmentSaveOutcome::Saved:
         break;
     }
-    Form_Load();
+    reopen();
     txtEntry->setFocus();
     Get_Charges();
 }

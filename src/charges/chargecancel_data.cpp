@@ -3,6 +3,7 @@
 #include "charges/BillAdjustEntry.h"
 #include "charges/ChargePricing.h"
 #include "common/ChangedMeanwhile.h"
+#include "common/CheckedRevoke.h"
 #include "components/MedData/MedItem.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -89,37 +90,41 @@ void lockPostedLine(const QString &idNum, const PostedLine &line)
 
 } // namespace
 
-bool postCancellation(const ChargeCancellation &c, const PostedLine &line)
+void postCancellation(const ChargeCancellation &c, const PostedLine &line)
 {
     db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
-    lockAdmission(c.posting.idNum);
+    CheckedRevoke<std::optional<Money>> steps;
     // Read again inside the transaction: another terminal may have cancelled the line since the check.
-    lockPostedLine(c.posting.idNum, line);
-    const std::optional<Money> left = verifyCharge(c.posting.idNum, line);
-    if (!left || *left <= Money())
-        return false;
-
-    if (line.isStockItem()) {
-        if (!objMedItem || !objMedItem->isConnected())
-            throw Error(errors::InvalidProcedureCall, QStringLiteral("The drug and supply component is not connected."));
-        const QString department = inventoryDepartment(line.location);
-        objMedItem->Drug().AppendStockCard(stockCardReversal(c, line, department));
-        BillAdjustEntry adjustment;
-        adjustment.IDNum = Trim(c.posting.idNum);
-        adjustment.RevenueID = department;
-        adjustment.ItemID = Trim(line.itemCode);
-        adjustment.Amount = -pricing::money(line.amount);
-        adjustment.SupervisorID = Trim(c.supervisorID);
-        adjustment.Quantity = -pricing::number(line.quantity);
-        adjustment.Refnum = line.slip;
-        adjustment.Remarks = Trim(c.reason);
-        appendBillAdjustment(adjustment);
-    } else {
-        cn.call(QStringLiteral("STATION..Nurse_UpdateCharging"), updateChargingEntry(c, line));
-    }
-    transaction.commit();
-    return true;
+    steps.read = [&] {
+        lockPostedLine(c.posting.idNum, line);
+        return verifyCharge(c.posting.idNum, line);
+    };
+    steps.refuse = [](const std::optional<Money> &left) {
+        if (!left || *left <= Money())
+            throw ChangedMeanwhile(QStringLiteral("Can't Cancel this Charges. It was cancelled meanwhile at another terminal; nothing more was written."));
+    };
+    steps.revoke = [&] {
+        if (line.isStockItem()) {
+            if (!objMedItem || !objMedItem->isConnected())
+                throw Error(errors::InvalidProcedureCall, QStringLiteral("The drug and supply component is not connected."));
+            const QString department = inventoryDepartment(line.location);
+            objMedItem->Drug().AppendStockCard(stockCardReversal(c, line, department));
+            BillAdjustEntry adjustment;
+            adjustment.IDNum = Trim(c.posting.idNum);
+            adjustment.RevenueID = department;
+            adjustment.ItemID = Trim(line.itemCode);
+            adjustment.Amount = -pricing::money(line.amount);
+            adjustment.SupervisorID = Trim(c.supervisorID);
+            adjustment.Quantity = -pricing::number(line.quantity);
+            adjustment.Refnum = line.slip;
+            adjustment.Remarks = Trim(c.reason);
+            appendBillAdjustment(adjustment);
+        } else {
+            cn.call(QStringLiteral("STATION..Nurse_UpdateCharging"), updateChargingEntry(c, line));
+        }
+    };
+    steps.unchanged = QStringLiteral("The charge was not cancelled: the bill still shows it as before.");
+    checkedRevoke(c.posting.idNum, steps);
 }
 
 } // namespace caretide

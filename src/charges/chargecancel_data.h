@@ -42,9 +42,9 @@ QVariantList updateChargingEntry(const ChargeCancellation &c, const PostedLine &
 
 // Writes the cancellation in one transaction, after verifying the line again inside it with the admission
 // and the line's postings locked to the commit: a stock line's reversal and its bill adjustment, or the
-// charging procedure's cancellation of any other line. False, with nothing written, when nothing is left
-// to cancel (another terminal or the cashier cancelled it meanwhile). Errors reach the caller with nothing
-// written.
-bool postCancellation(const ChargeCancellation &c, const PostedLine &line);
+// charging procedure's cancellation of any other line. Throws ChangedMeanwhile, with nothing written, when
+// nothing is left to cancel (another terminal or the cashier cancelled it meanwhile) or when the line is
+// left as it was after the cancellation. Errors reach the caller with nothing written.
+void postCancellation(const ChargeCancellation &c, const PostedLine &line);
 
 } // namespace caretide

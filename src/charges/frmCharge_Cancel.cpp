@@ -1,5 +1,6 @@
 #include "charges/chargecancel_data.h"
 #include "charges/frmCharge.h"
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "mainwindow/ChartState.h"
 #include "platform/Error.h"
@@ -93,7 +94,6 @@ void frmCharge::mshflexList_DblClick()
     // A supervisor's approval is recorded beside the nurse's reason, never in its place.
     strCancelReason = reason;
 
-    bool cancelled = false;
     try {
         Get_ServerDate();
         ChargeCancellation c;
@@ -116,16 +116,15 @@ void frmCharge::mshflexList_DblClick()
             }
             c.arCode = Get_ARCode(line.department, Trim(lblDeptCode->Caption()), QStringLiteral("2"));
         }
-        cancelled = postCancellation(c, line);
+        postCancellation(c, line);
+    } catch (const ChangedMeanwhile &change) {
+        MsgBox(change.message(), vbInformation, Notification);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The charge could not be cancelled; nothing of the cancellation was written.\r\n") + e.description(),
                vbCritical, Notification);
         Get_Charges();
         return;
     }
-    if (!cancelled)
-        MsgBox(QStringLiteral("Can't Cancel this Charges. It was cancelled meanwhile at another terminal; nothing more was written."),
-               vbInformation, Notification);
     list.Refresh();
     Get_Charges();
 }

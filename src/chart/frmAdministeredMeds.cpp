@@ -510,7 +510,7 @@ void frmAdministeredMeds::tabAdministered_Click(int)
     if (tabAdministered->Tab() != 0)
         return;
     tabAdministered->setTabEnabled(1, false);
-    Form_Load();
+    reopen();
 }
 
 void frmAdministeredMeds::cmdOption_Click(int Index)
@@ -546,7 +546,7 @@ void frmAdministeredMeds::Save_AdministeredDose()
         return;
     }
     MsgBox(QStringLiteral("Administered medicines successfully recorded!"), vbInformation);
-    Form_Load();
+    reopen();
 }
 
 void frmAdministeredMeds::chkFromPx_Click()
@@ -616,7 +616,7 @@ void frmAdministeredMeds::cmdUpdate_Click()
     }
     MsgBox(QStringLiteral("Medicine : ") + Trim(lblMed[5]->Caption()) + QStringLiteral(" Successfully Updated!"), vbInformation,
            QStringLiteral("Notification"));
-    Form_Load();
+    reopen();
     cmdUpdate->setEnabled(false);
 }
 
@@ -673,13 +673,13 @@ void frmAdministeredMeds::cmdUpdateUnusedMeds_Click()
         return;
     }
     MsgBox(QStringLiteral("Unused medicine(s) successfully saved!"), vbInformation, QStringLiteral(""));
-    Form_Load();
+    reopen();
 }
 
 void frmAdministeredMeds::reloadAfterChange(const ChangedMeanwhile &change, const QString &requestNum)
 {
     tellChangedMeanwhile(change);
-    Form_Load();
+    reopen();
     for (int r = 1; r < mshFlexList->Rows(); ++r) {
         if (Trim(mshFlexList->TextMatrix(r, ColRequestNum)) == Trim(requestNum)) {
             mshFlexList->setRow(r);

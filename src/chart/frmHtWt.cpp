@@ -142,7 +142,7 @@ void frmHtWt::Save_HeightWeight()
             // The header shows them as stored now, and the window opens on them again.
             main.txtHt->setText(outcome.stored.first);
             main.txtWt->setText(outcome.stored.second);
-            Form_Load();
+            reopen();
             return;
         }
     } catch (const Error &e) {

@@ -161,7 +161,7 @@ void frmCheckData::Save_Entry()
             // The header shows the diet as stored now, and the window opens on it again.
             main.txtAdiet->setText(outcome.stored.dietName);
             strDietID = outcome.stored.dietId;
-            Form_Load();
+            reopen();
             return;
         }
         main.admittingTextsStored(outcome.stored.admittingDiagnosis, outcome.stored.chiefComplaint);

@@ -2,6 +2,7 @@
 // confirmed or revoked under a validated user, before the chart is worked.
 #include "mainwindow/frmFinal.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "discharge/transfer/dischargemenu_data.h"
 #include "mainwindow/ctrMenu.h"
@@ -57,8 +58,13 @@ void frmFinal::Confirm_RoomTransfer()
         settling.newRoom = Trim(notice->newRoomId);
         settling.transNum = notice->transNum;
         settling.action = action;
-        if (settleNotice(settling))
-            return true;
+        try {
+            if (settleNotice(settling))
+                return true;
+        } catch (const ChangedMeanwhile &unchanged) {
+            tellChangedMeanwhile(unchanged);
+            return false;
+        }
         tellSettledElsewhere(*notice);
         return false;
     };

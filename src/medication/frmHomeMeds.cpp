@@ -71,6 +71,14 @@ void frmHomeMeds::Sent()
     Get_Charges();
 }
 
+// The entry's item check read the pharmacy's pending requests; the list, the take-home requests. A
+// take-home request pending now that the window had not seen was sent at another terminal meanwhile.
+void frmHomeMeds::Recheck_Pending(const std::vector<NurseLogBookEntry> &entries)
+{
+    frmPHEntry::Recheck_Pending(entries);
+    recheckNoTakeHomeSentMeanwhile(entries, m_pendingSeen);
+}
+
 void frmHomeMeds::Get_Charges()
 {
     controls::FlexGrid &grid = *mshflexList;
@@ -85,6 +93,8 @@ void frmHomeMeds::Get_Charges()
     for (int col = 0; col < 8; ++col)
         grid.setColWidth(col, empty[col]);
 
+    // Read before the list: a request sent between the two reads counts as one the nurse has not seen.
+    m_pendingSeen = pendingTakeHomeRequests(loadedChart().idNum);
     const db::Recordset rs = takeHomeRequests(loadedChart().hospNum, loadedChart().idNum, strStationID);
     if (rs.eof()) {
         grid.setEnabled(false);

@@ -2,6 +2,9 @@
 
 #include "medication/frmPHEntry.h"
 
+#include <QSet>
+#include <QString>
+
 namespace caretide {
 
 namespace controls {
@@ -38,6 +41,13 @@ public:
 protected:
     void build(QWidget *window) override;
     void Sent() override;
+    void Recheck_Pending(const std::vector<NurseLogBookEntry> &entries) override;
+    void Reload_AfterChange() override { Get_Charges(); }
+
+private:
+    // The admission's pending take-home requests when the list was last read: those the nurse had
+    // before her, hers to send again.
+    QSet<QString> m_pendingSeen;
 };
 
 } // namespace caretide

@@ -10,6 +10,8 @@
 
 namespace caretide {
 
+struct NurseLogBookEntry;
+
 namespace controls {
 class FlexGrid;
 class PictureButton;
@@ -90,6 +92,12 @@ protected:
     void build(QWidget *window) override;
     // After a committed send: the pharmacy and central-supply entries close.
     virtual void Sent();
+    // Inside the send's transaction, before anything is written: what the entry's checks read is still
+    // true (no request of the same item pending), else ChangedMeanwhile.
+    virtual void Recheck_Pending(const std::vector<NurseLogBookEntry> &entries);
+    // After a send refused for what changed meanwhile, the window shows what is true now (the
+    // take-home list); the rows stay.
+    virtual void Reload_AfterChange() {}
     // Empties the grid to one numbered row and puts the box on its code.
     void Reset_Grid();
 

@@ -68,6 +68,11 @@ void frmPHEntry::Sent()
     Unload();
 }
 
+void frmPHEntry::Recheck_Pending(const std::vector<NurseLogBookEntry> &entries)
+{
+    recheckNonePending(entries);
+}
+
 bool frmPHEntry::Send_Requests()
 {
     controls::FlexGrid &grid = *mshflexEntry;
@@ -112,10 +117,7 @@ bool frmPHEntry::Send_Requests()
         std::vector<NurseLogBookEntry> entries;
         for (const RequestRow &r : rows)
             entries.push_back(entryOf(r));
-        if (Kind.send == MedicineEntryKind::Send::HomeMeds)
-            recheckNoTakeHomePending(entries);
-        else
-            recheckNonePending(entries);
+        Recheck_Pending(entries);
         for (const RequestRow &r : rows) {
             const NurseLogBookEntry entry = entryOf(r);
             if (Kind.send == MedicineEntryKind::Send::HomeMeds) {
@@ -143,6 +145,7 @@ bool frmPHEntry::Send_Requests()
     } catch (const ChangedMeanwhile &change) {
         // The rows stay in the grid as entered.
         tellChangedMeanwhile(change);
+        Reload_AfterChange();
         return false;
     } catch (const Error &e) {
         MsgBox(Kind.saveError + e.description(), vbOKOnly);

@@ -68,7 +68,7 @@ void frmReturn::cmdPrintSave_Click()
                 {Trim(label(2)), Trim(PatientID), Trim(label(4)), Trim(label(0)), QStringLiteral("INITIAL"), Trim(userName),
                  Trim(userID), Trim(label(5)), HospitalInfo.Company, HospitalInfo.Address1, Trim(reason)});
     Show_Report(false, QStringLiteral("Reprint Credit Memo Slip"), false);
-    Form_Load();
+    reopen();
 }
 
 void frmReturn::FillReturnList()

@@ -151,7 +151,7 @@ bool frmStopMeds::Send_UnitDose()
         save.commit();
     } catch (const ChangedMeanwhile &change) {
         tellChangedMeanwhile(change);
-        Form_Load();
+        reopen();
         Form_Activate();
         return false;
     } catch (const Error &e) {

@@ -1,6 +1,7 @@
 #include "medication/frmTranscriptionStatus.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "common/CheckedRevoke.h"
 #include "mainwindow/ChartState.h"
 #include "medication/transcription_data.h"
 #include "platform/Error.h"
@@ -106,17 +107,19 @@ void frmTranscriptionStatus::Revoke_Transcription()
     try {
         // The pharmacy or another terminal may have settled the note since the list was read: its status
         // is read again in the revoke's transaction, under the admission's lock.
-        db::Transaction revoke(sharedConnection());
-        lockAdmission(idNum);
-        const std::optional<QString> now = transcriptionNoteStatus(idNum, code, assessNum);
-        if (!now)
-            throw ChangedMeanwhile(QStringLiteral("The transcription is no longer listed: it was changed at another terminal meanwhile."));
-        if (const QString refusal = refusalOf(*now); !refusal.isEmpty())
-            throw ChangedMeanwhile(*now == QLatin1String("REVOKED")
-                                       ? QStringLiteral("The transcription was revoked at another terminal meanwhile.")
-                                       : QStringLiteral("The transcription was processed by the pharmacy meanwhile."));
-        revokeTranscriptionNote(idNum, code, assessNum);
-        revoke.commit();
+        CheckedRevoke<std::optional<QString>> steps;
+        steps.read = [&] { return transcriptionNoteStatus(idNum, code, assessNum); };
+        steps.refuse = [](const std::optional<QString> &now) {
+            if (!now)
+                throw ChangedMeanwhile(QStringLiteral("The transcription is no longer listed: it was changed at another terminal meanwhile."));
+            if (const QString refusal = refusalOf(*now); !refusal.isEmpty())
+                throw ChangedMeanwhile(*now == QLatin1String("REVOKED")
+                                           ? QStringLiteral("The transcription was revoked at another terminal meanwhile.")
+                                           : QStringLiteral("The transcription was processed by the pharmacy meanwhile."));
+        };
+        steps.revoke = [&] { revokeTranscriptionNote(idNum, code, assessNum); };
+        steps.unchanged = QStringLiteral("The pharmacy did not revoke the transcription: it is listed as before.");
+        checkedRevoke(idNum, steps);
     } catch (const ChangedMeanwhile &change) {
         tellChangedMeanwhile(change);
     } catch (const Error &e) {

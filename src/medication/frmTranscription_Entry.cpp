@@ -6,6 +6,7 @@
 #include "components/DrugRoll.h"
 #include "components/MedData/MedItem.h"
 #include "components/TermFind/TermDialog.h"
+#include "components/WardLogon/SignOn.h"
 #include "mainwindow/ChartState.h"
 #include "medication/transcription_data.h"
 #include "platform/Error.h"
@@ -17,7 +18,6 @@
 #include "platform/forms/VbConstants.h"
 #include "requests/flow/NurseLogBook.h"
 #include "start/HospitalInfo.h"
-#include "start/Validation.h"
 #include "start/modStart.h"
 
 #include <vector>
@@ -227,9 +227,7 @@ void frmTranscription::cmdSave_Click()
         Editor.EnterCell();
         return;
     }
-    if (!ValidateWithRetry(QStringLiteral("Do you want to save the transcription notes?"),
-                           QStringLiteral("Transcription notes will not be saved! ")))
-        return;
+    // The notes go out under the signed-on user, without a signature of their own.
     if (!Save_Transcriptions())
         return;
     MsgBox(QStringLiteral("DATA Successfully Save!!"));
@@ -260,7 +258,7 @@ bool frmTranscription::Save_Transcriptions()
             note.RequestDate = requestDate;
             note.RevenueID = QStringLiteral("PH");
             note.DoctorID = doctor;
-            note.UserID = Trim(strValidUserID);
+            note.UserID = objSignOn ? objSignOn->EmployeeCode : QString();
             note.Remarks = grid.TextMatrix(row, RemarksCol);
             note.Description = grid.TextMatrix(row, DescriptionCol);
             note.StationID = strStationID;

@@ -13,17 +13,31 @@ void appendTakeHomeRequest(const NurseLogBookEntry &entry)
     sharedConnection().call(QStringLiteral("STATION..Nurse_AppendHomeMeds"), entry.itemRequestValues());
 }
 
-void recheckNoTakeHomePending(const std::vector<NurseLogBookEntry> &entries)
+QSet<QString> pendingTakeHomeRequests(const QString &IDNum)
+{
+    const db::Recordset rs = sharedConnection().execute(
+        QStringLiteral("SELECT REQUESTNUM FROM STATION..TBNURSEHOMEMEDS WHERE IDNUM = ? AND ISNULL(RECORDSTATUS, '') = ''"), {Trim(IDNum)});
+    QSet<QString> numbers;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        numbers.insert(Trim(textOf(rs.at(r, 0))));
+    return numbers;
+}
+
+void recheckNoTakeHomeSentMeanwhile(const std::vector<NurseLogBookEntry> &entries, const QSet<QString> &seen)
 {
     if (entries.empty())
         return;
     // Take-home requests are numbered and kept apart from the log book's: a send of one is seen here only.
     const db::Recordset pending = sharedConnection().execute(
-        QStringLiteral("SELECT REVENUEID, ITEMID, REQUESTDATE FROM STATION..TBNURSEHOMEMEDS WITH (UPDLOCK, HOLDLOCK) "
+        QStringLiteral("SELECT REVENUEID, ITEMID, REQUESTDATE, REQUESTNUM FROM STATION..TBNURSEHOMEMEDS WITH (UPDLOCK, HOLDLOCK) "
                        "WHERE IDNUM = ? AND ISNULL(RECORDSTATUS, '') = '' ORDER BY REQUESTDATE"),
         {Trim(entries.front().IDNum)});
-    if (const std::optional<PendingEntry> found = firstPending(entries, pending))
-        throw requestedMeanwhile(*found->entry, pending.at(found->row, 2));
+    // The server compares the codes without case and trailing blanks, and so does the match here.
+    const auto key = [](const QVariant &dept, const QVariant &item) { return Trim(textOf(dept)).toUpper() + u'|' + Trim(textOf(item)).toUpper(); };
+    for (const NurseLogBookEntry &entry : entries)
+        for (int r = 0; r < pending.recordCount(); ++r)
+            if (!seen.contains(Trim(textOf(pending.at(r, 3)))) && key(pending.at(r, 0), pending.at(r, 1)) == key(entry.RevenueID, entry.ItemID))
+                throw requestedMeanwhile(entry, pending.at(r, 2));
 }
 
 db::Recordset takeHomeRequests(const QString &HospNum, const QString &IDNum, const QString &StationID)

@@ -115,10 +115,15 @@ void frmControlPanel::Form_Load()
 
 namespace {
 
-// The switches as the settings hold them now (a setting that can't be read counts as off).
+// The switches as the settings hold them now. The panel writes every switch back: settings that cannot
+// be read are an error here, never switches shown off and saved so. A hospital without a settings row
+// has every switch off, and its first save adds the row.
 std::vector<bool> storedSwitches()
 {
-    Load_HospitalInfo();
+    if (sharedConnection().execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbHospitalInfo")).at(0, 0).toInt() == 0)
+        Load_HospitalInfo();
+    else
+        Reload_HospitalInfo();
     std::vector<bool> on;
     for (const Switch &s : switches)
         on.push_back(HospitalInfo.*s.setting);
@@ -129,7 +134,6 @@ std::vector<bool> storedSwitches()
 
 void frmControlPanel::Show_HospitalFlags()
 {
-    // Reading the settings never fails: a setting that can't be read leaves its box unticked.
     m_switchesShown = storedSwitches();
     for (size_t i = 0; i < switches.size(); ++i)
         chkBox[i]->setValue(m_switchesShown[i] ? vbChecked : vbUnchecked);

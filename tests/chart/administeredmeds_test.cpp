@@ -2,10 +2,12 @@
 #include "hospitaldb/demo/AdministeredMedsRows.h"
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoInventory.h"
+#include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
+#include "platform/forms/EventGuard.h"
 #include "platform/forms/Twips.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportViewer.h"
@@ -722,6 +724,40 @@ TEST_F(AdministeredMeds, ADoseThatWaitsTooLongForAnotherStationIsNotWrittenAndSa
     EXPECT_EQ(strValidUserID, QStringLiteral("1001"));
     EXPECT_EQ(messages.prompts(), QStringList{db::LockConflictMessage});
     EXPECT_EQ(doses().size(), 2) << "nothing written";
+}
+
+// The window's opening writes the patient's medicine lines. Another station's save holds the database
+// past that wait: the window does not open half-filled (no medicine listed, the dose's date never set,
+// Save on); the nurse is told in plain words. Once the other station is done, it opens whole. A save
+// whose reading afterwards fails closes the window in the same way.
+TEST_F(AdministeredMeds, AnOpeningThatCannotWriteOrReadDoesNotOpenHalfFilled)
+{
+    auto other = db.openAnother();
+    sharedConnection().setCommandTimeout(1);
+    {
+        db::Transaction theirs(*other);
+        forms::runEvent([&] { window.ShowModal(); }); // as the chart menu's button opens it
+    }
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_EQ(messages.prompts(), QStringList{db::LockConflictMessage});
+
+    messages.clear();
+    logIn();
+    show([&](Form &f) {
+        EXPECT_EQ(window.mshFlexList->Rows(), 3);
+        choose(Febrinil);
+        test::clickCell(*window.mshflexMeds, 2, 2);
+        test::typeInto(f, QStringLiteral("txtQuantity"), QStringLiteral("1"));
+        test::ProcedureStandIn unwritable(QStringLiteral("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines"),
+                                          [](db::Connection &, const QVariantList &) -> db::Recordset {
+                                              throw Error(3146, QStringLiteral("The medicine lines could not be made."));
+                                          });
+        test::click(f, QStringLiteral("cmdOption(0)"));
+        EXPECT_FALSE(window.isLoaded()) << "the dose is written; the opening that would show it is not";
+    });
+    EXPECT_EQ(doses().size(), 3);
+    EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Administered medicines successfully recorded!"),
+                                               QStringLiteral("Run-time error '3146':\n\nThe medicine lines could not be made.")}));
 }
 
 TEST_F(AdministeredMeds, AnUnusedQuantityIsNotDeclaredOverAnotherTerminals)

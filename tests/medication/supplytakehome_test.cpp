@@ -304,18 +304,52 @@ TEST_F(SupplyAndTakeHome, ATakeHomeMedicineSentAtAnotherTerminalMeanwhileIsNotSe
             test::click(f, QStringLiteral("cmdMedOption(0)"));
             EXPECT_EQ(cells(w, 2), c.refused ? QStringLiteral("100003|AMOXIRAM|TID|21|252||0|12|N") : QStringLiteral("||||||||"))
                 << "a refused send keeps the rows";
+            if (!c.refused)
+                return;
+            EXPECT_EQ(w.mshflexList->TextMatrix(1, 2), QStringLiteral("100003")) << "the list shows the other terminal's request";
+            EXPECT_TRUE(rows(QStringLiteral("SELECT ITEMID FROM STATION..TBNURSEHOMEMEDS WHERE USERID = '1001'")).isEmpty())
+                << "nothing written here";
+            // Seen now, the other terminal's request is the nurse's to repeat: the send goes out.
+            messages.clear();
+            signAndName();
+            test::click(f, QStringLiteral("cmdMedOption(0)"));
+            EXPECT_TRUE(messages.prompts().isEmpty());
         });
         const QStringList sent = rows(QStringLiteral("SELECT ITEMID FROM STATION..TBNURSEHOMEMEDS WHERE USERID = '1001' ORDER BY ITEMID"));
         if (c.refused) {
-            EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("AMOXIRAM was requested for the patient at another terminal meanwhile (at "
-                                                                     "01/09/2026 10:05:00 AM) and is pending. Remove it from the list to send the "
-                                                                     "others.\r\nNothing was written; the window shows what is true now.")});
-            EXPECT_TRUE(sent.isEmpty()) << "nothing written here";
+            EXPECT_EQ(messages.shown().size(), 0u);
         } else {
             EXPECT_TRUE(messages.prompts().isEmpty());
-            EXPECT_EQ(sent, (QStringList{QStringLiteral("100001"), QStringLiteral("100003")}));
         }
+        EXPECT_EQ(sent, (QStringList{QStringLiteral("100001"), QStringLiteral("100003")}));
     }
+}
+
+// The nurse sends a medicine, and enters it again: the pending request is her own, read with the list,
+// not another terminal's. It is sent again as a new request, as a second press of Save would send it.
+// One another station sent before the window opened is no change meanwhile either.
+TEST_F(SupplyAndTakeHome, ATakeHomeMedicineAlreadyPendingWhenTheListWasReadIsSentAgain)
+{
+    frmHomeMeds &w = frmHomeMeds::instance();
+    sql(QStringLiteral("INSERT INTO STATION..TBNURSEHOMEMEDS (REQUESTNUM, HOSPNUM, IDNUM, ITEMID, REVENUEID, DESCRIPTION, REQUESTDATE, STATIONID, "
+                       "USERID) VALUES ('TH00000051', '1000002', '260002', '100003', 'PH', 'AMOXIRAM', '2026-01-09 10:05:00.000', 'ICU', '1002')"));
+    const auto enter = [&](Form &f) {
+        const QStringList lines[] = {{"100001", "FEBRINIL", "BID", "14", "77", "", "0", "5.5", "N"},
+                                     {"100003", "AMOXIRAM", "TID", "21", "252", "", "0", "12", "N"}};
+        w.mshflexEntry->setRows(3);
+        for (int r = 0; r < 2; ++r)
+            for (int col = 0; col < lines[r].size(); ++col)
+                w.mshflexEntry->setTextMatrix(r + 1, col + 1, lines[r][col]);
+        signAndName();
+        test::click(f, QStringLiteral("cmdMedOption(0)"));
+    };
+    work(w, [&](Form &f) {
+        enter(f);
+        enter(f);
+    });
+    EXPECT_TRUE(messages.prompts().isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT ITEMID FROM STATION..TBNURSEHOMEMEDS WHERE USERID = '1001' AND RECORDSTATUS IS NULL ORDER BY REQUESTNUM")),
+              (QStringList{QStringLiteral("100001"), QStringLiteral("100003"), QStringLiteral("100001"), QStringLiteral("100003")}));
 }
 
 TEST_F(SupplyAndTakeHome, CancellingATakeHomeRequest)

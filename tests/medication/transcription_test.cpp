@@ -55,7 +55,6 @@ protected:
     {
         return rows(QStringLiteral("SELECT %1 FROM STATION..tbNurseTranscriptionNote ORDER BY TransNum").arg(columns));
     }
-    void sign() { drivers.once(QStringLiteral("frmTransaction_UserValidation"), [](Form &f) { signIn(f, QStringLiteral("2001"), QStringLiteral("caretide")); }); }
     QString counter() { return scalar(QStringLiteral("SELECT AssessmentNum FROM BILLING..tbAssessmentNum")); }
 
     frmTranscription &notes = frmTranscription::instance();
@@ -133,8 +132,8 @@ TEST_F(Transcription, TheSameItemTwiceIsRefusedGenericsToo)
 
 TEST_F(Transcription, CompleteRowsAreSavedUnderOneNumber)
 {
+    // The notes go out under the signed-on user (1001), without a signature of their own.
     QString remarks = QStringLiteral("AFTER MEALS; O'Hara's");
-    sign();
     notesEntry([&](Form &f) {
         fill({{"100001", "FEBRINIL", "TID", "3", "16.5", remarks, "0", "5.5"},
               {"100020", "NITRORAN", "", "1", "30", "", "0", "30"},
@@ -146,16 +145,15 @@ TEST_F(Transcription, CompleteRowsAreSavedUnderOneNumber)
     EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("DATA Successfully Save!!")});
     EXPECT_EQ(stored(QStringLiteral("HospNum, IDNum, InOut, ItemID, Amount, Quantity, Dosage, SectionID, RevenueID, DoctorID, UserID, Remarks, "
                                     "Description, StationID, Stat, IsGeneric, AssessNum, RoomID, ISNULL(Status, '')")),
-              (QStringList{QStringLiteral("1000002|260002|I|100001|16.5|3|TID| |PH|D0001|2001|AFTER MEALS; O'Hara's|FEBRINIL|MED2|Y|0|AS1000|201|"),
-                           QStringLiteral("1000002|260002|I|90001|0|1|PRN| |PH|D0001|2001||NITRO'GLYCERIN(CARDIOVASCULAR)|MED2|Y|1|AS1000|201|"),
-                           QStringLiteral("1000002|260002|I|100003|6|0.5|OD| |PH|D0001|2001||AMOXIRAM|MED2|Y||AS1000|201|")}));
+              (QStringList{QStringLiteral("1000002|260002|I|100001|16.5|3|TID| |PH|D0001|1001|AFTER MEALS; O'Hara's|FEBRINIL|MED2|Y|0|AS1000|201|"),
+                           QStringLiteral("1000002|260002|I|90001|0|1|PRN| |PH|D0001|1001||NITRO'GLYCERIN(CARDIOVASCULAR)|MED2|Y|1|AS1000|201|"),
+                           QStringLiteral("1000002|260002|I|100003|6|0.5|OD| |PH|D0001|1001||AMOXIRAM|MED2|Y||AS1000|201|")}));
     EXPECT_EQ(counter(), QStringLiteral("1001"));
 
     // Typed remarks of every kind are stored as typed.
     for (const test::HostileText &t : test::hostileTexts()) {
         SCOPED_TRACE(t.name);
         sql(QStringLiteral("DELETE FROM STATION..tbNurseTranscriptionNote"));
-        sign();
         notesEntry([&](Form &f) {
             fill({{"100001", "FEBRINIL", "TID", "3", "16.5", t.text.left(30), "0", "5.5"}});
             test::click(f, QStringLiteral("cmdMedOption(0)"));
@@ -178,7 +176,6 @@ TEST_F(Transcription, NothingToSaveOrAFailureKeepsTheRowsAndTheNumber)
     sql(QStringLiteral("CREATE TRIGGER STATION.tgRefuseNote BEFORE INSERT ON tbNurseTranscriptionNote WHEN NEW.ItemID = '100003' "
                        "BEGIN SELECT RAISE(ABORT, 'the pharmacy refused the note'); END"));
     messages.clear();
-    sign();
     notesEntry([&](Form &f) {
         fill({{"100001", "FEBRINIL", "TID", "3", "16.5", "", "0", "5.5"}, {"100003", "AMOXIRAM", "OD", "1", "12", "", "0", "12"}});
         test::click(f, QStringLiteral("cmdMedOption(0)"));

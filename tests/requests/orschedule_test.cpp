@@ -236,15 +236,20 @@ TEST_F(ORScheduleTest, CalendarShowsOnlyTheServerMonthTellingYearsApart)
 TEST_F(ORScheduleTest, ResetOffersTheCurrentHourFromTheListAndAWeekOfDates)
 {
     openScheduleTab();
-    EXPECT_EQ(main.cboStartTime->ListCount(), 24);
-    const std::pair<QTime, const char *> hours[] = {
-        {QTime(0, 30), "12:00:00 AM"}, {QTime(12, 5), "12:00:00 PM"}, {QTime(13, 59), "1:00:00 PM"}, {QTime(23, 0), "11:00:00 PM"}};
-    for (const auto &[time, text] : hours) {
+    // Every full hour from 1 AM to 11 PM; in the midnight hour the box reads an hour the list lacks.
+    ASSERT_EQ(main.cboStartTime->ListCount(), 23);
+    EXPECT_EQ(main.cboStartTime->List(0), QStringLiteral("1:00:00 AM"));
+    EXPECT_EQ(main.cboStartTime->List(22), QStringLiteral("11:00:00 PM"));
+    const std::tuple<QTime, const char *, bool> hours[] = {{QTime(0, 30), "12:00:00 AM", false},
+                                                           {QTime(12, 5), "12:00:00 PM", true},
+                                                           {QTime(13, 59), "1:00:00 PM", true},
+                                                           {QTime(23, 0), "11:00:00 PM", true}};
+    for (const auto &[time, text, listed] : hours) {
         SCOPED_TRACE(text);
         dtServerDate = QDateTime(serverNow.date(), time);
         main.Reset_ORRequest();
         EXPECT_EQ(main.cboStartTime->Text(), QLatin1String(text));
-        EXPECT_GE(main.cboStartTime->findText(QLatin1String(text)), 0);
+        EXPECT_EQ(main.cboStartTime->findText(QLatin1String(text)) >= 0, listed);
     }
     EXPECT_EQ(main.dtpSchedule[0]->MinDate(), serverNow.date());
     EXPECT_EQ(main.dtpSchedule[0]->MaxDate(), serverNow.date().addDays(6));
@@ -283,7 +288,6 @@ struct RevokeCase {
     int row;
     const char *rights;
     std::vector<int> answers;  // to the question
-    bool signs;                // at the validation
     bool confirmedMeanwhile;   // by the operating room, after the list was read
     QStringList prompts;
     const char *statusAfter;
@@ -339,19 +343,14 @@ TEST_F(RevokeTest, ListPaintsConfirmedAndRevokedRequestsInEverySpelling)
     EXPECT_EQ(messages.last().title, QStringLiteral("Notification"));
 }
 
-TEST_P(RevokeTest, RevokeNeedsAnOpenRequestTheRightAndAValidatedUser)
+// The operating room's list asks no right and no signature: the signed-on user revokes an open request
+// and is recorded as the one who revoked it.
+TEST_P(RevokeTest, RevokeNeedsAnOpenRequestAndRecordsTheSignedOnUser)
 {
     const RevokeCase &c = GetParam();
     services().userRights(QStringLiteral("1001"), QLatin1String(c.rights));
     for (int answer : c.answers)
         messages.answer(answer);
-    if (!c.answers.empty() && c.answers.front() == vbYes)
-        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this, c](Form &f) {
-            if (c.signs)
-                signInAs(f, QStringLiteral("2001"));
-            else
-                test::pressKey(f, QStringLiteral("txtUserID"), Qt::Key_Escape);
-        });
     openScheduleTab();
     QString statusAfter;
     QString revokedBy;
@@ -375,8 +374,8 @@ TEST_P(RevokeTest, RevokeNeedsAnOpenRequestTheRightAndAValidatedUser)
     click(main, QStringLiteral("cmdSaveSchedule(3)"));
     EXPECT_EQ(messages.prompts(), c.prompts);
     EXPECT_EQ(statusAfter, QLatin1String(c.statusAfter));
-    if (c.signs && !c.confirmedMeanwhile) {
-        EXPECT_EQ(revokedBy, QStringLiteral("2001")); // the validated user
+    if (QLatin1String(c.statusAfter) == QLatin1String("Revoked") && !c.answers.empty()) {
+        EXPECT_EQ(revokedBy, QStringLiteral("1001"));
     }
 }
 
@@ -385,16 +384,16 @@ const QString question = QStringLiteral("Are you sure you to revoke  this reques
 INSTANTIATE_TEST_SUITE_P(
     Paths, RevokeTest,
     ::testing::Values(
-        RevokeCase{"confirmed", 2, "|2|12", {}, false, false, {QStringLiteral("Can't Revoke this Request! It is already been CONFIRMED..")}, "Confirmed"},
-        RevokeCase{"alreadyRevoked", 3, "|2|12", {}, false, false, {QStringLiteral("Can't Revoke this Request! It is already been REVOKED..")}, "Revoked"},
-        RevokeCase{"capitals", 4, "|2|12", {}, false, false, {QStringLiteral("Can't Revoke this Request! It is already been REVOKED..")}, "REVOKED"},
-        RevokeCase{"noRight", 1, "|12", {}, false, false, {QStringLiteral("Sorry you don't have access right to Cancel Requested Exams!")}, "Pending"},
-        RevokeCase{"answeredNo", 1, "|2|12", {vbNo}, false, false, {question}, "Pending"},
-        RevokeCase{"notValidated", 1, "|2|12", {vbYes}, false, false, {question}, "Pending"},
-        RevokeCase{"confirmedMeanwhile", 1, "|2|12", {vbYes}, true, true,
+        RevokeCase{"confirmed", 2, "|2|12", {}, false, {QStringLiteral("Can't Revoke this Request! It is already been CONFIRMED..")}, "Confirmed"},
+        RevokeCase{"alreadyRevoked", 3, "|2|12", {}, false, {QStringLiteral("Can't Revoke this Request! It is already been REVOKED..")}, "Revoked"},
+        RevokeCase{"capitals", 4, "|2|12", {}, false, {QStringLiteral("Can't Revoke this Request! It is already been REVOKED..")}, "REVOKED"},
+        RevokeCase{"answeredNo", 1, "|2|12", {vbNo}, false, {question}, "Pending"},
+        RevokeCase{"confirmedMeanwhile", 1, "|2|12", {vbYes}, true,
                    {question, QStringLiteral("The request was confirmed by the operating room or at another terminal meanwhile.\r\n"
                                              "Nothing was written; the window shows what is true now.")}, "Confirmed"},
-        RevokeCase{"revoked", 1, "|2|12", {vbYes}, true, false, {question, QStringLiteral("Data Successfully Revoked!")}, "Revoked"}),
+        RevokeCase{"revoked", 1, "|2|12", {vbYes}, false, {question, QStringLiteral("Data Successfully Revoked!")}, "Revoked"},
+        RevokeCase{"withoutTheRightToCancelRequests", 1, "|12", {vbYes}, false, {question, QStringLiteral("Data Successfully Revoked!")},
+                   "Revoked"}),
     [](const auto &info) { return std::string(info.param.name) + std::to_string(info.index); });
 
 // ---- The clearance details ----

@@ -331,15 +331,14 @@ TEST_F(StartUp, ACensusThatFailsIsReportedAndCountsAsEmpty)
     EXPECT_EQ(messages.shown()[1].prompt, QStringLiteral("There are no currently confined patients in this station!"));
 }
 
-// An error in a step of the start-up is shown with its number and description: the program goes on
-// where a window is left to show (the picker), and ends after the message where none is.
+// An error in a step of the start-up is shown with its number and description, and the program ends after
+// the message: no window is left to show (a station picker whose list cannot be read does not open).
 struct FailingStepCase {
     const char *name;
     const char *user;
     std::function<void(db::Connection &)> inject;
-    std::function<void()> failingStep; // raises the same error again
+    std::function<void(db::Connection &)> failingStep; // raises the same error again
     bool componentsCreated;
-    bool pickerShown;
 };
 void PrintTo(const FailingStepCase &c, std::ostream *os) { *os << c.name; }
 
@@ -359,7 +358,7 @@ TEST_P(FailingStartUpStep, IsShownAndTheProgramGoesOnOrEndsCleanly)
 
     QString expected;
     try {
-        c.failingStep();
+        c.failingStep(db.connection());
     } catch (const Error &e) {
         expected = QStringLiteral("Run-time error '%1':\n\n%2").arg(e.number()).arg(e.description());
     }
@@ -369,13 +368,6 @@ TEST_P(FailingStartUpStep, IsShownAndTheProgramGoesOnOrEndsCleanly)
     EXPECT_EQ(messages.last().icon(), vbCritical);
     EXPECT_FALSE(mainWindowShown);
     EXPECT_EQ(objChartFinder != nullptr, c.componentsCreated);
-    if (c.pickerShown) {
-        frmNurseMenu &picker = frmNurseMenu::instance();
-        ASSERT_TRUE(picker.Visible());
-        EXPECT_EQ(picker.MSHFlexGrid1->TextMatrix(1, 1), QString()); // an empty list
-        test::click(picker, QStringLiteral("MSHFlexGrid1"));
-        picker.Unload(vbFormControlMenu);
-    }
     EXPECT_TRUE(forms::Forms::loadedForms().empty()); // nothing is left: the program ends
     EXPECT_TRUE(forms::ModalSeam::problems().isEmpty());
 }
@@ -388,15 +380,15 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, FailingStartUpStep,
     ::testing::Values(
         FailingStepCase{"ServerClock", "1001", [](db::Connection &) { db::ServerClock::setFixed(QDateTime()); },
-                        [] { Get_ServerDate(); }, false, false},
+                        [](db::Connection &) { Get_ServerDate(); }, false},
         FailingStepCase{"StationLookup", "1001", renameStations,
-                        [] {
-                            sharedConnection().execute(QStringLiteral("Select Station,StationID from BUILD_FILE..tbcoStation where StationID = ?"),
-                                                       {QStringLiteral("MED2")});
+                        [](db::Connection &cn) {
+                            cn.execute(QStringLiteral("Select Station,StationID from BUILD_FILE..tbcoStation where StationID = ?"), {QStringLiteral("MED2")});
                         },
-                        true, false},
+                        true},
+        // The picker's unload lets the components go with it.
         FailingStepCase{"PickerLoad", "2001", renameStations,
-                        [] { sharedConnection().call(QStringLiteral("STATION..Nurse_Station")); }, true, true}),
+                        [](db::Connection &cn) { cn.call(QStringLiteral("STATION..Nurse_Station")); }, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, TheSweepUnloadsAllButTheFirstWindow)

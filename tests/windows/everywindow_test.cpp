@@ -3,6 +3,8 @@
 // every window that shows a patient, opened as the nurse opens it for the patient whose values are the
 // longest the demo gives: every value is shown whole.
 #include "components/ChartFinder/Finder.h"
+#include "discharge/transfer/DischargeInstructionsMode.h"
+#include "hospitaldb/HospitalDatabase.h"
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/LongestPatient.h"
 #include "hospitaldb/demo/ResultsRows.h"
@@ -12,7 +14,9 @@
 #include "components/MedData/MedItem.h"
 #include "components/PersonData/PersonInfo.h"
 #include "components/TicketBook/TicketLedger.h"
+#include "components/WardLogon/SignOn.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/frmFinal.h"
 #include "medication/frmPharmacyRequest.h"
 #include "platform/controls/ListView.h"
 #include "platform/db/EmbeddedConnection.h"
@@ -20,6 +24,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/forms/AccessibleNames.h"
+#include "platform/forms/EventGuard.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbConstants.h"
@@ -34,6 +39,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -303,6 +309,127 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndNamesEveryControlApart)
                 other->Unload();
     }
     EXPECT_TRUE(forms::Forms::loadedForms().empty());
+}
+
+// The windows that trap a failure of their own opening: they open with nothing stored to act on, and
+// say why (all but those that read the hospital settings alone, whose load goes on past errors by design:
+// a setting not read is off).
+struct OpeningTrap {
+    const char *why;
+    bool saysWhy = true;
+};
+const std::map<QString, OpeningTrap> &openingTraps()
+{
+    static const std::map<QString, OpeningTrap> traps = {
+        {"frmFinal", {"the station's main window: its reset goes on past a list it cannot read, and names the lists left empty"}},
+        {"frmDischargeComm", {"says the patients for discharge could not be listed; the list is off, so no one can be discharged"}},
+        {"frmProcessNotification", {"says the notices could not be read; the list is off, nothing to confirm or revoke"}},
+        {"frmDCRInstructionMedicationSheet", {"says the patients could not be listed; the list is off, no sheet to open"}},
+        {"frmHCPTemplate", {"says the templates could not be read; the list is off, nothing stored to edit (Add writes a new one)"}},
+        {"frmSearchHCP", {"a pick list: says the search could not run, and offers nothing to pick"}},
+        {"frmClaimBillSLip", {"says the claim slips could not be listed; the list is off, nothing to print"}},
+        {"frmCharge", {"says the charges entered could not be listed; the list is off (nothing to cancel or reprint), the entry posts new charges only"}},
+        {"frmAssessmentClinical", {"says the assessments could not be listed; the list is off, the entry saves new assessments only"}},
+        {"frmCashAssessment", {"says the assessments could not be listed; the list is off, the entry saves new assessments only"}},
+        {"frmPharmacyRequest", {"reads the hospital settings alone: the menu's buttons for switches not read stay off", false}},
+        {"frmPHEntry", {"reads the hospital settings alone; the entry starts empty and writes back nothing it showed", false}},
+        {"frmCSREntry", {"reads the hospital settings alone; the entry starts empty and writes back nothing it showed", false}},
+    };
+    return traps;
+}
+
+// Drops every table of the hospital through a connection of its own: from then on every statement of
+// the program fails, as when the server cannot answer.
+void dropEveryTable(const test::TestDatabase &db)
+{
+    auto cn = db.openAnother();
+    for (const QString &name : hospitaldb::databaseNames()) {
+        const db::Recordset tables =
+            cn->runScript(QStringLiteral("SELECT name FROM \"%1\".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%%'").arg(name), {});
+        for (int r = 0; r < tables.recordCount(); ++r)
+            cn->runScript(QStringLiteral("DROP TABLE \"%1\".\"%2\"").arg(name, tables.at(r, 0).toString()), {});
+    }
+}
+
+// Every window, opened on a hospital whose every statement fails: one whose opening reads or writes does
+// not open half-filled (a list left empty, a date never set, a Save on). It does not open, and the nurse
+// is told why; or it traps the failure itself, says why and opens with nothing to act on.
+TEST_F(EveryWindow, AWindowWhoseOpeningCannotReadOrWriteDoesNotOpen)
+{
+    // The main window stands open, as in the program: the task windows read its header.
+    frmFinal &main = frmFinal::instance();
+    main.Load();
+    dropEveryTable(db);
+    QStringList reading;
+    const auto open = [&](forms::Form &form) {
+        SCOPED_TRACE(form.name().toStdString());
+        const std::vector<forms::Form *> loadedBefore = forms::Forms::loadedForms();
+        const long long statements = sharedConnection().statementsRun();
+        bool shown = false;
+        drivers.on(form.name(), [&](forms::Form &f) {
+            shown = true;
+            f.Unload();
+        });
+        forms::runEvent([&] { form.ShowModal(); });
+        // The station picker that cannot open lets the connection go with it.
+        if (!objSignOn || sharedConnection().statementsRun() > statements) {
+            reading << form.name();
+            const auto trap = openingTraps().find(form.name());
+            if (trap == openingTraps().end() || trap->second.saysWhy) {
+                EXPECT_FALSE(messages.shown().empty()) << "the nurse is told why";
+            }
+            if (trap == openingTraps().end()) {
+                EXPECT_FALSE(shown);
+                EXPECT_FALSE(form.isLoaded());
+            }
+        }
+        for (forms::Form *other : forms::Forms::loadedForms())
+            if (other == &form || std::find(loadedBefore.begin(), loadedBefore.end(), other) == loadedBefore.end())
+                forms::runEvent([other] { other->Unload(); });
+        messages.clear();
+    };
+    for (const test::WindowEntry &entry : test::allWindows()) {
+        if (&entry.instance() == &main)
+            continue; // last, below
+        if (!objSignOn) {
+            objSignOn = std::make_unique<WardLogon::SignOn>();
+            objSignOn->useConnection(db::EmbeddedConnection::open(db.folder(), hospitaldb::databaseNames()));
+            objSignOn->EmployeeCode = QStringLiteral("1001");
+            objSignOn->Station = QStringLiteral("MED2");
+        }
+        if (!main.isLoaded()) {
+            main.Load();
+            messages.clear();
+        }
+        resetDischargeInstructionsMode(); // the discharge order's opening leaves it set for its own sheet
+        open(entry.instance());
+    }
+    main.Unload();
+    open(main);
+    EXPECT_GE(reading.size(), 20) << reading.join(QStringLiteral(", ")).toStdString();
+}
+
+// A window that runs its opening again (after a save, to show what is stored now) does it through
+// reopen(), which closes the window when that fails: Form_Load called by itself would leave it half-filled.
+TEST_F(EveryWindow, AWindowRunsItsOpeningAgainOnlyThroughReopen)
+{
+    const QString src = QStringLiteral(CARETIDE_SOURCE_DIR "/src/");
+    static const QRegularExpression direct(QStringLiteral(R"((?<![\w.>:])Form_Load\s*\(\s*\)\s*;)"));
+    QStringList found;
+    QDirIterator files(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString name = path.mid(src.size());
+        if (name.startsWith(QLatin1String("platform/")) || openingTraps().count(QFileInfo(path).baseName()))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (int i = 0; i < lines.size(); ++i)
+            if (direct.match(lines[i]).hasMatch())
+                found << QStringLiteral("%1:%2").arg(name).arg(i + 1);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("\n")).toStdString();
 }
 
 // ---- The windows that show a patient, holding the patient whose values are the longest ----

@@ -1,5 +1,7 @@
 #include "discharge/order/dischargeorder_write.h"
 
+#include "common/CheckedRevoke.h"
+#include "common/WriteOverLoaded.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -147,12 +149,32 @@ WriteOverLoaded<DischargeOrderState> revokeDischargeOrder(const QString &IDNum, 
                                                           const DischargeOrderState &loaded)
 {
     db::Connection &cn = sharedConnection();
-    return writeOverLoaded(IDNum, loaded, [&] { return lockedOrder(IDNum, loaded); }, [&] {
+    struct NotAsRead {
+        DischargeOrderState found;
+    };
+    CheckedRevoke<DischargeOrderState> steps;
+    steps.read = [&] { return lockedOrder(IDNum, loaded); };
+    steps.refuse = [&](const DischargeOrderState &found) {
+        if (!(found == loaded))
+            throw NotAsRead{found};
+    };
+    steps.revoke = [&] {
         deleteFees(cn, IDNum);
         if (coded)
             deleteCodes(cn, IDNum);
         cn.call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {IDNum, user, reason});
-    });
+    };
+    // Billing's procedure withdraws the order by its notice; the fees and codes go whatever it does.
+    steps.verify = [](const DischargeOrderState &before, const DischargeOrderState &after) {
+        if (after.notice == before.notice)
+            throw ChangedMeanwhile(QStringLiteral("Billing did not withdraw the discharge order: it is stored as before."));
+    };
+    try {
+        checkedRevoke(IDNum, steps);
+    } catch (NotAsRead &changed) {
+        return {false, std::move(changed.found)};
+    }
+    return {true, dischargeOrderState(IDNum, loaded, CodingRead::Show)};
 }
 
 } // namespace caretide

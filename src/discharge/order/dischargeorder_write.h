@@ -95,7 +95,8 @@ WriteOverLoaded<DischargeOrderState> writeFinalDiagnosis(const QString &IDNum, c
 
 // Withdraws the admission's sent order through billing in one transaction with the deletion of its fees
 // and, when coded, of its diagnoses and tags; the checklist stays. Like the write, it first finds the
-// order as the window read it, or changes nothing. Failures reach the caller.
+// order as the window read it, or changes nothing; an order billing's procedure leaves as it was throws
+// ChangedMeanwhile, with nothing kept. Failures reach the caller.
 WriteOverLoaded<DischargeOrderState> revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
                                                           const DischargeOrderState &loaded);
 

@@ -126,7 +126,7 @@ void frmEditDiagnosis::Save_Diagnosis()
             const auto write = writeFinalDiagnosis(m_IDNUM, codes, finalDiagnosis, loaded);
             if (!write.written) {
                 tellChangedMeanwhile(ChangedMeanwhile(dischargeOrderChange(loaded, write.stored, Trim(loadedChart().patient))));
-                Form_Load();
+                reopen();
                 return;
             }
         } catch (const Error &e) {

@@ -1,6 +1,7 @@
 // The discharge order's Save, Send and Revoke: the order gathered from the window and written for billing.
 #include "discharge/order/frmHBPS.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "common/SavedText.h"
 #include "discharge/order/CaseRateLookups.h"
 #include "discharge/order/OrderAmounts.h"
@@ -254,7 +255,7 @@ void frmHBPS::Reload_ChangedOrder(const DischargeOrderState &loaded, const Disch
     Command1[0]->setEnabled(true);
     Command1[1]->setEnabled(true);
     cmdRevoke->setEnabled(false);
-    Form_Load();
+    reopen();
 }
 
 void frmHBPS::cmdRevoke_Click()
@@ -276,6 +277,10 @@ void frmHBPS::cmdRevoke_Click()
     WriteOverLoaded<DischargeOrderState> revoke;
     try {
         revoke = revokeDischargeOrder(admissionNumber(), strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge, m_orderRead);
+    } catch (const ChangedMeanwhile &unchanged) {
+        tellChangedMeanwhile(unchanged);
+        reopen();
+        return;
     } catch (const Error &e) {
         showFailure(QStringLiteral("Error While Revoking Discharge Order  "), e);
         return;

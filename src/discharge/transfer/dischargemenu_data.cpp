@@ -1,6 +1,7 @@
 #include "discharge/transfer/dischargemenu_data.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "common/CheckedRevoke.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -72,17 +73,33 @@ bool hasRoomTransferNotices(const QString &stationId, NoticeKind kind)
 bool settleNotice(const NoticeAction &n)
 {
     db::Connection &cn = sharedConnection();
-    db::Transaction transaction(cn);
-    // The admission first, as every write here takes it: a revoke moves the patient back.
-    lockAdmission(n.idNum);
-    const db::Recordset rs = cn.execute(QStringLiteral("SELECT Isnull(RecordStatus,'') As Status FROM Patient_data..tbRoom_Transfer_Communication "
-                                                       "WITH (UPDLOCK, HOLDLOCK) WHERE TransNum = ? AND IDNum = ?"),
-                                        {n.transNum, Trim(n.idNum)});
-    if (rs.eof() || !Trim(textOf(rs.value(QStringLiteral("Status")))).isEmpty())
+    struct Settled {};
+    CheckedRevoke<std::optional<QString>> steps;
+    steps.read = [&]() -> std::optional<QString> {
+        const db::Recordset rs = cn.execute(QStringLiteral("SELECT Isnull(RecordStatus,'') As Status FROM Patient_data..tbRoom_Transfer_Communication "
+                                                           "WITH (UPDLOCK, HOLDLOCK) WHERE TransNum = ? AND IDNum = ?"),
+                                            {n.transNum, Trim(n.idNum)});
+        if (rs.eof())
+            return std::nullopt;
+        return Trim(textOf(rs.value(QStringLiteral("Status"))));
+    };
+    steps.refuse = [](const std::optional<QString> &status) {
+        if (!status || !status->isEmpty())
+            throw Settled{};
+    };
+    steps.revoke = [&] {
+        cn.call(QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer"),
+                {n.hospNum, n.idNum, n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
+    };
+    steps.unchanged = n.action == NoticeAction::Revoke
+                          ? QStringLiteral("The room transfer was not revoked: its notice is still pending.")
+                          : QStringLiteral("The room transfer was not confirmed: its notice is still pending.");
+    try {
+        // The admission first, as every write here takes it: a revoke moves the patient back.
+        checkedRevoke(n.idNum, steps);
+    } catch (const Settled &) {
         return false;
-    cn.call(QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer"),
-            {n.hospNum, n.idNum, n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
-    transaction.commit();
+    }
     return true;
 }
 

@@ -62,7 +62,8 @@ struct NoticeAction {
     enum Action { Confirm = 1, Revoke = 2 } action = Confirm;
 };
 // Settles the notice in one transaction that first finds it still pending, under a lock held to the
-// commit. False, with nothing written, when it was settled already (at another station meanwhile).
+// commit. False, with nothing written, when it was settled already (at another station meanwhile);
+// ChangedMeanwhile, with nothing kept, when the procedure left it pending.
 bool settleNotice(const NoticeAction &notice);
 
 // Moves the confined admission into the room at that moment ("MM/DD/YYYY hh:mm:ss AM/PM"), by the user, at

@@ -451,7 +451,9 @@ void frmDCRInstructionMedicationSheet::openInDischargeMode()
     txtDoctors->setText(doctor);
     txtPhysician->setText(doctor);
     setPickersToServerDate();
-    Load_DischargeSheet();
+    // Opened from the discharge on this patient alone: without the stored sheet there is nothing to show.
+    if (!Load_DischargeSheet())
+        Unload();
 }
 
 void frmDCRInstructionMedicationSheet::Load_DischargeList()
@@ -544,19 +546,21 @@ void frmDCRInstructionMedicationSheet::mshFlexDcrList_DblClick()
     strPrintName = name;
     txtName->setText(name);
     txtAdmNum->setText(m_idNum);
-    Load_DischargeSheet();
+    if (!Load_DischargeSheet()) {
+        emptyPatient();
+        return;
+    }
     tabDcr->setTabEnabled(SheetTab, true);
     tabDcr->setTabEnabled(HomeCareTab, true);
     tabDcr->setTab(SheetTab);
 }
 
-void frmDCRInstructionMedicationSheet::Load_DischargeSheet()
+bool frmDCRInstructionMedicationSheet::Load_DischargeSheet()
 {
-    Load_StoredSheet();
-    Load_HomeCarePlan();
+    return Load_StoredSheet() && Load_HomeCarePlan();
 }
 
-void frmDCRInstructionMedicationSheet::Load_StoredSheet()
+bool frmDCRInstructionMedicationSheet::Load_StoredSheet()
 {
     try {
         if (const std::optional<DischargeSheet> sheet = storedDischargeSheet(Trim(m_idNum))) {
@@ -580,7 +584,9 @@ void frmDCRInstructionMedicationSheet::Load_StoredSheet()
         }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The discharge instructions of this patient could not be read.\r\n") + e.description(), vbCritical, Notification);
+        return false;
     }
+    return true;
 }
 
 // ---- Tabs ----

@@ -111,9 +111,11 @@ private:
     void loadStep();
     void openInDischargeMode();
     void Load_DischargeList();
-    void Load_DischargeSheet();
-    void Load_StoredSheet();
-    void Load_HomeCarePlan();
+    // The patient's stored sheet and plan; false when either could not be read (the nurse is told), so
+    // that no sheet is offered for saving over what was never shown.
+    bool Load_DischargeSheet();
+    bool Load_StoredSheet();
+    bool Load_HomeCarePlan();
     void emptyPatient();
     void setPickersToServerDate();
     void showSaveButtons(bool draft);

@@ -26,13 +26,14 @@ const QString Notification = QStringLiteral("Notification!");
 
 } // namespace
 
-void frmDCRInstructionMedicationSheet::Load_HomeCarePlan()
+bool frmDCRInstructionMedicationSheet::Load_HomeCarePlan()
 {
     std::optional<HomeCarePlan> plan;
     try {
         plan = storedHomeCarePlan(Trim(m_idNum));
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The home care plan of this patient could not be read.\r\n") + e.description(), vbCritical, Notification);
+        return false;
     }
     m_storedPlan = plan;
     if (plan) {
@@ -54,6 +55,7 @@ void frmDCRInstructionMedicationSheet::Load_HomeCarePlan()
     }
     m_loadedPlan = {txtActivityLevel->Text(), txtDietInstructions->Text(), txtConsideration->Text(), txtObserve->Text(), txtTreatments->Text(),
                     txtReceivedBy->Text(),    txtGuardian->Text(),         txtDiscNurse->Text(),     txtDescID->Text()};
+    return true;
 }
 
 bool frmDCRInstructionMedicationSheet::planChanged() const

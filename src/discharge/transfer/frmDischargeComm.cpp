@@ -218,7 +218,7 @@ void frmDischargeComm::Load_PatientsForDischarge()
 void frmDischargeComm::tabDcr_Click()
 {
     if (!m_loading && tabDcr->Tab() == ListTab)
-        Form_Load();
+        reopen();
 }
 
 void frmDischargeComm::Form_KeyPress(int &KeyAscii)
@@ -342,7 +342,7 @@ void frmDischargeComm::Discharge_Patient()
     if (MsgBox(QStringLiteral("The Patient is about to be discharged. Do you want to proceed?"), vbYesNo + vbCritical,
                QStringLiteral("WARNING"))
         != vbYes) {
-        Form_Load();
+        reopen();
         return;
     }
     if (!ValidateWithRetry(QStringLiteral("Selected patient will not be discharged! "),
@@ -387,7 +387,7 @@ void frmDischargeComm::Discharge_Patient()
         MsgBox(QStringLiteral("Patient was successfully discharged !"), vbInformation, QStringLiteral("Patient Discharged!"));
     else
         reportDischargeRefused();
-    Form_Load();
+    reopen();
 }
 
 } // namespace caretide

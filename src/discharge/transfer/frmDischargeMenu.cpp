@@ -341,7 +341,7 @@ void frmDischargeMenu::Discharge_Patient()
         }
         if (!changed.isEmpty()) {
             MsgBox(changed, vbExclamation, Notification);
-            Form_Load();
+            reopen();
             return;
         }
         if (!discharged) {
@@ -516,7 +516,7 @@ void frmDischargeMenu::Save_NewRoom()
             txtNewRoom->setText(QString());
             txtNewStation->setText(QString());
             m_acceptedRoom.clear();
-            Form_Load();
+            reopen();
             return;
         }
         case TransferOutcome::RefusedNow:
@@ -564,7 +564,7 @@ void frmDischargeMenu::cmdRoomRequest_Click()
     frmProcessNotification &notices = frmProcessNotification::instance();
     notices.ShowType = 2;
     notices.ShowModal();
-    Form_Load();
+    reopen();
 }
 
 } // namespace caretide

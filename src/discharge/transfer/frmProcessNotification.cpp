@@ -1,5 +1,6 @@
 #include "discharge/transfer/frmProcessNotification.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "discharge/transfer/dischargemenu_data.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -171,6 +172,8 @@ bool frmProcessNotification::settle(int action, const QStringList &values)
                    + QStringLiteral(" was confirmed or revoked at another terminal meanwhile. Nothing was saved here; "
                                     "the list now shows the notices still pending."),
                vbExclamation, Notification);
+    } catch (const ChangedMeanwhile &unchanged) {
+        tellChangedMeanwhile(unchanged);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Updating Room Transfer  ") + e.description(), vbCritical, QStringLiteral("Alert"));
     }
@@ -194,7 +197,7 @@ void frmProcessNotification::cmdOption_Click(int Index)
         if (settle(NoticeAction::Revoke, {cell(HospNumCol), cell(IdNumCol), cell(FromRoomCol), cell(ToRoomCol)}))
             MsgBox(QStringLiteral("Successfully cancelled the Room Transfer of ") + cell(NameCol), vbInformation, Notification);
     }
-    Form_Load();
+    reopen();
     if (mshflexnotification->isEnabled())
         mshflexnotification->SetFocus();
 }
@@ -221,7 +224,7 @@ void frmProcessNotification::cmdSave_Click(int Index)
     if (settle(NoticeAction::Confirm, {txtInfo[1]->Text(), txtInfo[2]->Text(), txtInfo[3]->Text(), newRoom}))
         MsgBox(QStringLiteral("Patient was successfully transfered to ") + newRoom, vbInformation, Notification);
     Close_Details();
-    Form_Load();
+    reopen();
 }
 
 void frmProcessNotification::Close_Details()

@@ -2,6 +2,8 @@
 
 #include "platform/db/DbError.h"
 
+#include <utility>
+
 namespace caretide::db {
 
 namespace {
@@ -20,7 +22,46 @@ void readZoneFileOnce()
     Q_UNUSED(done);
 }
 
+WaitObserver &waitObserver()
+{
+    static WaitObserver observer;
+    return observer;
+}
+
 } // namespace
+
+WaitObserver setWaitObserver(WaitObserver observer)
+{
+    return std::exchange(waitObserver(), std::move(observer));
+}
+
+// One statement (or transaction step) under way: when the outermost one ends, a wait it began is over.
+class Connection::Running {
+public:
+    explicit Running(Connection &connection) : m_connection(connection) { ++m_connection.m_running; }
+    ~Running()
+    {
+        if (--m_connection.m_running > 0 || !m_connection.m_waiting)
+            return;
+        m_connection.m_waiting = false;
+        if (const WaitObserver &observer = waitObserver())
+            observer(false);
+    }
+    Running(const Running &) = delete;
+    Running &operator=(const Running &) = delete;
+
+private:
+    Connection &m_connection;
+};
+
+void Connection::statementWaits()
+{
+    if (m_waiting || m_running == 0)
+        return;
+    m_waiting = true;
+    if (const WaitObserver &observer = waitObserver())
+        observer(true);
+}
 
 Connection::Connection()
 {
@@ -32,12 +73,14 @@ Connection::~Connection() = default;
 Recordset Connection::execute(const QString &sql, const QVariantList &params)
 {
     ++m_statementsRun;
+    Running running(*this);
     return run(sql, params);
 }
 
 Recordset Connection::call(const QString &procedure, const QVariantList &args)
 {
     ++m_statementsRun;
+    Running running(*this);
     return runProcedure(procedure, args);
 }
 
@@ -49,6 +92,7 @@ void Connection::setCommandTimeout(int seconds)
 
 void Connection::beginTransaction()
 {
+    Running running(*this);
     if (m_depth == 0)
         beginOuter();
     else
@@ -58,6 +102,7 @@ void Connection::beginTransaction()
 
 void Connection::commitTransaction()
 {
+    Running running(*this);
     if (m_depth == 0)
         throw DbError(dberrors::NoTransaction, QStringLiteral("No transaction is active."));
     if (m_depth > 1) {
@@ -84,6 +129,7 @@ void Connection::commitTransaction()
 
 void Connection::rollbackTransaction()
 {
+    Running running(*this);
     if (m_depth == 0)
         throw DbError(dberrors::NoTransaction, QStringLiteral("No transaction is active."));
     --m_depth;

@@ -4,9 +4,15 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 namespace caretide::db {
+
+// Told true when a statement starts waiting for another connection (a lock another station holds), and
+// false when that statement is over; the windows show the wait meanwhile. Returns the observer it replaces.
+using WaitObserver = std::function<void(bool waiting)>;
+WaitObserver setWaitObserver(WaitObserver observer);
 
 // One connection to the hospital's databases. Statements keep the hospital's three-part names
 // ("STATION..tbNurseUserRights"); the backend maps them. Every value travels as a bound parameter:
@@ -52,6 +58,10 @@ public:
     void rollbackTransaction();
     int transactionDepth() const { return m_depth; }
 
+    // The backend's word that the statement under way waits: for a lock another connection holds, or,
+    // where the backend cannot tell a wait from work, for the server. Said once per statement.
+    void statementWaits();
+
 protected:
     Connection();
 
@@ -66,10 +76,14 @@ protected:
     virtual QString rollbackToSql(const QString &name) const = 0;
 
 private:
+    class Running;
+
     int m_commandTimeout = 30;
     int m_cursorLocation = 2;
     int m_depth = 0;
     long long m_statementsRun = 0;
+    int m_running = 0;      // statements under way, a procedure's own ones inside its call
+    bool m_waiting = false; // one of them said it waits
 };
 
 // Rolls back unless committed: a failure anywhere between construction and commit() leaves nothing

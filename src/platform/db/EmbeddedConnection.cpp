@@ -15,6 +15,7 @@
 #include <QHash>
 #include <sqlite3.h>
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -236,6 +237,7 @@ struct EmbeddedConnection::Impl {
     BindBuffer buffer;
     long long rowsAffected = 0;
     int running = 0; // scripts under way; the cache is never cleared under one
+    int lockTimeoutMs = 30000;
 
     ~Impl()
     {
@@ -440,6 +442,28 @@ EmbeddedConnection::EmbeddedConnection(QString folder, void *handle)
 
 EmbeddedConnection::~EmbeddedConnection() = default;
 
+// Called while another connection holds the lock a statement needs: sleeps a little longer each time,
+// as the library's busy time-out does, and gives up (the statement fails as busy) once the time-out is spent.
+int EmbeddedConnection::waitForLock(void *self, int count)
+{
+    auto *connection = static_cast<EmbeddedConnection *>(self);
+    static constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static constexpr int totals[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
+    constexpr int steps = static_cast<int>(std::size(delays));
+    const long long timeout = connection->d->lockTimeoutMs;
+    long long delay = count < steps ? delays[count] : delays[steps - 1];
+    const long long prior = count < steps ? totals[count] : totals[steps - 1] + delays[steps - 1] * static_cast<long long>(count - (steps - 1));
+    if (prior + delay > timeout) {
+        delay = timeout - prior;
+        if (delay <= 0)
+            return 0;
+    }
+    if (count == 0)
+        connection->statementWaits();
+    sqlite3_sleep(static_cast<int>(delay));
+    return 1;
+}
+
 std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &folder, const QStringList &databases)
 {
     const QString mainFile = QDir(folder).filePath(mainFileName());
@@ -541,8 +565,10 @@ Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVari
 void EmbeddedConnection::applyCommandTimeout(int seconds)
 {
     // The closest the embedded database has to a command time-out: how long to wait for another
-    // process's lock before giving up.
-    sqlite3_busy_timeout(d->handle, seconds <= 0 ? INT32_MAX : seconds * 1000);
+    // process's lock before giving up. The wait is the library's own (the same steps as its busy
+    // time-out), told to the windows as it begins.
+    d->lockTimeoutMs = seconds <= 0 ? INT32_MAX : seconds * 1000;
+    sqlite3_busy_handler(d->handle, &waitForLock, this);
 }
 
 void EmbeddedConnection::beginOuter()

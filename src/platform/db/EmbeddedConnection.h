@@ -45,6 +45,7 @@ protected:
 
 private:
     EmbeddedConnection(QString folder, void *handle);
+    static int waitForLock(void *self, int count);
     struct Impl;
     QString m_folder;
     std::unique_ptr<Impl> d;

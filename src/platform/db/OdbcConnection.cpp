@@ -181,6 +181,9 @@ Recordset OdbcConnection::runBatch(const QString &sql, const QVariantList &param
     for (const QVariant &value : params)
         query.addBindValue(bindable(value));
     applyQueryTimeout(query, commandTimeout());
+    // The server may keep a statement waiting on another station's lock, and nothing tells a wait from
+    // work: every statement counts as one that may wait.
+    statementWaits();
     if (!query.exec())
         fail(query);
 

@@ -4,6 +4,7 @@
 #include "platform/controls/AccessibleControls.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/Timer.h"
+#include "platform/db/Connection.h"
 #include "platform/forms/AccessibleNames.h"
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/Keys.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -127,6 +129,22 @@ void watchFocus()
     QObject::connect(qApp, &QApplication::focusChanged, qApp, &onFocusChanged);
 }
 
+// While a statement waits for another station (a lock held elsewhere), every window shows the busy
+// cursor: the program takes no input until the statement ends, and the nurse sees that it is waiting.
+void showStatementWaits()
+{
+    static bool showing = false;
+    if (showing || !qApp)
+        return;
+    showing = true;
+    db::setWaitObserver([](bool waiting) {
+        if (waiting)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
+}
+
 } // namespace
 
 Form::Form(QString name) : m_name(std::move(name))
@@ -158,6 +176,7 @@ void Form::buildWindow()
     applyWindowsLook();
     watchFocus();
     controls::useControlAccessibility();
+    showStatementWaits();
     m_building = true;
     m_window = new FormWindow(this);
     m_window->setObjectName(m_name);
@@ -193,12 +212,34 @@ void Form::Load()
         buildWindow();
     }
     Forms::loadOrder().push_back(this);
-    // An error in the load handler is shown and ends the handler; the window stays loaded with what
-    // the handler did before it, and the code that loaded it goes on.
     QPointer<Form> self(this);
-    runEvent([this] { Form_Load(); });
+    open([this] { Form_Load(); });
     if (self && isLoaded())
         nameControlsForScreenReaders(m_controls);
+}
+
+void Form::reopen()
+{
+    if (isLoaded())
+        open([this] { Form_Load(); });
+}
+
+void Form::open(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (...) {
+        // What the opening read or wrote before it failed is not all the window would show: a list
+        // half-filled, a date never set, a Save left on. The window goes without asking (nothing was
+        // entered in it to lose), its unload still resetting what it keeps.
+        if (isLoaded()) {
+            int cancel = 0;
+            resumeNext([&] { Form_Unload(cancel); });
+            if (isLoaded())
+                destroyWindow();
+        }
+        throw;
+    }
 }
 
 Form &Form::loaded()
@@ -272,7 +313,14 @@ void Form::showWindow()
         m_window->show();
     Forms::shownStack().push_back(this);
     m_window->activateWindow();
-    fireActivate();
+    if (m_shownOnce || !eventsEnabled()) {
+        fireActivate();
+        return;
+    }
+    // The first Activate is part of the opening: a window that fills itself there does not stay open
+    // half-filled either.
+    m_shownOnce = true;
+    open([this] { Form_Activate(); });
 }
 
 void Form::ShowModal()
@@ -284,7 +332,13 @@ void Form::ShowModal()
     ++m_modalDepth;
     m_window->setWindowModality(Qt::ApplicationModal);
     QPointer<Form> self(this);
-    showWindow();
+    try {
+        showWindow();
+    } catch (...) {
+        if (self)
+            --m_modalDepth;
+        throw;
+    }
 
     if (self && isLoaded() && !m_window->isHidden() && !ModalSeam::drive(*this)) {
         QEventLoop loop;

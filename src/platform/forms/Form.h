@@ -37,6 +37,9 @@ public:
 
     // Loading and unloading. Touching a control of an unloaded window loads it: other windows reach
     // controls through loaded() (frmFinal::instance().loaded().txtId).
+    // A window whose opening fails (its Form_Load, or the Form_Activate of its first show, raises) does
+    // not open half-filled: it unloads, and the error goes on to the code that opened it, whose own trap
+    // or event guard tells the nurse. Nothing is left on the screen to save from.
     bool isLoaded() const { return m_window != nullptr; }
     void Load();
     Form &loaded();
@@ -82,6 +85,11 @@ public:
 
     // Whether the window's events may run now (loaded, not being built).
     bool eventsEnabled() const { return isLoaded() && !m_building; }
+
+    // Runs the window's opening again (Form_Load), as a window does after a save to show what is stored
+    // now; when it fails, the window goes as at a failed first opening. A window re-runs its own
+    // opening through this, never by calling Form_Load itself.
+    void reopen();
 
     // A control that a user control (a composite control of ours) creates inside itself: it is named
     // and belongs to this window like the window's own controls, so its events run under the window's
@@ -142,6 +150,8 @@ private:
     void destroyWindow();
     void fireActivate();
     void showWindow();
+    // Runs one step of the window's opening; when it raises, the window unloads and the error goes on.
+    void open(const std::function<void()> &step);
 
     QString m_name;
     QPointer<QWidget> m_window; // a FormWindow

@@ -320,16 +320,15 @@ void frmEyeCare::cmdMedOption_Click(int Index)
     }
 }
 
+// A row with an item chosen that cannot be sent (an item without a price for the room's class): left out
+// silently, the nurse would believe it sent. A row without an item (a department typed, remarks) is no
+// request and is passed over, as incomplete rows are.
 int frmEyeCare::IncompleteRow() const
 {
     const controls::FlexGrid &grid = *mshflexEntry;
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        bool started = false;
-        for (int col : {DeptCol, CodeCol, DescriptionCol, QtyCol, RemarksCol})
-            started = started || !Trim(grid.TextMatrix(row, col)).isEmpty();
-        if (started && !CompleteRow(row))
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (!Trim(grid.TextMatrix(row, DescriptionCol)).isEmpty() && !CompleteRow(row))
             return row;
-    }
     return 0;
 }
 
@@ -346,7 +345,7 @@ void frmEyeCare::Save_Requests()
                               "Complete the row or delete it, then save again.")
                    .arg(row),
                vbExclamation, Notification);
-        grid.setCell(row, grid.TextMatrix(row, DeptCol).isEmpty() ? DeptCol : grid.TextMatrix(row, DescriptionCol).isEmpty() ? CodeCol : QtyCol);
+        grid.setCell(row, grid.TextMatrix(row, DeptCol).isEmpty() ? DeptCol : QtyCol);
         Editor.EnterCell();
         return;
     }

@@ -73,7 +73,7 @@ private:
     // Empties the item's columns of the current row (code, description, quantity, amount, unit price).
     void Clear_Item(int Row);
     void Save_Requests();
-    // The first row with entries that is not complete; 0 when there is none.
+    // The first row with an item chosen that is not complete; 0 when there is none.
     int IncompleteRow() const;
 };
 

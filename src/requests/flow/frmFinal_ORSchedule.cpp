@@ -80,8 +80,9 @@ void frmFinal::buildScheduleTab(QWidget *page)
     addLabel(entry, QStringLiteral("Starting Time"), 120, 825, 1500);
     add(cboStartTime, QStringLiteral("cboStartTime"), entry);
     cboStartTime->setEditable(true);
-    // Every full hour of the day, midnight first: the reset may write any of them.
-    for (int hour = 0; hour < 24; ++hour)
+    // Every full hour from 1 AM to 11 PM: no operation is booked to start at midnight (the reset writes
+    // twelve o'clock AM in the midnight hour all the same).
+    for (int hour = 1; hour < 24; ++hour)
         cboStartTime->AddItem(hourText(QTime(hour, 0)));
     forms::placeTwips(cboStartTime, 1680, 780, 1800, 315);
 

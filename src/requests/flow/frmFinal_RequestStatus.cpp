@@ -3,6 +3,7 @@
 #include "mainwindow/frmFinal.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "common/CheckedRevoke.h"
 #include "components/WardTasks/TaskOrders.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -207,17 +208,20 @@ void frmFinal::mshflexProcessed_DblClick(int Index)
                 && ValidateWithRetry(QStringLiteral("Do you want to save and send the request(s)?"),
                                      QStringLiteral("Entered request(s) will not be save! "))) {
                 Get_ServerDate();
-                db::Transaction cancel(sharedConnection());
-                lockAdmission(loadedChart().idNum);
-                if (lockedRequestPending(requestNum)) {
-                    revokeRequest(requestNum, strValidUserID);
-                    cancel.commit();
-                } else {
+                CheckedRevoke<std::optional<QString>> steps;
+                steps.read = [&] { return lockedRequestStatus(requestNum); };
+                steps.refuse = [](const std::optional<QString> &status) {
+                    if (!status || !status->isEmpty())
+                        throw ChangedMeanwhile(QStringLiteral("Revoke transaction can not proceed. The request is no longer pending."));
+                };
+                steps.revoke = [&] { revokeRequest(requestNum, strValidUserID); };
+                steps.unchanged = QStringLiteral("The request was not cancelled: the department's records still show it pending.");
+                try {
+                    checkedRevoke(loadedChart().idNum, steps);
+                } catch (const ChangedMeanwhile &change) {
                     // Another terminal was quicker: the check, run again, says who and when.
-                    cancel.rollback();
                     if (!Check_RequestRevoke(requestNum))
-                        MsgBox(QStringLiteral("Revoke transaction can not proceed. The request is no longer pending."), vbInformation,
-                               Notification);
+                        MsgBox(change.message(), vbInformation, Notification);
                 }
             }
         }

@@ -501,7 +501,7 @@ void frmNotificationforHemodialysis::Load_HemoRequests()
 }
 
 // The list holds the station's own notifications; the unit's procedure decides what becomes of one it
-// has worked already, and the list read again shows it.
+// has worked already, and the nurse hears when it left the notification as it was.
 void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick()
 {
     if (!chartToWrite(*this))
@@ -513,7 +513,11 @@ void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick()
     if (MsgBox(QStringLiteral("Are you sure you want to revoke this request?"), vbYesNo + vbQuestion, Notification) != vbYes)
         return;
     try {
-        revokeHemodialysisRequest(grid.TextMatrix(row, 2));
+        revokeHemodialysisRequest(strStationID, grid.TextMatrix(row, 2));
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(change);
+        Load_HemoRequests();
+        return;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Revoking Notification  ") + e.description(), vbExclamation, Notification);
         Load_HemoRequests();

@@ -1,14 +1,12 @@
 #include "requests/flow/frmScheduleRequestStatus.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "components/WardLogon/SignOn.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "requests/flow/orschedule_data.h"
-#include "start/UserRights.h"
-#include "start/Validation.h"
-#include "start/frmTransaction_UserValidation.h"
 #include "start/modStart.h"
 
 namespace caretide {
@@ -136,8 +134,8 @@ void frmScheduleRequestStatus::cmdPending_Click(int Index)
         Unload();
 }
 
-// A revoke asks for what the station's other revokes ask for: the right to cancel requests and a
-// validated user, who is recorded as the one who revoked.
+// The signed-on user revokes, and is recorded as the one who revoked: the operating room's list asks no
+// right and no signature of its own.
 void frmScheduleRequestStatus::Revoke_ScheduleRequest()
 {
     controls::FlexGrid &grid = *mshflexPending;
@@ -150,25 +148,17 @@ void frmScheduleRequestStatus::Revoke_ScheduleRequest()
                vbExclamation, QStringLiteral("Notification!"));
         return;
     }
-    if (!Check_UserRights(UserRightCode::CancelRequest)) {
-        MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Requested Exams!"), vbInformation,
-               QStringLiteral("Notification!"));
-        return;
-    }
     if (MsgBox(QStringLiteral("Are you sure you to revoke  this request?"), vbQuestion + vbYesNo, QStringLiteral("Notification!")) != vbYes)
-        return;
-    frmTransaction_UserValidation::instance().ShowModal();
-    if (strValidUserID.isEmpty())
         return;
 
     try {
         revokeORScheduleRequest(strStationID, grid.TextMatrix(row, AdmissionColumn), grid.TextMatrix(row, HospitalNumberColumn),
-                                strValidUserID, grid.TextMatrix(row, RequestNumberColumn));
+                                objSignOn->EmployeeCode, grid.TextMatrix(row, RequestNumberColumn));
         MsgBox(QStringLiteral("Data Successfully Revoked!"), vbExclamation, QStringLiteral("Notification!"));
     } catch (const ChangedMeanwhile &change) {
         tellChangedMeanwhile(change);
     }
-    Form_Load();
+    reopen();
 }
 
 } // namespace caretide

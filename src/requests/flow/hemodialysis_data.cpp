@@ -1,6 +1,7 @@
 #include "requests/flow/hemodialysis_data.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "common/CheckedRevoke.h"
 #include "components/TermFind/TermCatalogue.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -58,9 +59,40 @@ db::Recordset listHemodialysisRequests(const QString &StationID)
     return sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), {StationID});
 }
 
-void revokeHemodialysisRequest(const QString &RequestNum)
+namespace {
+
+// The list's row of the notification, every column as text; none when the station's list lacks it. The
+// key is the only column the unit's list promises, so the row is compared whole.
+std::optional<QStringList> listedNotification(const QString &StationID, const QString &RequestNum)
 {
-    sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {Trim(RequestNum)});
+    const db::Recordset rs = listHemodialysisRequests(StationID);
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        if (Trim(textOf(rs.at(r, 1))) != Trim(RequestNum))
+            continue;
+        QStringList row;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            row << textOf(rs.at(r, c));
+        return row;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void revokeHemodialysisRequest(const QString &StationID, const QString &RequestNum)
+{
+    // The list names no admission for a lock; the embedded database's write transaction serialises the
+    // stations, and on the server the list read after the call tells what the call did.
+    CheckedRevoke<std::optional<QStringList>> steps;
+    steps.read = [&] { return listedNotification(StationID, RequestNum); };
+    steps.refuse = [](const std::optional<QStringList> &row) {
+        if (!row)
+            throw ChangedMeanwhile(QStringLiteral("The notification is no longer in the station's list: it was changed at another terminal meanwhile."));
+    };
+    steps.revoke = [&] { sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {Trim(RequestNum)}); };
+    steps.unchanged = QStringLiteral("The hemodialysis unit did not revoke the notification: its list shows it as before (a notification "
+                                     "no longer pending stays as it is).");
+    checkedRevoke(QString(), steps);
 }
 
 } // namespace caretide

@@ -56,7 +56,9 @@ void saveHemodialysisRequest(const HemodialysisRequest &request);
 db::Recordset listHemodialysisRequests(const QString &StationID);
 
 // Revokes the notification of the list's key (its second column); the unit's procedure decides what
-// becomes of a notification it has worked already.
-void revokeHemodialysisRequest(const QString &RequestNum);
+// becomes of a notification it has worked already. The station's list is read before and after the
+// call: a notification no longer listed, or listed the same after the call (the unit's procedure left it
+// as it was), throws ChangedMeanwhile and nothing is kept.
+void revokeHemodialysisRequest(const QString &StationID, const QString &RequestNum);
 
 } // namespace caretide

@@ -1,6 +1,7 @@
 #include "requests/flow/orschedule_data.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "common/CheckedRevoke.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -127,17 +128,21 @@ std::optional<QString> orScheduleRequestStatus(const QString &stationId, const Q
 void revokeORScheduleRequest(const QString &stationId, const QString &idNum, const QString &hospNum, const QString &revokedBy,
                              const QString &requestNum)
 {
-    db::Transaction transaction(sharedConnection());
-    lockAdmission(idNum);
-    const std::optional<QString> before = orScheduleRequestStatus(stationId, requestNum);
-    if (!isOpen(before))
-        throw notRevoked(before);
-    sharedConnection().call(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"), {idNum, hospNum, revokedBy, Trim(requestNum)});
+    CheckedRevoke<std::optional<QString>> steps;
+    steps.read = [&] { return orScheduleRequestStatus(stationId, requestNum); };
+    steps.refuse = [](const std::optional<QString> &before) {
+        if (!isOpen(before))
+            throw notRevoked(before);
+    };
+    steps.revoke = [&] {
+        sharedConnection().call(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"), {idNum, hospNum, revokedBy, Trim(requestNum)});
+    };
     // The operating room's procedure decides a confirmation that came between the two reads.
-    const std::optional<QString> after = orScheduleRequestStatus(stationId, requestNum);
-    if (!statusIs(after, "Revoked"))
-        throw notRevoked(after);
-    transaction.commit();
+    steps.verify = [](const std::optional<QString> &, const std::optional<QString> &after) {
+        if (!statusIs(after, "Revoked"))
+            throw notRevoked(after);
+    };
+    checkedRevoke(idNum, steps);
 }
 
 } // namespace caretide

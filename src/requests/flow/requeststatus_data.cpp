@@ -11,13 +11,15 @@ db::Recordset clinicalAssessmentStatus(const QString &IDNum)
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {IDNum});
 }
 
-bool lockedRequestPending(const QString &RequestNum)
+std::optional<QString> lockedRequestStatus(const QString &RequestNum)
 {
     const db::Recordset rs = sharedConnection().execute(
         QStringLiteral("SELECT ISNULL(RecordStatus, '') AS RecordStatus FROM STATION..tbNurseCommunicationFile WITH (UPDLOCK, HOLDLOCK) "
                        "WHERE Requestnum = ?"),
         {Trim(RequestNum)});
-    return !rs.eof() && Trim(textOf(rs.value(QStringLiteral("RecordStatus")))).isEmpty();
+    if (rs.eof())
+        return std::nullopt;
+    return Trim(textOf(rs.value(QStringLiteral("RecordStatus"))));
 }
 
 void revokeRequest(const QString &RequestNum, const QString &UserID)

@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <optional>
 
 namespace caretide {
 
@@ -12,9 +13,10 @@ namespace caretide {
 // The clinical assessments of the admission, one row per assessed line (status in column 11).
 db::Recordset clinicalAssessmentStatus(const QString &IDNum);
 
-// Inside the cancel's transaction: whether the request is still pending, read under an update lock held
-// to the commit, so that no department or station settles it between this read and the revoke.
-bool lockedRequestPending(const QString &RequestNum);
+// Inside the cancel's transaction: the request's status ("" while pending; none when there is no such
+// request), read under an update lock held to the commit, so that no department or station settles it
+// between this read and the revoke.
+std::optional<QString> lockedRequestStatus(const QString &RequestNum);
 // Revokes the request for the validated user (the procedure returns nothing).
 void revokeRequest(const QString &RequestNum, const QString &UserID);
 

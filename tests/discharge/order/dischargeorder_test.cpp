@@ -7,6 +7,7 @@
 #include "discharge/transfer/DischargeInstructionsMode.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "platform/db/ServerClock.h"
+#include "platform/forms/EventGuard.h"
 #include "platform/forms/Twips.h"
 
 #include <functional>
@@ -302,20 +303,21 @@ TEST_F(DischargeOrder, PostedProcedures)
 
 // ---- Failures ----
 
-TEST_F(DischargeOrder, AFailingNoticeIsShownAndTheProgramGoesOn)
+// The order cannot be read as the window opens: the nurse is told, and no order opens to be saved over
+// the one it could not read; the program goes on.
+TEST_F(DischargeOrder, AFailingNoticeIsShownAndTheOrderDoesNotOpen)
 {
     openChart(QStringLiteral("260004"));
     messages.clear();
     db.connection().execute(QStringLiteral("DROP TABLE STATION..TBNURSEDISCHARGENOTICE"));
     frmHBPS &order = frmHBPS::instance();
-    order.Load();
+    forms::runEvent([&] { order.Load(); });
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("TBNURSEDISCHARGENOTICE"), Qt::CaseInsensitive));
-    // The watch and the close button still work.
+    EXPECT_FALSE(order.isLoaded());
+    // No watch of the order is left running.
     clock.advance(2000);
     EXPECT_EQ(messages.shown().size(), 1u);
-    test::click(order, QStringLiteral("Command1(2)"));
-    EXPECT_FALSE(order.isLoaded());
 }
 
 } // namespace

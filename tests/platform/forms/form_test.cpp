@@ -1,11 +1,16 @@
 #include "platform/Error.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Timer.h"
+#include "platform/db/DbError.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "platform/forms/EventGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Keys.h"
 #include "support/FormTesting.h"
+#include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <gtest/gtest.h>
 
 namespace caretide::forms {
@@ -30,14 +35,25 @@ public:
 
     // The window's own values: they outlive its controls.
     QString strRemembered;
-    int loads = 0, activates = 0, changes = 0, flagClicks = 0, ticks = 0, validations = 0;
+    int loads = 0, activates = 0, unloads = 0, changes = 0, flagClicks = 0, ticks = 0, validations = 0;
     std::vector<int> optionClicks;
     int tabPrevious = -2;
     bool swallowDigits = false, upperCase = false, refuseUnload = false, refuseValidation = false;
-    std::function<void()> onOption;
+    std::function<void()> onOption, onLoad, onActivate;
 
-    void Form_Load() override { ++loads; }
-    void Form_Activate() override { ++activates; }
+    void Form_Load() override
+    {
+        ++loads;
+        if (onLoad)
+            onLoad();
+    }
+    void Form_Activate() override
+    {
+        ++activates;
+        if (onActivate)
+            onActivate();
+    }
+    void Form_Unload(int &) override { ++unloads; }
     void Form_QueryUnload(int &Cancel, int) override { Cancel = refuseUnload ? 1 : 0; }
     void Form_KeyPress(int &KeyAscii) override
     {
@@ -196,6 +212,86 @@ TEST_F(FormRuntime, ActivateOnFirstShowAndOnReturnFromAModalWindow)
     EXPECT_TRUE(driven);
     EXPECT_FALSE(frmChild::instance().isLoaded());
     EXPECT_EQ(probe.activates, 2);
+}
+
+// What the opening read before it failed is not all the window would show (a list half-filled, a Save
+// left on): the window goes, its unload resetting what it keeps, and the error reaches the code that
+// opened it, whose event guard shows it. An Activate on coming back from a modal window is no opening.
+TEST_F(FormRuntime, AWindowWhoseOpeningFailsDoesNotOpen)
+{
+    const auto busy = [] { throw Error(3146, QStringLiteral("The table is busy.")); };
+    struct Case {
+        const char *name;
+        std::function<void()> open;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"its load fails", [&] { probe.onLoad = busy; probe.ShowModal(); }, false},
+        {"the activate of its first show fails", [&] { probe.onActivate = busy; probe.ShowModal(); }, false},
+        {"a modeless first show fails", [&] { probe.onActivate = busy; probe.Show(); }, false},
+        {"its opening run again fails",
+         [&] {
+             probe.Load();
+             probe.onLoad = busy;
+             probe.reopen();
+         },
+         false},
+        {"it fails on coming back from a modal window",
+         [&] {
+             probe.Show();
+             probe.onActivate = busy;
+             drivers.once(QStringLiteral("frmChild"), [](Form &child) { test::click(child, QStringLiteral("cmdClose")); });
+             frmChild::instance().ShowModal();
+         },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool shown = false;
+        drivers.on(QStringLiteral("frmProbe"), [&](Form &f) {
+            shown = true;
+            f.Unload();
+        });
+        const int unloads = probe.unloads;
+        runEvent(c.open);
+        EXPECT_EQ(probe.isLoaded(), c.opens);
+        if (!c.opens) {
+            EXPECT_FALSE(shown) << "a modal window's nurse never sees it";
+            EXPECT_EQ(probe.unloads, unloads + 1);
+        }
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Run-time error '3146':\n\nThe table is busy.")});
+        probe.onLoad = probe.onActivate = nullptr;
+        probe.Unload();
+        messages.clear();
+    }
+}
+
+// A statement that waits for another station's lock shows the busy cursor over the windows for as long
+// as it waits; one that waits for nothing changes no cursor.
+TEST_F(FormRuntime, AStatementWaitingForAnotherStationShowsTheBusyCursor)
+{
+    test::TestDatabase hospital;
+    probe.Load(); // the windows watch the waits from their first window on
+    std::vector<int> cursors;
+    db::WaitObserver windows = db::setWaitObserver(nullptr);
+    db::setWaitObserver([&](bool waiting) {
+        if (windows)
+            windows(waiting);
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        cursors.push_back(cursor ? cursor->shape() : -1);
+    });
+    db::EmbeddedConnection &mine = hospital.connection();
+    mine.setCommandTimeout(1);
+    mine.execute(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = EmployeeRights WHERE 1 = 0"));
+    EXPECT_TRUE(cursors.empty());
+    {
+        auto other = hospital.openAnother();
+        db::Transaction theirs(*other);
+        EXPECT_THROW(mine.execute(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = EmployeeRights WHERE 1 = 0")),
+                     db::DbError);
+    }
+    db::setWaitObserver(windows);
+    EXPECT_EQ(cursors, (std::vector<int>{Qt::WaitCursor, -1}));
 }
 
 TEST_F(FormRuntime, AModalWindowWithoutADriverIsReportedNotAwaited)

@@ -322,7 +322,8 @@ TEST_F(EyeCare, AnItemRequestedAtAnotherTerminalMeanwhileIsNotSentTwice)
 
 TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)
 {
-    // Rows the nurse began but did not complete, or no row at all, are pointed out and nothing is sent.
+    // A row with an item chosen but not complete is pointed out (left out, the nurse would believe it sent);
+    // no row with an item is no request. Nothing is sent.
     struct Refusal {
         const char *name;
         std::function<void(Form &)> rows;
@@ -330,16 +331,13 @@ TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)
     };
     const Refusal refusals[] = {
         {"nothing", [](Form &) {}, "There is no request to save yet."},
-        {"departmentOnly", [this](Form &f) { enter(f, QStringLiteral("EC")); },
-         "The request on row 1 is not complete: it needs the department, the item and the quantity.\r\nComplete the row or delete it, then save again."},
-        {"secondRowWithoutItem",
+        {"departmentOnly", [this](Form &f) { enter(f, QStringLiteral("EC")); }, "There is no request to save yet."},
+        {"itemWithoutAmount",
          [this](Form &f) {
              row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("1"), QString());
-             enter(f, QStringLiteral("HC"));
-             drivers.once(QStringLiteral("frmTermSearch"), [](Form &list) { test::click(list, QStringLiteral("cmdCancel")); });
-             enter(f, QStringLiteral("ZZZZ"));
+             w.mshflexEntry->setTextMatrix(1, 6, QString());
          },
-         "The request on row 2 is not complete: it needs the department, the item and the quantity.\r\nComplete the row or delete it, then save again."},
+         "The request on row 1 is not complete: it needs the department, the item and the quantity.\r\nComplete the row or delete it, then save again."},
     };
     for (const Refusal &r : refusals) {
         SCOPED_TRACE(r.name);
@@ -371,7 +369,8 @@ TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)
     EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("the eye care desk is closed"))) << messages.last().prompt.toStdString();
     EXPECT_EQ(logBook(), QStringList());
 
-    // Both rows, with the same request time, the requesting doctor and the signed-on user.
+    // Both rows, with the same request time, the requesting doctor and the signed-on user; the next row,
+    // a department typed and no item, is passed over.
     sql(QStringLiteral("DROP TRIGGER STATION.tgRefuseHC001"));
     messages.clear();
     QString doctorCode;
@@ -379,6 +378,7 @@ TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)
     inEntry([&](Form &f) {
         row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("2"), QStringLiteral("left ear"));
         row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QStringLiteral("it's urgent"));
+        enter(f, QStringLiteral("EC"));
         doctorAnswers();
         test::click(f, QStringLiteral("cmdMedOption(0)"));
         doctorCode = strReqDoctorCode;

@@ -367,13 +367,16 @@ TEST_F(Hemodialysis, TheStationsListAndTheRevoke)
     };
     const QString question = QStringLiteral("Are you sure you want to revoke this request?");
     const QString revoked = QStringLiteral("Request Successfully Revoked!");
-    // The unit's procedure returns nothing: a call without an error is told as done, and the list read
-    // again shows what the unit made of it.
+    const QString notRevoked = QStringLiteral("The hemodialysis unit did not revoke the notification: its list shows it as before (a "
+                                              "notification no longer pending stays as it is).\r\n"
+                                              "Nothing was written; the window shows what is true now.");
+    // The unit's procedure returns nothing and leaves alone a notification it will not revoke: the list,
+    // read before and after the call, tells the nurse whether it did anything.
     const Case cases[] = {
         {"answeredNo", pending, false, {question}, ""},
         {"pending", pending, true, {question, revoked}, "R"},
-        {"revokedAlready", pending, true, {question, revoked}, "R"},
-        {"done", done, true, {question, revoked}, "X"},
+        {"revokedAlready", pending, true, {question, notRevoked}, "R"},
+        {"done", done, true, {question, notRevoked}, "X"},
     };
     inNotification([&](Form &f) {
         test::click(f, QStringLiteral("cmdList"));
