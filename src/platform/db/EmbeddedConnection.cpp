@@ -504,6 +504,8 @@ Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVari
     if (!found)
         throw DbError(dberrors::ProcedureNotFound,
                       QStringLiteral("Could not find stored procedure '%1'.").arg(procedure.trimmed()));
+    // The hospital's procedures take their values as declared: no value is dropped or made up here.
+    checkArgumentCount(procedure, *found, args.size());
     // A procedure that only reads never waits for another station's write: its statements see one
     // moment of the database through a deferred transaction, which takes no write lock (and a single
     // statement needs none). A C++ procedure may write.

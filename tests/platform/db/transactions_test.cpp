@@ -71,7 +71,7 @@ TEST(Transactions, AProcedureThatFailsHalfwayUndoesItself)
 {
     test::TestDatabase db;
     Connection &cn = db.connection();
-    registerNativeProcedure(QStringLiteral("STATION..test_HalfDone"), [](Connection &c, const QVariantList &) {
+    registerNativeProcedure(QStringLiteral("STATION..test_HalfDone"), 0, [](Connection &c, const QVariantList &) {
         addDoctor(c, QStringLiteral("H1"));
         addDoctor(c, QStringLiteral("H1"));
         return Recordset();
