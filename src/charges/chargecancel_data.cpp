@@ -97,7 +97,7 @@ bool postCancellation(const ChargeCancellation &c, const PostedLine &line)
     // Read again inside the transaction: another terminal may have cancelled the line since the check.
     lockPostedLine(c.posting.idNum, line);
     const std::optional<Money> left = verifyCharge(c.posting.idNum, line);
-    if (!left || *left <= Money())
+    if (left && *left <= Money())
         return false;
 
     if (line.isStockItem()) {

@@ -43,8 +43,8 @@ QVariantList updateChargingEntry(const ChargeCancellation &c, const PostedLine &
 // Writes the cancellation in one transaction, after verifying the line again inside it with the admission
 // and the line's postings locked to the commit: a stock line's reversal and its bill adjustment, or the
 // charging procedure's cancellation of any other line. False, with nothing written, when nothing is left
-// to cancel (another terminal or the cashier cancelled it meanwhile). Errors reach the caller with nothing
-// written.
+// to cancel (another terminal or the cashier cancelled it meanwhile); a line the server has no row for is
+// cancelled like any other. Errors reach the caller with nothing written.
 bool postCancellation(const ChargeCancellation &c, const PostedLine &line);
 
 } // namespace caretide

@@ -20,7 +20,14 @@ void readZoneFileOnce()
     Q_UNUSED(done);
 }
 
+CallObserver callObserver = nullptr;
+
 } // namespace
+
+void setCallObserver(CallObserver observer)
+{
+    callObserver = observer;
+}
 
 Connection::Connection()
 {
@@ -38,7 +45,11 @@ Recordset Connection::execute(const QString &sql, const QVariantList &params)
 Recordset Connection::call(const QString &procedure, const QVariantList &args)
 {
     ++m_statementsRun;
-    return runProcedure(procedure, args);
+    if (callObserver)
+        callObserver(procedure, args.size());
+    Recordset result = runProcedure(procedure, args);
+    result.setSource(procedure);
+    return result;
 }
 
 void Connection::setCommandTimeout(int seconds)

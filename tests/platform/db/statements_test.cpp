@@ -2,6 +2,7 @@
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/db/EmbeddedProcedures.h"
 #include "support/HostileText.h"
+#include "support/ProcedureContracts.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,7 @@ TEST(Recordsets, DeclaredTypesReadBackAsTheServerGivesThem)
 
 TEST(Errors, CarryTheBackendsDescriptionAndNumber)
 {
+    const test::ProcedureUseUnwatched unwatched; // a procedure the hospital has not
     test::TestDatabase db;
     try {
         db.connection().execute(QStringLiteral("SELECT * FROM STATION..tbNoSuchTable"));
@@ -153,6 +155,7 @@ TEST(Procedures, SqlFileProceduresTakeNumberedArguments)
 
 TEST(Procedures, NativeProceduresAreFoundByName)
 {
+    const test::ProcedureUseUnwatched unwatched; // procedures of the test's own
     test::TestDatabase db;
     registerNativeProcedure(QStringLiteral("STATION..test_Echo"), 1, [](Connection &, const QVariantList &args) {
         return Recordset({QStringLiteral("Echo")}, {{args.value(0)}});
@@ -163,6 +166,7 @@ TEST(Procedures, NativeProceduresAreFoundByName)
 // A test that stands a procedure in gets the original back when it ends, also where the name had none.
 TEST(Procedures, AStandInLastsAsLongAsItsScope)
 {
+    const test::ProcedureUseUnwatched unwatched; // procedures of the test's own
     test::TestDatabase db;
     const auto census = [&db] {
         return db.connection().call(QStringLiteral("STATION..Nurse_CensusList"), {QStringLiteral("MED2")}).recordCount();
@@ -184,6 +188,7 @@ TEST(Procedures, AStandInLastsAsLongAsItsScope)
 // C++ one alike; a procedure whose last values have defaults there takes a call that leaves them out.
 TEST(Procedures, ACallWithTooManyOrTooFewValuesIsRefusedAsTheServerRefusesIt)
 {
+    const test::ProcedureUseUnwatched unwatched; // wrong calls on purpose
     test::TestDatabase db;
     registerNativeProcedure(QStringLiteral("STATION..test_Pair"), 2, [](Connection &, const QVariantList &args) {
         return Recordset({QStringLiteral("Second")}, {{args.value(1)}});
