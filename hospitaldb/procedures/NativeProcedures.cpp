@@ -10,7 +10,7 @@ void registerNativeProcedures()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // Each procedure that SQL can't express: db::registerNativeProcedure("DATABASE..name", function);
+        // Each procedure that SQL can't express: db::registerNativeProcedure("DATABASE..name", parameterCount, function);
     });
 }
 

@@ -28,12 +28,12 @@ void frmFinal::Post_Assessment()
                    vbCritical, QStringLiteral("Notification!"));
             return;
         }
-        const db::Recordset departments = stationChargingCodes(strStationID);
+        const std::vector<ChargingDepartment> departments = stationChargingCodes(strStationID);
         frmCashAssessment &cash = frmCashAssessment::instance();
         cash.loaded().lvwDepartments->Clear();
-        for (int r = 0; r < departments.recordCount(); ++r) {
-            const int item = cash.lvwDepartments->AddItem(textOf(departments.at(r, 0)));
-            cash.lvwDepartments->setSubItem(item, 1, textOf(departments.at(r, 1)));
+        for (const ChargingDepartment &department : departments) {
+            const int item = cash.lvwDepartments->AddItem(department.revenueId);
+            cash.lvwDepartments->setSubItem(item, 1, department.itemName);
         }
         cash.lblDeptCode->setCaption(strStationID);
         copyPatientHeader(*this, cash);

@@ -99,8 +99,9 @@ void postCancellation(const ChargeCancellation &c, const PostedLine &line)
         lockPostedLine(c.posting.idNum, line);
         return verifyCharge(c.posting.idNum, line);
     };
+    // A line the server keeps no verification row for is cancelled like any other.
     steps.refuse = [](const std::optional<Money> &left) {
-        if (!left || *left <= Money())
+        if (left && *left <= Money())
             throw ChangedMeanwhile(QStringLiteral("Can't Cancel this Charges. It was cancelled meanwhile at another terminal; nothing more was written."));
     };
     steps.revoke = [&] {
@@ -124,6 +125,10 @@ void postCancellation(const ChargeCancellation &c, const PostedLine &line)
         }
     };
     steps.unchanged = QStringLiteral("The charge was not cancelled: the bill still shows it as before.");
+    steps.verify = [&](const std::optional<Money> &before, const std::optional<Money> &after) {
+        if (before && after == before)
+            throw ChangedMeanwhile(steps.unchanged);
+    };
     checkedRevoke(c.posting.idNum, steps);
 }
 

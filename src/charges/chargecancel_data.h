@@ -44,7 +44,8 @@ QVariantList updateChargingEntry(const ChargeCancellation &c, const PostedLine &
 // and the line's postings locked to the commit: a stock line's reversal and its bill adjustment, or the
 // charging procedure's cancellation of any other line. Throws ChangedMeanwhile, with nothing written, when
 // nothing is left to cancel (another terminal or the cashier cancelled it meanwhile) or when the line is
-// left as it was after the cancellation. Errors reach the caller with nothing written.
+// left as it was after the cancellation; a line the server has no row for is cancelled like any
+// other. Errors reach the caller with nothing written.
 void postCancellation(const ChargeCancellation &c, const PostedLine &line);
 
 } // namespace caretide

@@ -171,7 +171,7 @@ QVariantList chargingEntry(const ChargePosting &posting, const Line &line, const
 QVariantList chargePrintEntry(const ChargePosting &posting, const Line &line)
 {
     return {line[ItemCol],         line[AmountCol],         line[QuantityCol], line[DeptCol], line[DescriptionCol],
-            Trim(posting.stationID), Trim(posting.idNum), Trim(posting.slipNumber)};
+            Trim(posting.stationID), Trim(posting.idNum)};
 }
 
 QVariantList oxygenMonitoringEntry(const QString &idNum, const QString &refNum, const Line &line, const QString &userID,

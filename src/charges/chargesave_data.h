@@ -53,7 +53,8 @@ struct ChargePosting {
 QVariantList stockCardEntry(const ChargePosting &posting, const pricing::Line &line, const QString &inventoryDepartment);
 // STATION..Nurse_AppendCharging: the charging line of any other item; side "D" posts, "C" cancels.
 QVariantList chargingEntry(const ChargePosting &posting, const pricing::Line &line, const QString &entrySide);
-// STATION..sp_Nurse_SaveChargePrint: the slip's print-work line of an inventory item.
+// STATION..sp_Nurse_SaveChargePrint: the slip's print-work line of an inventory item, for the station and
+// admission; which slip the line belongs to is the server's to know.
 QVariantList chargePrintEntry(const ChargePosting &posting, const pricing::Line &line);
 // STATION..sp_Save_Oxygen_Monitoring: the tank readings of an oxygen line charged under the reference.
 QVariantList oxygenMonitoringEntry(const QString &idNum, const QString &refNum, const pricing::Line &line, const QString &userID,

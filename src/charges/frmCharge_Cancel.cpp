@@ -58,13 +58,9 @@ void frmCharge::mshflexList_DblClick()
         MsgBox(QStringLiteral("The charge could not be checked; nothing was cancelled.\r\n") + e.description(), vbCritical, Notification);
         return;
     }
+    // A line the check finds no row for is cancelled like any other.
     if (left && *left <= Money()) {
         MsgBox(QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero!"), vbCritical, Notification);
-        return;
-    }
-    if (!left) {
-        MsgBox(QStringLiteral("Can't Cancel this Charges. It is not found among the charges posted to this patient."), vbExclamation,
-               Notification);
         return;
     }
     if (line.isCancellation()) {

@@ -1,13 +1,18 @@
 #include "charges/postedcharges_data.h"
 
+#include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
 
 namespace caretide {
 
-db::Recordset stationChargingCodes(const QString &stationID)
+std::vector<ChargingDepartment> stationChargingCodes(const QString &stationID)
 {
-    return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_ChargingCodes"), {stationID});
+    db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..sp_Nurse_ChargingCodes"), {stationID});
+    std::vector<ChargingDepartment> departments;
+    for (; !rs.eof(); rs.moveNext())
+        departments.push_back({textOf(rs.value(QStringLiteral("RevenueID"))), textOf(rs.value(QStringLiteral("ItemName")))});
+    return departments;
 }
 
 db::Recordset listAllCharges(const QString &hospNum, const QString &idNum, const QString &stationID)

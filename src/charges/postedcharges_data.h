@@ -3,11 +3,17 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <vector>
 
 namespace caretide {
 
-// The station's charging departments, in the order the procedure gives them: RevenueID, ItemName.
-db::Recordset stationChargingCodes(const QString &stationID);
+// A department the station charges to: its code and name, as the procedure names them.
+struct ChargingDepartment {
+    QString revenueId; // RevenueID
+    QString itemName;  // ItemName
+};
+// The station's charging departments, in the order the procedure gives them.
+std::vector<ChargingDepartment> stationChargingCodes(const QString &stationID);
 
 // The charges the station posted to the admission, oldest first, one row per posted line and one per
 // cancellation (a negative quantity and amount). Fields in order: department, item code, description,

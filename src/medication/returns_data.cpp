@@ -46,9 +46,12 @@ bool Check_CreditMemo(const QString &CreditMemoNum)
 std::optional<Money> unitAmountCharged(const QString &ChargeSlip, const QString &ItemCode)
 {
     const db::Recordset rs = sharedConnection().call(QStringLiteral("Inventory..Pharma_GetActualAmount"), {ChargeSlip, ItemCode});
-    if (rs.eof() || rs.value(0).isNull())
+    if (rs.eof())
         return std::nullopt;
-    return Money::fromVariant(rs.value(0));
+    const QVariant amount = rs.value(QStringLiteral("Amount"));
+    if (amount.isNull())
+        return std::nullopt;
+    return Money::fromVariant(amount);
 }
 
 QString creditMemoDescription(MedData::DrugItem &drug, const QString &ItemCode)

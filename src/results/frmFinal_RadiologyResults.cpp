@@ -164,7 +164,7 @@ void frmFinal::viewRadiologyResult(int department)
                                 txtAge->Text(), sex, loadedChart().idNum};
             QVariantList report{QLatin1String(printout.section), Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1)};
             if (dept == RadiologyDepartment::MRI) {
-                values << field("XrayNum") << txtRoom->Text() << row.transDate << printedText(found.value(QStringLiteral("Interpretation")))
+                values << QStringLiteral("CTNUM") << txtRoom->Text() << row.transDate << printedText(found.value(QStringLiteral("Interpretation")))
                        << doctor << strPatientAddress << QStringLiteral("TELNO") << field("XrayNum") << field("ControlNum") << user
                        << field("RadCode2") << QStringLiteral("Remarks");
                 report << user << QStringLiteral("MRI #") << Trim(field("Encoder")) << QStringLiteral("VERIFIER")

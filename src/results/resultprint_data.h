@@ -20,7 +20,7 @@ db::Recordset radiologyResult(RadiologyDepartment department, const QString &req
 
 // The print data of an x-ray, ultrasound or CT result (XrayNum, Interpretation, TelNum, ControlNum,
 // Radiologist2, Remarks, RadCode, Radiologist3, Radiologist4), and of an MRI result (Interpretation,
-// XrayNum, ControlNum, RadCode2, Encoder, RadCode, TelNum, Remarks); no row for an unknown request.
+// XrayNum, ControlNum, RadCode2, Encoder, RadCode); no row for an unknown request.
 db::Recordset radiologyPrintData(RadiologyDepartment department, const QString &requestNum);
 
 // Replaces the user's print work row of the admission for RadioResult.Rpt with the 24 values given;

@@ -66,9 +66,8 @@ TEST_F(CashAssessmentOpener, RefusesAnAdmissionWhoseRoomHasNoClassAsItStandsNow)
 TEST_F(CashAssessmentOpener, GivesTheWindowTheStationsDepartmentsInOrderAndTheHeaderOnceEachOpening)
 {
     QStringList expected;
-    const db::Recordset rs = stationChargingCodes(QStringLiteral("MED2"));
-    for (int r = 0; r < rs.recordCount(); ++r)
-        expected << rs.at(r, 0).toString() + QStringLiteral("|") + rs.at(r, 1).toString();
+    for (const ChargingDepartment &department : stationChargingCodes(QStringLiteral("MED2")))
+        expected << department.revenueId + QStringLiteral("|") + department.itemName;
     ASSERT_FALSE(expected.isEmpty());
 
     for (int opening = 1; opening <= 2; ++opening) {

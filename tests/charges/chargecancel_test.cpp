@@ -11,7 +11,6 @@ const QString Confirm = QStringLiteral("Are you sure you want to Cancel this Cha
 const QString Retry = QStringLiteral("Selected charge(s) will not be cancelled! \r\nAre you sure you want to Cancel this Charge(s)?");
 const QString NoRight = QStringLiteral("Sorry you don't have access right to Cancel Charge(s)!");
 const QString Zero = QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero!");
-const QString NotFound = QStringLiteral("Can't Cancel this Charges. It is not found among the charges posted to this patient.");
 const QString ItselfCancellation = QStringLiteral("Can't Cancel this Charges. This line is itself a cancellation.");
 const QString Meanwhile =
     QStringLiteral("Can't Cancel this Charges. It was cancelled meanwhile at another terminal; nothing more was written.");
@@ -79,8 +78,10 @@ TEST_F(ChargeCancel, EveryPathOfACancellationWritesAllOrNothingOnTheClickedLine)
         {"the cancellation line, nothing left", 4, none, none, false, {}, {}, {}, none, {Zero}, none, none, none, ""},
         {"the cancellation line, something left", 4, "UPDATE BILLING..tbBillDailyBill SET Amount = 500 WHERE ItemID = 'NS004' AND Amount > 0",
          none, false, {}, {}, {}, none, {ItselfCancellation}, none, none, none, ""},
-        {"no verification row", 1, none, "DELETE FROM BILLING..tbBillDailyBill WHERE ItemID = 'NS001'", false, {}, {}, {}, none,
-         {NotFound}, none, none, none, ""},
+        // The check finds no row for the line: it is cancelled like any other.
+        {"no verification row", 1, none, "DELETE FROM BILLING..tbBillDailyBill WHERE ItemID = 'NS001'", false, {vbYes},
+         {{"Wrong entry"}}, {}, none, {Confirm}, "C101N|NS|NS001||-1.0|-350|1001|1000002||201|4130-MED2|-|Wrong entry|C", none, none,
+         "Wrong entry"},
         {"declined", 1, none, none, false, {vbNo}, {}, {}, none, {Confirm}, none, none, none, ""},
         {"validation given up", 1, none, none, false, {vbYes, vbNo}, {{nullptr}}, {}, none, {Confirm, Retry}, none, none, none, ""},
         {"right missing", 1, "UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|3' WHERE EmployeeID = '1001'", none, false,
@@ -177,7 +178,8 @@ TEST_F(ChargeCancel, EveryPathOfACancellationWritesAllOrNothingOnTheClickedLine)
                       c.adjustments);
         }
         EXPECT_EQ(strCancelReason, QLatin1String(c.reasonAfter));
-        if (!c.validations.empty() && c.validations.back().reason) {
+        // (A line whose bill row was taken away meanwhile is no longer listed after the refresh.)
+        if (!c.validations.empty() && c.validations.back().reason && !*c.afterOpen) {
             EXPECT_EQ(current, clicked) << "the clicked line stays the current one after the refreshes";
         }
     }

@@ -315,11 +315,19 @@ TEST_F(VerifiedResults, ARadiologyPrintWritesItsWorkRowAndPrintsTheReport)
     const QString words = QStringLiteral("FINDINGS:\nHeart's border is normal; '; DROP TABLE x; --");
     const QString xray = waiting("XR", QStringLiteral("260002"), "CHEST PA", 6, interpretation);
     const QString ultrasound = waiting("US", QStringLiteral("260002"), "WHOLE ABDOMEN", 7);
+    // Every value of the lookup its own, some with blanks around it.
+    db.connection().execute(QStringLiteral("UPDATE RADIOLOGY..tbXRResult SET XrayNum = 'XR-6 ', TelNum = ' Local 2150 ', ControlNum = 'C-6 ', "
+                                           "Radiologist2 = 'Cruz, Ana ', Remarks = ' Films attached ', RadiologistID = 'D0001 ', "
+                                           "Radiologist3 = 'Santos, Ben', Radiologist4 = ' Lim, Carl' WHERE Requestnum = ?"),
+                            {xray});
     // An earlier work row of the user for this admission is replaced.
     db.connection().execute(QStringLiteral("INSERT INTO RADIOLOGY..tbRadioResult (UserID, AdmNum, PatientName) VALUES ('1001', '260002', 'OLD')"));
+    QStringList cell(15); // the printed row's columns, trimmed
     open([&](frmAutoPrint &w) {
         w.tabViewResults->setTab(frmAutoPrint::Xray);
         controls::FlexGrid &grid = *w.mshflexRadiology[0];
+        for (int c = 1; c < 15; ++c)
+            cell[c] = grid.TextMatrix(1, c).trimmed();
         test::clickCell(grid, 1, 1);
         test::click(w, QStringLiteral("cmdPrintTag"));
         EXPECT_FALSE(w.cmdPrintTag->isEnabled());
@@ -332,14 +340,33 @@ TEST_F(VerifiedResults, ARadiologyPrintWritesItsWorkRowAndPrintsTheReport)
 
     const db::Recordset work = db.connection().execute(QStringLiteral("SELECT * FROM RADIOLOGY..tbRadioResult"));
     ASSERT_EQ(work.recordCount(), 1);
-    EXPECT_EQ(work.value(QStringLiteral("PatientName")).toString(), QStringLiteral("Reyes, Maria Lopez"));
-    EXPECT_EQ(work.value(QStringLiteral("HospNum")).toString(), QStringLiteral("1000002"));
-    EXPECT_EQ(work.value(QStringLiteral("ExamName")).toString(), QStringLiteral("CHEST PA"));
     EXPECT_EQ(work.value(QStringLiteral("AdmNum")).toString(), QStringLiteral("260002"));
-    EXPECT_EQ(work.value(QStringLiteral("UserID")).toString(), QStringLiteral("1001"));
-    EXPECT_EQ(work.value(QStringLiteral("Interpretation")).toString(), words) << "its words, apostrophes and all";
-    EXPECT_EQ(work.value(QStringLiteral("TransDate")).toString(), QStringLiteral("01/08/2026 06:00:00 AM"));
-    EXPECT_EQ(work.value(QStringLiteral("Reserved")).toString(), QString());
+    // The 24 values of the work row, each from where its place takes it: a column of the printed row or the
+    // department's lookup (the work row keeps them in the procedure's columns, in the values' order).
+    EXPECT_EQ(cell[1], QStringLiteral("Reyes, Maria Lopez"));
+    EXPECT_EQ(cell[2], QStringLiteral("CHEST PA"));
+    const struct {
+        const char *column;
+        QString value;
+    } values[] = {
+        {"PatientName", cell[1]},   {"HospNum", cell[7]},      {"AttendingDoctor", cell[13]}, {"ExamName", cell[2]},
+        {"CivilStatus", cell[12]},  {"Age", cell[10]},         {"Sex", cell[9]},              {"IDNum", cell[6]},
+        {"XrayNum", "XR-6"},        {"RoomID", cell[8]},       {"TransDate", "01/08/2026 06:00:00 AM"},
+        {"Interpretation", words},  {"Radiologist", cell[14]}, {"Address", cell[11]},         {"TelNum", "Local 2150"},
+        {"FilmNum", "XR-6 "},       {"ControlNum", "C-6 "},    {"UserID", "1001"},            {"Radiologist2", "Cruz, Ana"},
+        {"Remarks", "Films attached"}, {"Reserved", ""},       {"RadCode", "D0001"},          {"Radiologist3", "Santos, Ben"},
+        {"Radiologist4", "Lim, Carl"},
+    };
+    ASSERT_EQ(std::size(values), 24u);
+    QStringList seen;
+    for (const auto &v : values) {
+        EXPECT_EQ(work.value(QLatin1String(v.column)).toString(), v.value) << v.column;
+        if (!v.value.isEmpty())
+            seen << v.value;
+    }
+    // Every column the values are taken from holds a text of its own, so a value taken from another place shows.
+    seen.removeDuplicates();
+    EXPECT_EQ(seen.size(), 22) << seen.join(u'|').toStdString();
     ASSERT_EQ(printer.printouts().size(), 1u);
     EXPECT_TRUE(printer.printouts()[0].direct);
     const QString text = printer.lastText();

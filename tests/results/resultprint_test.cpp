@@ -245,7 +245,7 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
         EXPECT_EQ(row(QStringLiteral("SELECT PatientName, HospNum, AttendingDoctor, ExamName, CivilStatus, Age, Sex, IDNum, MRINum, "
                                      "RoomID, TransDate, Interpretation, Radiologist, Address, TelNum, XrayNum, ControlNum, UserID, "
                                      "RadCode2, Remarks FROM RADIOLOGY..tbMRIResultPrint WHERE UserID = '1001'")),
-                  (common + QStringList{QStringLiteral("MRI-100"), QStringLiteral("301"), QStringLiteral("1/8/2026 9:00:00 AM"), printed,
+                  (common + QStringList{QStringLiteral("CTNUM"), QStringLiteral("301"), QStringLiteral("1/8/2026 9:00:00 AM"), printed,
                                        doctor, address, QStringLiteral("TELNO"), QStringLiteral("MRI-100"), QStringLiteral("C-100"),
                                        QStringLiteral("1001"), QStringLiteral("D0002"), QStringLiteral("Remarks")}));
         EXPECT_EQ(v.file, QStringLiteral("MRIResult.rpt"));
@@ -255,6 +255,9 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
                                          QStringLiteral("Dizon, Marites"), QStringLiteral("VERIFIER"), QStringLiteral("RADIOLOGIST"),
                                          QString(), QStringLiteral("INTERPRETATION"), QStringLiteral("D0001")}));
         EXPECT_TRUE(v.text.contains(QStringLiteral("Lacson, Teresita Ramos"))) << v.text.toStdString();
+        // The print data's fixed "CTNUM" is the server's; the paper shows the result's number.
+        EXPECT_TRUE(v.text.contains(QStringLiteral("MRI # MRI-100"))) << v.text.toStdString();
+        EXPECT_FALSE(v.text.contains(QStringLiteral("CTNUM"))) << v.text.toStdString();
     } else {
         EXPECT_EQ(row(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbRadioResult")), QStringList{QStringLiteral("1")});
         EXPECT_EQ(row(QStringLiteral("SELECT PatientName, HospNum, AttendingDoctor, ExamName, CivilStatus, Age, Sex, IDNum, XrayNum, "

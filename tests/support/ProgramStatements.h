@@ -76,6 +76,10 @@ struct ProcedureCall {
     QString procedure;
     Use use = Use::Dropped;
     QStringList fieldsByName; // the columns read by name where the code reads them
+    // How many values it passes, where the code says so: -1 where only the running program knows (a list
+    // built in a loop, or under a condition, or handed in by the caller).
+    int argumentCount = -1;
+    QString valuesFrom; // while it is being found: the function whose braced list the call passes
 };
 // Those of C++ source text, and those of every source under src/ but the database layer's own.
 std::vector<ProcedureCall> callsIn(const QString &where, const QString &cpp);

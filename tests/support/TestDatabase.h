@@ -36,11 +36,13 @@ private:
 };
 
 // Stands a C++ procedure in for one of the database's for as long as it lives, then puts the original
-// back, so that no later test of the program meets the stand-in.
+// back, so that no later test of the program meets the stand-in. The stand-in takes as many values as
+// the original (parameterCount where the name had none).
 class ProcedureStandIn {
 public:
-    ProcedureStandIn(const QString &name, db::NativeProcedure procedure)
-        : m_name(name), m_original(db::replaceEmbeddedProcedure(name, db::EmbeddedProcedure{QString(), std::move(procedure)}))
+    ProcedureStandIn(const QString &name, db::NativeProcedure procedure, int parameterCount = 0)
+        : m_name(name),
+          m_original(db::replaceEmbeddedProcedure(name, standIn(db::findEmbeddedProcedure(name), std::move(procedure), parameterCount)))
     {
     }
     ~ProcedureStandIn() { db::replaceEmbeddedProcedure(m_name, std::move(m_original)); }
@@ -48,6 +50,13 @@ public:
     ProcedureStandIn &operator=(const ProcedureStandIn &) = delete;
 
 private:
+    static db::EmbeddedProcedure standIn(const std::optional<db::EmbeddedProcedure> &original, db::NativeProcedure procedure,
+                                         int parameterCount)
+    {
+        return {QString(), std::move(procedure), original ? original->parameterCount : parameterCount,
+                original ? original->requiredCount : parameterCount};
+    }
+
     QString m_name;
     std::optional<db::EmbeddedProcedure> m_original;
 };

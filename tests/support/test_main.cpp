@@ -12,6 +12,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ModalSeam.h"
 #include "support/FormTesting.h"
+#include "support/ProcedureContracts.h"
 #include "support/SystemSettings.h"
 #include <unistd.h>
 
@@ -56,6 +57,9 @@ int main(int argc, char **argv)
     caretide::watchSoundFiles([](const QString &) {});
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramForEachTest);
+    // Every procedure call and every read of a procedure's result, in every test, keeps to the hospital's
+    // procedures.
+    caretide::test::watchProcedureUse();
     const int result = RUN_ALL_TESTS();
     // Windows go before the application object, as in the program.
     caretide::forms::Forms::releaseAll();

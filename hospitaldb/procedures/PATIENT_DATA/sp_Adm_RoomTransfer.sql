@@ -3,6 +3,7 @@
 -- kept in the admission's room history: a move into another station's room stays there pending, the
 -- new station's notice to confirm it; a move within one station is recorded as confirmed. An admission
 -- that is unknown or discharged, or a room not in the catalogue, moves nothing. Nothing is returned.
+-- @parameters 6
 INSERT INTO PATIENT_DATA..tbRoom_Transfer_Communication
     (IDNum, HospNum, OriginalRoomID, DestinationRoomID, TransferDate, TransferredBy, RecordStatus, SettledBy,
      SettledDate, RoomRate, OriginalRoomRate)

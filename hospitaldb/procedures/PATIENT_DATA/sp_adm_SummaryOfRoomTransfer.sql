@@ -1,2 +1,3 @@
 -- Run by the station before its room-transfer summary of one admission (?1); the summary reads the
 -- admission's room history itself and nothing is returned. The demo hospital has nothing to prepare.
+-- @parameters 1

@@ -6,6 +6,7 @@
 -- (?24), ?25 unused, reason (?26), doctor text (?27) and on-call text (?28). The medicine and supply
 -- requests pass the first 23 only; the rest are then Null. The request number continues the station
 -- requests' fixed-width numbers.
+-- @optional ?24
 INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, HospNum, IDNum, InOut, ItemID, Amount, Quantity, Dosage, SectionID,
                                                RequestDate, RevenueID, DoctorID, UserID, Remarks, Description, StationID, Stat,
                                                Specimen, TransplantID, DialysisID, AMPickUp, ReqDoctorName, Portable, Reason,

@@ -3,6 +3,7 @@
 -- assessment its remarks (?11) and specimen (?12), for a cash assessment its STAT answer (?11) alone.
 -- The item's name is taken from the department's catalogue (a medicine or supply as every paper names it,
 -- INVENTORY..fn_ItemName; a doctor's fee: the doctor's name), so the lists need not look it up.
+-- @optional ?12
 INSERT INTO STATION..tbNurseAssessment (HospNum, IDNum, PatientName, TransDate, ItemID, Description, Quantity, AssessNum, Amount,
                                         UserID, RevenueID, Remarks, SpecimenID, Stat, AssessType)
 VALUES (?1, ?2, ?3, TODATETIME(?4), ?5,

@@ -3,6 +3,7 @@
 -- patient of the station (?5 is always empty). The texts are searched as typed: "%" and "_" are no
 -- wildcards. A billed patient has a billing date; a patient on cash basis has a department that still
 -- wants cash (a flag that is not 1), named in the note, each name followed by a comma.
+-- @parameters 5
 SELECT P.IDNum AS [ADM. #], M.LastName AS LastName, M.FirstName AS FirstName, M.MiddleName AS MiddleName,
        P.AdmDate AS [Admission Date], P.DischargeDate AS [Discharged Date], P.BillingDate AS [Billing Date],
        P.RoomID AS [Room ID], M.BirthDate AS [Birth Date], M.Sex AS Sex, P.HospNum AS [Hosp. #],
@@ -30,7 +31,7 @@ JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum
 LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum
 LEFT JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AttendingDr1
 WHERE R.StationID = ?1
-  AND M.LastName LIKE CONCAT(REPLACE(REPLACE(REPLACE(?2, '\', '\\'), '%', '\%'), '_', '\_'), '%') ESCAPE '\'
-  AND P.HospNum LIKE CONCAT(REPLACE(REPLACE(REPLACE(?3, '\', '\\'), '%', '\%'), '_', '\_'), '%') ESCAPE '\'
-  AND P.IDNum LIKE CONCAT(REPLACE(REPLACE(REPLACE(?4, '\', '\\'), '%', '\%'), '_', '\_'), '%') ESCAPE '\'
+  AND M.LastName LIKE CONCAT(REPLACE(REPLACE(REPLACE(REPLACE(?2, '\', '\\'), '%', '\%'), '_', '\_'), '[', '\['), '%') ESCAPE '\'
+  AND P.HospNum LIKE CONCAT(REPLACE(REPLACE(REPLACE(REPLACE(?3, '\', '\\'), '%', '\%'), '_', '\_'), '[', '\['), '%') ESCAPE '\'
+  AND P.IDNum LIKE CONCAT(REPLACE(REPLACE(REPLACE(REPLACE(?4, '\', '\\'), '%', '\%'), '_', '\_'), '[', '\['), '%') ESCAPE '\'
 ORDER BY M.LastName, M.FirstName, M.MiddleName, P.IDNum;

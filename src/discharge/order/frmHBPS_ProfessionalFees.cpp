@@ -92,9 +92,8 @@ void frmHBPS::Add_DoctorRow(const QString &DoctorCode, const QString &DoctorName
 
 void frmHBPS::Load_AdditionalDoctors()
 {
-    const db::Recordset doctors = additionalDoctors(admissionNumber());
-    for (int row = 0; row < doctors.recordCount(); ++row)
-        Append_DoctorRow(textOf(doctors.at(row, 0)), textOf(doctors.at(row, 1)));
+    for (db::Recordset doctors = additionalDoctors(admissionNumber()); !doctors.eof(); doctors.moveNext())
+        Append_DoctorRow(textOf(doctors.value(QStringLiteral("ID"))), textOf(doctors.value(QStringLiteral("Name"))));
 }
 
 void frmHBPS::Append_DoctorRow(const QString &DoctorCode, const QString &DoctorName)

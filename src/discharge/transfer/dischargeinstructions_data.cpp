@@ -66,7 +66,8 @@ bool saveDischargeSheet(const DischargeSheetSave &sheet, const StoredSheetTexts 
     return writeOverLoaded(sheet.idNum, loaded, stored, [&] {
                sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
                                        {sheet.idNum, sheet.instructions, sheet.medications, sheet.userId, sheet.userId, sheet.checkUpTo,
-                                        sheet.checkUpInOn, sheet.changed ? 1 : 0, sheet.transNum});
+                                        sheet.checkUpInOn, sheet.changed ? QStringLiteral("True") : QStringLiteral("False"),
+                                        sheet.transNum});
            })
         .written;
 }

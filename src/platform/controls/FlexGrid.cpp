@@ -855,11 +855,12 @@ void FlexGrid::setDataSource(const db::Recordset &recordset)
     setCols(std::max(first + fieldCount, m_model.fixedCols + 1));
     setRows(std::max(m_model.fixedRows + recordset.recordCount(), m_model.fixedRows + 1));
     m_model.clearTexts();
+    const std::vector<db::Recordset::Row> &rows = recordset.rows(); // handed on whole, not read field by field
     for (int f = 0; f < fieldCount; ++f) {
         if (m_model.fixedRows > 0)
             m_model.cellForWrite(0, first + f).text = recordset.fieldName(f);
         for (int r = 0; r < recordset.recordCount(); ++r)
-            m_model.cellForWrite(m_model.fixedRows + r, first + f).text = textOf(recordset.at(r, f));
+            m_model.cellForWrite(m_model.fixedRows + r, first + f).text = textOf(rows[static_cast<size_t>(r)].value(f));
     }
     m_model.resize(m_model.rows(), m_model.cols()); // one refresh of the whole view
     applySizes();

@@ -28,7 +28,14 @@ WaitObserver &waitObserver()
     return observer;
 }
 
+CallObserver callObserver = nullptr;
+
 } // namespace
+
+void setCallObserver(CallObserver observer)
+{
+    callObserver = observer;
+}
 
 WaitObserver setWaitObserver(WaitObserver observer)
 {
@@ -81,7 +88,11 @@ Recordset Connection::call(const QString &procedure, const QVariantList &args)
 {
     ++m_statementsRun;
     Running running(*this);
-    return runProcedure(procedure, args);
+    if (callObserver)
+        callObserver(procedure, args.size());
+    Recordset result = runProcedure(procedure, args);
+    result.setSource(procedure);
+    return result;
 }
 
 void Connection::setCommandTimeout(int seconds)

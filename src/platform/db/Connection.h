@@ -86,6 +86,11 @@ private:
     bool m_waiting = false; // one of them said it waits
 };
 
+// Told of each procedure call, with the number of values it passes, before it runs. Tests hold the calls to
+// what the hospital's procedures take; nothing watches in the program.
+using CallObserver = void (*)(const QString &procedure, qsizetype argumentCount);
+void setCallObserver(CallObserver observer);
+
 // Rolls back unless committed: a failure anywhere between construction and commit() leaves nothing
 // of the transaction written.
 class Transaction {

@@ -39,6 +39,12 @@ DbError sqliteError(int code, const QString &message)
     throw sqliteError(handle ? sqlite3_extended_errcode(handle) : code, QString::fromUtf8(message));
 }
 
+const QString &collatedSuffix()
+{
+    static const QString suffix = QLatin1String(" COLLATE ") + QLatin1String(ServerCollation);
+    return suffix;
+}
+
 // The declared type of a result column decides how its stored value reads back.
 enum class ColumnKind { Plain, DateTime, Bit, Decimal };
 
@@ -340,6 +346,9 @@ struct EmbeddedConnection::Impl {
             prepared.kinds.clear();
             for (int c = 0; c < columns; ++c) {
                 QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+                // An expression without a name is named after its text, which the statement's rewriting
+                // gave the server's collation: the name is the text as written.
+                name.remove(collatedSuffix());
                 // A text given as a column without a name ("Select ReportType,'',ReportName ...") has no
                 // name on the hospital's server; SQLite would name it after the text.
                 if (name.size() >= 2 && name.startsWith(u'\'') && name.endsWith(u'\''))
@@ -534,6 +543,8 @@ Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVari
     if (!found)
         throw DbError(dberrors::ProcedureNotFound,
                       QStringLiteral("Could not find stored procedure '%1'.").arg(procedure.trimmed()));
+    // The hospital's procedures take their values as declared: no value is dropped or made up here.
+    checkArgumentCount(procedure, *found, args.size());
     // A procedure that only reads never waits for another station's write: its statements see one
     // moment of the database through a deferred transaction, which takes no write lock (and a single
     // statement needs none). A C++ procedure may write.

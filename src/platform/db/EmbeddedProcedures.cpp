@@ -1,5 +1,6 @@
 #include "platform/db/EmbeddedProcedures.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/SqlNames.h"
 
 #include <QDirIterator>
@@ -7,6 +8,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMultiHash>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace caretide::db {
 
@@ -24,6 +28,11 @@ struct Registry {
 
     void add(const QString &database, const QString &object, EmbeddedProcedure procedure)
     {
+        if (!procedure.native) {
+            const ParameterCounts counts = parameterCountsOf(procedure.sql);
+            procedure.parameterCount = counts.declared;
+            procedure.requiredCount = counts.required;
+        }
         const QString k = key(database, object);
         if (!byKey.contains(k))
             keysByObject.insert(object.toLower(), k);
@@ -67,6 +76,51 @@ Registry &registry()
 
 } // namespace
 
+ParameterCounts parameterCountsOf(const QString &sql)
+{
+    // Numbered parameters outside comments and quoted texts: a comment that names "?3" is no parameter.
+    int most = 0;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            i = end < 0 ? n : end;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 1;
+        } else if (c == u'\'' || c == u'"' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            const qsizetype end = sql.indexOf(close, i + 1);
+            i = end < 0 ? n : end; // a doubled quote reads as two texts side by side: the same for this count
+        } else if (c == u'?') {
+            qsizetype j = i + 1;
+            while (j < n && sql[j].isDigit())
+                ++j;
+            most = std::max(most, QStringView(sql).mid(i + 1, j - i - 1).toInt());
+            i = j - 1;
+        }
+    }
+    static const QRegularExpression declared(QStringLiteral(R"(^--\s*@parameters\s+(\d+)\s*$)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression optional(QStringLiteral(R"(^--\s*@optional\s+\?(\d+)\s*$)"), QRegularExpression::MultilineOption);
+    ParameterCounts counts;
+    counts.declared = std::max(most, declared.match(sql).captured(1).toInt());
+    const int firstOptional = optional.match(sql).captured(1).toInt();
+    counts.required = firstOptional > 0 ? std::min(counts.declared, firstOptional - 1) : counts.declared;
+    return counts;
+}
+
+void checkArgumentCount(const QString &name, const EmbeddedProcedure &procedure, qsizetype given)
+{
+    const QString object = splitObjectName(name).object;
+    if (given > procedure.parameterCount)
+        throw DbError(8144, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(object));
+    if (given < procedure.requiredCount)
+        throw DbError(201, QStringLiteral("Procedure or function '%1' expects parameter '@p%2', which was not supplied.")
+                               .arg(object)
+                               .arg(given + 1));
+}
+
 std::optional<EmbeddedProcedure> findEmbeddedProcedure(const QString &name)
 {
     Registry &r = registry();
@@ -84,12 +138,12 @@ std::optional<EmbeddedProcedure> findEmbeddedProcedure(const QString &name)
     return r.byKey.value(keys.first());
 }
 
-void registerNativeProcedure(const QString &name, NativeProcedure procedure)
+void registerNativeProcedure(const QString &name, int parameterCount, NativeProcedure procedure)
 {
     Registry &r = registry();
     r.loadFiles();
     const ObjectName parts = splitObjectName(name);
-    r.add(parts.database, parts.object, EmbeddedProcedure{QString(), std::move(procedure)});
+    r.add(parts.database, parts.object, EmbeddedProcedure{QString(), std::move(procedure), parameterCount, parameterCount});
 }
 
 std::optional<EmbeddedProcedure> replaceEmbeddedProcedure(const QString &name, std::optional<EmbeddedProcedure> procedure)

@@ -20,16 +20,35 @@ using NativeProcedure = std::function<Recordset(Connection &, const QVariantList
 struct EmbeddedProcedure {
     QString sql;           // set for a SQL procedure
     NativeProcedure native; // set for a C++ one
+    // How many values a call passes, as the hospital's procedure declares them, and how many of them a
+    // call must pass (the others have defaults there): a C++ procedure's as registered; a SQL procedure's
+    // its highest ?N, or the "-- @parameters N" line of a procedure that leaves its last values unused,
+    // and all of them unless an "-- @optional N" line lets a call stop before ?N. A call with more or fewer
+    // is refused, as the server refuses it.
+    int parameterCount = 0;
+    int requiredCount = 0;
 };
 
 // Looks a procedure up by its three-part or bare name.
 std::optional<EmbeddedProcedure> findEmbeddedProcedure(const QString &name);
 
-// Registers (or replaces) a C++ procedure, e.g. "STATION..sp_Something".
-void registerNativeProcedure(const QString &name, NativeProcedure procedure);
+// Registers (or replaces) a C++ procedure taking parameterCount values, e.g. "STATION..sp_Something".
+void registerNativeProcedure(const QString &name, int parameterCount, NativeProcedure procedure);
+
+// A SQL procedure's parameter counts, as above.
+struct ParameterCounts {
+    int declared = 0;
+    int required = 0;
+};
+ParameterCounts parameterCountsOf(const QString &sql);
+
+// Refuses a call of the procedure with more values than it takes or fewer than it needs, in the server's
+// words: 8144 for too many, 201 for the first value not supplied.
+void checkArgumentCount(const QString &name, const EmbeddedProcedure &procedure, qsizetype given);
 
 // Puts the given procedure under a three-part name, or takes the name's procedure away when none is
-// given, and returns the one it replaced: a test that stands a procedure in puts the original back.
+// given, and returns the one it replaced: a test that stands a procedure in puts the original back. A
+// SQL procedure's parameter count is its own.
 std::optional<EmbeddedProcedure> replaceEmbeddedProcedure(const QString &name, std::optional<EmbeddedProcedure> procedure);
 
 } // namespace caretide::db

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QDateTime>
 #include <algorithm>
 #include <atomic>
 #include <sql.h>
@@ -87,13 +88,143 @@ SQLHANDLE handleOf(const QVariant &handle)
     fail(query.lastError());
 }
 
-QVariant bindable(const QVariant &value)
-{
-    // The ODBC driver needs a type even for NULL.
-    if (!value.isValid())
-        return QVariant(QMetaType::fromType<QString>());
-    return value;
-}
+// The values of one statement, bound by the connection itself: Qt's driver binds a text of more than 127
+// characters as a long text (SQL_WLONGVARCHAR), which SQL Server takes as ntext, a type it can neither
+// compare nor join ("LIKE ? + '%'" fails). Every text goes as nvarchar: nvarchar(4000), or nvarchar(max)
+// for a longer one. The bound bytes live here until the statement and its results are done.
+class BoundValues {
+public:
+    void bind(SQLHANDLE statement, const QVariantList &values)
+    {
+        m_bytes.assign(static_cast<size_t>(values.size()), QByteArray());
+        m_lengths.assign(static_cast<size_t>(values.size()), 0);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            bindOne(statement, static_cast<SQLUSMALLINT>(i + 1), values[i], m_bytes[static_cast<size_t>(i)], m_lengths[static_cast<size_t>(i)]);
+    }
+
+private:
+    static constexpr SQLULEN LongestShortText = 4000; // nvarchar(n) can hold no more; 0 asks for nvarchar(max)
+
+    template <typename T>
+    static QByteArray bytesOf(const T &value)
+    {
+        return QByteArray(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+
+    static TIMESTAMP_STRUCT timestampOf(const QDate &date, const QTime &time)
+    {
+        TIMESTAMP_STRUCT t{};
+        t.year = static_cast<SQLSMALLINT>(date.year());
+        t.month = static_cast<SQLUSMALLINT>(date.month());
+        t.day = static_cast<SQLUSMALLINT>(date.day());
+        t.hour = static_cast<SQLUSMALLINT>(time.hour());
+        t.minute = static_cast<SQLUSMALLINT>(time.minute());
+        t.second = static_cast<SQLUSMALLINT>(time.second());
+        t.fraction = static_cast<SQLUINTEGER>(time.msec()) * 1000000u; // nanoseconds
+        return t;
+    }
+
+    static void bindOne(SQLHANDLE statement, SQLUSMALLINT number, const QVariant &value, QByteArray &bytes, SQLLEN &length)
+    {
+        SQLSMALLINT cType = SQL_C_WCHAR;
+        SQLSMALLINT sqlType = SQL_WVARCHAR;
+        SQLULEN size = 1;
+        SQLSMALLINT digits = 0;
+        const auto timestamp = [&](const QDate &date, const QTime &time) {
+            cType = SQL_C_TIMESTAMP;
+            sqlType = SQL_TIMESTAMP;
+            size = 23; // "yyyy-mm-dd hh:mm:ss.fff", the server's datetime
+            digits = 3;
+            bytes = bytesOf(timestampOf(date, time));
+        };
+        if (value.isNull()) {
+            length = SQL_NULL_DATA; // a NULL still needs a type: a text's
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::Bool:
+                cType = SQL_C_BIT;
+                sqlType = SQL_BIT;
+                bytes = bytesOf(static_cast<unsigned char>(value.toBool() ? 1 : 0));
+                break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong: {
+                const qlonglong number = value.toLongLong();
+                if (number >= INT32_MIN && number <= INT32_MAX) {
+                    cType = SQL_C_SLONG;
+                    sqlType = SQL_INTEGER;
+                    size = 10;
+                    bytes = bytesOf(static_cast<SQLINTEGER>(number));
+                } else {
+                    cType = SQL_C_SBIGINT;
+                    sqlType = SQL_BIGINT;
+                    size = 19;
+                    bytes = bytesOf(static_cast<SQLBIGINT>(number));
+                }
+                break;
+            }
+            case QMetaType::Double:
+            case QMetaType::Float:
+                cType = SQL_C_DOUBLE;
+                sqlType = SQL_DOUBLE;
+                size = 15;
+                bytes = bytesOf(value.toDouble());
+                break;
+            case QMetaType::QDateTime: {
+                const QDateTime moment = value.toDateTime();
+                if (moment.isValid())
+                    timestamp(moment.date(), moment.time());
+                else
+                    length = SQL_NULL_DATA;
+                break;
+            }
+            case QMetaType::QDate:
+                if (value.toDate().isValid())
+                    timestamp(value.toDate(), QTime(0, 0));
+                else
+                    length = SQL_NULL_DATA;
+                break;
+            case QMetaType::QTime:
+                if (value.toTime().isValid())
+                    timestamp(QDate(1900, 1, 1), value.toTime());
+                else
+                    length = SQL_NULL_DATA;
+                break;
+            case QMetaType::QByteArray:
+                cType = SQL_C_BINARY;
+                sqlType = SQL_VARBINARY;
+                bytes = value.toByteArray();
+                size = bytes.size() > 8000 ? 0 : static_cast<SQLULEN>(std::max<qsizetype>(bytes.size(), 1));
+                break;
+            default: {
+                const QString text = value.toString();
+                bytes = QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+                size = static_cast<SQLULEN>(text.size()) > LongestShortText ? 0 : LongestShortText;
+                break;
+            }
+            }
+            if (length != SQL_NULL_DATA)
+                length = bytes.size();
+        }
+        // An empty text still points somewhere: drivers refuse a null buffer for a value.
+        const qsizetype used = bytes.size();
+        bytes.append(2, '\0');
+        const SQLRETURN r = SQLBindParameter(statement, number, SQL_PARAM_INPUT, cType, sqlType, size, digits, bytes.data(), used, &length);
+        if (!SQL_SUCCEEDED(r)) {
+            const Diagnostics diagnostics = diagnosticsOf(SQL_HANDLE_STMT, statement);
+            throw DbError(diagnostics.number, diagnostics.text.isEmpty() ? QStringLiteral("Unable to bind value %1.").arg(number)
+                                                                          : diagnostics.text);
+        }
+    }
+
+    std::vector<QByteArray> m_bytes;
+    std::vector<SQLLEN> m_lengths;
+};
 
 // Qt's ODBC driver has no call for a statement's time-out: it is set on the statement's own handle,
 // between prepare and execute. A driver that cannot time statements out keeps its own behaviour.
@@ -105,6 +236,24 @@ void applyQueryTimeout(const QSqlQuery &query, int seconds)
 }
 
 } // namespace
+
+QStringList OdbcConnection::serverSessionSettings()
+{
+    return {
+        // The program's guarded writes decide by the affected-row count, which SQL Server reports only
+        // with NOCOUNT off; a server whose default user options turn it on would make every such write
+        // look refused. The counts of a procedure's inner statements are drained with its results.
+        QStringLiteral("SET NOCOUNT OFF"),
+        // Dates travel as text "mm/dd/yyyy hh:mm:ss AM/PM" (the procedures' values, the statements'
+        // CONVERTs): read month first whatever the login's language would make of them.
+        QStringLiteral("SET DATEFORMAT mdy"),
+        // The comparisons and joins of text the statements are written for, whatever the login's defaults:
+        // a NULL is equal to nothing, a NULL joined to a text gives NULL, and a double-quoted word is a name.
+        QStringLiteral("SET ANSI_NULLS ON"),
+        QStringLiteral("SET CONCAT_NULL_YIELDS_NULL ON"),
+        QStringLiteral("SET QUOTED_IDENTIFIER ON"),
+    };
+}
 
 OdbcConnection::OdbcConnection(QString name, QString connectionString)
     : m_name(std::move(name)), m_connectionString(std::move(connectionString))
@@ -148,12 +297,10 @@ std::unique_ptr<OdbcConnection> OdbcConnection::open(const QString &connectionSt
     if (!db.open())
         fail(db.lastError());
     if (db.driver()->dbmsType() == QSqlDriver::MSSqlServer) {
-        // The program's guarded writes decide by the affected-row count, which SQL Server reports only
-        // with NOCOUNT off; a server whose default user options turn it on would make every such write
-        // look refused. The counts of a procedure's inner statements are drained with its results.
-        QSqlQuery counts(db);
-        if (!counts.exec(QStringLiteral("SET NOCOUNT OFF")))
-            fail(counts);
+        QSqlQuery session(db);
+        for (const QString &setting : serverSessionSettings())
+            if (!session.exec(setting))
+                fail(session);
     }
     return connection;
 }
@@ -178,8 +325,10 @@ Recordset OdbcConnection::runBatch(const QString &sql, const QVariantList &param
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         fail(query);
-    for (const QVariant &value : params)
-        query.addBindValue(bindable(value));
+    // Bound on the statement's own handle, between prepare and execute; Qt's driver is given none.
+    BoundValues bound;
+    if (!params.isEmpty())
+        bound.bind(handleOf(query.result()->handle()), params);
     applyQueryTimeout(query, commandTimeout());
     // The server may keep a statement waiting on another station's lock, and nothing tells a wait from
     // work: every statement counts as one that may wait.

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QStringList>
 #include <memory>
 
 namespace caretide::db {
@@ -22,6 +23,11 @@ public:
 
     // Removes any password (PWD=, Password=) from a connection string.
     static QString withoutPassword(const QString &connectionString);
+
+    // What the connection sets on a SQL Server session as it opens, so that the statements and the
+    // procedures' values mean what they say whatever the login's defaults (its language's date order
+    // above all).
+    static QStringList serverSessionSettings();
 
 protected:
     Recordset run(const QString &sql, const QVariantList &params) override;

@@ -4,6 +4,23 @@
 
 namespace caretide::db {
 
+namespace {
+
+FieldReadObserver fieldReadObserver = nullptr;
+
+} // namespace
+
+void setFieldReadObserver(FieldReadObserver observer)
+{
+    fieldReadObserver = observer;
+}
+
+void Recordset::noteRead(int column, bool byName) const
+{
+    if (fieldReadObserver && !m_source.isEmpty())
+        fieldReadObserver(*this, column, byName || (column < 64 && (m_askedByName >> column) & 1u));
+}
+
 Recordset::Recordset(QStringList fields, std::vector<Row> rows)
     : m_fields(std::move(fields)), m_rows(std::move(rows))
 {
@@ -30,8 +47,11 @@ int Recordset::fieldIndex(const QString &name) const
     // A plain walk, and of two fields with one name the first wins. Case folding keeps a text's length,
     // so only names as long as the one asked for are compared.
     for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].size() == name.size() && m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (m_fields[i].size() == name.size() && m_fields[i].compare(name, Qt::CaseInsensitive) == 0) {
+            if (i < 64)
+                m_askedByName |= quint64(1) << i;
             return i;
+        }
     return -1;
 }
 
@@ -59,6 +79,7 @@ QVariant Recordset::value(int index) const
                       QStringLiteral("Item cannot be found in the collection corresponding to the requested "
                                      "name or ordinal. (%1)").arg(index));
     requireCurrentRow();
+    noteRead(index, false);
     return m_rows[static_cast<size_t>(m_position)].value(index);
 }
 
@@ -66,6 +87,7 @@ QVariant Recordset::at(int row, int column) const
 {
     if (row < 0 || row >= recordCount() || column < 0 || column >= fieldCount())
         return {};
+    noteRead(column, false);
     return m_rows[static_cast<size_t>(row)].value(column);
 }
 

@@ -41,14 +41,28 @@ public:
 
     // Any row, without moving.
     QVariant at(int row, int column) const;
+    // Every row at once, for handing the result on whole (to a grid, a report).
     const std::vector<Row> &rows() const { return m_rows; }
+
+    // The procedure whose result this is, as called; empty for a statement's.
+    const QString &source() const { return m_source; }
+    void setSource(const QString &procedure) { m_source = procedure; }
 
 private:
     void requireCurrentRow() const;
+    void noteRead(int column, bool byName) const;
 
     QStringList m_fields;
     std::vector<Row> m_rows;
     int m_position = 0;
+    QString m_source;
+    mutable quint64 m_askedByName = 0; // the columns (of the first 64) whose place was asked for by name
 };
+
+// Told of each field the program reads from a procedure's result: by its name, or by its place (a place
+// asked for by name first counts as a read by name). Tests hold the reads to what the hospital's
+// procedures return; nothing watches in the program.
+using FieldReadObserver = void (*)(const Recordset &, int column, bool byName);
+void setFieldReadObserver(FieldReadObserver observer);
 
 } // namespace caretide::db

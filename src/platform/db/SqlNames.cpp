@@ -1,8 +1,13 @@
 #include "platform/db/SqlNames.h"
 
+#include "platform/db/SqliteFunctions.h"
 #include "platform/db/TextJoins.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace caretide::db {
 
@@ -42,6 +47,45 @@ qsizetype tableHintEnd(const QString &sql, qsizetype open)
     return close + 1;
 }
 
+// The server's functions whose result is a text.
+bool isTextFunction(const QString &word)
+{
+    static const QStringList functions = {QStringLiteral("ISNULL"), QStringLiteral("LTRIM"),     QStringLiteral("RTRIM"),
+                                          QStringLiteral("UPPER"),  QStringLiteral("LOWER"),     QStringLiteral("LEFT"),
+                                          QStringLiteral("RIGHT"),  QStringLiteral("SUBSTRING"), QStringLiteral("REPLACE")};
+    return functions.contains(word, Qt::CaseInsensitive);
+}
+
+// Whether a quoted text that follows the rewritten statement so far stands as a value (after an operator,
+// an opening bracket, a comma or a keyword that takes a value), rather than as a column's alias
+// ("x AS 'Date'", "x 'Date'"), which takes no collation.
+bool textIsValue(const QString &before)
+{
+    qsizetype end = before.size();
+    while (end > 0 && before[end - 1].isSpace())
+        --end;
+    if (end == 0)
+        return false;
+    const QChar last = before[end - 1];
+    if (QStringLiteral("(,=<>!+-*/|%&~").contains(last)) {
+        // RAISE(ABORT, 'message') takes its message as a bare text.
+        static const QRegularExpression raise(QStringLiteral(R"(\bRAISE\s*\(\s*\w+\s*,\s*$)"), QRegularExpression::CaseInsensitiveOption);
+        const qsizetype from = std::max<qsizetype>(0, end - 40);
+        return !raise.match(QStringView(before).mid(from, end - from)).hasMatch();
+    }
+    if (!isIdentifierChar(last))
+        return false;
+    qsizetype start = end;
+    while (start > 0 && isIdentifierChar(before[start - 1]))
+        --start;
+    static const QStringList valueKeywords = {
+        QStringLiteral("SELECT"), QStringLiteral("WHERE"), QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"),
+        QStringLiteral("WHEN"), QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("IN"), QStringLiteral("LIKE"),
+        QStringLiteral("IS"), QStringLiteral("BETWEEN"), QStringLiteral("VALUES"), QStringLiteral("SET"), QStringLiteral("ESCAPE"),
+        QStringLiteral("CASE"), QStringLiteral("ON"), QStringLiteral("HAVING"), QStringLiteral("BY"), QStringLiteral("DISTINCT")};
+    return valueKeywords.contains(before.mid(start, end - start), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 ObjectName splitObjectName(const QString &name)
@@ -61,6 +105,8 @@ QString toSchemaQualified(const QString &statement)
     out.reserve(sql.size());
     const qsizetype n = sql.size();
     qsizetype i = 0;
+    int depth = 0;                 // of parentheses outside texts, names and comments
+    std::vector<int> collateAfter; // the depths whose closing parenthesis ends a text function's call
     while (i < n) {
         const QChar c = sql[i];
         if ((c == u'-' && i + 1 < n && sql[i + 1] == u'-') || (c == u'/' && i + 1 < n && sql[i + 1] == u'*')) {
@@ -73,7 +119,10 @@ QString toSchemaQualified(const QString &statement)
             continue;
         }
         if (c == u'\'' || c == u'"' || c == u'[') {
-            // Copy a literal or a quoted name whole; '' inside a literal stays part of it.
+            // Copy a literal or a quoted name whole; '' inside a literal stays part of it. A text value
+            // compares as the server's texts do, ignoring case and trailing blanks, wherever it meets a
+            // value that is no column of ours ("ISNULL(Status, '') = ''", "? = 'R'").
+            const bool collated = c == u'\'' && textIsValue(out);
             const QChar close = (c == u'[') ? QChar(u']') : c;
             out += c;
             ++i;
@@ -90,6 +139,8 @@ QString toSchemaQualified(const QString &statement)
                 }
                 ++i;
             }
+            if (collated)
+                out += QLatin1String(" COLLATE ") + QLatin1String(ServerCollation);
             continue;
         }
         if (c.isLetter() && (out.isEmpty() || !isIdentifierChar(out.back()))) {
@@ -111,6 +162,9 @@ QString toSchemaQualified(const QString &statement)
                 }
             }
             if (j < n && sql[j] == u'(') {
+                // What a text function gives compares as the server's texts do.
+                if (isTextFunction(word))
+                    collateAfter.push_back(depth);
                 // A function named with its database ("Build_File.fn_X(", from "Build_File.dbo.fn_X(")
                 // is known to the embedded database by its bare name.
                 if (out.endsWith(u'.')) {
@@ -143,6 +197,15 @@ QString toSchemaQualified(const QString &statement)
         }
         out += c;
         ++i;
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+            if (!collateAfter.empty() && collateAfter.back() == depth) {
+                collateAfter.pop_back();
+                out += QLatin1String(" COLLATE ") + QLatin1String(ServerCollation);
+            }
+        }
     }
     return out;
 }

@@ -15,9 +15,10 @@ ObjectName splitObjectName(const QString &name);
 
 // Rewrites a statement for the embedded database: "STATION..x" and "STATION.dbo.x" become "STATION.x",
 // the server functions that SQLite knows by another name or as keywords (ISNULL, LEFT, RIGHT) are
-// renamed, the server's text joins and CONVERT take SQLite's forms (toSqliteTextForms), and table hints
-// ("WITH (UPDLOCK, HOLDLOCK)") are dropped. Quoted text, comments, bracketed and double-quoted names are
-// left as they are.
+// renamed, the server's text joins and CONVERT take SQLite's forms (toSqliteTextForms), table hints
+// ("WITH (UPDLOCK, HOLDLOCK)") are dropped, and a quoted text that stands as a value takes the server's
+// collation, so that it compares as the server compares texts wherever no column of ours gives one.
+// Quoted text, comments, bracketed and double-quoted names are left as they are.
 QString toSchemaQualified(const QString &sql);
 
 // The SQL Server text of a procedure call with n bound arguments: "EXEC STATION..Nurse_CensusList ?, ?".

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace caretide::db {
 
@@ -208,6 +209,129 @@ void upperLower(sqlite3_context *context, int argc, sqlite3_value **argv, bool u
 void upper(sqlite3_context *c, int argc, sqlite3_value **argv) { upperLower(c, argc, argv, true); }
 void lower(sqlite3_context *c, int argc, sqlite3_value **argv) { upperLower(c, argc, argv, false); }
 
+// One step of a LIKE pattern: a character, any one character ("_"), any run ("%"), or a set ("[a-c]",
+// "[^x]"), folded as the comparison folds.
+struct PatternStep {
+    enum Kind { Char, One, Any, Set } kind;
+    QString chars;     // Char: the character; Set: the single characters of the set
+    QString ranges;    // Set: pairs of first and last character
+    bool negated = false;
+};
+
+QChar folded(QChar c)
+{
+    return c.toCaseFolded();
+}
+
+std::vector<PatternStep> patternSteps(const QString &pattern, std::optional<QChar> escape)
+{
+    std::vector<PatternStep> steps;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (escape && c == *escape && i + 1 < pattern.size()) {
+            steps.push_back({PatternStep::Char, QString(folded(pattern[++i])), {}});
+        } else if (c == u'%') {
+            if (steps.empty() || steps.back().kind != PatternStep::Any)
+                steps.push_back({PatternStep::Any, {}, {}});
+        } else if (c == u'_') {
+            steps.push_back({PatternStep::One, {}, {}});
+        } else if (c == u'[' && pattern.indexOf(u']', i + 1) > i + 1) {
+            const qsizetype close = pattern.indexOf(u']', i + 1);
+            PatternStep set{PatternStep::Set, {}, {}};
+            qsizetype k = i + 1;
+            if (pattern[k] == u'^' && k + 1 < close) {
+                set.negated = true;
+                ++k;
+            }
+            for (; k < close; ++k) {
+                if (k + 2 < close && pattern[k + 1] == u'-') {
+                    set.ranges += folded(pattern[k]);
+                    set.ranges += folded(pattern[k + 2]);
+                    k += 2;
+                } else {
+                    set.chars += folded(pattern[k]);
+                }
+            }
+            steps.push_back(std::move(set));
+            i = close;
+        } else {
+            steps.push_back({PatternStep::Char, QString(folded(c)), {}});
+        }
+    }
+    return steps;
+}
+
+bool stepMatches(const PatternStep &step, QChar c)
+{
+    switch (step.kind) {
+    case PatternStep::Char:
+        return step.chars[0] == c;
+    case PatternStep::One:
+        return true;
+    case PatternStep::Any:
+        return false;
+    case PatternStep::Set: {
+        bool in = step.chars.contains(c);
+        for (qsizetype r = 0; !in && r + 1 < step.ranges.size(); r += 2)
+            in = c >= step.ranges[r] && c <= step.ranges[r + 1];
+        return in != step.negated;
+    }
+    }
+    return false;
+}
+
+// Whether the text matches: "%" takes the shortest run that lets the rest match, retried longer.
+bool likeMatches(const std::vector<PatternStep> &steps, const QString &text)
+{
+    size_t s = 0;
+    qsizetype t = 0;
+    std::optional<size_t> anyStep;
+    qsizetype anyText = 0;
+    while (t < text.size()) {
+        if (s < steps.size() && steps[s].kind == PatternStep::Any) {
+            anyStep = s++;
+            anyText = t;
+        } else if (s < steps.size() && stepMatches(steps[s], text[t])) {
+            ++s;
+            ++t;
+        } else if (anyStep) {
+            s = *anyStep + 1;
+            t = ++anyText;
+        } else {
+            return false;
+        }
+    }
+    while (s < steps.size() && steps[s].kind == PatternStep::Any)
+        ++s;
+    return s == steps.size();
+}
+
+// LIKE as the server's default collation runs it: letters without regard to case (accented ones too),
+// "_", "%" and the sets "[a-c]" and "[^a]", and the blanks that end the text ignored (those that end the
+// pattern are not). SQLite calls like(pattern, text[, escape]).
+void like(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(context);
+    std::optional<QChar> escape;
+    if (argc > 2) {
+        const QString e = argText(argv[2]);
+        if (e.size() != 1) {
+            static const char message[] = "ESCAPE expression must be a single character";
+            return sqlite3_result_error(context, message, sizeof message - 1);
+        }
+        escape = e[0];
+    }
+    QString text = argText(argv[1]);
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    text.truncate(end);
+    for (QChar &c : text)
+        c = folded(c);
+    sqlite3_result_int(context, likeMatches(patternSteps(argText(argv[0]), escape), text) ? 1 : 0);
+}
+
 struct Function {
     const char *name;
     int argc;
@@ -264,6 +388,8 @@ void registerServerFunctions(sqlite3 *handle)
         // The built-in upper() and lower() only know ASCII; patients' names do not.
         {"UPPER", 1, upper, true},
         {"LOWER", 1, lower, true},
+        {"LIKE", 2, like, true},
+        {"LIKE", 3, like, true},
     };
     for (const Function &f : functions) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);

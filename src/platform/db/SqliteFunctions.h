@@ -13,7 +13,8 @@ int compareServerText(const char *a, int lengthA, const char *b, int lengthB);
 
 // Registers the collation and the T-SQL built-ins that the program's statements use (GETDATE,
 // LEN, LEFT, RIGHT, CHARINDEX, SPACE, REPLICATE, CONCAT, ...) plus TODATETIME, with which the embedded
-// procedures store a date received as text in the form the database keeps.
+// procedures store a date received as text in the form the database keeps; and LIKE as the server
+// matches it: without regard to case beyond ASCII too, with the server's "[a-c]" sets.
 void registerServerFunctions(sqlite3 *handle);
 
 } // namespace caretide::db

@@ -226,12 +226,12 @@ void frmFinal::PostCharges()
                 return;
             }
         }
-        const db::Recordset departments = stationChargingCodes(Trim(strStationID));
+        const std::vector<ChargingDepartment> departments = stationChargingCodes(Trim(strStationID));
         frmCharge &charge = frmCharge::instance();
         charge.loaded().lvwDepartments->Clear();
-        for (int r = 0; r < departments.recordCount(); ++r) {
-            const int item = charge.lvwDepartments->AddItem(textOf(departments.at(r, 0)));
-            charge.lvwDepartments->setSubItem(item, 1, textOf(departments.at(r, 1)));
+        for (const ChargingDepartment &department : departments) {
+            const int item = charge.lvwDepartments->AddItem(department.revenueId);
+            charge.lvwDepartments->setSubItem(item, 1, department.itemName);
         }
         charge.lblDeptCode->setCaption(strStationID);
         charge.setCaption(QStringLiteral("POST CHARGES"));

@@ -241,23 +241,24 @@ bool frmFinal::Save_Orders()
 std::optional<frmFinal::LabFormLines> frmFinal::Save_LabRequestForm(const QString &RequestDate)
 {
     setTransplantDialysisTexts(strTransplantID, strDialysisID);
-    const db::Recordset rows = labStatRequests(Trim(loadedChart().idNum), Trim(strValidUserID), Trim(strLabReferenceNum));
+    db::Recordset rows = labStatRequests(Trim(loadedChart().idNum), Trim(strValidUserID), Trim(strLabReferenceNum));
     if (rows.eof())
         return std::nullopt;
     cleanUpLabRequestForm(strValidUserID);
     const QString account = Trim(objChartFinder->PatientMaster().Account().AccountNumber);
+    const auto field = [&rows](const char *name) { return textOf(rows.value(QLatin1String(name))); };
     LabFormLines form;
-    for (int r = 0; r < rows.recordCount(); ++r) {
+    for (; !rows.eof(); rows.moveNext()) {
         // A Null column reads as empty: one odd line must not stop the whole send.
         LabRequestFormEntry line;
-        line.ExamID = textOf(rows.at(r, 2));
-        line.SpecimenID = textOf(rows.at(r, 3));
+        line.ExamID = field("ExamID");
+        line.SpecimenID = field("SpecimenID");
         line.UserID = strValidUserID;
-        line.SectionID = textOf(rows.at(r, 0));
+        line.SectionID = field("SectionID");
         line.RequestedBy = strValidUserID;
-        line.Priority = textOf(rows.at(r, 1)) == QLatin1String("Y") ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
+        line.Priority = field("Stat") == QLatin1String("Y") ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
         line.AccountNum = account;
-        line.RequestNum = textOf(rows.at(r, 4));
+        line.RequestNum = field("RequestNum");
         line.DoctorID = strReqDoctorCode;
         line.RequestDate = RequestDate;
         line.EncodedBy = strValidUserID;

@@ -27,16 +27,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NameCase{"twoDots", "select * from STATION..tbX", "select * from STATION.tbX"},
         NameCase{"dbo", "select * from Patient_data.dbo.tbPatient", "select * from Patient_data.tbPatient"},
-        NameCase{"literalKept", "select 'a..b' from X..y where c = 'it''s..x'", "select 'a..b' from X.y where c = 'it''s..x'"},
+        NameCase{"literalKept", "select 'a..b' from X..y where c = 'it''s..x'",
+                 "select 'a..b' COLLATE SERVER_CI from X.y where c = 'it''s..x' COLLATE SERVER_CI"},
+        // A text value compares as the server's texts do; an alias or the message of RAISE takes no collation.
+        NameCase{"textValuesCollated", "select x AS 'Date', y 'Time', CASE WHEN z IN ('a', 'b') THEN 'c' END, RAISE(ABORT, 'no') from t",
+                 "select x AS 'Date', y 'Time', CASE WHEN z IN ('a' COLLATE SERVER_CI, 'b' COLLATE SERVER_CI) THEN 'c' COLLATE SERVER_CI "
+                 "END, RAISE(ABORT, 'no') from t"},
         NameCase{"bracketKept", "select [Report..Name] from S..t", "select [Report..Name] from S.t"},
         NameCase{"commentKept", "-- don't touch a..b\nselect 1 from A..b", "-- don't touch a..b\nselect 1 from A.b"},
         NameCase{"alreadyPlain", "select A.x from T A", "select A.x from T A"},
         NameCase{"isnullFunction", "select isnull(A.b,'0'), IsNull (c, 0), x ISNULL, myisnull(d) from t",
-                 "select IFNULL(A.b,'0'), IFNULL (c, 0), x ISNULL, myisnull(d) from t"},
+                 "select IFNULL(A.b,'0' COLLATE SERVER_CI) COLLATE SERVER_CI, IFNULL (c, 0) COLLATE SERVER_CI, x ISNULL, myisnull(d) from t"},
         NameCase{"leftRightFunctions", "select left(a, 2), Right (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1",
-                 "select TSQL_LEFT(a, 2), TSQL_RIGHT (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1"},
+                 "select TSQL_LEFT(a, 2) COLLATE SERVER_CI, TSQL_RIGHT (b,1) COLLATE SERVER_CI from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1"},
         NameCase{"tableHintsDroppedNotQuotedText", "select a from S..t with (UPDLOCK, HOLDLOCK) where b = 'WITH (x)' and c in (1, 2)",
-                 "select a from S.t where b = 'WITH (x)' and c in (1, 2)"},
+                 "select a from S.t where b = 'WITH (x)' COLLATE SERVER_CI and c in (1, 2)"},
         NameCase{"lowerCaseCommonTableExpressionKept", "with x as (select 1 as a) select a from x", "with x as (select 1 as a) select a from x"},
         NameCase{"qualifiedFunction", "select Build_File.dbo.fn_X (P.a), B..fn_Y(1.5), P.c from t P",
                  "select fn_X (P.a), fn_Y(1.5), P.c from t P"},
@@ -137,6 +142,50 @@ TEST(EmbeddedCollation, TextComparesLikeTheServer)
     QStringList sorted = names;
     std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(names, sorted);
+}
+
+// Texts that are no column of ours compare as the server compares them too: a quoted text, a function's
+// result, a bound value; and LIKE matches as the server's does: without regard to case, accented
+// letters included, with its sets, ignoring the blanks that end the text but not those of the pattern.
+TEST(EmbeddedCollation, ValuesAndLikeCompareLikeTheServer)
+{
+    test::TestDatabase db;
+    const struct {
+        const char *condition;
+        const char *value;
+        bool holds;
+    } cases[] = {
+        {"ISNULL(?, '') = ''", " ", true},
+        {"? = 'R'", "r", true},
+        {"? = 'R'", "R  ", true},
+        {"? = 'R'", " R", false},
+        {"? <> 'R'", "r", false},
+        {"ISNULL(?, '') IN ('A', 'R')", "r", true},
+        {"LTRIM(RTRIM(?)) = UPPER(?)", "r", true},
+        {"CASE ? WHEN 'r' THEN 1 ELSE 0 END = 1", "R", true},
+        {"? = 'ÑO'", "ño", true},
+        {"? = 'e'", "é", false}, // accents kept apart, as the server's collation keeps them
+        {"LTRIM(RTRIM(?)) = 'peña'", " PEÑA ", true},
+        {"? LIKE 'peñ%'", "PEÑALOSA", true},
+        {"? LIKE 'PEÑ%'", "peñalosa", true},
+        {"? LIKE 'pen%'", "peñalosa", false},
+        {"? LIKE '_b'", "Ñb", true},
+        {"? LIKE 'abc'", "ABC   ", true},
+        {"? LIKE 'abc '", "abc", false},
+        {"? LIKE '%[a-c]x'", "zzBx", true},
+        {"? LIKE '[^a-c]x'", "bx", false},
+        {"? LIKE 'a\\%' ESCAPE '\\'", "a%", true},
+        {"? LIKE 'a\\%' ESCAPE '\\'", "ab", false},
+        {"? LIKE 'a\\[b]' ESCAPE '\\'", "a[b]", true},
+        {"? LIKE '%a%b%c'", "xxAyyBzzC", true},
+        {"? LIKE '%a%b%c'", "xxAyyBzz", false},
+    };
+    for (const auto &c : cases) {
+        const QString sql = QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END").arg(QString::fromUtf8(c.condition));
+        const QVariantList values(sql.count(u'?'), QString::fromUtf8(c.value));
+        EXPECT_EQ(db.connection().execute(sql, values).value(0).toInt() == 1, c.holds)
+            << c.condition << " with '" << c.value << "'";
+    }
 }
 
 TEST(EmbeddedFunctions, TsqlBuiltInsUsedByStatements)

@@ -1,12 +1,16 @@
 #include "platform/db/DbError.h"
 #include "platform/db/OdbcConnection.h"
 #include "support/HostileText.h"
+#include "support/ProcedureContracts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
 #include <sqlite3.h>
 
 namespace caretide::db {
@@ -56,6 +60,7 @@ protected:
         return cn.execute(QStringLiteral("SELECT COUNT(*) FROM tbNote WHERE Note = ?"), {note}).value(0).toString();
     }
 
+    const test::ProcedureUseUnwatched m_unwatched; // the driver's own procedures, not the hospital's
     QTemporaryDir m_dir;
     QString m_file;
     std::unique_ptr<OdbcConnection> m_connection;
@@ -284,6 +289,61 @@ TEST_F(ServerLikeOdbc, AWaitThatEndsInAnErrorIsToldInTheNursesWords)
         EXPECT_FALSE(e.isLockConflict());
         EXPECT_TRUE(e.description().contains(QStringLiteral("tbMissing"))) << e.what();
     }
+}
+
+// Every text goes to the server as nvarchar, a long one as nvarchar(max): never as the long text type
+// (SQL_WLONGVARCHAR, ntext on SQL Server) that the server can neither compare nor join. The values arrive
+// whole, the longest and the non-ASCII ones too.
+TEST_F(ServerLikeOdbc, TextsGoAsNvarcharAndLongOnesAsNvarcharMax)
+{
+    const QString shortText = QStringLiteral("Peña");
+    const QString longText = QString(300, u'ñ');     // past the 127 characters Qt's driver binds as a long text
+    const QString longestText = QString(5000, u'x'); // past nvarchar(4000)
+    const struct {
+        QVariant value;
+        int sqlType;
+        int columnSize;
+    } cases[] = {
+        {shortText, SQL_WVARCHAR, 4000},
+        {longText, SQL_WVARCHAR, 4000},
+        {longestText, SQL_WVARCHAR, 0}, // nvarchar(max)
+        {QVariant(), SQL_WVARCHAR, 1},
+        {7, SQL_INTEGER, 10},
+        {2.5, SQL_DOUBLE, 15},
+    };
+    QVariantList values;
+    for (const auto &c : cases)
+        values << c.value;
+    m_connection->execute(QStringLiteral("SELECT COUNT(*) FROM tbNote WHERE Note IN (?, ?, ?, ?) OR ID IN (?, ?)"), values);
+    const Recordset bound = m_connection->call(QStringLiteral("LastBindings"));
+    ASSERT_EQ(bound.recordCount(), static_cast<int>(std::size(cases)));
+    for (int i = 0; i < bound.recordCount(); ++i) {
+        SCOPED_TRACE(testing::Message() << "value " << i + 1);
+        EXPECT_EQ(bound.at(i, 0).toInt(), i + 1);
+        EXPECT_EQ(bound.at(i, 1).toInt(), cases[i].sqlType);
+        EXPECT_EQ(bound.at(i, 2).toInt(), cases[i].columnSize);
+    }
+    int id = 0;
+    for (const QString &text : {shortText, longText, longestText}) {
+        m_connection->execute(QStringLiteral("INSERT INTO tbNote (ID, Note) VALUES (?, ?)"), {++id, text});
+        EXPECT_EQ(notes(*m_connection, text), QStringLiteral("1")) << text.left(20).toStdString();
+    }
+}
+
+// On a SQL Server the session is set as the statements and the procedures' values expect it, whatever
+// the login's defaults: dates read month first, the affected rows counted, NULLs and names as written.
+TEST_F(ServerLikeOdbc, ASqlServerSessionIsSetAsTheStatementsExpect)
+{
+    qputenv("CARETIDE_TEST_ODBC_DBMS", "Microsoft SQL Server");
+    const auto restore = qScopeGuard([] { qunsetenv("CARETIDE_TEST_ODBC_DBMS"); });
+    const std::unique_ptr<OdbcConnection> server = openAnother();
+    const Recordset settings = server->call(QStringLiteral("SessionSettings"));
+    QStringList sent;
+    for (int i = 0; i < settings.recordCount(); ++i)
+        sent << settings.at(i, 0).toString();
+    for (const char *setting : {"SET NOCOUNT OFF", "SET DATEFORMAT mdy", "SET ANSI_NULLS ON", "SET CONCAT_NULL_YIELDS_NULL ON",
+                                "SET QUOTED_IDENTIFIER ON"})
+        EXPECT_TRUE(sent.contains(QLatin1String(setting))) << setting << " among " << sent.join(u'|').toStdString();
 }
 
 TEST(OdbcConnectionStrings, PasswordsNeverLeaveTheConnection)

@@ -2,6 +2,7 @@
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/db/EmbeddedProcedures.h"
 #include "support/HostileText.h"
+#include "support/ProcedureContracts.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,7 @@ TEST(Recordsets, DeclaredTypesReadBackAsTheServerGivesThem)
 
 TEST(Errors, CarryTheBackendsDescriptionAndNumber)
 {
+    const test::ProcedureUseUnwatched unwatched; // a procedure the hospital has not
     test::TestDatabase db;
     try {
         db.connection().execute(QStringLiteral("SELECT * FROM STATION..tbNoSuchTable"));
@@ -153,8 +155,9 @@ TEST(Procedures, SqlFileProceduresTakeNumberedArguments)
 
 TEST(Procedures, NativeProceduresAreFoundByName)
 {
+    const test::ProcedureUseUnwatched unwatched; // procedures of the test's own
     test::TestDatabase db;
-    registerNativeProcedure(QStringLiteral("STATION..test_Echo"), [](Connection &, const QVariantList &args) {
+    registerNativeProcedure(QStringLiteral("STATION..test_Echo"), 1, [](Connection &, const QVariantList &args) {
         return Recordset({QStringLiteral("Echo")}, {{args.value(0)}});
     });
     EXPECT_EQ(db.connection().call(QStringLiteral("Station..TEST_ECHO"), {42}).value(0).toInt(), 42);
@@ -163,6 +166,7 @@ TEST(Procedures, NativeProceduresAreFoundByName)
 // A test that stands a procedure in gets the original back when it ends, also where the name had none.
 TEST(Procedures, AStandInLastsAsLongAsItsScope)
 {
+    const test::ProcedureUseUnwatched unwatched; // procedures of the test's own
     test::TestDatabase db;
     const auto census = [&db] {
         return db.connection().call(QStringLiteral("STATION..Nurse_CensusList"), {QStringLiteral("MED2")}).recordCount();
@@ -177,6 +181,75 @@ TEST(Procedures, AStandInLastsAsLongAsItsScope)
     EXPECT_EQ(census(), 3);
     EXPECT_FALSE(findEmbeddedProcedure(QStringLiteral("STATION..test_StandIn")));
     EXPECT_FALSE(findEmbeddedProcedure(QStringLiteral("test_StandIn")));
+}
+
+// A call passes exactly the values the hospital's procedure declares, as on the server: one too many or
+// one missing is refused with the server's words and number before anything runs, a SQL procedure and a
+// C++ one alike; a procedure whose last values have defaults there takes a call that leaves them out.
+TEST(Procedures, ACallWithTooManyOrTooFewValuesIsRefusedAsTheServerRefusesIt)
+{
+    const test::ProcedureUseUnwatched unwatched; // wrong calls on purpose
+    test::TestDatabase db;
+    registerNativeProcedure(QStringLiteral("STATION..test_Pair"), 2, [](Connection &, const QVariantList &args) {
+        return Recordset({QStringLiteral("Second")}, {{args.value(1)}});
+    });
+    const QVariantList five{QStringLiteral("260001"), 1, QStringLiteral("R"), QStringLiteral("1001"), QStringLiteral("extra")};
+    const QVariantList logBook(28, QStringLiteral("01/05/2026 08:00:00 AM"));
+    const struct {
+        const char *procedure;
+        QVariantList args;
+        long number; // 0: accepted
+        const char *description;
+    } cases[] = {
+        {"STATION..Nurse_UpdateUnitDose", five, 8144, "Procedure or function Nurse_UpdateUnitDose has too many arguments specified."},
+        {"STATION..Nurse_UpdateUnitDose", five.mid(0, 3), 201,
+         "Procedure or function 'Nurse_UpdateUnitDose' expects parameter '@p4', which was not supplied."},
+        {"STATION..Nurse_UpdateUnitDose", five.mid(0, 4), 0, ""},
+        {"STATION..sp_Nurse_SaveChargePrint", five + five.mid(0, 3), 8144,
+         "Procedure or function sp_Nurse_SaveChargePrint has too many arguments specified."},
+        {"STATION..test_Pair", {1, 2, 3}, 8144, "Procedure or function test_Pair has too many arguments specified."},
+        {"STATION..test_Pair", {1}, 201, "Procedure or function 'test_Pair' expects parameter '@p2', which was not supplied."},
+        {"STATION..test_Pair", {1, 2}, 0, ""},
+        // The station log book takes 28 values; its last five have defaults, which the medicine requests rely on.
+        {"STATION..Nurse_AppendNurseLogBook", logBook.mid(0, 23), 0, ""},
+        {"STATION..Nurse_AppendNurseLogBook", logBook.mid(0, 22), 201,
+         "Procedure or function 'Nurse_AppendNurseLogBook' expects parameter '@p23', which was not supplied."},
+        {"STATION..Nurse_AppendNurseLogBook", logBook + logBook.mid(0, 1), 8144,
+         "Procedure or function Nurse_AppendNurseLogBook has too many arguments specified."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.procedure) + " with " + std::to_string(c.args.size()) + " values");
+        Transaction scratch(db.connection()); // whatever an accepted call writes goes back
+        try {
+            db.connection().call(QLatin1String(c.procedure), c.args);
+            EXPECT_EQ(c.number, 0) << "accepted";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), c.number) << e.description().toStdString();
+            EXPECT_EQ(e.description().toStdString(), c.description);
+        }
+    }
+}
+
+// What a procedure file declares of its values: its highest ?N (a comment or a text that names one
+// is none), or more where it declares values it leaves unused, and where a call may stop.
+TEST(Procedures, AProceduresValuesAreCountedFromItsText)
+{
+    const struct {
+        const char *sql;
+        int declared;
+        int required;
+    } cases[] = {
+        {"SELECT ?1, ?2", 2, 2},
+        {"-- takes ?9 in a comment\nSELECT ?2, '?7' AS [?8], ?1", 2, 2},
+        {"-- @parameters 5\nSELECT ?1", 5, 5},
+        {"-- @optional ?3\nSELECT ?1, ?2, ?3, ?4", 4, 2},
+        {"UPDATE T SET A = 1", 0, 0},
+    };
+    for (const auto &c : cases) {
+        const ParameterCounts counts = parameterCountsOf(QString::fromUtf8(c.sql));
+        EXPECT_EQ(counts.declared, c.declared) << c.sql;
+        EXPECT_EQ(counts.required, c.required) << c.sql;
+    }
 }
 
 } // namespace

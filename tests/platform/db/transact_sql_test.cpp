@@ -168,6 +168,15 @@ TEST(TransactSql, TheCheckerRefusesSqliteAndLaterServerForms)
         {{"two-argument substring", QStringLiteral("SELECT SUBSTRING(x, 2) FROM STATION..tbX")}, false},
         {{"several-value max", QStringLiteral("SELECT MAX(a, b) FROM STATION..tbX")}, false},
         {{"truncated", QStringLiteral("SELECT x FROM STATION..tbX WHERE")}, false},
+        {{"characters to trim", QStringLiteral("SELECT LTRIM(x, ' ') FROM STATION..tbX")}, false},
+        {{"characters to trim in a piece", QStringLiteral(" AND RTRIM(x, '0') = ?")}, true},
+        {{"nulls last", QStringLiteral(" ORDER BY x NULLS LAST")}, true},
+        {{"isnull as an operator", QStringLiteral(" AND x ISNULL")}, true},
+        {{"double equals", QStringLiteral("SELECT x FROM STATION..tbX WHERE a == 1")}, false},
+        {{"insert or replace", QStringLiteral("INSERT OR REPLACE INTO STATION..tbX (a) VALUES (1)")}, false},
+        {{"sqlite collation", QStringLiteral(" AND x = ? COLLATE NOCASE")}, true},
+        {{"rowid", QStringLiteral("SELECT rowid FROM STATION..tbX")}, false},
+        {{"several character codes", QStringLiteral("SELECT CHAR(13, 10) FROM STATION..tbX")}, false},
     };
     const std::vector<QStringList> faults = check(cases);
     ASSERT_EQ(faults.size(), cases.size());
@@ -211,6 +220,27 @@ TEST(TransactSql, APieceAppendedToAStatementIsCheckedWithIt)
             all << faults[k];
         EXPECT_TRUE(all.join(u';').contains(QStringLiteral("LIMIT"))) << cases[i].name << ": " << all.join(u';').toStdString();
     }
+    // A statement composed from the function's text variables is parsed whole: a fault only the parser
+    // sees, in the piece a variable holds, is found; the same statement without it passes.
+    const auto composed = [](const char *order) {
+        return statementsIn(QStringLiteral("case.cpp"),
+                            QStringLiteral(R"(Recordset f() {
+                                const QString pending = QStringLiteral("SELECT K.RefNum FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ?");
+                                const QString order = QStringLiteral("%1");
+                                return cn.execute(pending + QStringLiteral(" AND K.RefNum LIKE ?") + order, {idNum, text});
+                            })").arg(QLatin1String(order)));
+    };
+    for (const auto &[order, fine] : {std::pair{" ORDER BY K.RefNum", true}, std::pair{" ORDER K.RefNum", false}}) {
+        const std::vector<ProgramStatement> found = composed(order);
+        const auto whole = std::find_if(found.begin(), found.end(), [](const ProgramStatement &t) {
+            return !t.piece && t.text.contains(QStringLiteral("AND K.RefNum LIKE ?"));
+        });
+        ASSERT_NE(whole, found.end()) << order;
+        EXPECT_EQ(whole->text.toStdString(),
+                  "SELECT K.RefNum FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ? AND K.RefNum LIKE ?" + std::string(order));
+        EXPECT_EQ(check({*whole})[0].isEmpty(), fine) << order;
+    }
+
     // Without the piece, the same statement composed passes whole: it is parsed with what is appended.
     const std::vector<ProgramStatement> whole =
         statementsIn(QStringLiteral("case.cpp"), QStringLiteral(R"(QString sql = QStringLiteral("SELECT K.RefNum FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ?");

@@ -1,6 +1,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/db/EmbeddedProcedures.h"
+#include "support/ProcedureContracts.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -69,9 +70,10 @@ TEST(Transactions, InnerOnesAreSavepoints)
 
 TEST(Transactions, AProcedureThatFailsHalfwayUndoesItself)
 {
+    const test::ProcedureUseUnwatched unwatched; // procedures of the test's own
     test::TestDatabase db;
     Connection &cn = db.connection();
-    registerNativeProcedure(QStringLiteral("STATION..test_HalfDone"), [](Connection &c, const QVariantList &) {
+    registerNativeProcedure(QStringLiteral("STATION..test_HalfDone"), 0, [](Connection &c, const QVariantList &) {
         addDoctor(c, QStringLiteral("H1"));
         addDoctor(c, QStringLiteral("H1"));
         return Recordset();
@@ -85,6 +87,7 @@ TEST(Transactions, AProcedureThatFailsHalfwayUndoesItself)
 // it is written and the failure is told in the nurse's words.
 TEST(Transactions, OnlyAProcedureThatWritesWaitsForAnotherConnectionsWrite)
 {
+    const test::ProcedureUseUnwatched unwatched; // procedures of the test's own
     test::TestDatabase db;
     Connection &cn = db.connection();
     const QString count = QStringLiteral("SELECT COUNT(*) AS Doctors FROM BUILD_FILE..tbCoDoctor");

@@ -11,6 +11,11 @@
 // - Its stored procedures are batches of their own, answering as a server's procedure does: "EXEC
 //   QueryTimeout" the time-out as above; "EXEC NotesTwice" a row count, then the notes, then their
 //   count; "EXEC NotesRefused" the notes, then an error.
+// - It keeps the types each statement's values were bound with; "EXEC LastBindings" answers with those
+//   of the statement executed last, a row per value (Value, SqlType, ColumnSize).
+// - With CARETIDE_TEST_ODBC_DBMS set in the environment it names itself that database (SQL_DBMS_NAME),
+//   as SQL Server names itself; it then answers the session's "SET ..." statements itself, keeping them,
+//   and "EXEC SessionSettings" answers with those it was sent, in order (Setting).
 // - What SQLite never answers: "EXEC Deadlock", "EXEC LockTimeout" and "EXEC TimeoutExpired" fail as
 //   the server's deadlock victim (40001, 1205), lock request time-out (1222) and query time-out (HYT00)
 //   do; after "EXEC CommitWithInfo", the connection's next commit succeeds with information
@@ -25,6 +30,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -34,11 +40,18 @@
 
 namespace {
 
+struct Binding {
+    SQLUSMALLINT value;
+    SQLSMALLINT sqlType;
+    SQLULEN columnSize;
+};
+
 struct Statement {
     std::vector<std::string> batch; // as prepared or executed, one statement each
     size_t next = 0;                // the statement the next SQLMoreResults runs
     SQLULEN queryTimeout = 0;
     std::string procedure;          // the first statement, when it is one of this driver's procedures
+    std::vector<Binding> bindings;  // as the values were bound, in the order of binding
 };
 
 struct Diagnostic {
@@ -52,6 +65,8 @@ std::unordered_map<SQLHSTMT, Statement> statements;
 // The diagnostic record of a handle's last call, where this driver answered it rather than SQLite's.
 std::unordered_map<SQLHANDLE, Diagnostic> diagnostics;
 bool commitWithInfo = false; // the next commit succeeds with information
+std::vector<Binding> lastBindings;         // of the statement executed last
+std::vector<std::string> sessionSettings;  // the SET statements answered, in order
 
 const std::unordered_map<std::string, Diagnostic> &failingProcedures()
 {
@@ -92,7 +107,40 @@ const std::string timeoutMarker = "@@QUERY_TIMEOUT";
 
 bool isProcedure(const std::string &sql)
 {
-    return sql == "EXEC QueryTimeout" || sql == "EXEC CommitWithInfo" || failingProcedures().count(sql);
+    return sql == "EXEC QueryTimeout" || sql == "EXEC CommitWithInfo" || sql == "EXEC LastBindings" || sql == "EXEC SessionSettings"
+           || failingProcedures().count(sql);
+}
+
+// The database this driver names itself, when it is to answer as another.
+const char *namedDbms()
+{
+    const char *name = std::getenv("CARETIDE_TEST_ODBC_DBMS");
+    return name && *name ? name : nullptr;
+}
+
+// A session's "SET ..." statement, which this driver answers itself while it names itself another database.
+bool isSessionSetting(const std::string &sql)
+{
+    return namedDbms() && trimmed(sql).rfind("SET ", 0) == 0;
+}
+
+std::string quoted(const std::string &text)
+{
+    std::string out = "'";
+    for (const char c : text)
+        out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + "'";
+}
+
+// Rows of one column, or none: "SELECT 'a' AS Name UNION ALL SELECT 'b' ...".
+std::string rowsOf(const std::string &column, const std::vector<std::string> &values)
+{
+    if (values.empty())
+        return "SELECT '' AS " + column + " WHERE 0";
+    std::string sql;
+    for (const std::string &v : values)
+        sql += (sql.empty() ? "SELECT " : " UNION ALL SELECT ") + v + " AS " + column;
+    return sql;
 }
 
 // The procedure a statement calls, when it is one whose call this driver answers itself.
@@ -111,6 +159,25 @@ std::string procedureBody(const std::string &sql)
         return "UPDATE tbNote SET Remark = Remark; SELECT ID, Note FROM tbNote ORDER BY ID; SELECT COUNT(*) AS Notes FROM tbNote";
     if (sql == "EXEC NotesRefused")
         return "SELECT ID, Note FROM tbNote ORDER BY ID; INSERT INTO tbNote (ID, Note, Remark) VALUES (99, 'again', 'refused')";
+    if (sql == "EXEC LastBindings") {
+        if (lastBindings.empty())
+            return "SELECT 0 AS Value, 0 AS SqlType, 0 AS ColumnSize WHERE 0";
+        std::string rows;
+        for (const Binding &b : lastBindings)
+            rows += (rows.empty() ? "SELECT " : " UNION ALL SELECT ") + std::to_string(b.value) + " AS Value, "
+                    + std::to_string(b.sqlType) + " AS SqlType, " + std::to_string(b.columnSize) + " AS ColumnSize";
+        return rows;
+    }
+    if (sql == "EXEC SessionSettings") {
+        std::vector<std::string> texts;
+        for (const std::string &setting : sessionSettings)
+            texts.push_back(quoted(setting));
+        return rowsOf("Setting", texts);
+    }
+    if (isSessionSetting(sql)) {
+        sessionSettings.push_back(trimmed(sql));
+        return "PRAGMA caretide_nothing"; // SQLite passes over a pragma it does not know, as the server does a SET
+    }
     return isProcedure(sql) ? "SELECT 1 AS Done" : std::string();
 }
 
@@ -194,6 +261,7 @@ SQLRETURN SQL_API SQLPrepare(SQLHSTMT handle, SQLCHAR *sql, SQLINTEGER length)
         std::lock_guard lock(mutex);
         diagnostics.erase(handle);
         Statement &statement = statements[handle];
+        statement.bindings.clear();
         statement.batch = splitBatch(text(sql, length));
         statement.procedure = procedureOf(text(sql, length));
         statement.next = statement.batch.size();
@@ -213,6 +281,7 @@ SQLRETURN SQL_API SQLExecute(SQLHSTMT handle)
         diagnostics.erase(handle);
         Statement &statement = statements[handle];
         statement.next = 1;
+        lastBindings = statement.bindings;
         if (runProcedure(handle, statement.procedure) == SQL_ERROR)
             return SQL_ERROR;
         if (!statement.batch.empty() && statement.batch.front().find(timeoutMarker) != std::string::npos)
@@ -276,11 +345,42 @@ SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT handle, SQLINTEGER attribute, SQLPOINT
     return setStmtAttr(handle, attribute, value, length);
 }
 
+SQLRETURN SQL_API SQLBindParameter(SQLHSTMT handle, SQLUSMALLINT number, SQLSMALLINT direction, SQLSMALLINT cType,
+                                   SQLSMALLINT sqlType, SQLULEN columnSize, SQLSMALLINT digits, SQLPOINTER value, SQLLEN room,
+                                   SQLLEN *length)
+{
+    static const auto bindParameter = sqliteDriver<decltype(SQLBindParameter)>("SQLBindParameter");
+    {
+        std::lock_guard lock(mutex);
+        statements[handle].bindings.push_back({number, sqlType, columnSize});
+    }
+    return bindParameter(handle, number, direction, cType, sqlType, columnSize, digits, value, room, length);
+}
+
+SQLRETURN SQL_API SQLGetInfo(SQLHDBC handle, SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT room, SQLSMALLINT *length)
+{
+    static const auto getInfo = sqliteDriver<decltype(SQLGetInfo)>("SQLGetInfo");
+    const char *dbms = namedDbms();
+    if (type != SQL_DBMS_NAME || !dbms)
+        return getInfo(handle, type, value, room, length);
+    const size_t size = std::strlen(dbms);
+    if (length)
+        *length = static_cast<SQLSMALLINT>(size);
+    if (value && room > 0) {
+        const size_t copied = std::min(size, static_cast<size_t>(room - 1));
+        std::memcpy(value, dbms, copied);
+        static_cast<char *>(value)[copied] = 0;
+    }
+    return value && static_cast<size_t>(room) > size ? SQL_SUCCESS : SQL_SUCCESS_WITH_INFO;
+}
+
 SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT handle, SQLUSMALLINT option)
 {
     static const auto freeStmt = sqliteDriver<decltype(SQLFreeStmt)>("SQLFreeStmt");
     {
         std::lock_guard lock(mutex);
+        if (option == SQL_RESET_PARAMS)
+            statements[handle].bindings.clear();
         if (option == SQL_DROP) {
             statements.erase(handle);
         } else if (option == SQL_CLOSE) {

@@ -1,8 +1,8 @@
 // Checks statements as Transact-SQL that SQL Server 2012 runs: each is parsed with the T-SQL grammar of
 // the ANTLR grammars collection, and its tokens are searched for the forms SQL Server 2012 lacks or that
 // belong to SQLite alone (the embedded demo database would run them, the hospital's server would not):
-// functions and words of SQLite or of later servers, Boolean words, double-quoted words, and calls with
-// a number of arguments that only SQLite takes.
+// functions, words, operators and collations of SQLite or of later servers, Boolean words, double-quoted
+// words, and calls with a number of arguments that only SQLite takes (LTRIM(x, ' '), MAX(a, b)).
 //
 // Input (the file named by the first argument): a JSON array of {"text": "...", "piece": false}. A piece
 // is part of a statement the program composes; it is only searched, not parsed.
@@ -69,6 +69,41 @@ const ARGUMENT_COUNTS = new Map([
     ['IIF', [3, 3, '']],
     ['MAX', [1, 1, 'the largest of several values is SQLite\'s: use CASE']],
     ['MIN', [1, 1, 'the least of several values is SQLite\'s: use CASE']],
+    ['LTRIM', [1, 1, 'the characters to trim are SQLite\'s (SQL Server 2022): LTRIM trims blanks']],
+    ['RTRIM', [1, 1, 'the characters to trim are SQLite\'s (SQL Server 2022): RTRIM trims blanks']],
+    ['UPPER', [1, 1, '']],
+    ['LOWER', [1, 1, '']],
+    ['ABS', [1, 1, '']],
+    ['SIGN', [1, 1, '']],
+    ['CEILING', [1, 1, '']],
+    ['FLOOR', [1, 1, '']],
+    ['POWER', [2, 2, '']],
+    ['SQRT', [1, 1, '']],
+    ['SPACE', [1, 1, '']],
+    ['REPLICATE', [2, 2, '']],
+    ['REVERSE', [1, 1, '']],
+    ['STUFF', [4, 4, '']],
+    ['PATINDEX', [2, 2, '']],
+    ['STR', [1, 3, '']],
+    ['CHAR', [1, 1, 'a text of several character codes is SQLite\'s: join CHAR(..) + CHAR(..)']],
+    ['NCHAR', [1, 1, '']],
+    ['ASCII', [1, 1, '']],
+    ['UNICODE', [1, 1, '']],
+    ['ISNUMERIC', [1, 1, '']],
+    ['ISDATE', [1, 1, '']],
+    ['DATEPART', [2, 2, '']],
+    ['DATENAME', [2, 2, '']],
+    ['YEAR', [1, 1, '']],
+    ['MONTH', [1, 1, '']],
+    ['DAY', [1, 1, '']],
+    ['GETDATE', [0, 0, '']],
+    ['NEWID', [0, 0, '']],
+    ['CONVERT', [2, 3, '']],
+    ['QUOTENAME', [1, 2, '']],
+    ['COALESCE', [2, Infinity, '']],
+    ['COUNT', [1, 1, '']],
+    ['SUM', [1, 1, '']],
+    ['AVG', [1, 1, '']],
 ]);
 
 // Words and operators of SQLite that Transact-SQL does not have.
@@ -79,7 +114,21 @@ const FORBIDDEN_WORDS = new Map([
     ['PRAGMA', 'SQLite'],
     ['AUTOINCREMENT', 'SQLite: use IDENTITY'],
     ['CONFLICT', 'SQLite'],
+    ['NULLS', 'SQLite (NULLS FIRST, NULLS LAST): order NULLs with CASE'],
+    ['REGEXP', 'SQLite'],
+    ['ROWID', 'SQLite\'s hidden column'],
+    ['_ROWID_', 'SQLite\'s hidden column'],
+    ['OID', 'SQLite\'s hidden column'],
+    ['NOTNULL', 'SQLite: use IS NOT NULL'],
+    ['ATTACH', 'SQLite'],
+    ['DETACH', 'SQLite'],
+    ['VACUUM', 'SQLite'],
+    ['CURRENT_DATE', 'SQLite: use CONVERT(DATE, GETDATE())'],
+    ['CURRENT_TIME', 'SQLite: use CONVERT(TIME, GETDATE())'],
 ]);
+
+// SQLite's collations, named after COLLATE.
+const SQLITE_COLLATIONS = new Set(['NOCASE', 'BINARY', 'RTRIM']);
 
 function tokensOf(text, errors) {
     const lexer = new TSqlLexer(new CaseChangingStream(new ANTLRInputStream(text), true));
@@ -133,8 +182,21 @@ function searchTokens(text, stream, errors) {
                 errors.push(`${at} ${spelled}() with ${count} argument(s): SQL Server takes ${counts[0] === counts[1] ? counts[0] : `${counts[0]} to ${counts[1]}`}`
                     + (counts[2] ? `; ${counts[2]}` : ''));
         }
-        if (FORBIDDEN_WORDS.has(word))
+        if (FORBIDDEN_WORDS.has(word) && !named)
             errors.push(`${at} ${spelled}: ${FORBIDDEN_WORDS.get(word)}`);
+        // ISNULL is a function on SQL Server, never the operator "x ISNULL" of SQLite.
+        if (word === 'ISNULL' && !named && !(next && next.type === TSqlLexer.LR_BRACKET))
+            errors.push(`${at} ${spelled} without its arguments: SQLite's operator; use IS NULL`);
+        if (previous && spelling(previous).toUpperCase() === 'COLLATE' && SQLITE_COLLATIONS.has(word))
+            errors.push(`${at} COLLATE ${spelled}: SQLite's collation`);
+        // INSERT OR REPLACE, INSERT OR IGNORE and REPLACE INTO are SQLite's.
+        if (word === 'OR' && previous && spelling(previous).toUpperCase() === 'INSERT')
+            errors.push(`${at} INSERT OR ..: SQLite; use MERGE or an UPDATE then an INSERT`);
+        if (word === 'REPLACE' && next && spelling(next).toUpperCase() === 'INTO')
+            errors.push(`${at} REPLACE INTO: SQLite; use MERGE or an UPDATE then an INSERT`);
+        // "==" compares in SQLite only.
+        if (t.type === TSqlLexer.EQUAL && next && next.type === TSqlLexer.EQUAL && next.startIndex === t.stopIndex + 1)
+            errors.push(`${at} "==": SQLite's; use =`);
     });
 }
 
