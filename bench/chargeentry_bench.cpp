@@ -57,9 +57,8 @@ int measure(const QStringList &arguments)
     bench::openChart(longest.idNum); // the window is opened from the chart
     frmCharge &window = frmCharge::instance();
     window.Load();
-    const db::Recordset departments = stationChargingCodes(strStationID);
-    for (int r = 0; r < departments.recordCount(); ++r)
-        window.lvwDepartments->AddItem(textOf(departments.at(r, 0)));
+    for (const ChargingDepartment &department : stationChargingCodes(strStationID))
+        window.lvwDepartments->AddItem(department.revenueId);
     window.lblDeptCode->setCaption(strStationID);
     window.txtId->setText(longest.idNum);
     window.Show();
