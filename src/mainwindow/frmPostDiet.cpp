@@ -196,7 +196,7 @@ void frmPostDiet::Save_Diet()
         if (!outcome.written) {
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The diet of this patient was changed at another terminal meanwhile.")));
             txtNewDiet->setText(QString());
-            Form_Load();
+            reopen();
             frmFinal::instance().loaded().txtAdiet->setText(txtOldDiet->Text());
             return;
         }
