@@ -390,7 +390,10 @@ ChargeHistory longestChargeHistory(db::Connection &connection)
         "  UNION ALL"
         "  SELECT K.IDNum, R.StationID FROM INVENTORY..tbInvStockCard K JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = K.RoomID"
         "  WHERE K.TransType = 1 AND K.RefNum LIKE 'C%N'"
-        ") AS Charged GROUP BY IDNum, StationID ORDER BY Lines DESC, IDNum LIMIT 1"));
+        ") AS Charged"
+        // Only a confined admission's chart opens; a discharged one is refused at the load.
+        " WHERE IDNum IN (SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE DischargeDate IS NULL AND RoomID IS NOT NULL)"
+        " GROUP BY IDNum, StationID ORDER BY Lines DESC, IDNum LIMIT 1"));
     ChargeHistory longest;
     if (rs.eof()) { // a hospital where nothing was charged yet: the longest record, at its own station
         longest.idNum = longestRecords(connection, 1).front();
