@@ -383,7 +383,7 @@ private:
         case QMetaType::Double: case QMetaType::Float: case QMetaType::QDate: case QMetaType::QDateTime: case QMetaType::QTime:
             return false;
         default:
-            return (column.format.isEmpty() || column.format == WordsFormat) && !figures.match(text.trimmed()).hasMatch();
+            return (column.format.isEmpty() || isTextFormat(column.format)) && !figures.match(text.trimmed()).hasMatch();
         }
     }
 

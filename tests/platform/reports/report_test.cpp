@@ -2,6 +2,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ReportRender.h"
+#include "platform/reports/ReportValues.h"
 #include "platform/reports/SpreadsheetExport.h"
 #include "support/HostileText.h"
 #include "support/ReportTesting.h"
@@ -411,6 +412,39 @@ TEST_F(ReportEngine, KeepsAGroupHeaderWithItsWholeFirstBlock)
         }
         EXPECT_GT(moved, 0); // the header did go over to the next page with its block
     }
+}
+
+// Every paper writes a date, a time and a person with their code in one form, asked for by name: the
+// database's dates and the texts the windows pass (a grid's "12/1/2026 4:00:00 AM", a time with seconds)
+// alike.
+TEST(PaperForms, WriteEveryDateTimeAndPersonInOneForm)
+{
+    const QDateTime four(QDate(2026, 12, 1), QTime(4, 0, 5));
+    struct Case {
+        QVariant value;
+        const char *format;
+        const char *printed;
+    };
+    const Case cases[] = {
+        {four, "", "12/01/2026 04:00 AM"},
+        {QDateTime(QDate(2026, 12, 1), QTime(0, 0)), "", "12/01/2026"},
+        {QDate(2026, 12, 1), "", "12/01/2026"},
+        {four, "date", "12/01/2026"},
+        {four, "time", "04:00 AM"},
+        {QStringLiteral("12/1/2026 4:00:00 AM"), "datetime", "12/01/2026 04:00 AM"},
+        {QStringLiteral("12/1/2026 4:00:00 AM"), "date", "12/01/2026"},
+        {QStringLiteral("2026-12-01 16:05:09.000"), "datetime", "12/01/2026 04:05 PM"},
+        {QStringLiteral("10:58:58 PM"), "time", "10:58 PM"},
+        {QStringLiteral("9:15 AM"), "time", "09:15 AM"},
+        {QString(), "datetime", ""},
+        {QVariant(), "date", ""},
+        {QStringLiteral("(2001) De Leon, Arnel Ramos"), "person", "De Leon, Arnel Ramos (2001)"},
+        {QStringLiteral("(PH103) "), "person", "PH103"}, // a code whose employee is not on file
+        {QStringLiteral("De Leon, Arnel Ramos"), "person", "De Leon, Arnel Ramos"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(valueText(c.value, QLatin1String(c.format)), QLatin1String(c.printed)) << c.value.toString().toStdString() << " as "
+                                                                                          << c.format;
 }
 
 // Figures stand at the right of their column; where the next column's text starts at its left edge, a
