@@ -22,11 +22,6 @@ namespace caretide::controls::accessible {
 
 namespace {
 
-QRect onScreen(const QWidget *widget, const QRect &local)
-{
-    return local.isEmpty() ? QRect() : QRect(widget->mapToGlobal(local.topLeft()), local.size());
-}
-
 // ---- Buttons ----
 
 class ButtonAccessible final : public ActingAccessible {
@@ -146,11 +141,17 @@ public:
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
-    // Chosen only as a click on it could choose it.
+    // Chosen as a click on it chooses it, and only while one could.
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && isValid() && reachableNow(strip()) && strip()->isTabEnabled(m_index) && strip()->isTabVisible(m_index))
-            strip()->setCurrentIndex(m_index);
+        if (action != pressAction() || !isValid())
+            return;
+        const QPointer<QTabBar> strip(this->strip());
+        const int index = m_index;
+        const auto reachable = [strip, index] {
+            return strip && index < strip->count() && reachableNow(strip) && strip->isTabEnabled(index) && strip->isTabVisible(index);
+        };
+        actLater(strip, reachable, [strip, index] { strip->setCurrentIndex(index); });
     }
 
 private:
@@ -280,16 +281,19 @@ public:
     }
     void doAction(const QString &action) override
     {
-        if (!isValid() || !entryReachable(m_entry, control()))
+        if (!isValid() || !actionNames().contains(action))
             return;
-        if (action == pressAction() && !m_entry->menu()) {
-            m_entry->trigger();
-        } else if (action == showMenuAction() && m_entry->menu()) {
-            if (auto *bar = qobject_cast<QMenuBar *>(control()))
-                bar->setActiveAction(m_entry);
-            else if (auto *menu = qobject_cast<QMenu *>(control()))
-                menu->setActiveAction(m_entry);
-        }
+        const QPointer<QAction> entry(m_entry);
+        const QPointer<QWidget> holder(control());
+        actLater(holder, [entry, holder] { return entry && holder && entryReachable(entry, holder); }, [entry, holder] {
+            if (!entry->menu()) {
+                entry->trigger();
+            } else if (auto *bar = qobject_cast<QMenuBar *>(holder)) {
+                bar->setActiveAction(entry);
+            } else if (auto *menu = qobject_cast<QMenu *>(holder)) {
+                menu->setActiveAction(entry);
+            }
+        });
     }
 
 private:
