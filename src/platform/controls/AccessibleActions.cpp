@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace caretide::controls::accessible {
 
@@ -302,9 +303,18 @@ private:
 
 // ---- Combo boxes ----
 
-class ComboAccessible final : public ActingAccessible {
+// A combo box tells its current entry: as its value, as its text (a drop-down list, whose text is no box
+// of its own; an editable combo's text is its line's), and as the entry selected in its list.
+class ComboAccessible final : public ActingAccessible, public QAccessibleTextInterface {
 public:
     explicit ComboAccessible(QComboBox *combo) : ActingAccessible(combo, QAccessible::ComboBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && !combo()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return ActingAccessible::interface_cast(type);
+    }
 
     int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
     QAccessibleInterface *child(int index) const override
@@ -335,6 +345,31 @@ public:
         state.collapsed = !state.expanded;
         state.editable = combo()->isEditable();
         return state;
+    }
+
+    // ---- The entry shown, as text that is read, not edited ----
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = combo()->currentText();
+        const qsizetype start = std::clamp<qsizetype>(startOffset, 0, shown.size());
+        return shown.mid(start, std::clamp<qsizetype>(endOffset, start, shown.size()) - start);
+    }
+    int characterCount() const override { return static_cast<int>(combo()->currentText().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset; // no formatting is told
+        return {};
     }
 
 protected:

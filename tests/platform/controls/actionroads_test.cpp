@@ -530,6 +530,50 @@ TEST_F(MouseRoads, AChosenLineIsTheCurrentLineWithTheEventsOfAClick)
     }
 }
 
+// What a tool reads of a list is what the list shows: a drop-down list's value and text are its current
+// entry, which its list tells as the one selected; a grid's cell tells its column's heading; every check
+// box, option and ticked entry tells its tick.
+TEST_F(MouseRoads, EveryListTellsWhatItShowsAndEveryTickItsState)
+{
+    frmActs &form = typingInTheNote();
+    QAccessibleInterface *combo = faceOf(form.cboShift);
+    ASSERT_NE(combo->textInterface(), nullptr);
+    for (const int entry : {1, 2}) {
+        form.cboShift->setListIndex(entry);
+        const QString shown = form.cboShift->List(entry);
+        EXPECT_EQ(combo->text(QAccessible::Value), shown);
+        EXPECT_EQ(combo->textInterface()->text(0, combo->textInterface()->characterCount()), shown);
+        QAccessibleTableInterface *list = combo->child(0)->tableInterface();
+        ASSERT_EQ(list->selectedCellCount(), 1);
+        EXPECT_EQ(list->selectedCells()[0]->text(QAccessible::Name), shown);
+        EXPECT_EQ(list->selectedRows(), QList<int>{entry});
+    }
+
+    QAccessibleTableCellInterface *cell = tableOf(form.grdList)->cellAt(4, 2)->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Heading 2"));
+    EXPECT_EQ(cell->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+
+    struct Tick {
+        const char *name;
+        std::function<void(frmActs &)> tick;
+        std::function<QAccessibleInterface *(frmActs &)> face;
+    };
+    const Tick ticks[] = {
+        {"a check box", [](frmActs &f) { f.chkAllergy->setValue(1); }, [](frmActs &f) { return faceOf(f.chkAllergy); }},
+        {"an option", [](frmActs &f) { f.optShift[1]->setValue(true); }, [](frmActs &f) { return faceOf(f.optShift[1]); }},
+        {"a ticked list's entry", [](frmActs &f) { f.lstTicks->setSelected(1, true); }, [](frmActs &f) { return faceOf(f.lstTicks)->child(1); }},
+    };
+    for (const Tick &tick : ticks) {
+        SCOPED_TRACE(tick.name);
+        EXPECT_TRUE(tick.face(form)->state().checkable);
+        EXPECT_FALSE(tick.face(form)->state().checked);
+        tick.tick(form);
+        EXPECT_TRUE(tick.face(form)->state().checked);
+    }
+}
+
 // What a tool holds of a list stays valid while the entry exists. A tool holds an entry by its id (the
 // bridge to assistive tools calls one whose id finds no valid interface "defunct"). While a tool listens,
 // the toolkit tells a list or grid of every change of its model: a change of data (Select All ticking
