@@ -244,9 +244,10 @@ TEST_P(ViewerSwitches, FollowThePrintRightAndTheCaller)
         EXPECT_EQ(v->groupTree()->isEnabled(), GetParam().groupTree);
         EXPECT_EQ(v->groupTree()->topLevelItemCount(), 2);
         // Without the print right the button prints by no road: not by its own click, not by an
-        // assistive tool's press.
+        // assistive tool's press (whose work runs once the call has answered, while the viewer is open).
         v->printButton()->click();
         QAccessible::queryAccessibleInterface(v->printButton())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        test::pumpEvents();
         f.Unload();
     });
     Show_Report(GetParam().groupTree, QStringLiteral("Census"), false);
