@@ -10,6 +10,7 @@
 #include "components/WardTasks/TaskOutcomes.h"
 #include "chart/frmNurseMonitorProtocol.h"
 #include "discharge/transfer/frmDischargeComm.h"
+#include "mainwindow/GatedWork.h"
 #include "mainwindow/ctrMenu.h"
 #include "mainwindow/frmFinal_data.h"
 #include "mainwindow/frmMessage.h"
@@ -26,8 +27,6 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
-#include "start/ReportOutput.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 
@@ -56,7 +55,6 @@ constexpr unsigned int InstructionsBlinkColor = 0x808000;
 void frmFinal::Form_Load()
 {
     Form_Initialize();
-    blnEnablePrint = true;
     if (!blnWheelSetUp) {
         MouseWheelSetup();
         blnWheelSetUp = true;
@@ -219,10 +217,8 @@ void frmFinal::tmrSoundAlarm_Timer()
 
 void frmFinal::Show_DischargeCommunication()
 {
-    if (!Check_UserRights(UserRightCode::Discharge)) {
-        MsgBox(QStringLiteral("You have no user rights to Discharge Patients!"), vbInformation, QStringLiteral("Notification!"));
+    if (workRefused(Work::Discharge))
         return;
-    }
     frmDischargeComm::instance().ShowModal();
     if (objChartFinder->ValidateAdmission(Trim(loadedChart().idNum)))
         objChartFinder->Admission().Refresh();

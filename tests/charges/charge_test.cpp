@@ -215,7 +215,6 @@ TEST_F(ChargeWindow, OpensWithTheHeaderTheDepartmentsAndTheEntryGridByTheAmountS
         });
         EXPECT_FALSE(window.isLoaded());
     }
-    EXPECT_TRUE(blnEnablePrint);
     EXPECT_TRUE(messages.shown().empty());
 }
 

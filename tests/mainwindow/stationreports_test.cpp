@@ -360,7 +360,8 @@ TEST_F(StationReports, TheHiddenReportLabelsRunTheirOwnVariants)
         QStringList values;
     };
     QString caption;
-    services().userRights(QStringLiteral("1001"), QStringLiteral("|1")); // the labels ask for no right
+    // The income report asks its right by every road, these labels too.
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1|18"));
     const LabelCase cases[] = {{4, {QStringLiteral("260002"), QStringLiteral("-")}},
                                {8, Period + QStringList{QStringLiteral("MED2"), QStringLiteral("-")}}};
     for (const LabelCase &c : cases) {

@@ -160,10 +160,13 @@ TEST_F(LabViewing, ThePrintModesPrintOnlyWhatTheyMayAndSayWhenTheyCouldNot)
     EXPECT_FALSE(objAssayWindow->Printed());
     EXPECT_EQ(printer.printouts().size(), 1u);
 
-    // No printer: the call fails and nothing counts as printed.
+    // No printer: the nurse is told, as the report viewer tells her, and nothing counts as printed.
     printer.noPrinter = true;
-    EXPECT_THROW(viewer(QStringLiteral("CS100"), QStringLiteral("LB100"), true, 1).Show_Results(), Error);
+    EXPECT_TRUE(viewer(QStringLiteral("CS100"), QStringLiteral("LB100"), true, 1).Show_Results());
     EXPECT_FALSE(objAssayWindow->Printed());
+    EXPECT_EQ(messages.prompts(), QStringList{reports::noPrinterMessage()});
+    EXPECT_EQ(messages.last().icon(), vbExclamation);
+    messages.clear();
 
     // ViewMode 0 shows without printing, AutoPrint or not; its Print button prints.
     printer.noPrinter = false;

@@ -42,6 +42,7 @@ protected:
             v.file = QFileInfo(QString(objReport->reportTemplate().path).replace(u'\\', u'/')).fileName();
             for (int i = 0; i < objReport->main().parameterCount(); ++i)
                 v.values << objReport->main().parameterValue(i).toString();
+            v.printOffered = !static_cast<frmReportViewer &>(f).CRViewer1->printButton()->isHidden();
             if (printViewed) {
                 static_cast<frmReportViewer &>(f).CRViewer1->printButton()->click();
                 v.text = printer.lastText();
@@ -56,6 +57,7 @@ protected:
         QString file;
         QStringList values;
         QString text; // read back from the PDF printed
+        bool printOffered = false;
     };
 
     hospitaldb::ResultsBuilder results() { return hospitaldb::ResultsBuilder(db.connection()); }
@@ -315,6 +317,20 @@ TEST_F(ResultPrinting, TheMRIReportLeavesOutWhatTheResultLacks)
         EXPECT_FALSE(text.contains(QLatin1String(caption))) << caption << "\n" << text.toStdString();
 }
 
+// A radiology result's paper asks right 16: without it the viewer offers no printing, and a press prints nothing.
+TEST_P(Radiology, WithoutThePrintRightTheReportOffersNoPrinting)
+{
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1|10"));
+    seed();
+    openResults(QStringLiteral("260002"), GetParam().subTab);
+    test::clickCell(grid(), 1, 1);
+    printViewed = true;
+    test::click(main, GetParam().view(main));
+    ASSERT_EQ(viewed.size(), 1u);
+    EXPECT_FALSE(viewed[0].printOffered);
+    EXPECT_TRUE(printer.printouts().empty());
+}
+
 TEST_P(Radiology, ViewIsOfferedOnlyForAResultChosenSinceTheLastLoad)
 {
     seed();
@@ -461,6 +477,17 @@ protected:
                                                "VALUES ('HS200', '09:15 AM', '162 cm', 'Mild restriction')"));
     }
 
+    // A fresh list holding the case's two results, the one to view (row 2) chosen.
+    void chooseCase(const HeartCase &c)
+    {
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbHSResult"));
+        seed(c.letter, c.echo, c.firstReader, c.selectedReader);
+        HospitalInfo.Clientname = QLatin1String(c.client);
+        viewed.clear();
+        test::click(main, QStringLiteral("cmdExitResultE(2)")); // Refresh
+        test::clickCell(*main.mshflexHeart, 2, 1);
+    }
+
     QStringList expectedValues(const std::vector<const char *> &codes)
     {
         QStringList values;
@@ -487,13 +514,7 @@ TEST_F(HeartStation, ViewPrintsTheResultByItsLetter)
     openResults(QStringLiteral("260002"), 4);
     for (const HeartCase &c : heartCases) {
         SCOPED_TRACE(c.name);
-        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbHSResult"));
-        seed(c.letter, c.echo, c.firstReader, c.selectedReader);
-        HospitalInfo.Clientname = QLatin1String(c.client);
-        viewed.clear();
-        test::click(main, QStringLiteral("cmdExitResultE(2)")); // Refresh
-
-        test::clickCell(*main.mshflexHeart, 2, 1);
+        chooseCase(c);
         EXPECT_EQ(main.lblHEart[6]->Caption(), QStringLiteral("HS200"));
         EXPECT_EQ(main.lblHEart[10]->Caption(), QStringLiteral("Villanueva, Ramon Cruz"));
         ASSERT_TRUE(main.cmdExitResultE[1]->isEnabled());
@@ -508,6 +529,23 @@ TEST_F(HeartStation, ViewPrintsTheResultByItsLetter)
             EXPECT_EQ(viewed[i].values, expectedValues(c.values[i]));
         }
     }
+}
+
+// Every heart-station paper is a result's: without right 16 none offers printing.
+TEST_F(HeartStation, WithoutThePrintRightNoPaperOffersPrinting)
+{
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1|10"));
+    openResults(QStringLiteral("260002"), 4);
+    printViewed = true;
+    for (const HeartCase &c : heartCases) {
+        SCOPED_TRACE(c.name);
+        chooseCase(c);
+        test::click(main, QStringLiteral("cmdExitResultE(1)"));
+        ASSERT_EQ(viewed.size(), c.reports.size());
+        for (const Viewed &v : viewed)
+            EXPECT_FALSE(v.printOffered) << v.file.toStdString();
+    }
+    EXPECT_TRUE(printer.printouts().empty());
 }
 
 TEST_F(HeartStation, APackagePrintsItsExaminationsOneAfterAnother)
