@@ -104,7 +104,7 @@ void standardSetUp(InventoryBuilder &build)
         {"PT", "PHYSICAL THERAPY", ""},         {"RTS", "PULMONARY", ""},               {"NU", "NUCLEAR MEDICINE", ""},
         {"AU", "AUDIOMETRY", ""},               {"OR", "OPERATING ROOM", ""},           {"DR", "DELIVERY ROOM", ""},
         {"MD", "DOCTOR'S FEE", ""},             {"AN", "ANESTHESIA FEE", ""},           {"NS", "NURSING SERVICES", ""},
-        {"EC", "EAR CARE", ""},                 {"HC", "EYE CARE", ""},                 {"HD", "HEMODIALYSIS", ""},
+        {"EC", "EYE CARE", ""},                 {"HC", "EAR CARE", ""},                 {"HD", "HEMODIALYSIS", ""},
         {"WC", "WOMEN'S CENTER", ""},           {"RB", "ROOM AND BOARD", ""},
     }};
     for (const auto &d : departments)

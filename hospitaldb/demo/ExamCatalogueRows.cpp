@@ -147,8 +147,8 @@ const std::array otherDepartments = {
     OtherDepartmentPlan{"Nuclear Medicine", "NU"},                  OtherDepartmentPlan{"Neurology", "NE"},
     OtherDepartmentPlan{"Heart Station", "HS"},                     OtherDepartmentPlan{"Audiometry", "AU"},
     OtherDepartmentPlan{"Pulmonary", "PA"},                         OtherDepartmentPlan{"Magnetic Resonance Imaging", "MR"},
-    OtherDepartmentPlan{"Centre for Women (Mammography)", "WC"},    OtherDepartmentPlan{"EENT Clinic", "EC"},
-    OtherDepartmentPlan{"Eye Center", "HC"},                        OtherDepartmentPlan{"Hemodialysis", "HD"},
+    OtherDepartmentPlan{"Centre for Women (Mammography)", "WC"},    OtherDepartmentPlan{"Eye Care Center", "EC"},
+    OtherDepartmentPlan{"Ear Care Center", "HC"},                        OtherDepartmentPlan{"Hemodialysis", "HD"},
 };
 
 void writePricedExam(db::Connection &connection, const NewExam &exam)
