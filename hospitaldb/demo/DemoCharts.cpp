@@ -244,6 +244,35 @@ bool fits(const char *complaint, const Person &p)
     return true;
 }
 
+// Examinations of one kind of patient: a woman's (those of pregnancy of a woman of childbearing age),
+// and a baby's; any other fits anyone.
+const std::array womenExams = {"L071", "U005"};
+const std::array pregnancyExams = {"L032", "U008"};
+const std::array babyExams = {"X015", "U009"};
+
+bool fits(const Item &exam, const Person &p)
+{
+    if (listed(womenExams, exam.id))
+        return p.female && p.years() >= 15;
+    if (listed(pregnancyExams, exam.id))
+        return p.female && p.years() >= 15 && p.years() < 50;
+    if (listed(babyExams, exam.id))
+        return p.days < 365;
+    return true;
+}
+
+// The drawn examination when it fits the patient, else the next one of its list that does: no further
+// draw, so that the rest of the hospital stays as it was drawn.
+template <typename List>
+const Item &fittingExam(const List &list, const Item &drawn, const Person &p)
+{
+    const size_t first = static_cast<size_t>(&drawn - list.data());
+    for (size_t i = 0; i < list.size(); ++i)
+        if (const Item &exam = list[(first + i) % list.size()]; fits(exam, p))
+            return exam;
+    return drawn;
+}
+
 template <typename List, typename Item>
 std::vector<const Item *> fitting(const List &list, const Person &p)
 {
@@ -669,9 +698,14 @@ private:
         return s.admitted.addSecs(m_random.between(0, static_cast<int>(std::min<qint64>(stayed, 2000000000))));
     }
 
+    static Person personOf(const Stay &s)
+    {
+        return {static_cast<int>(s.born.daysTo(s.admitted.date())), s.female, s.station.section(u'-', -1)};
+    }
+
     void history(const Stay &s)
     {
-        const Person person{static_cast<int>(s.born.daysTo(s.admitted.date())), s.female, s.station.section(u'-', -1)};
+        const Person person = personOf(s);
         const std::vector<const Icd *> diagnoses = fitting<decltype(icdCodes), Icd>(icdCodes, person);
         const Icd &admitting = *m_random.pick(diagnoses);
         HistoryRow h;
@@ -733,7 +767,7 @@ private:
     // one still pending.
     void labExamination(const Stay &s, const QDateTime &when)
     {
-        const Item &exam = m_random.pick(laboratory);
+        const Item &exam = fittingExam(laboratory, m_random.pick(laboratory), personOf(s));
         RequestRow r = requestOf(s, "LB", exam, when);
         const int state = m_random.between(s.confined ? 0 : 1, 2); // pending, processed, resulted
         if (state > 0 && r.requested.addSecs(3600) < s.until) {
@@ -754,7 +788,10 @@ private:
     void radiology(const Stay &s, const QDateTime &when)
     {
         const int which = m_random.between(0, 2);
-        const Item &exam = which == 0 ? m_random.pick(xray) : which == 1 ? m_random.pick(ultrasound) : m_random.pick(ct);
+        const Person person = personOf(s);
+        const Item &exam = which == 0   ? fittingExam(xray, m_random.pick(xray), person)
+                           : which == 1 ? fittingExam(ultrasound, m_random.pick(ultrasound), person)
+                                        : fittingExam(ct, m_random.pick(ct), person);
         RequestRow r = requestOf(s, which == 0 ? "XR" : which == 1 ? "US" : "CT", exam, when);
         const bool done = r.requested.addSecs(6 * 3600) < s.until;
         if (done) {
