@@ -53,7 +53,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 45;
+constexpr int DemoGeneratorVersion = 47;
 
 const char *InfoTable = "CaretideInfo";
 
