@@ -8,9 +8,9 @@
 
 namespace caretide {
 
-StationLogEntry StationLogEntry::forOpenChart(const QString &logText)
+StationLogEntry StationLogEntry::forOpenChart(const ChartToWrite &chart, const QString &logText)
 {
-    return {Trim(loadedChart().idNum), logText, strValidUserID, strStationID};
+    return {Trim(chart.idNum()), logText, strValidUserID, strStationID};
 }
 
 void StationLogEntry::save() const

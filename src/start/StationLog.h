@@ -5,6 +5,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // One row of the station log: what was changed on a chart, by whom, at which station.
 struct StationLogEntry {
     QString idNum;   // the admission number, trimmed
@@ -13,7 +15,7 @@ struct StationLogEntry {
     QString station;
 
     // The entry for the chart open in the main window, signed by strValidUserID at strStationID.
-    static StationLogEntry forOpenChart(const QString &logText);
+    static StationLogEntry forOpenChart(const ChartToWrite &chart, const QString &logText);
 
     // Writes it through STATION..sp_Save_Station_Logs; errors reach the caller.
     void save() const;
