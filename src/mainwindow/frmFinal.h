@@ -386,13 +386,10 @@ public:
     QString strListLine;
     bool blnExamInOrders = false;
     // Puts an order into the orders list. An order entered under the STAT bypass of a department's cash
-    // basis brings its approval along: the supervisor and the reason the supervisor dialog gave. While
-    // the list holds an approval, its send writes a bill-adjustment note for each row; the approval goes
-    // with the list (Form_Initialize: after a send, a declined send, leaving the patient), so it never
-    // reaches another patient's send, and a supervisor accepted for anything else never makes one.
+    // basis carries its approval in its row (the supervisor and the reason the supervisor dialog gave),
+    // and its send writes a bill-adjustment note for that row alone; any other order carries none, so a
+    // supervisor accepted for anything else, or for a row deleted since, never makes a note.
     void addOrder(const OrderRow &order);
-    QString strBypassSupervisorID;
-    QString strBypassReason;
     void CountRequests();
     void mshflexOrders_DblClick();
     void cmdDelete_Click();
