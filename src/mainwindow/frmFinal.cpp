@@ -96,12 +96,11 @@ void frmFinal::Timer1_Timer()
     Timer1->setEnabled(false);
     setLoadedChart({}); // the nurse chooses again: nothing is written for the chart left
     blnSkipPatientList = true;
-    // Orders still in the list belong to the chart being left (every way out offers them first): they
-    // go with the request side's reset, never to the next patient's send.
-    if (hasUnsentOrders()) {
-        Form_Initialize();
-        CountRequests();
-    }
+    // Every road off a chart passes here. Whatever the request side holds belongs to the chart being left
+    // (every way out offers unsent orders first): it goes with the request side's reset, orders or not,
+    // and never reaches the next patient.
+    Form_Initialize();
+    CountRequests();
 
     frmPatientList &list = frmPatientList::instance();
     list.ShowModal();
