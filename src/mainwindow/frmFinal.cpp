@@ -15,6 +15,7 @@
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/frmSOP.h"
+#include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramState.h"
 #include "platform/Sound.h"
@@ -112,9 +113,16 @@ void frmFinal::Timer1_Timer()
     }
 
     tmrRefresh->setEnabled(true);
-    Load_PatientChart();
-    Get_VitalSigns();
-    Confirm_RoomTransfer();
+    if (Load_PatientChart()) {
+        Get_VitalSigns();
+        // A transfer to confirm comes before any work: a chart whose notice cannot be read or settled
+        // does not stay open unconfirmed.
+        try {
+            Confirm_RoomTransfer();
+        } catch (const Error &e) {
+            Refuse_PatientChart(failedChartText(Trim(loadedChart().idNum), e.description()));
+        }
+    }
     tmrDCRInstructions->setEnabled(true);
 }
 
