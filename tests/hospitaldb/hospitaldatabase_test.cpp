@@ -132,7 +132,8 @@ TEST(HospitalDatabase, NoRoadLeavesADatabaseFileInTheWorkingFolder)
         } catch (const Error &) {
             // refused: what matters is what it left behind
         }
-        EXPECT_EQ(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_EQ(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ').toStdString(), "")
+            << "left in the working folder";
     }
     QDir::setCurrent(before);
 }
