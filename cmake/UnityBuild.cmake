@@ -55,6 +55,7 @@ set(CARETIDE_UNITY_APART
   src/medication/frmReturn_Post.cpp
   src/medication/frmTranscriptionStatus.cpp
   src/medication/frmTranscription_Entry.cpp
+  src/platform/db/OdbcConnection.cpp
   src/platform/forms/PopupMenu.cpp
   src/platform/reports/ReportTemplate.cpp
   src/requests/entry/LabProfiles.cpp
