@@ -30,7 +30,7 @@ public:
 
     const T &operator[](size_t place) const { return entry(place, "entry"); }
     const T &at(size_t place) const { return entry(place, "entry"); }
-    const T &front() const { return entry(0, "first entry"); }
+    const T &front() const { return this->empty() ? none("first entry", -1) : Base::front(); }
     const T &back() const { return this->empty() ? none("last entry", -1) : Base::back(); }
 
 private:
@@ -53,8 +53,8 @@ public:
 
     const QString &operator[](qsizetype place) const { return entry(place, "entry"); }
     const QString &at(qsizetype place) const { return entry(place, "entry"); }
-    const QString &first() const { return entry(0, "first entry"); }
-    const QString &front() const { return entry(0, "first entry"); }
+    const QString &first() const { return isEmpty() ? none("first entry", -1) : QStringList::first(); }
+    const QString &front() const { return first(); }
     const QString &last() const { return isEmpty() ? none("last entry", -1) : QStringList::last(); }
     const QString &back() const { return last(); }
 
