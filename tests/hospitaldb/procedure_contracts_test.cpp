@@ -212,7 +212,7 @@ TEST(ProcedureContracts, TheValuesOfACallAreCountedInTheCode)
 
 // The tests hold the running program to the table by watching every call and every read of a result (the
 // test support turns the watch on for each test): a test whose code breaks the table fails, naming it,
-// rather than passing unwatched. A server's result may carry more columns than the Part names, as the
+// rather than passing unwatched. A server's result may carry more columns than the table gives, as the
 // hand-made result below does; the others come from the test hospital's own procedures.
 TEST(ProcedureContracts, TheWatchFailsATestThatCallsOrReadsWhatTheTableDoesNotGive)
 {
@@ -235,14 +235,14 @@ TEST(ProcedureContracts, TheWatchFailsATestThatCallsOrReadsWhatTheTableDoesNotGi
         std::function<void()> wrong;
         const char *failure;
     } cases[] = {
-        {"a column the server returns beyond the Part's, read by name", [&] { verified.value(QStringLiteral("Discount")); },
+        {"a column the server returns beyond the table's, read by name", [&] { verified.value(QStringLiteral("Discount")); },
          "reads the column Discount of STATION..sp_VerifyNurse_Charges, which the table does not give"},
-        {"a column the Part names, read by its place", [&] { verified.value(0); }, "by its place, where the Part names it Amount"},
+        {"a named column, read by its place", [&] { verified.value(0); }, "reads column 0 of STATION..sp_VerifyNurse_Charges by its place"},
         {"any column of a procedure that answers only with rows", [&] { confined.value(0); }, "whose columns the table does not give"},
         {"a procedure the table does not hold", [&] { calling("STATION..sp_Nurse_NoSuchProcedure", {}); },
          "which the table of the hospital's procedures does not hold"},
-        {"a call with fewer values than the Part gives", [&] { calling("STATION..sp_Validate_Patient", {QStringLiteral("MED2")}); },
-         "with 1 values, where its Part gives 2"},
+        {"a call with fewer values than the table gives", [&] { calling("STATION..sp_Validate_Patient", {QStringLiteral("MED2")}); },
+         "calls STATION..sp_Validate_Patient with 1 values"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
