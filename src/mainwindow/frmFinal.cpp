@@ -149,7 +149,7 @@ void frmFinal::Close_Chart()
     if (!offerUnsentOrders())
         return; // the nurse was told the orders stay; the chart stays with them
     Timer1->setEnabled(true);
-    Form_Load(); // the orders not sent go with the reset
+    reopen(); // the orders not sent go with the reset
 }
 
 void frmFinal::cmdExit_Click()
