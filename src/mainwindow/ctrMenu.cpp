@@ -256,7 +256,7 @@ void ctrMenu::LeavePatient()
     if (!main.offerUnsentOrders())
         return; // the nurse was told the orders stay; the chart stays with them
     main.Timer1->setEnabled(true);
-    main.Form_Load();
+    main.reopen();
     main.CountRequests();
 }
 

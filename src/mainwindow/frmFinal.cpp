@@ -16,6 +16,7 @@
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/frmSOP.h"
+#include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramState.h"
 #include "platform/Sound.h"
@@ -94,12 +95,11 @@ void frmFinal::Timer1_Timer()
     Timer1->setEnabled(false);
     setLoadedChart({}); // the nurse chooses again: nothing is written for the chart left
     blnSkipPatientList = true;
-    // Orders still in the list belong to the chart being left (every way out offers them first): they
-    // go with the request side's reset, never to the next patient's send.
-    if (hasUnsentOrders()) {
-        Form_Initialize();
-        CountRequests();
-    }
+    // Every road off a chart passes here. Whatever the request side holds belongs to the chart being left
+    // (every way out offers unsent orders first): it goes with the request side's reset, orders or not,
+    // and never reaches the next patient.
+    Form_Initialize();
+    CountRequests();
 
     frmPatientList &list = frmPatientList::instance();
     list.ShowModal();
@@ -111,9 +111,16 @@ void frmFinal::Timer1_Timer()
     }
 
     tmrRefresh->setEnabled(true);
-    Load_PatientChart();
-    Get_VitalSigns();
-    Confirm_RoomTransfer();
+    if (Load_PatientChart()) {
+        Get_VitalSigns();
+        // A transfer to confirm comes before any work: a chart whose notice cannot be read or settled
+        // does not stay open unconfirmed.
+        try {
+            Confirm_RoomTransfer();
+        } catch (const Error &e) {
+            Refuse_PatientChart(failedChartText(Trim(loadedChart().idNum), e.description()));
+        }
+    }
     tmrDCRInstructions->setEnabled(true);
 }
 
@@ -142,7 +149,7 @@ void frmFinal::Close_Chart()
     if (!offerUnsentOrders())
         return; // the nurse was told the orders stay; the chart stays with them
     Timer1->setEnabled(true);
-    Form_Load(); // the orders not sent go with the reset
+    reopen(); // the orders not sent go with the reset
 }
 
 void frmFinal::cmdExit_Click()

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -94,6 +95,48 @@ TEST(HospitalDatabase, OpeningAMissingFolderNamesTheFile)
         EXPECT_TRUE(e.description().contains(QStringLiteral("hospital.db"))) << e.description().toStdString();
         EXPECT_TRUE(e.description().contains(QStringLiteral("does not exist")));
     }
+}
+
+// A hospital database is made only in the folder it is asked for, and opening one never makes a file:
+// whatever the working folder, a folder that is not there, or none at all, is refused and leaves the
+// working folder as it was (no empty hospital.db, STATION.db, ... beside whatever the program was started from).
+TEST(HospitalDatabase, NoRoadLeavesADatabaseFileInTheWorkingFolder)
+{
+    QTemporaryDir working;
+    const test::TestDatabase elsewhere;
+    const QString hospital = elsewhere.folder();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const auto tool = [](const QStringList &args) {
+        QProcess process;
+        process.start(QStringLiteral(CARETIDE_BIN_DIR "/caretide-hospitaldb"), args);
+        process.waitForFinished(60000);
+    };
+    const struct {
+        const char *road;
+        std::function<void()> run;
+    } roads[] = {
+        {"opening no folder", [] { open(QString()); }},
+        {"opening the working folder", [] { open(QStringLiteral(".")); }},
+        {"opening a folder that is not there", [] { open(QStringLiteral("hospital")); }},
+        {"opening the files by their names alone", [] { db::EmbeddedConnection::open(QString(), databaseNames()); }},
+        {"asking what a folder holds", [] { inspect(QString()); inspect(QStringLiteral("hospital")); }},
+        {"creating in no folder", [] { create(QString(), Scale::Test); }},
+        {"opening a database elsewhere", [&] { open(hospital)->execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation")); }},
+        {"the tool describing no folder", [&] { tool({QStringLiteral("describe"), QString()}); }},
+        {"the tool describing a folder that is not there", [&] { tool({QStringLiteral("describe"), QStringLiteral("hospital")}); }},
+    };
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        try {
+            r.run();
+        } catch (const Error &) {
+            // refused: what matters is what it left behind
+        }
+        EXPECT_EQ(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ').toStdString(), "")
+            << "left in the working folder";
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(HospitalDatabase, EnsureDemoCreatesThenKeepsThenRebuildsAnOlderOne)

@@ -37,7 +37,7 @@ const QString EveryRight = QStringLiteral("|1|2|3|4|5|6|8|9|10|11|12|16|17|19");
 
 class GatedWorkRoads;
 
-struct Road {
+struct GatedRoad {
     const char *work;
     const char *road;
     const char *lacking;   // the rights the nurse lacks, as "4|5"
@@ -45,10 +45,10 @@ struct Road {
     std::function<void(GatedWorkRoads &)> go;
     QStringList refusal;   // shown, in order
 };
-void PrintTo(const Road &r, std::ostream *os) { *os << r.work << " by " << r.road; }
+void PrintTo(const GatedRoad &r, std::ostream *os) { *os << r.work << " by " << r.road; }
 
 // Nurse 1001 at MED2 with every everyday right but the road's; printouts go to PDF files.
-class GatedWorkRoads : public test::MainWindowTest, public ::testing::WithParamInterface<Road> {
+class GatedWorkRoads : public test::MainWindowTest, public ::testing::WithParamInterface<GatedRoad> {
 public:
     // The roads of the table work the window as the nurse does.
     using MainWindowTest::chart;
@@ -170,7 +170,7 @@ public:
 
 TEST_P(GatedWorkRoads, RefuseWithTheWorksOwnWordsAndDoNothing)
 {
-    const Road &r = GetParam();
+    const GatedRoad &r = GetParam();
     const long long before = written();
     r.go(*this);
     EXPECT_EQ(messages.prompts(), r.refusal);
@@ -192,15 +192,15 @@ using T = GatedWorkRoads;
 INSTANTIATE_TEST_SUITE_P(
     ChartMenuAndKeys, GatedWorkRoads,
     ::testing::Values(
-        Road{"discharge order", "chart menu", "6", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(6); }, {NoDischargeOrder}},
-        Road{"discharge order", "F9", "6", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F9); }, {NoDischargeOrder}},
-        Road{"discharge order", "an assistive tool's press on the menu", "6", false,
+        GatedRoad{"discharge order", "chart menu", "6", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(6); }, {NoDischargeOrder}},
+        GatedRoad{"discharge order", "F9", "6", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F9); }, {NoDischargeOrder}},
+        GatedRoad{"discharge order", "an assistive tool's press on the menu", "6", false,
              [](T &t) {
                  t.openChart(QStringLiteral("260004"));
                  t.pressThroughAssistiveTool(t.main.ctrMenu1->cmdMenu[6]);
              },
              {NoDischargeOrder}},
-        Road{"discharge order with a request pending", "F9", "", false,
+        GatedRoad{"discharge order with a request pending", "F9", "", false,
              [](T &t) {
                  t.pendingRequest(QStringLiteral("260004"));
                  t.openChart(QStringLiteral("260004"));
@@ -208,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {QStringLiteral("You can't send discharge order at this time.There are still pending requests.\r\nPlease cancel pending "
                              "requests first or notify concerned cost centers to process requests for this patient.")}},
-        Road{"central-supply request", "chart menu", "1", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(3); }, {NoSupplies}},
-        Road{"central-supply request", "F7", "1", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F7); }, {NoSupplies}},
-        Road{"central-supply request for a patient central supply cleared", "F7", "", false,
+        GatedRoad{"central-supply request", "chart menu", "1", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(3); }, {NoSupplies}},
+        GatedRoad{"central-supply request", "F7", "1", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F7); }, {NoSupplies}},
+        GatedRoad{"central-supply request for a patient central supply cleared", "F7", "", false,
              [](T &t) {
                  t.services().clearance(QStringLiteral("260004"), QStringLiteral("CS"), at(10, 7));
                  t.openChart(QStringLiteral("260004"));
@@ -218,24 +218,24 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {QStringLiteral("Patient is already cleared by (Central Supply Department). If you have requests to make, notify the "
                              "Billing staff immediately for further instructions.")}},
-        Road{"medicine request", "F6", "1", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F6); },
+        GatedRoad{"medicine request", "F6", "1", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F6); },
              {QStringLiteral("Sorry, you don't have access right to Request Medicines!")}},
-        Road{"discharge or room transfer", "chart menu", "4|5", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(9); }, {NoTransfer}},
-        Road{"discharge or room transfer", "F8", "4|5", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F8); }, {NoTransfer}},
-        Road{"post charges", "chart menu", "3", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(0); },
+        GatedRoad{"discharge or room transfer", "chart menu", "4|5", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(9); }, {NoTransfer}},
+        GatedRoad{"discharge or room transfer", "F8", "4|5", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F8); }, {NoTransfer}},
+        GatedRoad{"post charges", "chart menu", "3", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(0); },
              {QStringLiteral("Sorry, you don't have access right for Post Charges!")}},
-        Road{"cash assessment", "chart menu", "9", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(1); },
+        GatedRoad{"cash assessment", "chart menu", "9", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(1); },
              {QStringLiteral("Sorry, you don't have access right for Cash Assessment!")}},
-        Road{"new diet", "chart menu", "6", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(11); },
+        GatedRoad{"new diet", "chart menu", "6", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(11); },
              {QStringLiteral("Sorry, you don't have access right to Post New Diet!")}},
-        Road{"admitting diagnosis", "chart menu, after a validation", "8", false,
+        GatedRoad{"admitting diagnosis", "chart menu, after a validation", "8", false,
              [](T &t) {
                  t.openChart(QStringLiteral("260004"));
                  t.validatedBy(QStringLiteral("1001"));
                  t.menu(8);
              },
              {QStringLiteral("Sorry, you don't have access right to enter Admitting Diagnosis!")}},
-        Road{"statement of account", "F11", "19", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F11); },
+        GatedRoad{"statement of account", "F11", "19", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F11); },
              {QStringLiteral("Sorry, you don't have access right to View Statement Of Account!")}}),
     [](const auto &info) { return std::to_string(info.index); });
 
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     UndoingATransfer, GatedWorkRoads,
     ::testing::Values(
         // The nurse holds the discharge right, so the window opens for her; she has no right to transfer.
-        Road{"undoing a room transfer", "F8, the notices, Revoke Request", "5", false,
+        GatedRoad{"undoing a room transfer", "F8, the notices, Revoke Request", "5", false,
              [](T &t) {
                  t.outgoingNotice();
                  t.openChart(QStringLiteral("260004"));
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                  t.key(Qt::Key_F8);
              },
              {NoUndo}},
-        Road{"undoing a room transfer", "chart menu, the notices, Revoke Request", "5", false,
+        GatedRoad{"undoing a room transfer", "chart menu, the notices, Revoke Request", "5", false,
              [](T &t) {
                  t.outgoingNotice();
                  t.openChart(QStringLiteral("260004"));
@@ -264,9 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TabsAndTheirButtons, GatedWorkRoads,
     ::testing::Values(
-        Road{"scheduling an operation", "its tab", "12", false, [](T &t) { t.openChart(QStringLiteral("260002")); t.main.tabSSTab1->setTab(7); },
+        GatedRoad{"scheduling an operation", "its tab", "12", false, [](T &t) { t.openChart(QStringLiteral("260002")); t.main.tabSSTab1->setTab(7); },
              {QStringLiteral("Sorry you don't have access right to Schedule Operation!")}},
-        Road{"scheduling an operation", "the tab's Save, the right taken while the tab is open", "12", true,
+        GatedRoad{"scheduling an operation", "the tab's Save, the right taken while the tab is open", "12", true,
              [](T &t) {
                  t.openChart(QStringLiteral("260002"));
                  t.main.tabSSTab1->setTab(7);
@@ -274,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
                  test::click(t.main, QStringLiteral("cmdSaveSchedule(0)"));
              },
              {QStringLiteral("Sorry you don't have access right to Schedule Operation!")}},
-        Road{"viewing results", "its tab", "10", false, [](T &t) { t.openChart(QStringLiteral("260002")); t.main.tabSSTab1->setTab(2); },
+        GatedRoad{"viewing results", "its tab", "10", false, [](T &t) { t.openChart(QStringLiteral("260002")); t.main.tabSSTab1->setTab(2); },
              {QStringLiteral("Sorry you don't have access right to View Results!")}},
-        Road{"viewing results", "the laboratory table's Print, the right taken while the table is shown", "10", true,
+        GatedRoad{"viewing results", "the laboratory table's Print, the right taken while the table is shown", "10", true,
              [](T &t) {
                  t.labResult();
                  t.openChart(QStringLiteral("260002"));
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                  test::click(t.main, QStringLiteral("cmdPrintTab"));
              },
              {QStringLiteral("Sorry you don't have access right to View Results!")}},
-        Road{"the patient profile", "the clinical summary's View, the right taken while the profile is open", "11", true,
+        GatedRoad{"the patient profile", "the clinical summary's View, the right taken while the profile is open", "11", true,
              [](T &t) {
                  t.openChart(QStringLiteral("260002"));
                  t.main.tabSSTab1->setTab(5);
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                  test::click(t.main, QStringLiteral("cmdViewSummary"));
              },
              {QStringLiteral("Sorry you don't have access right to Update Patient Profile!")}},
-        Road{"discharge", "the discharge window's Discharge, the right taken while it is open", "4", true,
+        GatedRoad{"discharge", "the discharge window's Discharge, the right taken while it is open", "4", true,
              [](T &t) {
                  t.openChart(QStringLiteral("260004"));
                  t.inWindow("frmDischargeMenu", [&t](Form &f) {
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                  t.menu(9);
              },
              {NoDischarge}},
-        Road{"discharge", "the ready-for-discharge list's Discharge, the right taken while it is open", "4", true,
+        GatedRoad{"discharge", "the ready-for-discharge list's Discharge, the right taken while it is open", "4", true,
              [](T &t) {
                  t.db.build().setHospitalInfo(QStringLiteral("IsAllowNurseToDischarge"), true);
                  hospitaldb::DischargeNoticeRow n;
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Printing, GatedWorkRoads,
     ::testing::Values(
-        Road{"printing a result", "the report viewer's Print, the right taken while the result is shown", "16", true,
+        GatedRoad{"printing a result", "the report viewer's Print, the right taken while the result is shown", "16", true,
              [](T &t) {
                  t.heartResult();
                  t.openChart(QStringLiteral("260002"));
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                  test::click(t.main, QStringLiteral("cmdExitResultE(1)"));
              },
              {NoPrintResult}},
-        Road{"printing a result", "the laboratory result window's Print, the right taken while it is shown", "16", true,
+        GatedRoad{"printing a result", "the laboratory result window's Print, the right taken while it is shown", "16", true,
              [](T &t) {
                  t.labResult();
                  t.openChart(QStringLiteral("260002"));
@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                  test::click(t.main, QStringLiteral("cmdLabView(0)"));
              },
              {NoPrintResult}},
-        Road{"printing a result", "the verified results' Print Tagged", "16", false,
+        GatedRoad{"printing a result", "the verified results' Print Tagged", "16", false,
              [](T &t) {
                  t.waitingXray();
                  t.inWindow("frmAutoPrint", [](Form &f) {
@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                  frmAutoPrint::instance().ShowModal();
              },
              {NoPrintResult}},
-        Road{"printing a result", "the verified results' Print All", "16", false,
+        GatedRoad{"printing a result", "the verified results' Print All", "16", false,
              [](T &t) {
                  t.waitingXray();
                  t.inWindow("frmAutoPrint", [](Form &f) {
@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                  frmAutoPrint::instance().ShowModal();
              },
              {NoPrintResult}},
-        Road{"printing the statement of account", "the report viewer's Print, the right taken while it is shown", "17", true,
+        GatedRoad{"printing the statement of account", "the report viewer's Print, the right taken while it is shown", "17", true,
              [](T &t) {
                  t.openChart(QStringLiteral("260004"));
                  t.inViewer([&t](reports::ReportViewer &v) {
@@ -399,25 +399,25 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Requests, GatedWorkRoads,
     ::testing::Values(
-        Road{"requesting laboratory examinations", "ticking the list", "1", false,
+        GatedRoad{"requesting laboratory examinations", "ticking the list", "1", false,
              [](T &t) {
                  t.openChart(QStringLiteral("260004"));
                  test::clickLine(*t.main.lstListLaboratory, 0);
              },
              {QStringLiteral("Sorry you don't have access right to Request Laboratory Exams!")}},
-        Road{"requesting x-ray examinations", "the search button", "1", false,
+        GatedRoad{"requesting x-ray examinations", "the search button", "1", false,
              [](T &t) {
                  t.openChart(QStringLiteral("260004"));
                  test::click(t.main, QStringLiteral("cmdXrayMore"));
              },
              {QStringLiteral("Sorry you don't have access right to Request Xray Exams!")}},
-        Road{"requesting from other departments", "the list", "1", false,
+        GatedRoad{"requesting from other departments", "the list", "1", false,
              [](T &t) {
                  t.openChart(QStringLiteral("260004"));
                  test::clickLine(*t.main.lstListOthers, 0);
              },
              {QStringLiteral("Sorry you don't have access right to Request Exams!")}},
-        Road{"cancelling a request", "a double-click on the pending list", "2", false,
+        GatedRoad{"cancelling a request", "a double-click on the pending list", "2", false,
              [](T &t) {
                  t.pendingRequest(QStringLiteral("260004"));
                  t.openChart(QStringLiteral("260004"));

@@ -365,7 +365,7 @@ void frmDischargeMenu::Reset_Chart()
     if (!main.offerUnsentOrders(true))
         return;
     main.Timer1->setEnabled(true);
-    main.Form_Load();
+    main.reopen();
     main.tabSSTab1->setTab(0);
     main.CountRequests();
 }

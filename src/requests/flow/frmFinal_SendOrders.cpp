@@ -1,6 +1,6 @@
 // Sending the orders list to the departments, and the laboratory request form of a send.
 //
-// A send is one transaction: the log-book rows, the laboratory work rows, the supervisor's bill notes
+// A send is one transaction: the log-book rows, the laboratory work rows, the supervisors' bill notes
 // and the direct charging reach the database together or not at all, so that a failure midway leaves
 // every order in the grid to be sent again instead of losing the rows after the failing one. Before it
 // writes, it checks again that no order is pending already (another terminal may have sent it since it
@@ -154,7 +154,6 @@ bool frmFinal::Save_Orders(const ChartToWrite &chart)
         for (int r = 1; r < mshflexOrders->Rows(); ++r)
             rows.push_back(readOrderRow(*mshflexOrders, r));
         const QString idNum = Trim(chart.idNum());
-        const QString supervisor = strBypassSupervisorID;
 
         db::Transaction send(sharedConnection());
         lockAdmission(chart);
@@ -177,7 +176,8 @@ bool frmFinal::Save_Orders(const ChartToWrite &chart)
             if (!charged.contains(dept)
                 && (dept == QLatin1String("XR") || dept == QLatin1String("US") || dept == QLatin1String("CT") || dept == QLatin1String("HS")))
                 charged.push_back(dept);
-            if (!supervisor.isEmpty()) {
+            // Only a row entered under a supervisor's STAT bypass carries an approval, and it is noted.
+            if (const QString supervisor = Trim(row.supervisor); !supervisor.isEmpty()) {
                 BillAdjustEntry note;
                 note.RevenueID = dept;
                 note.ItemID = Trim(row.code);
@@ -185,7 +185,7 @@ bool frmFinal::Save_Orders(const ChartToWrite &chart)
                 note.SupervisorID = supervisor;
                 note.Quantity = 1; // the note stands for the request, whatever its quantity
                 note.Refnum = Trim(pendingRequestNum(idNum, dept, Trim(row.code)));
-                note.Remarks = strBypassReason + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
+                note.Remarks = Trim(row.supervisorReason) + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
                 appendBillAdjustment(chart, note);
             }
         }

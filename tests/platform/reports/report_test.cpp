@@ -128,6 +128,7 @@ TEST_F(ReportEngine, LongListsRunOverPagesWithHeadingsAndPageNumbersOnEach)
     ASSERT_GT(count, 3);
     for (int p = 0; p < count; ++p) {
         const QStringList page = lines(pages.pages[static_cast<size_t>(p)]);
+        ASSERT_GE(page.size(), 3) << "page " << p + 1;
         EXPECT_EQ(page.first(), QStringLiteral("Numbers"));
         EXPECT_EQ(page[1], QStringLiteral("Number  Amount")) << "page " << p + 1;
         EXPECT_EQ(page.last(), QStringLiteral("Page %1 of %2").arg(p + 1).arg(count));
