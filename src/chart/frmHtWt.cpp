@@ -135,7 +135,7 @@ void frmHtWt::Save_HeightWeight()
         };
         const auto outcome = writeOverLoaded(*chart, opened, stored, [&] {
             saveHeightWeight(*chart, height, weight);
-            StationLogEntry::forOpenChart(*chart, heightWeightLogText(m_oldHeight, m_oldWeight, height, weight)).save();
+            saveStationLog(*chart, heightWeightLogText(m_oldHeight, m_oldWeight, height, weight));
         });
         if (!outcome.written) {
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The height or weight of this patient was changed at another terminal meanwhile.")));

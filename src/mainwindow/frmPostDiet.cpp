@@ -190,7 +190,7 @@ void frmPostDiet::Save_Diet()
         const QString idNum = Trim(chart->idNum());
         const auto outcome = writeOverLoaded(*chart, m_dietRead, [&] { return currentDiet(idNum); }, [&] {
             appendDiet(*chart, posting);
-            StationLogEntry::forOpenChart(*chart, dietLogText(txtOldDiet->Text(), m_oldRemarks, txtNewDiet->Text(), txtRemarks->Text())).save();
+            saveStationLog(*chart, dietLogText(txtOldDiet->Text(), m_oldRemarks, txtNewDiet->Text(), txtRemarks->Text()));
         });
         if (!outcome.written) {
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The diet of this patient was changed at another terminal meanwhile.")));

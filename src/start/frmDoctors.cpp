@@ -246,7 +246,7 @@ void frmDoctors::Save_Doctors()
     try {
         const auto outcome = writeOverLoaded(*chart, m_slotsRead, [&] { return storedSlots(idNum); }, [&] {
             updatePatientDoctors(*chart, codes);
-            StationLogEntry::forOpenChart(*chart, doctorsLogText(codes)).save();
+            saveStationLog(*chart, doctorsLogText(codes));
         });
         if (!outcome.written) {
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The doctors of this patient were changed at another terminal meanwhile.")));

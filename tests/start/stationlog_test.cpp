@@ -27,7 +27,7 @@ TEST_F(StationLog, TheOpenChartsEntryIsWrittenWithTheValidatedUser)
     frmFinal::instance().txtId->setText(QStringLiteral(" 260002 "));
     strValidUserID = QStringLiteral("1001 ");
     for (const auto &hostile : test::hostileTexts())
-        StationLogEntry::forOpenChart(test::chartThroughTheDoor(), hostile.text).save();
+        saveStationLog(test::chartThroughTheDoor(), hostile.text);
 
     const db::Recordset rows = db.connection().execute(
         QStringLiteral("SELECT IDNum, LogText, UserID, StationID, LogDate FROM STATION..tbNurseStationLogs ORDER BY LogID"));
