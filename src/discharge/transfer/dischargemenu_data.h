@@ -65,7 +65,8 @@ struct NoticeAction {
 };
 // Settles the notice in one transaction that first finds it still pending, under a lock held to the
 // commit. False, with nothing written, when it was settled already (at another station meanwhile);
-// ChangedMeanwhile, with nothing kept, when the procedure left it pending.
+// ChangedMeanwhile, with nothing kept, when the procedure left it pending. Not a write for the open chart:
+// the notice is one of the station's list, of any of its patients, and the admission is the list's.
 bool settleNotice(const AdmissionToWrite &admission, const NoticeAction &notice);
 
 // Moves the confined admission into the room at that moment ("MM/DD/YYYY hh:mm:ss AM/PM"), by the user, at

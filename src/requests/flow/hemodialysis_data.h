@@ -59,7 +59,8 @@ db::Recordset listHemodialysisRequests(const QString &StationID);
 // Revokes the notification of the list's key (its second column); the unit's procedure decides what
 // becomes of a notification it has worked already. The station's list is read before and after the
 // call: a notification no longer listed, or listed the same after the call (the unit's procedure left it
-// as it was), throws ChangedMeanwhile and nothing is kept.
+// as it was), throws ChangedMeanwhile and nothing is kept. Not a write for the open chart: the
+// notification is a line of the unit's list, which the window ties to no admission.
 void revokeHemodialysisRequest(const QString &StationID, const QString &RequestNum);
 
 } // namespace caretide
