@@ -134,9 +134,12 @@ int measure(const QStringList &arguments)
                     grid.setTextMatrix(r + 1, c + 1, cells[c]);
             }
             bool sent = false;
+            const std::optional<ChartToWrite> chart = chartToWrite(window);
+            if (!chart)
+                qFatal("no chart to send the requests of %s for", qPrintable(idNum));
             {
                 const bench::KeepNothing keepNothing(cn);
-                sendMs += bench::timedAction(QStringLiteral("a pharmacy request of 20 rows sent"), [&] { sent = window.Send_Requests(); });
+                sendMs += bench::timedAction(QStringLiteral("a pharmacy request of 20 rows sent"), [&] { sent = window.Send_Requests(*chart); });
             }
             if (!sent)
                 qFatal("the requests of %s were not sent", qPrintable(idNum));

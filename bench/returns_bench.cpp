@@ -7,6 +7,8 @@
 #include "components/DispenseLog/DispensedItems.h"
 #include "components/MedData/MedItem.h"
 #include "components/PersonData/PersonInfo.h"
+#include "mainwindow/ChartState.h"
+#include "mainwindow/frmFinal.h"
 #include "medication/frmListPosted.h"
 #include "medication/returns_data.h"
 #include "platform/controls/FlexGrid.h"
@@ -69,7 +71,12 @@ int measure(const QStringList &arguments)
     }
     const QString idNum = out.at(0, 0).toString();
     objPersonInfo->LoadInfo(idNum);
-    ReturnPosting posting{objPersonInfo->HospitalNumber, idNum, objPersonInfo->Doctor,
+    // The patient's chart open, and handed to the posting by the door as the window's post asks it.
+    setLoadedChart({idNum, objPersonInfo->HospitalNumber, QString()});
+    const std::optional<ChartToWrite> chart = chartToWrite(frmFinal::instance());
+    if (!chart)
+        qFatal("no chart to post the return of %s for", qPrintable(idNum));
+    ReturnPosting posting{objPersonInfo->Doctor,
                           objPersonInfo->RoomNumber + QStringLiteral(" - ") + objPersonInfo->Room,
                           QStringLiteral("1001"), QString(), QStringLiteral("NOT USED"), QStringLiteral("MED2"), {}};
     for (int r = 0; r < Lines; ++r)
@@ -79,7 +86,7 @@ int measure(const QStringList &arguments)
     {
         const bench::KeepNothing keepNothing(cn);
         const QString shown = objMedItem->Drug().ChargeSlip().CurrentCreditMemo();
-        postMs = bench::timedAction(QStringLiteral("a return of 10 lines posted"), [&] { postReturn(posting, shown, objMedItem->Drug(), *objDispensedItems); });
+        postMs = bench::timedAction(QStringLiteral("a return of 10 lines posted"), [&] { postReturn(*chart, posting, shown, objMedItem->Drug(), *objDispensedItems); });
     }
     bench::handBack(QStringLiteral("post"), postMs);
     forms::ModalSeam::clear();

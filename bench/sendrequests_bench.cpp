@@ -73,9 +73,12 @@ int measure(const QStringList &arguments)
         fill(main, bench::pendingRequests(cn, idNum));
         const long long before = cn.statementsRun();
         bool sent = false;
+        const std::optional<ChartToWrite> chart = chartToWrite(main);
+        if (!chart)
+            qFatal("no chart to send the orders of %s for", qPrintable(idNum));
         {
             const bench::KeepNothing keepNothing(cn);
-            ms += bench::timedAction(QStringLiteral("a request of 20 rows sent"), [&] { sent = main.Save_Orders(); });
+            ms += bench::timedAction(QStringLiteral("a request of 20 rows sent"), [&] { sent = main.Save_Orders(*chart); });
             statements += cn.statementsRun() - before;
         }
         if (!sent)

@@ -65,9 +65,9 @@ std::optional<QString> assessmentLineStatus(AssessmentForm form, const QString &
     return std::nullopt;
 }
 
-void revokeAssessment(const QString &idNum, const QString &key, const std::optional<AssessmentRevoker> &revoker)
+void revokeAssessment(const ChartToWrite &chart, const QString &key, const std::optional<AssessmentRevoker> &revoker)
 {
-    QVariantList values{idNum, key};
+    QVariantList values{chart.idNum(), key};
     if (revoker)
         values << revoker->userID << revoker->reason;
     sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), values);
@@ -104,7 +104,7 @@ void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::Fl
     }
 }
 
-bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row, AssessmentForm form)
+bool Revoke_ListedAssessment(const ChartToWrite &chart, const controls::FlexGrid &list, int row, AssessmentForm form)
 {
     if (row < 1 || row >= list.Rows())
         return false;
@@ -135,7 +135,7 @@ bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &lis
         // Under the admission's lock, which every station's revoke takes first, the status read again
         // holds until the revoke is written.
         CheckedRevoke<std::optional<QString>> steps;
-        steps.read = [&] { return assessmentLineStatus(form, idNum, line.key); };
+        steps.read = [&] { return assessmentLineStatus(form, chart.idNum(), line.key); };
         steps.refuse = [](const std::optional<QString> &now) {
             if (!now)
                 throw ChangedMeanwhile(QStringLiteral("The assessment is no longer listed: it was changed at another terminal meanwhile."));
@@ -144,9 +144,9 @@ bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &lis
             if (*now == Given)
                 throw ChangedMeanwhile(QStringLiteral("The assessment was processed by the cashier meanwhile."));
         };
-        steps.revoke = [&] { revokeAssessment(idNum, line.key, revoker); };
+        steps.revoke = [&] { revokeAssessment(chart, line.key, revoker); };
         steps.unchanged = QStringLiteral("The assessment was not revoked: it is listed as before.");
-        checkedRevoke(idNum, steps);
+        checkedRevoke(chart, steps);
     } catch (const ChangedMeanwhile &change) {
         tellChangedMeanwhile(change);
     } catch (const Error &e) {

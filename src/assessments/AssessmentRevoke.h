@@ -44,7 +44,7 @@ struct AssessmentRevoker {
 
 // STATION..sp_Nurse_Revoke_Assessment: revokes the open lines of the assessment that holds the list line
 // `key`; with the revoker (cash) also sent. The procedure returns nothing.
-void revokeAssessment(const QString &idNum, const QString &key, const std::optional<AssessmentRevoker> &revoker);
+void revokeAssessment(const ChartToWrite &chart, const QString &key, const std::optional<AssessmentRevoker> &revoker);
 
 // Reprint of the list's row `row`: refused for a revoked assessment; the signer; nothing when slips are
 // not printed; the slip with the list's number and date, "REPRINTED COPY" and, on a clinical slip, the
@@ -56,6 +56,6 @@ void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::Fl
 // you want to Cancel Transaction?", the line's status read again in the revoke's transaction, and the
 // statement. True when the list must be read again: the revoke was sent, the cashier or another terminal
 // settled the assessment meanwhile, or it failed; every refusal and failure is shown to the nurse.
-bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &list, int row, AssessmentForm form);
+bool Revoke_ListedAssessment(const ChartToWrite &chart, const controls::FlexGrid &list, int row, AssessmentForm form);
 
 } // namespace caretide

@@ -62,7 +62,7 @@ std::vector<AssessmentRow> assessmentRows(const controls::FlexGrid &grid)
 
 QVariantList AssessmentLineEntry(const AssessmentPosting &posting, const AssessmentRow &row)
 {
-    QVariantList values{posting.hospNum,         posting.idNum,         posting.patientName, posting.serverTime,
+    QVariantList values{posting.chart.hospNum(), posting.chart.idNum(), posting.patientName, posting.serverTime,
                         row.cells[ItemCol],      row.cells[QuantityCol], posting.number,      row.cells[AmountCol],
                         Trim(posting.userID),    row.dept()};
     if (posting.form == AssessmentForm::Cash)
@@ -74,7 +74,7 @@ QVariantList AssessmentLineEntry(const AssessmentPosting &posting, const Assessm
 
 QVariantList assessmentOxygenEntry(const AssessmentPosting &posting, const AssessmentRow &row)
 {
-    return oxygenMonitoringEntry(posting.idNum, posting.number, row.cells, posting.userID, posting.stationID);
+    return oxygenMonitoringEntry(posting.chart.idNum(), posting.number, row.cells, posting.userID, posting.stationID);
 }
 
 QString AssessmentSlipText(const std::vector<AssessmentRow> &savedRows)
@@ -201,7 +201,8 @@ SaveTexts saveTexts(AssessmentForm form)
 
 } // namespace
 
-AssessmentSaveResult Save_Assessment(const AssessmentPatient &patient, const std::vector<AssessmentRow> &rows, AssessmentForm form)
+AssessmentSaveResult Save_Assessment(const ChartToWrite &chart, const AssessmentPatient &patient, const std::vector<AssessmentRow> &rows,
+                                     AssessmentForm form)
 {
     const SaveTexts texts = saveTexts(form);
     AssessmentSaveResult result;
@@ -232,10 +233,7 @@ AssessmentSaveResult Save_Assessment(const AssessmentPatient &patient, const std
         return result;
 
     result.outcome = AssessmentSaveOutcome::Failed;
-    AssessmentPosting posting;
-    posting.form = form;
-    posting.hospNum = patient.hospNum;
-    posting.idNum = patient.idNum;
+    AssessmentPosting posting{form, chart};
     posting.patientName = patient.patientName;
     posting.userID = strValidUserID;
     posting.stationID = strStationID;

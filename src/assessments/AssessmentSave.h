@@ -51,8 +51,7 @@ enum class AssessmentForm {
 // Whom an assessment is for, who signs it, when and under which number: the same for every line.
 struct AssessmentPosting {
     AssessmentForm form = AssessmentForm::Clinical;
-    QString hospNum;     // the window's boxes, as shown
-    QString idNum;
+    ChartToWrite chart;  // the open chart: the hospital number and admission assessed
     QString patientName;
     QString serverTime;  // the server's clock read once, "mm/dd/yyyy hh:mm:ss AM/PM"
     QString number;      // "NS" + the counter
@@ -146,6 +145,7 @@ struct AssessmentSaveResult {
 // The save of an assessment window over its grid's rows: the blank test, the incomplete rows, the
 // signer, one server time, the lines in one transaction, the slip. Every refusal and failure is shown to
 // the nurse. Sets strValidUserID/strValidUserName (the signer) and dtServerDate.
-AssessmentSaveResult Save_Assessment(const AssessmentPatient &patient, const std::vector<AssessmentRow> &rows, AssessmentForm form);
+AssessmentSaveResult Save_Assessment(const ChartToWrite &chart, const AssessmentPatient &patient, const std::vector<AssessmentRow> &rows,
+                                     AssessmentForm form);
 
 } // namespace caretide

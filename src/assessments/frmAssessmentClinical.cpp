@@ -212,10 +212,11 @@ void frmAssessmentClinical::cmdCDF_Click()
 
 void frmAssessmentClinical::cmdSave_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     const AssessmentSaveResult result =
-        Save_Assessment(assessmentPatientOf(*this), assessmentRows(*mshflexEntry), AssessmentForm::Clinical);
+        Save_Assessment(*chart, assessmentPatientOf(*this), assessmentRows(*mshflexEntry), AssessmentForm::Clinical);
     switch (result.outcome) {
     case AssessmentSaveOutcome::Blank:
         mshflexEntry->setFocus();
@@ -245,9 +246,10 @@ void frmAssessmentClinical::Reprint_Assessment()
 
 void frmAssessmentClinical::Revoke_Assessment()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
-    if (!Revoke_ListedAssessment(loadedChart().idNum, *mshflexList, intListRow, AssessmentForm::Clinical))
+    if (!Revoke_ListedAssessment(*chart, *mshflexList, intListRow, AssessmentForm::Clinical))
         return;
     cmdOption[1]->setEnabled(false);
     Get_Charges();

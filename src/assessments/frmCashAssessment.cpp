@@ -197,10 +197,11 @@ void frmCashAssessment::cmdOption_Click(int Index)
 
 void frmCashAssessment::mshflexList_DblClick()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     intListRow = mshflexList->Row();
-    if (!Revoke_ListedAssessment(loadedChart().idNum, *mshflexList, intListRow, AssessmentForm::Cash))
+    if (!Revoke_ListedAssessment(*chart, *mshflexList, intListRow, AssessmentForm::Cash))
         return;
     cmdOption[1]->setEnabled(false);
     Get_Charges();
@@ -213,13 +214,14 @@ void frmCashAssessment::cmdCDF_Click()
 
 void frmCashAssessment::cmdSave_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     std::vector<AssessmentRow> rows = assessmentRows(*mshflexEntry);
     // Each line carries its own STAT/holiday answer; one never asked is not STAT.
     for (AssessmentRow &row : rows)
         row.statHoliday = row.cells[StatCol] == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
-    const AssessmentSaveResult result = Save_Assessment(assessmentPatientOf(*this), rows, AssessmentForm::Cash);
+    const AssessmentSaveResult result = Save_Assessment(*chart, assessmentPatientOf(*this), rows, AssessmentForm::Cash);
     switch (result.outcome) {
     case AssessmentSaveOutcome::Blank:
         mshflexEntry->setFocus();

@@ -34,8 +34,8 @@ std::optional<Money> verifyCharge(const QString &idNum, const PostedLine &line)
 QVariantList stockCardReversal(const ChargeCancellation &c, const PostedLine &line, const QString &inventoryDepartment)
 {
     QVariantList values(26);
-    values[0] = c.posting.hospNum;
-    values[1] = c.posting.idNum;
+    values[0] = c.posting.chart.hospNum();
+    values[1] = c.posting.chart.idNum();
     values[2] = line.itemCode;
     values[3] = c.posting.serverTime;
     values[4] = line.slip;
@@ -59,8 +59,8 @@ QVariantList stockCardReversal(const ChargeCancellation &c, const PostedLine &li
 
 QVariantList updateChargingEntry(const ChargeCancellation &c, const PostedLine &line)
 {
-    return {c.posting.hospNum,
-            c.posting.idNum,
+    return {c.posting.chart.hospNum(),
+            c.posting.chart.idNum(),
             line.itemCode,
             line.amount,
             line.quantity,
@@ -96,8 +96,8 @@ void postCancellation(const ChargeCancellation &c, const PostedLine &line)
     CheckedRevoke<std::optional<Money>> steps;
     // Read again inside the transaction: another terminal may have cancelled the line since the check.
     steps.read = [&] {
-        lockPostedLine(c.posting.idNum, line);
-        return verifyCharge(c.posting.idNum, line);
+        lockPostedLine(c.posting.chart.idNum(), line);
+        return verifyCharge(c.posting.chart.idNum(), line);
     };
     // A line the server keeps no verification row for is cancelled like any other.
     steps.refuse = [](const std::optional<Money> &left) {
@@ -111,7 +111,6 @@ void postCancellation(const ChargeCancellation &c, const PostedLine &line)
             const QString department = inventoryDepartment(line.location);
             objMedItem->Drug().AppendStockCard(stockCardReversal(c, line, department));
             BillAdjustEntry adjustment;
-            adjustment.IDNum = Trim(c.posting.idNum);
             adjustment.RevenueID = department;
             adjustment.ItemID = Trim(line.itemCode);
             adjustment.Amount = -pricing::money(line.amount);
@@ -119,7 +118,7 @@ void postCancellation(const ChargeCancellation &c, const PostedLine &line)
             adjustment.Quantity = -pricing::number(line.quantity);
             adjustment.Refnum = line.slip;
             adjustment.Remarks = Trim(c.reason);
-            appendBillAdjustment(adjustment);
+            appendBillAdjustment(c.posting.chart, adjustment);
         } else {
             cn.call(QStringLiteral("STATION..Nurse_UpdateCharging"), updateChargingEntry(c, line));
         }
@@ -129,7 +128,7 @@ void postCancellation(const ChargeCancellation &c, const PostedLine &line)
         if (before && after == before)
             throw ChangedMeanwhile(steps.unchanged);
     };
-    checkedRevoke(c.posting.idNum, steps);
+    checkedRevoke(c.posting.chart, steps);
 }
 
 } // namespace caretide

@@ -39,7 +39,7 @@ void setChargeSlipCounter(const QString &StationID, qlonglong next)
                    {StationID, next});
 }
 
-QString Take_ChargeSlipNumber(const QString &StationID, const QString &IDNum)
+QString Take_ChargeSlipNumber(const QString &StationID, const ChartToWrite &chart)
 {
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
@@ -56,7 +56,7 @@ QString Take_ChargeSlipNumber(const QString &StationID, const QString &IDNum)
         reference = slipOf(rs.value(0).toLongLong());
     } while (Check_RefNum(reference));
     cn.execute(QStringLiteral("DELETE FROM STATION..tbNurseChargePrintTerminal WHERE StationID = ? AND IDNum = ?"),
-               {StationID, Trim(IDNum)});
+               {StationID, Trim(chart.idNum())});
     transaction.commit();
     return reference;
 }
@@ -80,15 +80,15 @@ QString postedSeenCell(const QStringList &times)
     return PostedSeenMark + times.join(u';');
 }
 
-void recheckPostedToday(const QString &idNum, const std::vector<pricing::Line> &lines)
+void recheckPostedToday(const ChartToWrite &chart, const std::vector<pricing::Line> &lines)
 {
-    lockAdmission(idNum);
+    lockAdmission(chart);
     for (const Line &line : lines) {
         const QString cell = line[PostedSeenCol];
         if (!cell.startsWith(PostedSeenMark))
             continue;
         const QStringList seen = cell.mid(PostedSeenMark.size()).split(u';', Qt::SkipEmptyParts);
-        for (const QString &time : doneTodayTimes(idNum, line[ItemCol], line[DeptCol])) {
+        for (const QString &time : doneTodayTimes(chart.idNum(), line[ItemCol], line[DeptCol])) {
             if (!seen.contains(time))
                 throw ChangedMeanwhile(QStringLiteral("Line %1: %2 was posted to the patient at another terminal meanwhile (today at %3). "
                                                       "Delete the line with F3, or enter its item again to charge it once more.")
@@ -122,8 +122,8 @@ bool isHeartStationProcedure(const QString &DeptCode, const QString &ItemCode)
 QVariantList stockCardEntry(const ChargePosting &posting, const Line &line, const QString &inventoryDepartment)
 {
     QVariantList values(26);
-    values[0] = posting.hospNum;
-    values[1] = posting.idNum;
+    values[0] = posting.chart.hospNum();
+    values[1] = posting.chart.idNum();
     values[2] = line[ItemCol];
     values[3] = posting.serverTime;
     values[4] = posting.slipNumber;
@@ -146,8 +146,8 @@ QVariantList stockCardEntry(const ChargePosting &posting, const Line &line, cons
 
 QVariantList chargingEntry(const ChargePosting &posting, const Line &line, const QString &entrySide)
 {
-    return {posting.hospNum,
-            posting.idNum,
+    return {posting.chart.hospNum(),
+            posting.chart.idNum(),
             line[ItemCol],
             line[AmountCol],
             line[QuantityCol],
@@ -171,7 +171,7 @@ QVariantList chargingEntry(const ChargePosting &posting, const Line &line, const
 QVariantList chargePrintEntry(const ChargePosting &posting, const Line &line)
 {
     return {line[ItemCol],         line[AmountCol],         line[QuantityCol], line[DeptCol], line[DescriptionCol],
-            Trim(posting.stationID), Trim(posting.idNum)};
+            Trim(posting.stationID), Trim(posting.chart.idNum())};
 }
 
 QVariantList oxygenMonitoringEntry(const QString &idNum, const QString &refNum, const Line &line, const QString &userID,
@@ -191,9 +191,9 @@ QVariantList oxygenMonitoringEntry(const QString &idNum, const QString &refNum, 
 
 QVariantList cardioEntry(const ChargePosting &posting, const Line &line, const QString &requestingDoctor)
 {
-    return {posting.hospNum,    posting.idNum,           line[ItemCol],          line[AmountCol],
-            posting.serverTime, requestingDoctor,         posting.userID,         Trim(posting.slipNumber),
-            line[QuantityCol],  inOutClass(posting.idNum)};
+    return {posting.chart.hospNum(), posting.chart.idNum(), line[ItemCol],  line[AmountCol],
+            posting.serverTime,      requestingDoctor,      posting.userID, Trim(posting.slipNumber),
+            line[QuantityCol],       inOutClass(posting.chart.idNum())};
 }
 
 QVariantList supervisorEntry(const ChargePosting &posting, const QString &mainAdmission, const Line &line,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charges/ChargePricing.h"
+#include "mainwindow/ChartState.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ namespace caretide {
 // one statement (run it inside the save's transaction, so two terminals never take one number), skipping
 // numbers the billing office or the stock card already carry, then empties the print work of the station
 // and admission. "" when the station has no counter row (nothing is changed then).
-QString Take_ChargeSlipNumber(const QString &StationID, const QString &IDNum);
+QString Take_ChargeSlipNumber(const QString &StationID, const ChartToWrite &chart);
 
 // True when the reference is already used in the daily bill or on the stock card.
 bool Check_RefNum(const QString &RefNum);
@@ -35,8 +36,7 @@ void setChargeSlipCounter(const QString &StationID, qlonglong next);
 
 // Who charges whom under which slip, and when: the same for every line of one save (or cancellation).
 struct ChargePosting {
-    QString hospNum;         // the window's hospital number, as shown
-    QString idNum;           // the window's admission number, as shown
+    ChartToWrite chart;      // the open chart: the hospital number and admission charged
     QString room;            // the window's room, as shown
     QString chargingStation; // the station the window's opener named
     QString stationID;       // the station being worked, untrimmed
@@ -75,7 +75,7 @@ QString postedSeenCell(const QStringList &times);
 // for every line whose item was looked up, the item's postings of today. Throws ChangedMeanwhile, naming
 // the line (its number in column 0) and its item, when one was posted that the nurse was not shown: a
 // posting made at another terminal since the line was entered.
-void recheckPostedToday(const QString &idNum, const std::vector<pricing::Line> &lines);
+void recheckPostedToday(const ChartToWrite &chart, const std::vector<pricing::Line> &lines);
 
 // True when the line is an oxygen line read by PSI: department "OX" and a PSI flag above 0.
 bool isPSIOxygenLine(const pricing::Line &line);

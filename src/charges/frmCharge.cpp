@@ -389,7 +389,8 @@ void frmCharge::cmdOption_Click(int Index)
 
 void frmCharge::Reprint_ChargeSlip()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     Load_HospitalInfo();
     if (!HospitalInfo.IsPrintChargeSlip || m_chosenLine.isEmpty())
@@ -399,7 +400,7 @@ void frmCharge::Reprint_ChargeSlip()
     QString printedAt;
     try {
         printedAt = Format(slipChargedAt(slip), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
-        prepareChargeSlipReprint(slip, Trim(strStationID), Trim(loadedChart().idNum));
+        prepareChargeSlipReprint(slip, Trim(strStationID), *chart);
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The charge slip %1 could not be prepared for reprinting.\r\n").arg(slip) + e.description(), vbCritical,
                Notification);

@@ -13,6 +13,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 struct ChargePosting;
 struct PostedLine;
 
@@ -122,8 +124,8 @@ public:
     // Posts the lines of mshflexPackageItems to the stock card under the reference, each marked with its
     // package, and empties the grid; Cancel_PackageItems posts the reversal of mshflexCancelPackageItems.
     // An empty grid posts nothing.
-    void Save_PackageItems(const QString &RefNum);
-    void Cancel_PackageItems(const QString &RefNum);
+    void Save_PackageItems(const ChartToWrite &chart, const QString &RefNum);
+    void Cancel_PackageItems(const ChartToWrite &chart, const QString &RefNum);
 
 protected:
     void build(QWidget *window) override;
@@ -161,10 +163,10 @@ private:
     // The save's hook for packages: whether a line of the entry grid came from a package, and the items
     // the nurse marked un-used in the package list, recorded under the slip; then the grid is emptied.
     bool Has_PackageRow();
-    void Save_UnusedPackageItems(const QString &RefNum);
+    void Save_UnusedPackageItems(const ChartToWrite &chart, const QString &RefNum);
     // "View List of Package": the package list writes its lines into the entry grid.
     void View_Packages();
-    void Post_PackageItems(controls::FlexGrid &Grid, int sign, const QString &RefNum);
+    void Post_PackageItems(const ChartToWrite &chart, controls::FlexGrid &Grid, int sign, const QString &RefNum);
     void Post_ChargeLines(ChargePosting &posting);
     void Post_ChargeLine(const ChargePosting &posting, const pricing::Line &line);
 

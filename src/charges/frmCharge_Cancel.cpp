@@ -36,7 +36,8 @@ PostedLine frmCharge::postedLine(int row) const
 // procedure. The dialogs' closings rebuild the list, so the line is taken as it was clicked.
 void frmCharge::mshflexList_DblClick()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     controls::FlexGrid &list = *mshflexList;
     const int row = list.Row();
@@ -90,9 +91,7 @@ void frmCharge::mshflexList_DblClick()
 
     try {
         Get_ServerDate();
-        ChargeCancellation c;
-        c.posting.hospNum = loadedChart().hospNum;
-        c.posting.idNum = loadedChart().idNum;
+        ChargeCancellation c{{*chart}};
         c.posting.room = txtRoom->Text();
         c.posting.chargingStation = lblDeptCode->Caption();
         c.posting.stationID = strStationID;

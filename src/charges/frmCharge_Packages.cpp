@@ -40,7 +40,7 @@ bool frmCharge::Has_PackageRow()
 }
 
 // Only the items of packages still on the slip: a package whose lines were deleted was not charged.
-void frmCharge::Save_UnusedPackageItems(const QString &RefNum)
+void frmCharge::Save_UnusedPackageItems(const ChartToWrite &chart, const QString &RefNum)
 {
     const controls::FlexGrid &grid = *mshflexEntry;
     QStringList charged;
@@ -52,7 +52,7 @@ void frmCharge::Save_UnusedPackageItems(const QString &RefNum)
         const QString package = Trim(items.TextMatrix(row, PkgPackageCol));
         if (package.isEmpty() || !charged.contains(package))
             continue;
-        saveUnusedPackageItem({Trim(loadedChart().idNum), package, Trim(items.TextMatrix(row, PkgRevenueCol)),
+        saveUnusedPackageItem({Trim(chart.idNum()), package, Trim(items.TextMatrix(row, PkgRevenueCol)),
                                Trim(items.TextMatrix(row, PkgSummaryCol)), Trim(items.TextMatrix(row, PkgQuantityCol)),
                                Trim(items.TextMatrix(row, PkgAmountCol)), Trim(items.TextMatrix(row, PkgLocationCol)), strValidUserID,
                                RefNum});
@@ -83,20 +83,20 @@ void frmCharge::Remove_PackageItems(const QString &RevenueID, const QString &Ite
     }
 }
 
-void frmCharge::Save_PackageItems(const QString &RefNum)
+void frmCharge::Save_PackageItems(const ChartToWrite &chart, const QString &RefNum)
 {
-    Post_PackageItems(*mshflexPackageItems, 1, RefNum);
+    Post_PackageItems(chart, *mshflexPackageItems, 1, RefNum);
 }
 
-void frmCharge::Cancel_PackageItems(const QString &RefNum)
+void frmCharge::Cancel_PackageItems(const ChartToWrite &chart, const QString &RefNum)
 {
-    Post_PackageItems(*mshflexCancelPackageItems, -1, RefNum);
+    Post_PackageItems(chart, *mshflexCancelPackageItems, -1, RefNum);
 }
 
 // Each line goes on the stock card under the reference, and the stock-card line is marked with its
 // package; all lines or none (one transaction), and the grid is emptied once they are written. An empty
 // grid posts nothing.
-void frmCharge::Post_PackageItems(controls::FlexGrid &Grid, int sign, const QString &RefNum)
+void frmCharge::Post_PackageItems(const ChartToWrite &chart, controls::FlexGrid &Grid, int sign, const QString &RefNum)
 {
     if (Grid.Rows() < 2 || Grid.TextMatrix(1, PkgRevenueCol).isEmpty())
         return;
@@ -108,8 +108,8 @@ void frmCharge::Post_PackageItems(controls::FlexGrid &Grid, int sign, const QStr
     for (int row = 1; row < Grid.Rows(); ++row) {
         const QString item = Grid.TextMatrix(row, PkgItemCol);
         QVariantList values(26);
-        values[0] = loadedChart().hospNum;
-        values[1] = loadedChart().idNum;
+        values[0] = chart.hospNum();
+        values[1] = chart.idNum();
         values[2] = item;
         values[3] = when;
         values[4] = RefNum;
@@ -129,7 +129,7 @@ void frmCharge::Post_PackageItems(controls::FlexGrid &Grid, int sign, const QStr
         values[21] = QStringLiteral("I");
         values[25] = 0;
         objMedItem->Drug().AppendStockCard(values);
-        const std::optional<qlonglong> line = unclaimedStockCardLine(loadedChart().idNum, item, RefNum);
+        const std::optional<qlonglong> line = unclaimedStockCardLine(chart.idNum(), item, RefNum);
         if (line && *line != 0)
             setStockCardPackage(*line, Grid.TextMatrix(row, PkgPackageCol));
     }

@@ -67,7 +67,8 @@ bool frmCharge::Check_BeforeSaving()
 
 void frmCharge::Save_Charges()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     controls::FlexGrid &grid = *mshflexEntry;
     if (!Check_BeforeSaving())
@@ -82,11 +83,9 @@ void frmCharge::Save_Charges()
 
     blnSlipNumbered = false;
     Command1[0]->setEnabled(false);
-    ChargePosting posting;
+    ChargePosting posting{*chart};
     try {
         Get_ServerDate();
-        posting.hospNum = loadedChart().hospNum;
-        posting.idNum = loadedChart().idNum;
         posting.room = txtRoom->Text();
         posting.chargingStation = lblDeptCode->Caption();
         posting.stationID = strStationID;
@@ -101,7 +100,7 @@ void frmCharge::Save_Charges()
         for (int row = 1; row < grid.Rows(); ++row)
             if (Editor.CompleteRow(row))
                 lines.push_back(readLine(grid, row));
-        recheckPostedToday(posting.idNum, lines);
+        recheckPostedToday(*chart, lines);
         Post_ChargeLines(posting);
         if (posting.slipNumber.isEmpty()) {
             transaction.rollback();
@@ -112,7 +111,7 @@ void frmCharge::Save_Charges()
         const bool packageRow = Has_PackageRow();
         const QString packageCell = Trim(mshflexPackageItems->TextMatrix(1, PkgRevenueCol));
         if (packageRow && !packageCell.isEmpty())
-            Save_UnusedPackageItems(posting.slipNumber);
+            Save_UnusedPackageItems(*chart, posting.slipNumber);
         transaction.commit();
     } catch (const ChangedMeanwhile &change) {
         // The lines stay as typed; the list of charges shows what the other terminal posted.
@@ -155,7 +154,7 @@ void frmCharge::Post_ChargeLines(ChargePosting &posting)
         if (!Editor.CompleteRow(intSaveRow))
             continue;
         if (!blnSlipNumbered) {
-            posting.slipNumber = Take_ChargeSlipNumber(Trim(strStationID), loadedChart().idNum);
+            posting.slipNumber = Take_ChargeSlipNumber(Trim(strStationID), posting.chart);
             if (posting.slipNumber.isEmpty())
                 return;
             blnSlipNumbered = true;
@@ -178,18 +177,18 @@ void frmCharge::Post_ChargeLine(const ChargePosting &posting, const Line &line)
 
     if (isPSIOxygenLine(line))
         cn.call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
-                oxygenMonitoringEntry(posting.idNum, posting.slipNumber, line, posting.userID, posting.stationID));
+                oxygenMonitoringEntry(posting.chart.idNum(), posting.slipNumber, line, posting.userID, posting.stationID));
 
     if (HospitalInfo.IsListCost && IsProcedure()) {
         // The requesting doctor counts only when entered for this admission.
-        const QString doctor = Trim(strReqDoctorIDNum) == Trim(posting.idNum) ? strReqDoctorCode : QString();
+        const QString doctor = Trim(strReqDoctorIDNum) == Trim(posting.chart.idNum()) ? strReqDoctorCode : QString();
         cn.call(QStringLiteral("Station..sp_ER_InsertCardioMasterfile"), cardioEntry(posting, line, doctor));
     }
 
     Load_HospitalInfo();
     if (HospitalInfo.IsAllowEditAmount && supervisorApproved(line))
         cn.call(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
-                supervisorEntry(posting, loadedChart().idNum, line, strSupervisorID));
+                supervisorEntry(posting, posting.chart.idNum(), line, strSupervisorID));
 }
 
 } // namespace caretide

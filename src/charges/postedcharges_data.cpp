@@ -1,5 +1,6 @@
 #include "charges/postedcharges_data.h"
 
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -20,9 +21,9 @@ db::Recordset listAllCharges(const QString &hospNum, const QString &idNum, const
     return sharedConnection().call(QStringLiteral("STATION..List_AllCharges"), {hospNum, idNum, stationID});
 }
 
-void prepareChargeSlipReprint(const QString &slipNumber, const QString &stationID, const QString &idNum)
+void prepareChargeSlipReprint(const QString &slipNumber, const QString &stationID, const ChartToWrite &chart)
 {
-    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_ReprintChargeSlip"), {slipNumber, stationID, idNum});
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_ReprintChargeSlip"), {slipNumber, stationID, Trim(chart.idNum())});
 }
 
 } // namespace caretide

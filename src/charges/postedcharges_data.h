@@ -7,6 +7,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // A department the station charges to: its code and name, as the procedure names them.
 struct ChargingDepartment {
     QString revenueId; // RevenueID
@@ -23,6 +25,6 @@ db::Recordset listAllCharges(const QString &hospNum, const QString &idNum, const
 
 // Puts the posted lines of a charge slip back into the print work of the station and admission, for its
 // reprint. Errors of the statement reach the caller.
-void prepareChargeSlipReprint(const QString &slipNumber, const QString &stationID, const QString &idNum);
+void prepareChargeSlipReprint(const QString &slipNumber, const QString &stationID, const ChartToWrite &chart);
 
 } // namespace caretide

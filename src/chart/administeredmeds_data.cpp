@@ -1,6 +1,7 @@
 #include "chart/administeredmeds_data.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
 #include "platform/db/Connection.h"
@@ -52,10 +53,10 @@ struct MedicineLineNow {
 };
 
 // Locks the admission for the caller's transaction and reads the line again.
-MedicineLineNow lockedMedicineLine(const QString &idNum, const QString &requestNum)
+MedicineLineNow lockedMedicineLine(const ChartToWrite &chart, const QString &requestNum)
 {
-    lockAdmission(idNum);
-    const db::Recordset rs = patientMedicines(Trim(idNum));
+    lockAdmission(chart);
+    const db::Recordset rs = patientMedicines(Trim(chart.idNum()));
     for (int r = 0; r < rs.recordCount(); ++r) {
         if (Trim(textOf(rs.at(r, 5))) != Trim(requestNum))
             continue;
@@ -91,29 +92,29 @@ QString lastDoseText(const QString &requestNum, const QString &itemCode, const Q
 
 } // namespace
 
-void saveAdministeredDose(const AdministeredDose &dose)
+void saveAdministeredDose(const ChartToWrite &chart, const AdministeredDose &dose)
 {
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
-    const MedicineLineNow line = lockedMedicineLine(dose.idNum, dose.requestNum);
+    const MedicineLineNow line = lockedMedicineLine(chart, dose.requestNum);
     if (line.leftToGive() < dose.quantity) {
-        const QString who = lastDoseText(dose.requestNum, dose.itemCode, dose.idNum);
+        const QString who = lastDoseText(dose.requestNum, dose.itemCode, chart.idNum());
         throw ChangedMeanwhile(line.description + QStringLiteral(": only ") + quantityText(line.leftToGive()) +
                                QStringLiteral(" is left to give now; a dose was recorded at another terminal meanwhile") +
                                (who.isEmpty() ? QString() : QStringLiteral(" (") + who + u')') + u'.');
     }
     cn.call(QStringLiteral("Station..sp_Nurse_Save_Patient_AdministeredMedicines"),
-            {dose.idNum, dose.itemCode, dose.quantity, dose.requestNum, formatDateTime(dose.administered, QLatin1String(DateFormat::DateTime)),
-             dose.userID, dose.userID, dose.transRequestNum});
+            {Trim(chart.idNum()), dose.itemCode, dose.quantity, dose.requestNum,
+             formatDateTime(dose.administered, QLatin1String(DateFormat::DateTime)), dose.userID, dose.userID, dose.transRequestNum});
     transaction.commit();
 }
 
-void updatePatientMedicine(const QString &idNum, const QString &requestNum, double fromPatient, const std::optional<QDateTime> &orderedDate,
-                           const QString &userID, const MedicineCorrectionSeen &seen)
+void updatePatientMedicine(const ChartToWrite &chart, const QString &requestNum, double fromPatient,
+                           const std::optional<QDateTime> &orderedDate, const QString &userID, const MedicineCorrectionSeen &seen)
 {
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
-    const MedicineLineNow line = lockedMedicineLine(idNum, requestNum);
+    const MedicineLineNow line = lockedMedicineLine(chart, requestNum);
     if (line.fromPatient != seen.fromPatient || line.ordered != seen.ordered)
         throw ChangedMeanwhile(line.description + QStringLiteral(": its quantity from the patient or its ordered date was corrected at "
                                                                  "another terminal meanwhile."));
@@ -123,11 +124,11 @@ void updatePatientMedicine(const QString &idNum, const QString &requestNum, doub
     transaction.commit();
 }
 
-bool saveUnusedQuantity(const UnusedDeclaration &declaration)
+bool saveUnusedQuantity(const ChartToWrite &chart, const UnusedDeclaration &declaration)
 {
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
-    const MedicineLineNow line = lockedMedicineLine(declaration.idNum, declaration.requestNum);
+    const MedicineLineNow line = lockedMedicineLine(chart, declaration.requestNum);
     if (line.unused != declaration.unusedSeen)
         throw ChangedMeanwhile(line.description + QStringLiteral(": ") + Trim(line.unused) +
                                QStringLiteral(" was declared unused or going home at another terminal meanwhile."));

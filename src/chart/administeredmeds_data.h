@@ -8,10 +8,14 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // The statements of the administered medicines, on the shared connection. Values are trimmed by the
 // caller; database failures reach it.
 
 // Makes the station's medicine lines for what the pharmacy issued to the admission since the last time.
+// Not a write for the open chart behind its door: the window's load runs it, before the list it fills is
+// read, and it copies only what the pharmacy has issued.
 void copyPatientMedicines(const QString &idNum);
 
 // The admission's medicine lines, 11 fields: code, description, dosage, quantity, administered, the
@@ -32,7 +36,6 @@ db::Recordset postedDrugs(const QString &idNum, const QString &drugCode, const Q
 
 // One dose given.
 struct AdministeredDose {
-    QString idNum;
     QString itemCode;
     double quantity = 0;
     QString requestNum;      // the medicine line
@@ -46,7 +49,7 @@ struct AdministeredDose {
 // nothing and throw ChangedMeanwhile, naming what changed.
 
 // Records the dose when what is left of the line to give still covers it.
-void saveAdministeredDose(const AdministeredDose &dose);
+void saveAdministeredDose(const ChartToWrite &chart, const AdministeredDose &dose);
 
 // The line's quantity from the patient and order date as the list showed them (cell texts).
 struct MedicineCorrectionSeen {
@@ -55,12 +58,11 @@ struct MedicineCorrectionSeen {
 };
 // Corrects a medicine line (its request number as listed; sent as a number): the quantity the patient handed over and the doctor's order date (none:
 // no date), when nobody corrected it since the window read it.
-void updatePatientMedicine(const QString &idNum, const QString &requestNum, double fromPatient, const std::optional<QDateTime> &orderedDate,
-                           const QString &userID, const MedicineCorrectionSeen &seen);
+void updatePatientMedicine(const ChartToWrite &chart, const QString &requestNum, double fromPatient,
+                           const std::optional<QDateTime> &orderedDate, const QString &userID, const MedicineCorrectionSeen &seen);
 
 // The line whose unused quantity is declared, as the list showed it.
 struct UnusedDeclaration {
-    QString idNum;
     QString requestNum;    // the medicine line
     double sequenceNumber = 0;
     QString refNum;        // the stock-card line, by sequence and reference number
@@ -71,6 +73,6 @@ struct UnusedDeclaration {
 // marks the line as going home. Refused (ChangedMeanwhile) when another terminal declared another
 // quantity meanwhile, or a dose given meanwhile leaves less than the quantity. False when no stock-card
 // line has that sequence and reference number.
-bool saveUnusedQuantity(const UnusedDeclaration &declaration);
+bool saveUnusedQuantity(const ChartToWrite &chart, const UnusedDeclaration &declaration);
 
 } // namespace caretide

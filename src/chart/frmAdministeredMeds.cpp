@@ -523,7 +523,8 @@ void frmAdministeredMeds::cmdOption_Click(int Index)
 
 void frmAdministeredMeds::Save_AdministeredDose()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     const double posted = Val(Trim(lblMed[6]->Caption()));
     const double administered = Val(Trim(lblMed[7]->Caption()));
@@ -540,7 +541,7 @@ void frmAdministeredMeds::Save_AdministeredDose()
         return;
 
     try {
-        saveAdministeredDose({strIDNum, strItemCode, *quantity, strRequestNum, dtpADM->Value(), strValidUserID, strTransRequestNum});
+        saveAdministeredDose(*chart, {strItemCode, *quantity, strRequestNum, dtpADM->Value(), strValidUserID, strTransRequestNum});
     } catch (const ChangedMeanwhile &change) {
         reloadAfterChange(change, strRequestNum);
         return;
@@ -581,7 +582,8 @@ bool frmAdministeredMeds::lineChosen() const
 
 void frmAdministeredMeds::cmdUpdate_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (!lineChosen()) {
         MsgBox(QStringLiteral("Please choose a medicine from the List of Medicines first."), vbInformation, Notification);
@@ -607,7 +609,7 @@ void frmAdministeredMeds::cmdUpdate_Click()
 
     const QString requestNum = Trim(lblMed[4]->Caption());
     try {
-        updatePatientMedicine(chartAdmission(), requestNum, *fromPatient > 0 ? *fromPatient : 0.0,
+        updatePatientMedicine(*chart, requestNum, *fromPatient > 0 ? *fromPatient : 0.0,
                               ordered ? std::optional<QDateTime>(dtpOrder->Value()) : std::nullopt, strValidUserID,
                               {mshFlexList->TextMatrix(m_chosenRow, ColFromPatient), mshFlexList->TextMatrix(m_chosenRow, ColOrdered)});
     } catch (const ChangedMeanwhile &change) {
@@ -637,7 +639,8 @@ void frmAdministeredMeds::chkUnusedEntry_Click()
 
 void frmAdministeredMeds::cmdUpdateUnusedMeds_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (m_chosenRow <= 0) {
         MsgBox(QStringLiteral("Please choose a medicine from the List of Medicines first."), vbInformation, Notification);
@@ -658,11 +661,11 @@ void frmAdministeredMeds::cmdUpdateUnusedMeds_Click()
         txtUnused->SetFocus();
         return;
     }
-    const UnusedDeclaration declaration{chartAdmission(), cell(ColRequestNum), Val(cell(ColSequence)), cell(ColRefNum),
+    const UnusedDeclaration declaration{cell(ColRequestNum), Val(cell(ColSequence)), cell(ColRefNum),
                                         mshFlexList->TextMatrix(m_chosenRow, ColUnused), *quantity};
     bool saved = false;
     try {
-        saved = saveUnusedQuantity(declaration);
+        saved = saveUnusedQuantity(*chart, declaration);
     } catch (const ChangedMeanwhile &change) {
         reloadAfterChange(change, declaration.requestNum);
         return;

@@ -183,22 +183,23 @@ void frmFinal::Load_NursesNotes()
 
 void frmFinal::cmdSaveNotes_Click(int Index)
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     switch (Index) {
     case SaveNote:
-        Save_NursesNotes();
+        Save_NursesNotes(*chart);
         break;
     case EditNote:
         Edit_NursesNotes();
         break;
     default:
-        Update_NursesNotes();
+        Update_NursesNotes(*chart);
         break;
     }
 }
 
-void frmFinal::Save_NursesNotes()
+void frmFinal::Save_NursesNotes(const ChartToWrite &chart)
 {
     if (txtNotesEntry->Text().isEmpty()) {
         MsgBox(QStringLiteral("No Data to Save?"));
@@ -213,8 +214,8 @@ void frmFinal::Save_NursesNotes()
 
     cmdSaveNotes[SaveNote]->setEnabled(false);
     try {
-        saveNurseNote({loadedChart().idNum, noteMoment(dtpNotes[0], dtpNotes[1]), txtNotesEntry->Text(), cboShift[0]->Text(),
-                       strValidUserID, strStationID});
+        saveNurseNote(chart, {noteMoment(dtpNotes[0], dtpNotes[1]), txtNotesEntry->Text(), cboShift[0]->Text(), strValidUserID,
+                              strStationID});
     } catch (const Error &e) {
         // Nothing was written; the note stays in the box for another try.
         cmdSaveNotes[SaveNote]->setEnabled(true);
@@ -276,13 +277,13 @@ void frmFinal::Edit_NursesNotes()
     cmdSaveNotes[UpdateNote]->setEnabled(true);
 }
 
-void frmFinal::Update_NursesNotes()
+void frmFinal::Update_NursesNotes(const ChartToWrite &chart)
 {
     if (refuseOthersNote() || refusedAsTooLong(txtPrevNotes))
         return;
     try {
         // Only over the note as it was shown: its writer may be correcting it at another terminal too.
-        const auto outcome = writeOverLoaded(loadedChart().idNum, m_shownNote, [this] { return readNurseNote(m_shownNoteNumber); }, [this] {
+        const auto outcome = writeOverLoaded(chart, m_shownNote, [this] { return readNurseNote(m_shownNoteNumber); }, [this] {
             updateNurseNote(cboShift[1]->Text(), noteMoment(dtpNotes[2], dtpNotes[3]), txtPrevNotes->Text(), m_shownNoteNumber);
         });
         if (!outcome.written) {

@@ -336,7 +336,8 @@ void frmFinal::cmdUpdate_Click()
 
 void frmFinal::cmdSaveprofile_Click()
 {
-    if (!chartToWrite(*this) || workRefused(Work::PatientProfile))
+    const auto chart = chartToWrite(*this);
+    if (!chart || workRefused(Work::PatientProfile))
         return;
     const auto finding = [](controls::TextArea *box, const char *name) {
         return TextToSave{QLatin1String(name), box->Text(), column::ExaminationFinding, box};
@@ -361,8 +362,6 @@ void frmFinal::cmdSaveprofile_Click()
             return;
         Get_ServerDate();
 
-        save.hospNum = loadedChart().hospNum;
-        save.idNum = loadedChart().idNum;
         save.allergies = allergySlotsToSave(strAllergyCodes, allergyCodes);
         save.allergyOthers = txtAllergyOthers->Text();
         NurseProfile &p = save.profile;
@@ -380,13 +379,13 @@ void frmFinal::cmdSaveprofile_Click()
         p.otherPE = txtOtherPE->Text();
         save.savedAt = Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
         save.userID = strValidUserID;
-        save.inPatient = isInPatientAdmission(save.idNum);
+        save.inPatient = isInPatientAdmission(chart->idNum());
         save.admittingDiagnosis = txtADMDiagnosis->Text();
         save.chiefComplaint = txtChiefComplaints->Text();
         // A tab whose load failed holds nothing of this patient's records to write back.
-        if (!m_profileRead || m_profileRead->hospNum != save.hospNum || m_profileRead->idNum != save.idNum)
+        if (!m_profileRead || m_profileRead->hospNum != chart->hospNum() || m_profileRead->idNum != chart->idNum())
             throw ChangedMeanwhile(QStringLiteral("The patient profile shown was not read from this patient's records."));
-        m_profileRead->rows = savePatientProfile(save, m_profileRead->rows);
+        m_profileRead->rows = savePatientProfile(*chart, save, m_profileRead->rows);
     } catch (const ChangedMeanwhile &change) {
         // What the nurse typed gives way to what is stored now; the tab stays open for editing.
         tellChangedMeanwhile(change);

@@ -248,7 +248,8 @@ void frmFinal::Get_VitalSigns()
 
 void frmFinal::cmdSaveVitalSign_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (cmbProfile->ListIndex() < 0) {
         MsgBox(QStringLiteral("Please Select Monitoring Protocol"), vbInformation, QStringLiteral("Notification!"));
@@ -279,7 +280,6 @@ void frmFinal::cmdSaveVitalSign_Click()
         return;
 
     VitalSignsEntry entry;
-    entry.idNum = loadedChart().idNum;
     entry.taken = Format(dtpVitalSigns[0]->Value(), QStringLiteral("mm/dd/yyyy")) +
                   Format(dtpVitalSigns[1]->Value(), QStringLiteral(" hh:mm:ss AM/PM"));
     entry.bloodPressure = Trim(txtBloodPressure[0]->Text()) + u'/' + Trim(txtBloodPressure[1]->Text());
@@ -292,7 +292,7 @@ void frmFinal::cmdSaveVitalSign_Click()
     entry.profileNumber = QString::number(cmbProfile->ListIndex() + 1);
     entry.scanMark = strScanMark;
     try {
-        saveVitalSigns(entry);
+        saveVitalSigns(*chart, entry);
     } catch (const Error &e) {
         // Nothing was written; what the nurse typed stays for another try.
         MsgBox(QStringLiteral("Error While Saving Vital Signs  ") + e.description(), vbCritical);

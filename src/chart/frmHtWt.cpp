@@ -114,14 +114,14 @@ void frmHtWt::cmdOption_Click(int Index)
 
 void frmHtWt::Save_HeightWeight()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     frmTransaction_UserValidation::instance().ShowModal();
     if (strValidUserID.isEmpty())
         return;
 
     frmFinal &main = frmFinal::instance().loaded();
-    const QString idNum = loadedChart().idNum;
     const QString height = txtHeight[Height]->Text();
     const QString weight = txtHeight[Weight]->Text();
     // The values and their log entry are one change: a change nobody can trace is not kept. They are
@@ -133,9 +133,9 @@ void frmHtWt::Save_HeightWeight()
             admission.Refresh();
             return std::pair{admission.History().Height, admission.History().Weight};
         };
-        const auto outcome = writeOverLoaded(idNum, opened, stored, [&] {
-            saveHeightWeight(idNum, height, weight);
-            StationLogEntry::forOpenChart(heightWeightLogText(m_oldHeight, m_oldWeight, height, weight)).save();
+        const auto outcome = writeOverLoaded(*chart, opened, stored, [&] {
+            saveHeightWeight(*chart, height, weight);
+            saveStationLog(*chart, heightWeightLogText(m_oldHeight, m_oldWeight, height, weight));
         });
         if (!outcome.written) {
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The height or weight of this patient was changed at another terminal meanwhile.")));

@@ -1,5 +1,6 @@
 #include "chart/nursesnotes_data.h"
 
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -16,11 +17,11 @@ QString defaultShift(const QDateTime &moment)
     return QLatin1String(NurseShifts[2]);
 }
 
-void saveNurseNote(const NewNurseNote &n)
+void saveNurseNote(const ChartToWrite &chart, const NewNurseNote &n)
 {
     db::Connection &connection = sharedConnection();
     db::Transaction transaction(connection);
-    connection.call(QStringLiteral("STATION..Nurse_SaveNursingNotes"), {n.idNum, n.written, n.notes, n.shift, n.userID, n.station});
+    connection.call(QStringLiteral("STATION..Nurse_SaveNursingNotes"), {chart.idNum(), n.written, n.notes, n.shift, n.userID, n.station});
     transaction.commit();
 }
 

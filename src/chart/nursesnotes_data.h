@@ -9,6 +9,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // The statements of the nurses' notes, on the shared connection. Database failures reach the caller.
 
 // The nurses' shifts, in the order the shift lists offer them.
@@ -20,7 +22,6 @@ QString defaultShift(const QDateTime &moment);
 
 // A new note. The values are texts, the note kept as the nurse wrote it.
 struct NewNurseNote {
-    QString idNum;   // as the header holds it
     QString written; // "mm/dd/yyyy hh:mm:ss AM/PM", as the nurse dated it
     QString notes;
     QString shift;
@@ -28,7 +29,7 @@ struct NewNurseNote {
     QString station;
 };
 // Saves it in a transaction of its own.
-void saveNurseNote(const NewNurseNote &note);
+void saveNurseNote(const ChartToWrite &chart, const NewNurseNote &note);
 
 // The admission's notes, five fields in this order: date and time, shift, who wrote it, that nurse's user
 // ID, the note's number (TransNum).

@@ -1,6 +1,7 @@
 #include "chart/profile_data.h"
 
 #include "common/WriteOverLoaded.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -183,17 +184,17 @@ StoredProfile readStoredProfile(const QString &hospNum, const QString &idNum, Pr
     return stored;
 }
 
-StoredProfile savePatientProfile(const ProfileSave &save, const StoredProfile &loaded)
+StoredProfile savePatientProfile(const ChartToWrite &chart, const ProfileSave &save, const StoredProfile &loaded)
 {
     db::Connection &cn = sharedConnection();
     const auto write = [&] {
         const AllergySlots &a = save.allergies;
         cn.call(QStringLiteral("STATION..Nurse_Save_Allergy"),
-                {save.hospNum, a[0], a[1], a[2], a[3], a[4], save.allergyOthers, a[5], a[6], a[7], a[8], a[9], a[10], a[11]});
+                {chart.hospNum(), a[0], a[1], a[2], a[3], a[4], save.allergyOthers, a[5], a[6], a[7], a[8], a[9], a[10], a[11]});
 
         const NurseProfile &p = save.profile;
         cn.call(QStringLiteral("STATION..Nurse_Save_Profile"),
-                {save.hospNum, save.idNum, p.briefHistory, p.skin, p.headNeck, p.thorax, p.abdomen, p.extremeties, p.lympNodes,
+                {chart.hospNum(), chart.idNum(), p.briefHistory, p.skin, p.headNeck, p.thorax, p.abdomen, p.extremeties, p.lympNodes,
                  p.genitalia, p.rectal, p.neurological, p.pastHistory[0], p.pastHistory[1], p.pastHistory[2], p.pastHistory[3],
                  p.socialHistory[0], p.socialHistory[1], p.socialHistory[2], p.familyHistory[0], p.familyHistory[1],
                  p.familyHistory[2], p.familyHistory[3], save.savedAt, save.userID, p.familyOthers, p.otherPE});
@@ -201,11 +202,11 @@ StoredProfile savePatientProfile(const ProfileSave &save, const StoredProfile &l
         if (save.inPatient)
             cn.execute(QStringLiteral("Update PATIENT_DATA..tbPatientHistory  Set ADMDiagnosis = ? , ChiefComplaint= ? , "
                                       "BriefHistory= ? , PhysicalExamination= ? Where IDNum = ?"),
-                       {Trim(save.admittingDiagnosis), Trim(save.chiefComplaint), Trim(p.briefHistory), Trim(p.otherPE), save.idNum});
+                       {Trim(save.admittingDiagnosis), Trim(save.chiefComplaint), Trim(p.briefHistory), Trim(p.otherPE), chart.idNum()});
     };
     // The rows are read back after the write: the server's procedures store the values their own way.
     const WriteOverLoaded<StoredProfile> outcome = writeOverLoaded(
-        save.idNum, loaded, [&] { return readStoredProfile(save.hospNum, save.idNum, ProfileRead::ForUpdate); }, write);
+        chart, loaded, [&] { return readStoredProfile(chart.hospNum(), chart.idNum(), ProfileRead::ForUpdate); }, write);
     if (!outcome.written)
         throw ChangedMeanwhile(QStringLiteral("The patient profile was changed at another terminal meanwhile (") + changedParts(loaded, outcome.stored) +
                                QStringLiteral(")."));

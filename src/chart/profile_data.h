@@ -9,6 +9,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // The nursing profile of a patient and his admission, its code tables and its statements on the shared
 // connection. Database failures reach the caller.
 
@@ -94,8 +96,6 @@ StoredProfile readStoredProfile(const QString &hospNum, const QString &idNum, Pr
 
 // One save of the profile, values as typed.
 struct ProfileSave {
-    QString hospNum;
-    QString idNum;
     AllergySlots allergies;
     QString allergyOthers;
     NurseProfile profile;
@@ -112,6 +112,6 @@ struct ProfileSave {
 // admission's lock and first finds the rows as the tab loaded them (`loaded`); when another station
 // changed any of them meanwhile it writes nothing and throws ChangedMeanwhile, naming what changed.
 // Gives the rows as this save left them, for the next save to be checked against.
-StoredProfile savePatientProfile(const ProfileSave &save, const StoredProfile &loaded);
+StoredProfile savePatientProfile(const ChartToWrite &chart, const ProfileSave &save, const StoredProfile &loaded);
 
 } // namespace caretide

@@ -1,20 +1,21 @@
 #include "chart/vitalsigns_data.h"
 
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
 
 namespace caretide {
 
-void saveVitalSigns(const VitalSignsEntry &e)
+void saveVitalSigns(const ChartToWrite &chart, const VitalSignsEntry &e)
 {
     db::Connection &connection = sharedConnection();
     db::Transaction transaction(connection);
     connection.call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
-                    {e.idNum, e.taken, e.bloodPressure, e.temperature, e.pulseRate, e.respiratoryRate, e.encoder,
+                    {chart.idNum(), e.taken, e.bloodPressure, e.temperature, e.pulseRate, e.respiratoryRate, e.encoder,
                      e.oxygenSaturation, e.profile, e.profileNumber, e.status, e.scanMark});
     connection.call(QStringLiteral("Station..sp_Update_MarkerForMonitor"),
-                    {e.idNum, e.bloodPressure, e.temperature, e.pulseRate, e.respiratoryRate, e.encoder, e.profile,
+                    {chart.idNum(), e.bloodPressure, e.temperature, e.pulseRate, e.respiratoryRate, e.encoder, e.profile,
                      e.profileNumber, e.status});
     transaction.commit();
 }

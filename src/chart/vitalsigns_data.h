@@ -8,6 +8,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // The statements of the vital signs and of the monitoring of patients, on the shared connection.
 // Database failures reach the caller.
 
@@ -19,7 +21,6 @@ inline constexpr std::array<const char *, 6> MonitoringProfiles = {
 
 // One reading as the vital-signs tab saves it. The values are texts, kept as the nurse typed them.
 struct VitalSignsEntry {
-    QString idNum;            // as the header holds it
     QString taken;            // "mm/dd/yyyy hh:mm:ss AM/PM"
     QString bloodPressure;    // "120/80"
     QString temperature;
@@ -35,7 +36,7 @@ struct VitalSignsEntry {
 
 // Writes the reading and then the admission's monitor marker (the reading's values and profile, without
 // the time taken, the oxygen saturation or the scan mark) in one transaction: both or neither.
-void saveVitalSigns(const VitalSignsEntry &entry);
+void saveVitalSigns(const ChartToWrite &chart, const VitalSignsEntry &entry);
 
 // The station's patients due for monitoring at the moment given (sent to the minute), nine fields:
 // the patient with room and profile, the admission number, then five the list does not show, the time

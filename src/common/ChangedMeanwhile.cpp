@@ -1,5 +1,6 @@
 #include "common/ChangedMeanwhile.h"
 
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -17,12 +18,19 @@ void tellChangedMeanwhile(const ChangedMeanwhile &change)
            vbExclamation, QStringLiteral("Notification!"));
 }
 
-void lockAdmission(const QString &IDNum)
+AdmissionToWrite::AdmissionToWrite(const ChartToWrite &chart) : m_idNum(chart.idNum()) {}
+
+AdmissionToWrite AdmissionToWrite::pickedFromList(const QString &IDNum)
+{
+    return AdmissionToWrite(IDNum);
+}
+
+void lockAdmission(const AdmissionToWrite &admission)
 {
     db::Connection &cn = sharedConnection();
     if (cn.transactionDepth() == 0)
         throw Error(errors::InvalidProcedureCall, QStringLiteral("An admission is locked only inside a transaction."));
-    cn.execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?"), {Trim(IDNum)});
+    cn.execute(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?"), {Trim(admission.idNum())});
 }
 
 } // namespace caretide

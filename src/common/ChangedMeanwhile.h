@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <utility>
 
 namespace caretide {
 
@@ -24,10 +25,29 @@ private:
 // Shows what changed, and that nothing was written (exclamation, "Notification!").
 void tellChangedMeanwhile(const ChangedMeanwhile &change);
 
+class ChartToWrite;
+
+// The admission a guarded write is for: the open chart, as the door handed it (chartToWrite), or one that
+// a window picked from a list of its own and that need not be the open chart's (a discharged patient's
+// instruction sheet, a room-transfer notice, the list of patients ready for discharge). There is no
+// other way to name one, so a write for the patient cannot take a number from a header box or a stale
+// variable.
+class AdmissionToWrite {
+public:
+    AdmissionToWrite(const ChartToWrite &chart); // not explicit: a chart passes where an admission is asked
+    static AdmissionToWrite pickedFromList(const QString &IDNum);
+
+    const QString &idNum() const { return m_idNum; }
+
+private:
+    explicit AdmissionToWrite(QString IDNum) : m_idNum(std::move(IDNum)) {}
+    QString m_idNum;
+};
+
 // Takes the update lock of the admission's row and holds it to the end of the caller's transaction, so
 // that the writes of one admission that re-check what they depend on run one station at a time (the
 // embedded database's transactions serialise writers already). Writes that take more locks take this one
 // first, so two stations never wait on each other. Must run inside a transaction.
-void lockAdmission(const QString &IDNum);
+void lockAdmission(const AdmissionToWrite &admission);
 
 } // namespace caretide

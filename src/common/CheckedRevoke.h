@@ -27,15 +27,12 @@ struct CheckedRevoke {
     std::function<void(const Record &before, const Record &after)> verify;
 };
 
-// Runs the steps in one transaction on the shared connection, under the admission's lock first (IDNum
-// empty: a record the window cannot tie to an admission). Nothing is kept when a step refuses, fails or
-// finds nothing changed; a refusal reaches the caller as ChangedMeanwhile.
+namespace detail {
+
+// The steps, inside the caller's transaction and after its locks.
 template <typename Record>
-void checkedRevoke(const QString &IDNum, const CheckedRevoke<Record> &steps)
+void revokeChecked(db::Transaction &transaction, const CheckedRevoke<Record> &steps)
 {
-    db::Transaction transaction(sharedConnection());
-    if (!IDNum.isEmpty())
-        lockAdmission(IDNum);
     const Record before = steps.read();
     steps.refuse(before);
     steps.revoke();
@@ -45,6 +42,28 @@ void checkedRevoke(const QString &IDNum, const CheckedRevoke<Record> &steps)
     else if (after == before)
         throw ChangedMeanwhile(steps.unchanged);
     transaction.commit();
+}
+
+} // namespace detail
+
+// Runs the steps in one transaction on the shared connection, under the admission's lock first. Nothing
+// is kept when a step refuses, fails or finds nothing changed; a refusal reaches the caller as
+// ChangedMeanwhile.
+template <typename Record>
+void checkedRevoke(const AdmissionToWrite &admission, const CheckedRevoke<Record> &steps)
+{
+    db::Transaction transaction(sharedConnection());
+    lockAdmission(admission);
+    detail::revokeChecked(transaction, steps);
+}
+
+// The same for a record the window cannot tie to an admission (a line of a department's own list), which
+// no admission's lock covers.
+template <typename Record>
+void checkedRevokeOfNoAdmission(const CheckedRevoke<Record> &steps)
+{
+    db::Transaction transaction(sharedConnection());
+    detail::revokeChecked(transaction, steps);
 }
 
 } // namespace caretide

@@ -40,12 +40,12 @@ WriteOverLoaded<Record> writeIfStillAsLoaded(db::Transaction &transaction, const
 // A record of an admission: the admission's lock comes first, as every guarded write of the admission
 // takes it. Without an admission there is nothing to lock, and nothing is written.
 template <typename Record, typename Read, typename Write>
-WriteOverLoaded<Record> writeOverLoaded(const QString &IDNum, const Record &loaded, Read read, Write write)
+WriteOverLoaded<Record> writeOverLoaded(const AdmissionToWrite &admission, const Record &loaded, Read read, Write write)
 {
-    if (Trim(IDNum).isEmpty())
+    if (Trim(admission.idNum()).isEmpty())
         throw Error(errors::InvalidProcedureCall, QStringLiteral("A record of an admission is written only for an admission."));
     db::Transaction transaction(sharedConnection());
-    lockAdmission(IDNum);
+    lockAdmission(admission);
     return detail::writeIfStillAsLoaded(transaction, loaded, read, write);
 }
 

@@ -93,20 +93,20 @@ void setLoadedChart(const LoadedChart &chart)
     openLoadedChart();
 }
 
-const LoadedChart *chartToWrite(forms::Form &window)
+std::optional<ChartToWrite> chartToWrite(forms::Form &window)
 {
     if (!chartOpen) {
         MsgBox(QStringLiteral("No patient's chart is open. Choose the patient in the Patient List first."),
                vbInformation, QStringLiteral("Notification!"));
-        return nullptr;
+        return std::nullopt;
     }
     if (openedForAnEarlierChart(window)) {
         MsgBox(QStringLiteral("The chart in the main window was closed or changed while this window was open. "
                               "Nothing was saved: close this window and open it again from the patient's chart."),
                vbExclamation, QStringLiteral("Notification!"));
-        return nullptr;
+        return std::nullopt;
     }
-    return &theLoadedChart;
+    return ChartToWrite(theLoadedChart);
 }
 
 AccountName accountName(const QString &accountNumber, const QString &company, const QString &hospitalNumber)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace caretide {
 
@@ -34,13 +35,31 @@ struct AccountName {
 };
 AccountName accountName(const QString &accountNumber, const QString &company, const QString &hospitalNumber);
 
+class ChartToWrite;
+
 // The one door of every write and send for the patient, passed before any gate, number or statement: it
-// answers the open chart, or tells the nurse why nothing can be written for a patient and answers nullptr.
+// answers the open chart, or tells the nurse why nothing can be written for a patient and answers none.
 // Nothing is written when no chart is open (none chosen yet, the chosen one failed to load or is still
 // loading), nor from a window opened for a chart that the main window has left since: such a window still
 // shows the patient it was opened for. `window` is the window whose event writes; the main window's tabs
 // are emptied at every chart and so always belong to the open one.
-const LoadedChart *chartToWrite(forms::Form &window);
+std::optional<ChartToWrite> chartToWrite(forms::Form &window);
+
+// The open chart as the door handed it to a write. Only the door makes one, and every writer for the
+// patient (the guarded writes, the admission's lock, each data module's save and send) takes it instead of
+// an admission number: a write that did not pass the door does not compile. The writer takes the
+// admission from here.
+class ChartToWrite {
+public:
+    const QString &idNum() const { return m_chart.idNum; }
+    const QString &hospNum() const { return m_chart.hospNum; }
+    const QString &patient() const { return m_chart.patient; }
+
+private:
+    friend std::optional<ChartToWrite> chartToWrite(forms::Form &window);
+    explicit ChartToWrite(const LoadedChart &chart) : m_chart(chart) {}
+    LoadedChart m_chart;
+};
 
 // What the program keeps of the open chart besides the main window's header boxes: set when a chart
 // loads, read by the windows that charge, assess, request and print for it.

@@ -1,5 +1,6 @@
 #include "mainwindow/admissionentries_data.h"
 
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -18,18 +19,18 @@ std::optional<CurrentDiet> currentDiet(const QString &idNum)
                        textOf(rs.value(QStringLiteral("Diet")))};
 }
 
-void appendDiet(const DietPosting &posting)
+void appendDiet(const ChartToWrite &chart, const DietPosting &posting)
 {
     sharedConnection().call(QStringLiteral("STATION..Nurse_AppendDiet"),
-                            {posting.idNum, posting.hospNum, posting.dietCode, posting.posted, posting.remarks, posting.user,
+                            {chart.idNum(), chart.hospNum(), posting.dietCode, posting.posted, posting.remarks, posting.user,
                              posting.extraMeal ? QStringLiteral("Y") : QStringLiteral("")});
 }
 
-void updatePatientHistory(const QString &idNum, const QString &dietCode, const QString &admittingDiagnosis,
+void updatePatientHistory(const ChartToWrite &chart, const QString &dietCode, const QString &admittingDiagnosis,
                           const QString &chiefComplaint)
 {
     sharedConnection().call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
-                            {idNum, dietCode, admittingDiagnosis, chiefComplaint});
+                            {chart.idNum(), dietCode, admittingDiagnosis, chiefComplaint});
 }
 
 } // namespace caretide

@@ -5,6 +5,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // The statements of the chart menu's two entry windows, diet posting and the missing admission data,
 // on the shared connection with their values bound. Failures reach the caller, which runs the writes
 // inside its own transaction.
@@ -21,18 +23,16 @@ std::optional<CurrentDiet> currentDiet(const QString &idNum);
 
 // One diet posting, as the dietary department receives it.
 struct DietPosting {
-    QString idNum;     // as the header holds it
-    QString hospNum;
     QString dietCode;
     QString posted;    // the server clock, "mm/dd/yyyy hh:mm:ss AM/PM"
     QString remarks;
     QString user;      // the validated user's full name
     bool extraMeal = false;
 };
-void appendDiet(const DietPosting &posting);
+void appendDiet(const ChartToWrite &chart, const DietPosting &posting);
 
 // Writes the admission's diet, admitting diagnosis and chief complaint, each as given.
-void updatePatientHistory(const QString &idNum, const QString &dietCode, const QString &admittingDiagnosis,
+void updatePatientHistory(const ChartToWrite &chart, const QString &dietCode, const QString &admittingDiagnosis,
                           const QString &chiefComplaint);
 
 } // namespace caretide

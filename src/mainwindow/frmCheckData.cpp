@@ -141,7 +141,8 @@ void frmCheckData::cmdOption_Click(int Index)
 
 void frmCheckData::Save_Entry()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (txtDiet[0]->Text().isEmpty()) {
         MsgBox(QStringLiteral("Can't Save a Blank Diet!"), vbExclamation, QStringLiteral("Notification!"));
@@ -151,10 +152,10 @@ void frmCheckData::Save_Entry()
                           {QStringLiteral("Chief Complaints"), txtEntry[1]->Text(), column::ChiefComplaint, txtEntry[1]}}))
         return;
     frmFinal &main = frmFinal::instance().loaded();
-    const QString idNum = loadedChart().idNum;
+    const QString idNum = chart->idNum();
     try {
-        const auto outcome = writeOverLoaded(idNum, m_entriesRead, [&] { return storedEntries(idNum); },
-                                             [&] { updatePatientHistory(idNum, txtDiet[1]->Text(), txtEntry[0]->Text(), txtEntry[1]->Text()); });
+        const auto outcome = writeOverLoaded(*chart, m_entriesRead, [&] { return storedEntries(idNum); },
+                                             [&] { updatePatientHistory(*chart, txtDiet[1]->Text(), txtEntry[0]->Text(), txtEntry[1]->Text()); });
         if (!outcome.written) {
             tellChangedMeanwhile(
                 ChangedMeanwhile(QStringLiteral("The admitting diagnosis, chief complaint or diet of this patient was changed at another terminal meanwhile.")));

@@ -428,7 +428,7 @@ public:
     void Check_PatientRoom();
     // Sends the orders as one transaction: true when every row reached its department; false when
     // nothing was sent (the nurse has been told why and the rows stay in the grid).
-    bool Save_Orders();
+    bool Save_Orders(const ChartToWrite &chart);
     // Refills the user's lines of the laboratory request form from the send's laboratory rows (inside
     // the send); answers the section of the last line and whether any line is STAT, or nothing when the
     // form has no line.
@@ -592,9 +592,9 @@ private:
 
     // ---- Chart records (src/chart) ----
     bool bloodPressureVerified();
-    void Save_NursesNotes();
+    void Save_NursesNotes(const ChartToWrite &chart);
     void Edit_NursesNotes();
-    void Update_NursesNotes();
+    void Update_NursesNotes(const ChartToWrite &chart);
     bool refuseOthersNote();
     // The past note shown in the fields: its number and who wrote it, kept from the click that showed
     // it, so that a reload of the list while it is edited never points the update at another note.

@@ -43,6 +43,9 @@ void frmFinal::Confirm_RoomTransfer()
     const std::optional<RoomTransferNotice> notice = pendingRoomTransfer(Trim(loadedChart().idNum));
     if (!notice)
         return;
+    const auto chart = chartToWrite(*this);
+    if (!chart)
+        return;
 
     const QString question = QStringLiteral("Record(s) indicate that this Patient was transfered from Room:")
                              + Trim(notice->oldRoomId) + QStringLiteral(" To:") + Trim(notice->newRoomId)
@@ -51,15 +54,14 @@ void frmFinal::Confirm_RoomTransfer()
     // False when another station settled the notice first; then nothing is written.
     const auto settle = [&](NoticeAction::Action action) {
         NoticeAction settling;
-        settling.hospNum = loadedChart().hospNum;
-        settling.idNum = loadedChart().idNum;
+        settling.hospNum = chart->hospNum();
         settling.userId = strValidUserID;
         settling.oldRoom = Trim(notice->oldRoomId);
         settling.newRoom = Trim(notice->newRoomId);
         settling.transNum = notice->transNum;
         settling.action = action;
         try {
-            if (settleNotice(settling))
+            if (settleNotice(*chart, settling))
                 return true;
         } catch (const ChangedMeanwhile &unchanged) {
             tellChangedMeanwhile(unchanged);

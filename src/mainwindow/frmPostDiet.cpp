@@ -165,7 +165,8 @@ void frmPostDiet::Command1_Click(int Index)
 
 void frmPostDiet::Save_Diet()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (txtDietCode->Text().isEmpty()) {
         cmdSearchDiet_Click();
@@ -178,9 +179,7 @@ void frmPostDiet::Save_Diet()
     if (Trim(strValidUserID).isEmpty())
         return;
 
-    const DietPosting posting{loadedChart().idNum,
-                              loadedChart().hospNum,
-                              txtDietCode->Text(),
+    const DietPosting posting{txtDietCode->Text(),
                               FormatDate(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")),
                               txtRemarks->Text(),
                               strValidUserName,
@@ -188,10 +187,10 @@ void frmPostDiet::Save_Diet()
     // The diet and its log row are one change: either both are written or neither, and only over the diet
     // the window read and the log names as the old one.
     try {
-        const QString idNum = Trim(loadedChart().idNum);
-        const auto outcome = writeOverLoaded(idNum, m_dietRead, [&] { return currentDiet(idNum); }, [&] {
-            appendDiet(posting);
-            StationLogEntry::forOpenChart(dietLogText(txtOldDiet->Text(), m_oldRemarks, txtNewDiet->Text(), txtRemarks->Text())).save();
+        const QString idNum = Trim(chart->idNum());
+        const auto outcome = writeOverLoaded(*chart, m_dietRead, [&] { return currentDiet(idNum); }, [&] {
+            appendDiet(*chart, posting);
+            saveStationLog(*chart, dietLogText(txtOldDiet->Text(), m_oldRemarks, txtNewDiet->Text(), txtRemarks->Text()));
         });
         if (!outcome.written) {
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The diet of this patient was changed at another terminal meanwhile.")));

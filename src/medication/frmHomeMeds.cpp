@@ -73,10 +73,10 @@ void frmHomeMeds::Sent()
 
 // The entry's item check read the pharmacy's pending requests; the list, the take-home requests. A
 // take-home request pending now that the window had not seen was sent at another terminal meanwhile.
-void frmHomeMeds::Recheck_Pending(const std::vector<NurseLogBookEntry> &entries)
+void frmHomeMeds::Recheck_Pending(const ChartToWrite &chart, const std::vector<NurseLogBookEntry> &entries)
 {
-    frmPHEntry::Recheck_Pending(entries);
-    recheckNoTakeHomeSentMeanwhile(entries, m_pendingSeen);
+    frmPHEntry::Recheck_Pending(chart, entries);
+    recheckNoTakeHomeSentMeanwhile(chart, entries, m_pendingSeen);
 }
 
 void frmHomeMeds::Get_Charges()

@@ -41,7 +41,7 @@ public:
 protected:
     void build(QWidget *window) override;
     void Sent() override;
-    void Recheck_Pending(const std::vector<NurseLogBookEntry> &entries) override;
+    void Recheck_Pending(const ChartToWrite &chart, const std::vector<NurseLogBookEntry> &entries) override;
     void Reload_AfterChange() override { Get_Charges(); }
 
 private:

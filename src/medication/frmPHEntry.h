@@ -10,6 +10,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 struct NurseLogBookEntry;
 
 namespace controls {
@@ -85,7 +87,7 @@ public:
     // Sends every complete row in one transaction, as strValidUserID for the requesting doctor
     // (strReqDoctorCode, strReqDoctorName); false when it failed, which the nurse is told, and nothing
     // of it stays.
-    bool Send_Requests();
+    bool Send_Requests(const ChartToWrite &chart);
 
 protected:
     frmPHEntry(const char *name, const MedicineEntryKind &kind);
@@ -94,7 +96,7 @@ protected:
     virtual void Sent();
     // Inside the send's transaction, before anything is written: what the entry's checks read is still
     // true (no request of the same item pending), else ChangedMeanwhile.
-    virtual void Recheck_Pending(const std::vector<NurseLogBookEntry> &entries);
+    virtual void Recheck_Pending(const ChartToWrite &chart, const std::vector<NurseLogBookEntry> &entries);
     // After a send refused for what changed meanwhile, the window shows what is true now (the
     // take-home list); the rows stay.
     virtual void Reload_AfterChange() {}

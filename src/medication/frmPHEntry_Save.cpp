@@ -45,7 +45,8 @@ bool frmPHEntry::HasCompleteRow() const
 
 void frmPHEntry::Save_Requests()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     // Nothing is asked of the nurse, and nothing written, for a grid without a request to send.
     if (!HasCompleteRow()) {
@@ -59,7 +60,7 @@ void frmPHEntry::Save_Requests()
     }
     // The doctor is asked before the transaction begins, so that no lock waits on the nurse.
     frmRequestingDoctor::instance().ShowModal();
-    if (Send_Requests())
+    if (Send_Requests(*chart))
         Sent();
 }
 
@@ -68,12 +69,12 @@ void frmPHEntry::Sent()
     Unload();
 }
 
-void frmPHEntry::Recheck_Pending(const std::vector<NurseLogBookEntry> &entries)
+void frmPHEntry::Recheck_Pending(const ChartToWrite &chart, const std::vector<NurseLogBookEntry> &entries)
 {
-    recheckNonePending(entries);
+    recheckNonePending(chart, entries);
 }
 
-bool frmPHEntry::Send_Requests()
+bool frmPHEntry::Send_Requests(const ChartToWrite &chart)
 {
     controls::FlexGrid &grid = *mshflexEntry;
     std::vector<RequestRow> rows;
@@ -85,17 +86,15 @@ bool frmPHEntry::Send_Requests()
                         Kind.genericCol < 0 ? QStringLiteral("0") : Trim(grid.TextMatrix(row, Kind.genericCol)),
                         grid.TextMatrix(row, Kind.statCol)});
     }
-    const QString idNum = Trim(loadedChart().idNum);
+    const QString idNum = Trim(chart.idNum());
     const QString userID = Trim(strValidUserID);
     try {
         db::Transaction send(sharedConnection());
-        lockAdmission(idNum);
+        lockAdmission(chart);
         Get_ServerDate();
         const QString requestDate = FormatDate(dtServerDate, RequestDateFormat);
         const auto entryOf = [&](const RequestRow &r) {
             NurseLogBookEntry entry;
-            entry.HospNum = loadedChart().hospNum;
-            entry.IDNum = loadedChart().idNum;
             entry.ItemID = r.code;
             entry.Amount = r.amount;
             entry.Quantity = r.quantity;
@@ -117,20 +116,19 @@ bool frmPHEntry::Send_Requests()
         std::vector<NurseLogBookEntry> entries;
         for (const RequestRow &r : rows)
             entries.push_back(entryOf(r));
-        Recheck_Pending(entries);
+        Recheck_Pending(chart, entries);
         for (const RequestRow &r : rows) {
             const NurseLogBookEntry entry = entryOf(r);
             if (Kind.send == MedicineEntryKind::Send::HomeMeds) {
-                appendTakeHomeRequest(entry);
+                appendTakeHomeRequest(chart, entry);
                 continue;
             }
-            appendItemRequest(entry);
+            appendItemRequest(chart, entry);
 
             if (blnCashBasisBypass) {
                 // A number that cannot be read back leaves the note without its reference; the request stands.
                 const QString requestNum = sentRequestNum(idNum, Kind.department, Trim(r.code), userID, strStationID);
                 BillAdjustEntry note;
-                note.IDNum = idNum;
                 note.RevenueID = Kind.department;
                 note.ItemID = Trim(r.code);
                 note.Amount = Money::fromDouble(Val(Trim(r.amount)));
@@ -138,7 +136,7 @@ bool frmPHEntry::Send_Requests()
                 note.Quantity = Val(Trim(r.quantity));
                 note.Refnum = requestNum;
                 note.Remarks = Trim(strCancelReason) + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
-                appendBillAdjustment(note);
+                appendBillAdjustment(chart, note);
             }
         }
         send.commit();

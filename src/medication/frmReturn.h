@@ -9,6 +9,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 namespace controls {
 class FlexGrid;
 class UpDown;
@@ -85,7 +87,7 @@ public:
     // The posting list rebuilt from the complete lines.
     void FillReturnList();
     // Writes the posting list as one return; false (and nothing written, the lines kept) when it failed.
-    bool PostReturns();
+    bool PostReturns(const ChartToWrite &chart);
 
     // The buttons and the editor's steps, reached directly by the tests.
     void cmdPrintSave_Click();
@@ -117,7 +119,7 @@ private:
     bool QuantityFits(int Row, const QString &typed);
     void StoreQuantity(int Row, const QString &typed);
     void ResetPostingList();
-    bool WriteReturn(ReturnPosting &posting);
+    bool WriteReturn(const ChartToWrite &chart, ReturnPosting &posting);
     QString label(int index) const;
 
     EntryGridEditor Editor;

@@ -28,7 +28,8 @@ const QString NotSaved = QStringLiteral("Selected transaction(s) will not be sav
 // check, the posting, the slip and the reload.
 void frmReturn::cmdPrintSave_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (!ValidateWithRetry(QStringLiteral("Are you sure you want to return this medicine(s)?"), NotSaved, 1))
         return;
@@ -61,7 +62,7 @@ void frmReturn::cmdPrintSave_Click()
     }
 
     FillReturnList();
-    if (!PostReturns())
+    if (!PostReturns(*chart))
         return;
 
     Open_Report(programFolder() + QStringLiteral("\\Reports\\CMSlip.rpt"),
@@ -88,13 +89,12 @@ void frmReturn::FillReturnList()
     }
 }
 
-bool frmReturn::PostReturns()
+bool frmReturn::PostReturns(const ChartToWrite &chart)
 {
     if (m_posted)
         return true;
     cmdPrintSave->setEnabled(false);
-    ReturnPosting posting{Trim(label(0)), Trim(label(9)), Trim(label(3)), Trim(label(4)), strValidUserID,
-                          Trim(strSupervisorID), Trim(strCancelReason), strStationID, {}};
+    ReturnPosting posting{Trim(label(3)), Trim(label(4)), strValidUserID, Trim(strSupervisorID), Trim(strCancelReason), strStationID, {}};
     const controls::FlexGrid &list = *mshflexReturnDrugs;
     for (int r = 1; r < list.Rows(); ++r) {
         if (Trim(list.TextMatrix(r, 0)).isEmpty())
@@ -102,13 +102,13 @@ bool frmReturn::PostReturns()
         posting.Lines.push_back({list.TextMatrix(r, 0), list.TextMatrix(r, 1), list.TextMatrix(r, 2), Val(list.TextMatrix(r, 3)),
                                  Val(list.TextMatrix(r, 4)), Money::fromDouble(Val(list.TextMatrix(r, 6)))});
     }
-    return WriteReturn(posting);
+    return WriteReturn(chart, posting);
 }
 
-bool frmReturn::WriteReturn(ReturnPosting &posting)
+bool frmReturn::WriteReturn(const ChartToWrite &chart, ReturnPosting &posting)
 {
     try {
-        const QString number = postReturn(posting, label(5), objMedItem->Drug(), *objDispensedItems);
+        const QString number = postReturn(chart, posting, label(5), objMedItem->Drug(), *objDispensedItems);
         // The slip and the reload read the number the lines went out under.
         lblPatInfo[5]->setCaption(u' ' + number);
     } catch (const Error &e) {
@@ -126,13 +126,14 @@ bool frmReturn::WriteReturn(ReturnPosting &posting)
 // on the stock card and the pharmacy's record only.
 void frmReturn::cmdSave_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (m_posted)
         return;
     cmdPrintSave->setEnabled(false);
     const QString user = objSignOn->EmployeeCode;
-    ReturnPosting posting{Trim(label(0)), Trim(label(9)), Trim(label(3)), Trim(label(4)), user, QString(), QString(), strStationID, {}};
+    ReturnPosting posting{Trim(label(3)), Trim(label(4)), user, QString(), QString(), strStationID, {}};
     posting.Complete = false;
     for (int r = 1; r <= Lines; ++r) {
         if (!CanSaveRow(r))
@@ -141,7 +142,7 @@ void frmReturn::cmdSave_Click()
                                  Val(flexMSEntry->TextMatrix(r, 3)), Val(flexMSEntry->TextMatrix(r, 4)),
                                  Money::fromDouble(Val(flexMSEntry->TextMatrix(r, 6)))});
     }
-    WriteReturn(posting);
+    WriteReturn(*chart, posting);
 }
 
 } // namespace caretide

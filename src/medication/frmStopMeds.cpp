@@ -134,19 +134,19 @@ void frmStopMeds::cmdOption_Click(int Index)
 
 bool frmStopMeds::Send_UnitDose()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return false;
     controls::FlexGrid &grid = *mshflexMeds;
-    const QString idNum = loadedChart().idNum;
     try {
         db::Transaction save(sharedConnection());
-        recheckUnitDoseFlags(idNum, m_readFlags);
+        recheckUnitDoseFlags(*chart, m_readFlags);
         for (int row = 1; row < grid.Rows(); ++row) {
             const QString key = grid.TextMatrix(row, KeyCol);
             if (key.isEmpty())
                 continue;
             const QString status = grid.TextMatrix(row, ContinueCol) == QLatin1String("YES") ? QStringLiteral(" ") : QStringLiteral("R");
-            updateUnitDose(idNum, key, status, strValidUserID);
+            updateUnitDose(*chart, key, status, strValidUserID);
         }
         save.commit();
     } catch (const ChangedMeanwhile &change) {

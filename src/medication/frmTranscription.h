@@ -8,6 +8,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 namespace controls {
 class FlexGrid;
 }
@@ -79,7 +81,7 @@ public:
     void cmdMedOption_Click(int Index);
     // Sends every complete row under one new assessment number, for strValidUserID; false when it
     // failed, which the nurse is told, and nothing of it stays.
-    bool Save_Transcriptions();
+    bool Save_Transcriptions(const ChartToWrite &chart);
 
 protected:
     void build(QWidget *window) override;

@@ -88,7 +88,8 @@ void frmTranscriptionStatus::Load_Transcriptions()
 
 void frmTranscriptionStatus::Revoke_Transcription()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     controls::FlexGrid &grid = *MSHFlexAssess;
     const int row = grid.Row();
@@ -101,7 +102,7 @@ void frmTranscriptionStatus::Revoke_Transcription()
     }
     if (MsgBox(QStringLiteral("Are you sure to revoke?"), vbYesNo + vbQuestion) != vbYes)
         return;
-    const QString idNum = Trim(loadedChart().idNum);
+    const QString idNum = Trim(chart->idNum());
     const QString code = Trim(grid.TextMatrix(row, CodeCol));
     const QString assessNum = Trim(grid.TextMatrix(row, AssessCol));
     try {
@@ -117,9 +118,9 @@ void frmTranscriptionStatus::Revoke_Transcription()
                                            ? QStringLiteral("The transcription was revoked at another terminal meanwhile.")
                                            : QStringLiteral("The transcription was processed by the pharmacy meanwhile."));
         };
-        steps.revoke = [&] { revokeTranscriptionNote(idNum, code, assessNum); };
+        steps.revoke = [&] { revokeTranscriptionNote(*chart, code, assessNum); };
         steps.unchanged = QStringLiteral("The pharmacy did not revoke the transcription: it is listed as before.");
-        checkedRevoke(idNum, steps);
+        checkedRevoke(*chart, steps);
     } catch (const ChangedMeanwhile &change) {
         tellChangedMeanwhile(change);
     } catch (const Error &e) {

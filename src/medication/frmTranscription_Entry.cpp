@@ -217,7 +217,8 @@ bool frmTranscription::HasCompleteRow() const
 
 void frmTranscription::cmdSave_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     // Nothing is asked of the nurse, no number is taken and nothing written for a grid without a note.
     if (!HasCompleteRow()) {
@@ -228,13 +229,13 @@ void frmTranscription::cmdSave_Click()
         return;
     }
     // The notes go out under the signed-on user, without a signature of their own.
-    if (!Save_Transcriptions())
+    if (!Save_Transcriptions(*chart))
         return;
     MsgBox(QStringLiteral("DATA Successfully Save!!"));
     Unload();
 }
 
-bool frmTranscription::Save_Transcriptions()
+bool frmTranscription::Save_Transcriptions(const ChartToWrite &chart)
 {
     controls::FlexGrid &grid = *mshflexEntry;
     const QString doctor = objChartFinder ? objChartFinder->Admission().AttendingDoctor1().Code : QString();
@@ -248,8 +249,6 @@ bool frmTranscription::Save_Transcriptions()
             if (!CompleteRow(row))
                 continue;
             NurseLogBookEntry note;
-            note.HospNum = loadedChart().hospNum;
-            note.IDNum = loadedChart().idNum;
             note.ItemID = grid.TextMatrix(row, CodeCol);
             note.Amount = grid.TextMatrix(row, AmountCol);
             note.Quantity = grid.TextMatrix(row, QuantityCol);
@@ -264,7 +263,7 @@ bool frmTranscription::Save_Transcriptions()
             note.StationID = strStationID;
             note.Stat = QStringLiteral("Y");
             note.Generic = Trim(grid.TextMatrix(row, GenericCol));
-            saveTranscriptionNote(note, assessNum, txtRoom->Text());
+            saveTranscriptionNote(chart, note, assessNum, txtRoom->Text());
         }
         save.commit();
     } catch (const Error &e) {

@@ -4,6 +4,7 @@
 #include "common/ChangedMeanwhile.h"
 #include "components/DispenseLog/DispensedItems.h"
 #include "components/MedData/MedItem.h"
+#include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -67,19 +68,21 @@ QString creditMemoDescription(MedData::DrugItem &drug, const QString &ItemCode)
     return description;
 }
 
-QString postReturn(ReturnPosting &posting, const QString &shownNumber, MedData::DrugItem &drug, DispenseLog::DispensedItems &issued)
+QString postReturn(const ChartToWrite &chart, ReturnPosting &posting, const QString &shownNumber, MedData::DrugItem &drug,
+                   DispenseLog::DispensedItems &issued)
 {
     if (posting.Lines.empty())
         refuse(QStringLiteral("There is no complete line to return."));
     db::Connection &cn = sharedConnection();
-    const QString idNum = Trim(posting.IDNum);
+    const QString idNum = Trim(chart.idNum());
+    const QString hospNum = Trim(chart.hospNum());
     QString number = Trim(shownNumber);
     bool numberMoved = false;
     try {
         db::Transaction transaction(cn);
         // Returns of one admission are posted one station at a time, so that what is left on a charge
         // slip, read below, holds until the commit.
-        lockAdmission(idNum);
+        lockAdmission(chart);
         // The number shown was taken from the counter when the window loaded; one that a posting of
         // another terminal has used since is skipped here, under the same transaction as the lines.
         if (number.isEmpty()) {
@@ -118,7 +121,7 @@ QString postReturn(ReturnPosting &posting, const QString &shownNumber, MedData::
             line.Amount = unit->times(line.QtyReturned).roundedToCentavos();
 
             Get_ServerDate();
-            drug.AppendStockCard({posting.HospNum, idNum, code, FormatDate(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss")), slip,
+            drug.AppendStockCard({hospNum, idNum, code, FormatDate(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss")), slip,
                                   line.QtyReturned, line.QtyIssued, line.Amount.toDouble(), posting.UserID, QString(),
                                   posting.Doctor, QStringLiteral("20"), QString(), posting.Room, 1, ReturnsDepartment,
                                   ReturnsDepartment, QVariant(), QStringLiteral("C"), QVariant(), QVariant(), QVariant(),
@@ -128,11 +131,11 @@ QString postReturn(ReturnPosting &posting, const QString &shownNumber, MedData::
                                           " WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND ReferenceNum = ?"),
                            {Trim(posting.StationID), idNum, ReturnsDepartment, code, slip});
             cn.call(QStringLiteral("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile"),
-                    {posting.HospNum, idNum, ReturnsDepartment, code, line.QtyIssued, line.QtyReturned, line.Amount.toDouble(), slip,
+                    {hospNum, idNum, ReturnsDepartment, code, line.QtyIssued, line.QtyReturned, line.Amount.toDouble(), slip,
                      number, QString(), posting.UserID, posting.StationID});
             if (!posting.Complete)
                 continue;
-            appendBillAdjustment({idNum, ReturnsDepartment, code, line.Amount, Trim(posting.SupervisorID), line.QtyReturned, number, reason});
+            appendBillAdjustment(chart, {ReturnsDepartment, code, line.Amount, Trim(posting.SupervisorID), line.QtyReturned, number, reason});
             if (!reason.isEmpty())
                 cn.execute(QStringLiteral("UPDATE INVENTORY..tbInvStockcard SET Remarks = ? WHERE CreditMemoNum = ?"), {reason, number});
             // The slip prints what was posted; an item the component no longer finds prints as the line

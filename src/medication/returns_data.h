@@ -8,6 +8,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 namespace MedData {
 class DrugItem;
 }
@@ -43,10 +45,9 @@ struct ReturnLine {
     Money Amount; // recomputed by the posting
 };
 
-// One return: the patient as the window shows it, who validated and approved it, and its lines.
+// One return of the open chart's patient: the patient as the window shows it, who validated and approved
+// it, and its lines.
 struct ReturnPosting {
-    QString HospNum;
-    QString IDNum;
     QString Doctor;
     QString Room;         // "room number - room"
     QString UserID;       // the validated user
@@ -66,7 +67,7 @@ struct ReturnPosting {
 // charge slip still has out and each amount recomputed from the slip's unit amount. Returns the credit
 // memo used, and moves the component's counter on. A refused line or a failing statement raises and
 // leaves nothing written.
-QString postReturn(ReturnPosting &posting, const QString &shownNumber, MedData::DrugItem &drug,
+QString postReturn(const ChartToWrite &chart, ReturnPosting &posting, const QString &shownNumber, MedData::DrugItem &drug,
                    DispenseLog::DispensedItems &issued);
 
 // The reprint's lines: the credit memo's returned lines are read back and written again as the user's

@@ -1,6 +1,7 @@
 #include "medication/takehome_data.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "requests/flow/NurseLogBook.h"
@@ -8,9 +9,9 @@
 
 namespace caretide {
 
-void appendTakeHomeRequest(const NurseLogBookEntry &entry)
+void appendTakeHomeRequest(const ChartToWrite &chart, const NurseLogBookEntry &entry)
 {
-    sharedConnection().call(QStringLiteral("STATION..Nurse_AppendHomeMeds"), entry.itemRequestValues());
+    sharedConnection().call(QStringLiteral("STATION..Nurse_AppendHomeMeds"), entry.itemRequestValues(chart));
 }
 
 QSet<QString> pendingTakeHomeRequests(const QString &IDNum)
@@ -23,7 +24,7 @@ QSet<QString> pendingTakeHomeRequests(const QString &IDNum)
     return numbers;
 }
 
-void recheckNoTakeHomeSentMeanwhile(const std::vector<NurseLogBookEntry> &entries, const QSet<QString> &seen)
+void recheckNoTakeHomeSentMeanwhile(const ChartToWrite &chart, const std::vector<NurseLogBookEntry> &entries, const QSet<QString> &seen)
 {
     if (entries.empty())
         return;
@@ -31,7 +32,7 @@ void recheckNoTakeHomeSentMeanwhile(const std::vector<NurseLogBookEntry> &entrie
     const db::Recordset pending = sharedConnection().execute(
         QStringLiteral("SELECT REVENUEID, ITEMID, REQUESTDATE, REQUESTNUM FROM STATION..TBNURSEHOMEMEDS WITH (UPDLOCK, HOLDLOCK) "
                        "WHERE IDNUM = ? AND ISNULL(RECORDSTATUS, '') = '' ORDER BY REQUESTDATE"),
-        {Trim(entries.front().IDNum)});
+        {Trim(chart.idNum())});
     // The server compares the codes without case and trailing blanks, and so does the match here.
     const auto key = [](const QVariant &dept, const QVariant &item) { return Trim(textOf(dept)).toUpper() + u'|' + Trim(textOf(item)).toUpper(); };
     for (const NurseLogBookEntry &entry : entries)

@@ -8,13 +8,14 @@
 
 namespace caretide {
 
+class ChartToWrite;
 struct NurseLogBookEntry;
 
 // The statements of the take-home requests, each on the shared connection with its values bound. Errors
 // reach the caller.
 
 // Sends one take-home medicine with the 23 values of a medicine request, inside the caller's transaction.
-void appendTakeHomeRequest(const NurseLogBookEntry &entry);
+void appendTakeHomeRequest(const ChartToWrite &chart, const NurseLogBookEntry &entry);
 // The admission's take-home requests still pending, by request number: the window reads them with its
 // list, so that its send knows which pending requests the nurse had before her.
 QSet<QString> pendingTakeHomeRequests(const QString &IDNum);
@@ -23,7 +24,7 @@ QSet<QString> pendingTakeHomeRequests(const QString &IDNum);
 // (in the send's order) of whose item a pending request stands that is not among `seen`: one another
 // terminal sent since the window read its list. A request the window had seen (the nurse's own earlier
 // send among them) is hers to send again.
-void recheckNoTakeHomeSentMeanwhile(const std::vector<NurseLogBookEntry> &entries, const QSet<QString> &seen);
+void recheckNoTakeHomeSentMeanwhile(const ChartToWrite &chart, const std::vector<NurseLogBookEntry> &entries, const QSet<QString> &seen);
 // The admission's take-home requests made at the station; the last two columns are the status text and
 // the request number.
 db::Recordset takeHomeRequests(const QString &HospNum, const QString &IDNum, const QString &StationID);

@@ -1,5 +1,6 @@
 #include "medication/transcription_data.h"
 
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "requests/flow/NurseLogBook.h"
@@ -22,9 +23,9 @@ std::optional<QString> transcriptionNoteStatus(const QString &IDNum, const QStri
     return std::nullopt;
 }
 
-void revokeTranscriptionNote(const QString &IDNum, const QString &ItemID, const QString &AssessNum)
+void revokeTranscriptionNote(const ChartToWrite &chart, const QString &ItemID, const QString &AssessNum)
 {
-    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"), {IDNum, ItemID, AssessNum});
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"), {Trim(chart.idNum()), ItemID, AssessNum});
 }
 
 QString takeAssessmentNumber()
@@ -37,9 +38,9 @@ QString takeAssessmentNumber()
     return QStringLiteral("AS") + Trim(textOf(rs.value(QStringLiteral("Taken"))));
 }
 
-void saveTranscriptionNote(const NurseLogBookEntry &entry, const QString &AssessNum, const QString &RoomID)
+void saveTranscriptionNote(const ChartToWrite &chart, const NurseLogBookEntry &entry, const QString &AssessNum, const QString &RoomID)
 {
-    QVariantList values = entry.itemRequestValues().mid(0, 18);
+    QVariantList values = entry.itemRequestValues(chart).mid(0, 18);
     values << AssessNum << RoomID;
     sharedConnection().call(QStringLiteral("STATION..sp_Nurse_SaveTranscriptionNote"), values);
 }

@@ -1,6 +1,7 @@
 #include "medication/unitdose_data.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -12,17 +13,17 @@ db::Recordset unitDoseLines(const QString &IDNum)
     return sharedConnection().call(QStringLiteral("STATION..Nurse_GetUnitDose"), {IDNum});
 }
 
-void updateUnitDose(const QString &IDNum, const QString &Key, const QString &Status, const QString &UserID)
+void updateUnitDose(const ChartToWrite &chart, const QString &Key, const QString &Status, const QString &UserID)
 {
-    sharedConnection().call(QStringLiteral("STATION..Nurse_UpdateUnitDose"), {IDNum, Key, Status, UserID});
+    sharedConnection().call(QStringLiteral("STATION..Nurse_UpdateUnitDose"), {chart.idNum(), Key, Status, UserID});
 }
 
-void recheckUnitDoseFlags(const QString &IDNum, const std::map<QString, QString> &read)
+void recheckUnitDoseFlags(const ChartToWrite &chart, const std::map<QString, QString> &read)
 {
-    lockAdmission(IDNum);
+    lockAdmission(chart);
     // Of the list the server promises the line's key (column 1) and its flag (column 5), nothing more: the
     // message names the line by its key, as the list shows it.
-    const db::Recordset now = unitDoseLines(IDNum);
+    const db::Recordset now = unitDoseLines(chart.idNum());
     std::map<QString, QString> current; // key -> flag
     for (int r = 0; r < now.recordCount(); ++r)
         current[textOf(now.at(r, 1))] = textOf(now.at(r, 5));

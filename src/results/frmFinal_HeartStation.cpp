@@ -201,7 +201,8 @@ void frmFinal::Print_HeartStationPackage(const QString &IDNum, const QString &Re
 
 void frmFinal::mshflexHeart_DblClick()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     const controls::FlexGrid &grid = *mshflexHeart;
     const int r = grid.Row();
@@ -222,12 +223,12 @@ void frmFinal::mshflexHeart_DblClick()
         if (letter == u"E")
             values = {reading("rhythm"), reading("atrial"), reading("ventric"), reading("pwave"), reading("pr_inter"),
                       reading("qrs"), reading("st_seg"), reading("twave"), reading("qt_inter"), reading("interpret"),
-                      loadedChart().patient, loadedChart().idNum, txtAge->Text(), resultDate, reading("ExamTime"), txtRoom->Text(),
+                      chart->patient(), chart->idNum(), txtAge->Text(), resultDate, reading("ExamTime"), txtRoom->Text(),
                       attending, cardiologist, reading("ResidentID"), reading("BP"), reading("WT")};
         else
-            values = {loadedChart().patient, txtAge->Text(), grid.TextMatrix(r, EchoClass), txtRoom->Text(), txtSex->Text(),
+            values = {chart->patient(), txtAge->Text(), grid.TextMatrix(r, EchoClass), txtRoom->Text(), txtSex->Text(),
                       attending, reading("Transtime"), reading("Height"), resultDate, reading("result"), cardiologist,
-                      loadedChart().idNum};
+                      chart->idNum()};
         addHeartStationReport(letter, values);
         transaction.commit();
     } catch (const Error &e) {

@@ -37,7 +37,8 @@ void frmFinal::mshflexLab_Click()
 
 void frmFinal::cmdLabView_Click(int Index)
 {
-    if (!chartToWrite(*this) || workRefused(Work::ViewResults))
+    const auto chart = chartToWrite(*this);
+    if (!chart || workRefused(Work::ViewResults))
         return;
     const bool perExam = Index == 0;
     // Only a row of the list as loaded now names a charge slip: never one of an earlier load or patient.
@@ -74,7 +75,7 @@ void frmFinal::cmdLabView_Click(int Index)
     if (validated && shown)
         sharedConnection().execute(QStringLiteral("INSERT INTO STATION..TBVIEWRESULTHISTORY VALUES (?, ?, ?, ?, GETDATE(), host_name(), ?)"),
                                    {strLabCSNumber, requestNum, perExam ? QStringLiteral("Per exam") : QStringLiteral("Per Chargeslip"),
-                                    strValidUserID, loadedChart().idNum});
+                                    strValidUserID, chart->idNum()});
     cmdLabView[0]->setEnabled(false);
 }
 

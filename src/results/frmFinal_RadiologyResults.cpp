@@ -140,7 +140,8 @@ void frmFinal::MSHFlexMRI_Click()
 
 void frmFinal::viewRadiologyResult(int department)
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     const auto dept = static_cast<RadiologyDepartment>(department);
     const RadiologyTab tab = radiologyTab(*this, dept);
@@ -160,8 +161,8 @@ void frmFinal::viewRadiologyResult(int department)
             const QString sex = dept != RadiologyDepartment::MRI ? txtSex->Text()
                                 : txtSex->Text() == u"M"        ? QStringLiteral("Male")
                                                                 : QStringLiteral("Female");
-            QVariantList values{loadedChart().patient, loadedChart().hospNum, txtDoctor2->Text(), row.examName, txtStatus->Text(),
-                                txtAge->Text(), sex, loadedChart().idNum};
+            QVariantList values{chart->patient(), chart->hospNum(), txtDoctor2->Text(), row.examName, txtStatus->Text(),
+                                txtAge->Text(), sex, chart->idNum()};
             QVariantList report{QLatin1String(printout.section), Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1)};
             if (dept == RadiologyDepartment::MRI) {
                 values << QStringLiteral("CTNUM") << txtRoom->Text() << row.transDate << printedText(found.value(QStringLiteral("Interpretation")))
@@ -174,9 +175,9 @@ void frmFinal::viewRadiologyResult(int department)
                        << doctor << strPatientAddress << field("TelNum") << field("XrayNum") << field("ControlNum") << user
                        << field("Radiologist2") << field("Remarks") << QString() << Trim(field("RadCode"))
                        << field("Radiologist3") << field("Radiologist4");
-                report << Trim(user) << Trim(loadedChart().idNum);
+                report << Trim(user) << Trim(chart->idNum());
             }
-            writeRadiologyPrintData(dept, user, Trim(loadedChart().idNum), values);
+            writeRadiologyPrintData(dept, user, *chart, values);
             transaction.commit();
 
             Open_Report(programFolder() + QLatin1String(printout.file), report);

@@ -1,5 +1,7 @@
 #include "results/resultprint_data.h"
 
+#include "mainwindow/ChartState.h"
+#include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
 
@@ -32,7 +34,7 @@ db::Recordset radiologyPrintData(RadiologyDepartment department, const QString &
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Get_RadiologyResults"), {requestNum, kind});
 }
 
-void writeRadiologyPrintData(RadiologyDepartment department, const QString &userID, const QString &admNum,
+void writeRadiologyPrintData(RadiologyDepartment department, const QString &userID, const ChartToWrite &chart,
                              const QVariantList &values)
 {
     db::Connection &cn = sharedConnection();
@@ -40,7 +42,7 @@ void writeRadiologyPrintData(RadiologyDepartment department, const QString &user
         cn.call(QStringLiteral("RADIOLOGY..spMRI_ResultPrint"), values);
         return;
     }
-    cn.execute(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioResult WHERE UserID = ? and AdmNum = ?"), {userID, admNum});
+    cn.execute(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioResult WHERE UserID = ? and AdmNum = ?"), {userID, Trim(chart.idNum())});
     cn.call(QStringLiteral("RADIOLOGY..SPRADIO_ResultPrint"), values);
 }
 

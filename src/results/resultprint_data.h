@@ -7,6 +7,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // ---- The statements behind a result's details and printouts, on the shared connection ----
 // A database failure reaches the caller.
 
@@ -23,9 +25,9 @@ db::Recordset radiologyResult(RadiologyDepartment department, const QString &req
 // XrayNum, ControlNum, RadCode2, Encoder, RadCode); no row for an unknown request.
 db::Recordset radiologyPrintData(RadiologyDepartment department, const QString &requestNum);
 
-// Replaces the user's print work row of the admission for RadioResult.Rpt with the 24 values given;
-// for an MRI the 20 values for MRIResult.rpt replace the user's last one.
-void writeRadiologyPrintData(RadiologyDepartment department, const QString &userID, const QString &admNum,
+// Replaces the user's print work row of the open chart's admission for RadioResult.Rpt with the 24 values
+// given; for an MRI the 20 values for MRIResult.rpt replace the user's last one.
+void writeRadiologyPrintData(RadiologyDepartment department, const QString &userID, const ChartToWrite &chart,
                              const QVariantList &values);
 
 // The examinations done under a heart-station package: NsFormType and RequestNum, in request order.

@@ -8,14 +8,9 @@
 
 namespace caretide {
 
-StationLogEntry StationLogEntry::forOpenChart(const QString &logText)
+void saveStationLog(const ChartToWrite &chart, const QString &logText)
 {
-    return {Trim(loadedChart().idNum), logText, strValidUserID, strStationID};
-}
-
-void StationLogEntry::save() const
-{
-    sharedConnection().call(QStringLiteral("STATION..sp_Save_Station_Logs"), {idNum, logText, user, station});
+    sharedConnection().call(QStringLiteral("STATION..sp_Save_Station_Logs"), {Trim(chart.idNum()), logText, strValidUserID, strStationID});
 }
 
 QString doctorsLogText(const QStringList &codes)

@@ -5,19 +5,12 @@
 
 namespace caretide {
 
-// One row of the station log: what was changed on a chart, by whom, at which station.
-struct StationLogEntry {
-    QString idNum;   // the admission number, trimmed
-    QString logText;
-    QString user;    // the user of the validation just passed
-    QString station;
+class ChartToWrite;
 
-    // The entry for the chart open in the main window, signed by strValidUserID at strStationID.
-    static StationLogEntry forOpenChart(const QString &logText);
-
-    // Writes it through STATION..sp_Save_Station_Logs; errors reach the caller.
-    void save() const;
-};
+// Writes a row of the station log, what was changed on the open chart, signed by strValidUserID (the user
+// of the validation just passed) at strStationID, through STATION..sp_Save_Station_Logs; errors reach the
+// caller.
+void saveStationLog(const ChartToWrite &chart, const QString &logText);
 
 // The log texts of the changes that are logged. Values go in as they are, with no blank after a colon.
 QString doctorsLogText(const QStringList &codes);

@@ -1,5 +1,6 @@
 #include "start/doctors_data.h"
 
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -44,9 +45,9 @@ std::optional<OtherAttendingDoctors> readOtherAttendingDoctors(const QString &id
     return doctors;
 }
 
-void updatePatientDoctors(const QString &idNum, const QStringList &codes)
+void updatePatientDoctors(const ChartToWrite &chart, const QStringList &codes)
 {
-    QVariantList args{Trim(idNum)};
+    QVariantList args{Trim(chart.idNum())};
     for (const QString &code : codes)
         args << Trim(code);
     sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_Patient_Doctors"), args);

@@ -7,6 +7,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // The attending doctors of an admission beyond the first two: doctors 3 to 5 (columns AttendingDr5 to
 // AttendingDr7), then doctors 6 to 8 (AttendingDr8 to AttendingDr10), codes and full names, "" where a slot
 // is empty.
@@ -20,6 +22,6 @@ struct OtherAttendingDoctors {
 std::optional<OtherAttendingDoctors> readOtherAttendingDoctors(const QString &idNum);
 
 // Writes the ten doctor slots of an admission, in slot order, each trimmed.
-void updatePatientDoctors(const QString &idNum, const QStringList &codes);
+void updatePatientDoctors(const ChartToWrite &chart, const QStringList &codes);
 
 } // namespace caretide

@@ -219,7 +219,8 @@ void frmDoctors::Show_FoundDoctor(int Index)
 
 void frmDoctors::Save_Doctors()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     // Every slot is looked up again, as Enter in each would, so that only codes the search accepts are saved;
     // a slot the frame does not show keeps the doctor it was read with, unseen codes are not emptied.
@@ -239,13 +240,13 @@ void frmDoctors::Save_Doctors()
         codes << txtDoctor[at(i)]->Text();
     frmFinal &main = frmFinal::instance();
     main.Load();
-    const QString idNum = loadedChart().idNum;
+    const QString idNum = chart->idNum();
     // The doctors and their log row are one change: either both are written or neither, and only over the
     // doctors as the window read them.
     try {
-        const auto outcome = writeOverLoaded(idNum, m_slotsRead, [&] { return storedSlots(idNum); }, [&] {
-            updatePatientDoctors(idNum, codes);
-            StationLogEntry::forOpenChart(doctorsLogText(codes)).save();
+        const auto outcome = writeOverLoaded(*chart, m_slotsRead, [&] { return storedSlots(idNum); }, [&] {
+            updatePatientDoctors(*chart, codes);
+            saveStationLog(*chart, doctorsLogText(codes));
         });
         if (!outcome.written) {
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The doctors of this patient were changed at another terminal meanwhile.")));

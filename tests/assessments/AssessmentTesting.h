@@ -8,6 +8,7 @@
 #include "start/StationDialogs.h"
 #include "start/Validation.h"
 #include "start/frmReportViewer.h"
+#include "support/ChartDoor.h"
 #include "support/ReportTesting.h"
 
 #include <QToolButton>
@@ -54,6 +55,12 @@ protected:
     {
         return {QStringLiteral("O'Brien, Maria"), QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("45 "),
                 QStringLiteral(" F"), QStringLiteral("201"), QStringLiteral("D'Souza, Ramon")};
+    }
+    // The patient's chart, as the door hands it to a save.
+    static ChartToWrite chart()
+    {
+        const AssessmentPatient p = patient();
+        return chartThroughTheDoor({p.idNum, p.hospNum, p.patientName});
     }
 
     // Queues a sign-in of the user at the next validation dialog.

@@ -143,7 +143,9 @@ TEST_F(AssessmentList, RevokesAnOpenAssessment)
             controls::FlexGrid &list = *window.mshflexList;
             test::clickCell(list, rowOf(c.number), 2);
             if (c.form == cash) {
-                Revoke_ListedAssessment(window.txtId->Text(), list, rowOf(c.number), cash);
+                const auto chart = chartToWrite(window);
+                ASSERT_TRUE(chart);
+                Revoke_ListedAssessment(*chart, list, rowOf(c.number), cash);
                 return;
             }
             if (*c.meanwhile)

@@ -32,7 +32,7 @@ protected:
         std::vector<AssessmentRow> rows;
         for (const QString &c : cells)
             rows.push_back(row(c));
-        return Save_Assessment(patient(), rows, form);
+        return Save_Assessment(chart(), patient(), rows, form);
     }
     qlonglong counter() { return assessmentCounter().value_or(-1); }
     std::string lines()
@@ -70,7 +70,7 @@ TEST_F(AssessmentSave, WritesTheCompleteRowsUnderOneNumberWithOneTimeAndTheirOxy
 
 TEST_F(AssessmentSave, OneBuilderGivesTheClinicalAndTheCashLine)
 {
-    AssessmentPosting posting{AssessmentForm::Clinical, QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"),
+    AssessmentPosting posting{AssessmentForm::Clinical, chart(), QStringLiteral("O'Brien, Maria"),
                               QStringLiteral("01/09/2026 02:05:09 PM"), QStringLiteral("NS77"), QStringLiteral("1001 "),
                               QStringLiteral("MED2"), QStringLiteral("Y")};
     const AssessmentRow line = row(Cbc);

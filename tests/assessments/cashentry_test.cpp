@@ -428,7 +428,7 @@ TEST_F(CashAssessment, ASaveWhileAnotherTerminalSavesNeverSharesItsNumber)
         line.cells[c] = QLatin1String(cells[c]);
     line.statHoliday = QStringLiteral("N");
     const auto posting = [] {
-        return AssessmentPosting{AssessmentForm::Cash, QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("O'Brien, Maria"),
+        return AssessmentPosting{AssessmentForm::Cash, chart(), QStringLiteral("O'Brien, Maria"),
                                  QStringLiteral("01/09/2026 02:05:09 PM"), QString(), QStringLiteral("1001"), QStringLiteral("MED2"),
                                  QStringLiteral("Y")};
     };

@@ -12,6 +12,7 @@
 #include "start/ReportOutput.h"
 #include "start/StationDialogs.h"
 #include "start/Validation.h"
+#include "support/ChartDoor.h"
 
 namespace caretide {
 namespace {
@@ -99,6 +100,8 @@ TEST_F(ChargeSave, NumbersSkipUsedReferencesAndRaiseTheCounterForEveryNumberTrie
         const char *expected;
         qlonglong counterAfter;
     };
+    // The chart as the door hands it, its admission with the blanks a header may show.
+    const ChartToWrite admission = test::chartThroughTheDoor({QStringLiteral(" 260002 "), QStringLiteral("1000002"), QStringLiteral("O'Brien, Maria")});
     const Case cases[] = {
         {"free", "", 57, "C57N", 58},
         {"used in the daily bill",
@@ -115,14 +118,14 @@ TEST_F(ChargeSave, NumbersSkipUsedReferencesAndRaiseTheCounterForEveryNumberTrie
         setChargeSlipCounter(QStringLiteral("MED2"), c.start);
         sql("INSERT INTO STATION..tbNurseChargePrintTerminal (StationID, IDNum, RefNum) VALUES ('MED2', '260002', 'OLD'), "
             "('MED2', '260009', 'OTHER'), ('ICU', '260002', 'ICU')");
-        EXPECT_EQ(Take_ChargeSlipNumber(QStringLiteral("MED2"), QStringLiteral(" 260002 ")), QLatin1String(c.expected));
+        EXPECT_EQ(Take_ChargeSlipNumber(QStringLiteral("MED2"), admission), QLatin1String(c.expected));
         EXPECT_EQ(counter(), c.counterAfter);
         EXPECT_EQ(rows("SELECT RefNum FROM STATION..tbNurseChargePrintTerminal ORDER BY LineNum"),
                   lines({QStringLiteral("OTHER"), QStringLiteral("ICU")}))
             << "only the station's and admission's print work is emptied";
         sql("DELETE FROM STATION..tbNurseChargePrintTerminal");
     }
-    EXPECT_EQ(Take_ChargeSlipNumber(QStringLiteral("NOROW"), QStringLiteral("260002")), QString());
+    EXPECT_EQ(Take_ChargeSlipNumber(QStringLiteral("NOROW"), admission), QString());
     EXPECT_EQ(rows("SELECT StationID FROM STATION..tbNurseChargeSlipTerminal WHERE StationID = 'NOROW'"), "");
 }
 

@@ -203,11 +203,13 @@ TEST_F(Packages, TheFourGridOperationsCollectRemovePostAndReverse)
     test::postCharges(drivers, [&](Form &) {
         controls::FlexGrid &items = *window.mshflexPackageItems;
         controls::FlexGrid &cancel = *window.mshflexCancelPackageItems;
+        const auto chart = chartToWrite(window);
+        ASSERT_TRUE(chart);
 
         window.Check_If_Package(QStringLiteral("CS"), QStringLiteral("P1"), items); // not a package revenue
         EXPECT_EQ(lines(items, 1, 7), QStringList{QStringLiteral("||||||")});
-        window.Save_PackageItems(QStringLiteral("C900N")); // an empty grid posts nothing
-        window.Cancel_PackageItems(QStringLiteral("C900N"));
+        window.Save_PackageItems(*chart, QStringLiteral("C900N")); // an empty grid posts nothing
+        window.Cancel_PackageItems(*chart, QStringLiteral("C900N"));
         EXPECT_EQ(rows("SELECT COUNT(*) FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C900N'"), "0");
 
         window.Check_If_Package(QStringLiteral(" PK "), QStringLiteral(" P1 "), items);
@@ -225,10 +227,10 @@ TEST_F(Packages, TheFourGridOperationsCollectRemovePostAndReverse)
         window.Remove_PackageItems(QStringLiteral("PK"), QStringLiteral("P3"), cancel);
         EXPECT_EQ(lines(cancel, 1, 7), QStringList{QStringLiteral("||||||")}) << "the only line goes, its row stays";
 
-        window.Save_PackageItems(QStringLiteral("C900N"));
+        window.Save_PackageItems(*chart, QStringLiteral("C900N"));
         EXPECT_EQ(lines(items, 1, 7), QStringList{QStringLiteral("||||||")});
         window.Check_If_Package(QStringLiteral("PK"), QStringLiteral("P1"), cancel);
-        window.Cancel_PackageItems(QStringLiteral("C900N"));
+        window.Cancel_PackageItems(*chart, QStringLiteral("C900N"));
         EXPECT_EQ(lines(cancel, 1, 7), QStringList{QStringLiteral("||||||")});
     });
     EXPECT_EQ(rows("SELECT CONCAT(HospNum, '|', IDNum, '|', ItemID, '|', RefNum, '|', Quantity, '|', Amount, '|', UserID, '|', LocationID, "

@@ -7,6 +7,7 @@
 #include "platform/db/ServerClock.h"
 #include "start/StationDialogs.h"
 #include "start/frmTransaction_UserValidation.h"
+#include "support/ChartDoor.h"
 
 namespace caretide {
 namespace {
@@ -148,16 +149,16 @@ TEST_F(MonitorProtocol, TheNextReadingFallsDueByTheProfile)
         {QTime(9, 10), "5", QDateTime(Now.date(), QTime(9, 25))},
         {QTime(9, 10), "6", QDateTime(Now.date(), QTime(9, 40))},
     };
+    const ChartToWrite chart = test::chartThroughTheDoor({QStringLiteral("260003"), QStringLiteral("1000003"), QString()});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.saved.toString().toStdString() + " profile " + c.number);
         db::ServerClock::setFixed(QDateTime(Now.date(), c.saved));
         VitalSignsEntry entry;
-        entry.idNum = QStringLiteral("260003");
         entry.taken = QStringLiteral("01/10/2026 09:00:00 AM");
         entry.bloodPressure = QStringLiteral("120/80");
         entry.profileNumber = QLatin1String(c.number);
         entry.profile = QLatin1String(MonitoringProfiles.at(static_cast<size_t>(entry.profileNumber.toInt() - 1)));
-        saveVitalSigns(entry);
+        saveVitalSigns(chart, entry);
         EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT NextDue FROM STATION..tbNurseMonitorMarker WHERE IDNum = '260003'"))
                       .value(0)
                       .toDateTime(),

@@ -3,6 +3,7 @@
 #include "common/CheckedRevoke.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "support/ChartDoor.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(CheckedRevokeTest, ARevokeThatChangesNothingKeepsNothingAndSaysSo)
         steps.unchanged = QStringLiteral("not revoked");
         QString refusal;
         try {
-            checkedRevoke(QStringLiteral("260002"), steps);
+            checkedRevoke(test::chartThroughTheDoor({QStringLiteral("260002"), QStringLiteral("1000002"), QString()}), steps);
         } catch (const ChangedMeanwhile &change) {
             refusal = change.message();
         }

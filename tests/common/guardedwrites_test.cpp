@@ -3,24 +3,41 @@
 // order, so two stations never wait on each other in a cycle); a read that locks holds its update lock to
 // the commit. The embedded database drops table hints and serialises writers, so no test that runs the
 // program can see a lock missing on the hospital's server: these read the sources.
+#include "charges/BillAdjustEntry.h"
+#include "chart/vitalsigns_data.h"
+#include "common/ChangedMeanwhile.h"
+#include "mainwindow/ChartState.h"
+#include "requests/flow/NurseLogBook.h"
 #include "support/ProgramStatements.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace caretide::test {
 namespace {
 
-// The transactions that depend on nothing a window read earlier, and so take no lock of their own: the
-// function they are opened in, and why.
-struct Unguarded {
+// A function the checks below leave alone, and why.
+struct ListedFunction {
     const char *function;
     const char *why;
 };
-const Unguarded unguarded[] = {
+
+template <std::size_t N>
+bool listedIn(const ListedFunction (&list)[N], const QString &function)
+{
+    return std::any_of(std::begin(list), std::end(list), [&](const ListedFunction &l) { return function == QLatin1String(l.function); });
+}
+
+// The transactions that depend on nothing a window read earlier, and so take no lock of their own: the
+// function they are opened in, and why.
+const ListedFunction unguarded[] = {
     {"ChargeSlipCounter::takeCreditMemo", "a counter raised by its own update before it is read back"},
     {"DrugItem::AppendStockCard", "appends a stock-card line inside the caller's transaction, which holds the locks"},
     {"Take_ChargeSlipNumber", "a counter raised by its own update before it is read back"},
@@ -37,14 +54,6 @@ const Unguarded unguarded[] = {
     {"frmFinal::viewRadiologyResult", "rewrites the user's own print work rows"},
     {"frmAutoPrint::Print_RadiologyResult", "rewrites the user's own print work rows"},
 };
-
-bool isUnguarded(const QString &function)
-{
-    for (const Unguarded &u : unguarded)
-        if (function == QLatin1String(u.function))
-            return true;
-    return false;
-}
 
 // The write of a record of an admission, which locks the admission it is given, and that of a record of
 // no admission, whose lock is taken by the read it is given: each of its calls is checked instead.
@@ -274,14 +283,14 @@ TEST(GuardedWrites, EveryTransactionTakesItsLockBeforeAnyOtherStatement)
     QSet<QString> seen;
     for (const TransactionScope &scope : scopes) {
         seen.insert(scope.function);
-        if (isUnguarded(scope.function) || scope.function == RowRecordWrite)
+        if (listedIn(unguarded, scope.function) || scope.function == RowRecordWrite)
             continue;
         const QString before = calls.whatRunsBeforeTheLock(scope);
         EXPECT_TRUE(before.isEmpty()) << scope.where.toStdString() << " (" << scope.function.toStdString()
                                       << "): before the lock runs " << before.toStdString();
     }
     // The list of the unguarded stays true to the sources.
-    for (const Unguarded &u : unguarded)
+    for (const ListedFunction &u : unguarded)
         EXPECT_TRUE(seen.contains(QLatin1String(u.function))) << u.function << " opens no transaction any more";
 }
 
@@ -391,6 +400,175 @@ TEST(GuardedWrites, TheCheckFindsAReadOfNoAdmissionWithoutItsRowLock)
         const std::vector<ProgramCode> arguments = callArguments(code, open);
         ASSERT_EQ(arguments.size(), 3u);
         EXPECT_EQ(whatTheReadRunsBeforeItsRowLock(calls, arguments[1], code), QLatin1String(c.before));
+    }
+}
+
+// ---- Every write for a patient passes the door. The door (chartToWrite) hands back the open chart as a
+// ChartToWrite, which only it makes, and every writer for an admission takes that (or an AdmissionToWrite
+// made from it) instead of an admission number: a write that skips the door does not compile. What is left
+// to the sources is a statement that writes outside any such writer; these find it.
+
+// The compiler's part: only the door makes the value, and a writer takes it, never an admission number.
+static_assert(!std::is_constructible_v<ChartToWrite, LoadedChart> && !std::is_constructible_v<ChartToWrite, QString>);
+static_assert(!std::is_constructible_v<AdmissionToWrite, QString> && std::is_constructible_v<AdmissionToWrite, ChartToWrite>);
+static_assert(!std::is_invocable_v<decltype(&lockAdmission), QString>);
+static_assert(!std::is_invocable_v<decltype(&saveVitalSigns), QString, VitalSignsEntry>);
+static_assert(!std::is_invocable_v<decltype(&appendNurseLogBook), QString, NurseLogBookEntry>);
+static_assert(!std::is_invocable_v<decltype(&appendBillAdjustment), QString, BillAdjustEntry>);
+
+const QString ChartToken = QStringLiteral("ChartToWrite");
+const QString AdmissionToken = QStringLiteral("AdmissionToWrite");
+const QString Door = QStringLiteral("chartToWrite");
+const QString PickedFromList = QStringLiteral("pickedFromList");
+
+// The functions that write, or name an admission to write for, with no open chart to hand: each writes
+// what is no patient's (a counter, the user's own print rows, a right, a setting, a list of the station),
+// or for an admission picked from a list of the window's own, and why.
+const ListedFunction notForTheOpenChart[] = {
+    {"setAssessmentCounter", "sets the station's assessment counter"},
+    {"printAssessmentWork", "rewrites the user's own print work rows"},
+    {"setChargeSlipCounter", "sets the station's charge slip counter"},
+    {"ChargeSlipCounter::takeCreditMemo", "a counter raised by its own update before it is read back"},
+    {"cleanUpLabRequestForm", "empties the user's own print work rows"},
+    {"saveLabRequestFormLine", "writes the user's own print work rows"},
+    {"markPrinted", "marks a result of the station's print queue printed"},
+    {"frmAutoPrint::Print_RadiologyResult", "rewrites the user's own print work rows"},
+    {"saveUserRights", "a user's rights"},
+    {"frmControlPanel::Save_HospitalFlags", "the hospital's settings"},
+    {"stationPatients", "the station's list of patients, which the procedure keeps in its work table"},
+    {"takeStationCensus", "the station's census, which the procedure keeps in its work table"},
+    {"listStationDischarges", "the station's discharges, which the procedure keeps in its work table"},
+    {"saveHomeCareTemplate", "the station's home care templates"},
+    {"saveDischargeSheet", "the discharge sheet of a discharged admission picked from the window's own list"},
+    {"saveHomeCarePlan", "the home care plan of the discharge sheet's admission"},
+    {"frmDischargeComm::Discharge_Patient", "a patient picked from the station's list of patients ready for discharge"},
+    {"Admission::DischargePatient", "the hospital's component: discharges the admission it is given"},
+    {"frmProcessNotification::settle", "a room transfer notice of the station's list, of any of its patients"},
+    {"revokeORScheduleRequest", "a request of the station's list of operating room requests"},
+    {"revokeHemodialysisRequest", "a request of the hemodialysis unit's own list"},
+    {"rebuildCreditMemoLines", "rewrites the user's own print lines of a credit memo"},
+    {"markClaimSlipPrinted", "a bill claim slip of the station's list, of any of its patients"},
+    {"updateRoomStatus", "a room's status"},
+    {"copyPatientMedicines", "the window's opening copies the admission's medicines into the list it shows, for the chart it opens on"},
+};
+
+bool notForTheOpenChartListed(const QString &function)
+{
+    return listedIn(notForTheOpenChart, function);
+}
+
+// What writes in a stretch of code: a statement that inserts, updates or deletes, or the name of a
+// procedure that writes; "" when nothing does.
+QString writeIn(const ProgramCode &code)
+{
+    static const QRegularExpression dml(QStringLiteral(R"(^\s*(INSERT\s+INTO\b|UPDATE\s+\S+\s+SET\b|DELETE\b|MERGE\b))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (const auto &[at, literal] : code.literals)
+        if ((isStatement(literal) || isStatementPiece(literal)) && dml.match(literal).hasMatch())
+            return literal.simplified().left(60);
+    // The procedure a call names first.
+    for (const Calls::Call &c : Calls::of(code)) {
+        if (c.name != QLatin1String("call"))
+            continue;
+        const auto named = std::find_if(code.literals.begin(), code.literals.end(), [&](const auto &l) { return l.first > c.open; });
+        if (named != code.literals.end() && procedureWrites(named->second))
+            return named->second.trimmed();
+    }
+    return {};
+}
+
+// Whether a stretch of code calls a function of the name.
+bool callsOne(const ProgramCode &code, const QString &name)
+{
+    const std::vector<Calls::Call> calls = Calls::of(code);
+    return std::any_of(calls.begin(), calls.end(), [&](const Calls::Call &c) { return c.name == name; });
+}
+
+// The program's functions, each with the functions that call it (by name: every function of the name
+// called counts as called), and whether it holds the door's value: takes it, or asks the door itself.
+class ChartWriters {
+public:
+    ChartWriters() : m_functions(programFunctions())
+    {
+        std::multimap<QString, size_t> byName;
+        for (size_t i = 0; i < m_functions.size(); ++i)
+            byName.emplace(m_functions[i].name.section(QStringLiteral("::"), -1), i);
+        m_callers.resize(m_functions.size());
+        for (size_t caller = 0; caller < m_functions.size(); ++caller)
+            for (const Calls::Call &c : Calls::of(m_functions[caller].body)) {
+                const auto [first, last] = byName.equal_range(c.name);
+                for (auto called = first; called != last; ++called)
+                    if (called->second != caller)
+                        m_callers[called->second].insert(caller);
+            }
+    }
+
+    const std::vector<ProgramFunction> &functions() const { return m_functions; }
+
+    static bool holdsTheDoorsValue(const ProgramFunction &f)
+    {
+        const QString text = f.head + f.body.code;
+        return text.contains(ChartToken) || text.contains(AdmissionToken) || callsOne(f.body, Door);
+    }
+
+    // Whether the function runs only for a writer that holds the door's value: it holds it, or it is
+    // listed as writing for no open chart, or each function that calls it does so (and some does).
+    bool withinAWriter(size_t i) { return within(i, {}); }
+
+private:
+    bool within(size_t i, std::set<size_t> walking)
+    {
+        if (const auto known = m_within.find(i); known != m_within.end())
+            return known->second;
+        const ProgramFunction &f = m_functions[i];
+        if (holdsTheDoorsValue(f) || notForTheOpenChartListed(f.name))
+            return m_within[i] = true;
+        if (!walking.insert(i).second)
+            return false; // called only from within itself, as far as this path goes
+        bool all = !m_callers[i].empty();
+        for (size_t caller : m_callers[i])
+            if (all && !within(caller, walking))
+                all = false;
+        if (all || walking.size() == 1) // a refusal may come of the path walked, an answer never
+            m_within[i] = all;
+        return all;
+    }
+
+    std::vector<ProgramFunction> m_functions;
+    std::vector<std::set<size_t>> m_callers;
+    std::map<size_t, bool> m_within;
+};
+
+TEST(ChartDoor, EveryWriteRunsWithinAWriterThatPassedTheDoor)
+{
+    ChartWriters writers;
+    int writing = 0;
+    QSet<QString> listedSeen;
+    for (size_t i = 0; i < writers.functions().size(); ++i) {
+        const ProgramFunction &f = writers.functions()[i];
+        if (notForTheOpenChartListed(f.name))
+            listedSeen.insert(f.name);
+        const QString write = writeIn(f.body);
+        if (write.isEmpty())
+            continue;
+        ++writing;
+        EXPECT_TRUE(writers.withinAWriter(i)) << f.body.where.toStdString() << " (" << f.name.toStdString() << ") writes " << write.toStdString()
+                                              << " for no chart the door handed: take the ChartToWrite of the handler that asked the door";
+    }
+    EXPECT_GT(writing, 40); // the sources were read
+    for (const ListedFunction &n : notForTheOpenChart)
+        EXPECT_TRUE(listedSeen.contains(QLatin1String(n.function))) << n.function << " is no function of the program any more";
+}
+
+// An admission picked from a list is named only where a write is listed as being for no open chart: it is
+// not a way round the door.
+TEST(ChartDoor, OnlyTheWritesForNoOpenChartNameAnAdmissionOfTheirOwn)
+{
+    for (const ProgramFunction &f : programFunctions()) {
+        if (callsOne(f.body, PickedFromList) && !f.name.endsWith(QStringLiteral("::") + PickedFromList)) {
+            EXPECT_TRUE(notForTheOpenChartListed(f.name)) << f.body.where.toStdString() << " (" << f.name.toStdString()
+                                                          << ") names an admission picked from a list";
+        }
     }
 }
 

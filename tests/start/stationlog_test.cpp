@@ -1,6 +1,7 @@
 #include "start/StationLog.h"
 #include "start/Validation.h"
 #include "StationDialogs.h"
+#include "support/ChartDoor.h"
 #include "support/HostileText.h"
 
 namespace caretide {
@@ -26,7 +27,7 @@ TEST_F(StationLog, TheOpenChartsEntryIsWrittenWithTheValidatedUser)
     frmFinal::instance().txtId->setText(QStringLiteral(" 260002 "));
     strValidUserID = QStringLiteral("1001 ");
     for (const auto &hostile : test::hostileTexts())
-        StationLogEntry::forOpenChart(hostile.text).save();
+        saveStationLog(test::chartThroughTheDoor(), hostile.text);
 
     const db::Recordset rows = db.connection().execute(
         QStringLiteral("SELECT IDNum, LogText, UserID, StationID, LogDate FROM STATION..tbNurseStationLogs ORDER BY LogID"));

@@ -328,10 +328,11 @@ std::vector<FunctionBlock> functionBlocks(const Source &s)
     for (const auto &[open, close] : braces(s.code)) {
         if (open < inside)
             continue;
-        const QString name = definedName(header(s.code, open));
+        const QString head = header(s.code, open);
+        const QString name = definedName(head);
         if (name.isEmpty())
             continue;
-        out.push_back({name, open, close});
+        out.push_back({name, open, close, head});
         inside = close;
     }
     return out;

@@ -69,6 +69,7 @@ std::map<qsizetype, qsizetype> braces(const QString &code);
 struct FunctionBlock {
     QString name;
     qsizetype open, close;
+    QString head; // what precedes the body: return type, name, parameters, initializers
 };
 // The function bodies of a source, outermost only (a lambda or a block inside a body is part of it).
 std::vector<FunctionBlock> functionBlocks(const Source &s);

@@ -154,6 +154,57 @@ std::multimap<QString, ProgramCode> functionBodies()
     return out;
 }
 
+std::vector<ProgramFunction> programFunctions()
+{
+    std::vector<ProgramFunction> out;
+    for (const Source &s : sources()) {
+        if (!ownCode(s))
+            continue;
+        for (const FunctionBlock &f : functionBlocks(s))
+            out.push_back({f.name, f.head, stretch(s, f.open, f.close + 1)});
+    }
+    return out;
+}
+
+bool procedureWrites(const QString &called)
+{
+    // Each stand-in's name ("STATION..SP_X", in capitals) and whether a statement of it writes.
+    static const std::map<QString, bool> writes = [] {
+        std::map<QString, bool> out;
+        static const QRegularExpression comment(QStringLiteral("--[^\n]*"));
+        static const QRegularExpression write(QStringLiteral(R"(\b(INSERT|UPDATE|DELETE|MERGE|REPLACE)\b)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        QDirIterator it(QDir(QStringLiteral(CARETIDE_SOURCE_DIR)).filePath(QStringLiteral("hospitaldb/procedures")), {QStringLiteral("*.sql")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString sql = QString::fromUtf8(file.readAll()).remove(comment);
+            out[(it.fileInfo().dir().dirName() + QStringLiteral("..") + it.fileInfo().completeBaseName()).toUpper()] = write.match(sql).hasMatch();
+        }
+        return out;
+    }();
+    const QString name = called.trimmed().toUpper().replace(QStringLiteral(".DBO."), QStringLiteral(".."));
+    if (!name.contains(u'%')) {
+        const auto found = writes.find(name);
+        return found == writes.end() || found->second;
+    }
+    QStringList pieces = name.split(QRegularExpression(QStringLiteral("%\\d")));
+    for (QString &piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*"))));
+    bool any = false;
+    for (const auto &[stored, writing] : writes) {
+        if (!pattern.match(stored).hasMatch())
+            continue;
+        any = true;
+        if (writing)
+            return true;
+    }
+    return !any;
+}
+
 std::vector<ProgramText> programLiterals()
 {
     std::vector<ProgramText> out;

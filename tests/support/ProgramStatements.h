@@ -64,6 +64,20 @@ std::vector<TransactionScope> transactionScopes();
 // name; overloads and members of several classes share one.
 std::multimap<QString, ProgramCode> functionBodies();
 
+// The same functions one by one, each with its name ("Class::name" as the definition spells it) and
+// what precedes its body (return type, name and parameters), comments blanked out.
+struct ProgramFunction {
+    QString name;
+    QString head;
+    ProgramCode body;
+};
+std::vector<ProgramFunction> programFunctions();
+
+// Whether the hospital's procedure writes, as its embedded stand-in does (hospitaldb/procedures/): a name
+// composed at run time ("sp_Nurse_Save_%1Charging") writes when any procedure it can become does, and one
+// the stand-ins lack is taken to write.
+bool procedureWrites(const QString &called);
+
 // A call of a stored procedure in the sources (the first argument of call(..), as written: a name composed
 // with %1 keeps it), and what the program does with its result.
 struct ProcedureCall {

@@ -93,6 +93,10 @@ void PrintTo(const FailedLoad &f, std::ostream *os) { *os << f.name; }
 
 // A write or send, reached by a road that does not go through the screen (the tabs and the chart menu are
 // off with no chart open): a handler run directly, a key, a button pressed through the menu's own code.
+// These show the refusals, their texts and their roads; they are not what proves that every write passes
+// the door. That is the compiler's (every writer for an admission takes the value only the door makes) and
+// the check over the sources in tests/common/guardedwrites_test.cpp (no statement writes outside such a
+// writer), so a write added without a line here is still held to the door.
 struct Write {
     const char *name;
     std::function<void(ChartWrites &)> attempt;

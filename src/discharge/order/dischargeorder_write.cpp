@@ -2,6 +2,7 @@
 
 #include "common/CheckedRevoke.h"
 #include "common/WriteOverLoaded.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -70,26 +71,28 @@ QString lockedIf(CodingRead how)
 
 } // namespace
 
-WriteOverLoaded<DischargeOrderState> writeDischargeOrder(const DischargeOrder &order, const DischargeOrderState &loaded)
+WriteOverLoaded<DischargeOrderState> writeDischargeOrder(const ChartToWrite &chart, const DischargeOrder &order,
+                                                         const DischargeOrderState &loaded)
 {
     db::Connection &cn = sharedConnection();
-    return writeOverLoaded(order.idNum, loaded, [&] { return lockedOrder(order.idNum, loaded); }, [&] {
-        deleteFees(cn, order.idNum);
+    const QString idNum = Trim(chart.idNum());
+    return writeOverLoaded(chart, loaded, [&] { return lockedOrder(idNum, loaded); }, [&] {
+        deleteFees(cn, idNum);
         for (const DischargeOrderFee &fee : order.fees)
             cn.execute(QStringLiteral("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER) VALUES (?, ?, ?, ?, ?)"),
-                       {order.idNum, fee.doctorId, fee.doctorName, fee.amount, fee.orderNumber});
+                       {idNum, fee.doctorId, fee.doctorName, fee.amount, fee.orderNumber});
 
         if (order.coded)
-            replaceCodes(cn, order.idNum, order.codes);
+            replaceCodes(cn, idNum, order.codes);
 
         cn.call(QStringLiteral("STATION..Nurse_SendDcrNotice"),
-                {order.idNum, order.user, order.noticeDate, order.ordered, order.billUpTo, order.operation, order.finalDiagnosis, order.procedures,
+                {idNum, order.user, order.noticeDate, order.ordered, order.billUpTo, order.operation, order.finalDiagnosis, order.procedures,
                  order.feesText, order.remarks, order.status, order.patientName, QStringLiteral("I"), QVariant(), order.autoOrderTime ? 1 : 0});
 
         if (order.doneItems) {
-            cn.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {order.idNum});
+            cn.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {idNum});
             for (int item : *order.doneItems)
-                cn.call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {order.idNum, item, order.user});
+                cn.call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {idNum, item, order.user});
         }
     });
 }
@@ -134,21 +137,23 @@ QString dischargeOrderChange(const DischargeOrderState &loaded, const DischargeO
     return QStringLiteral("The PhilHealth benefits of ") + patient + QStringLiteral(" were computed at another terminal meanwhile.");
 }
 
-WriteOverLoaded<DischargeOrderState> writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes,
+WriteOverLoaded<DischargeOrderState> writeFinalDiagnosis(const ChartToWrite &chart, const std::vector<DischargeOrderCode> &codes,
                                                          const QString &finalDiagnosis, const DischargeOrderState &loaded)
 {
     db::Connection &cn = sharedConnection();
-    return writeOverLoaded(IDNum, loaded, [&] { return lockedOrder(IDNum, loaded); }, [&] {
+    const QString &IDNum = chart.idNum();
+    return writeOverLoaded(chart, loaded, [&] { return lockedOrder(IDNum, loaded); }, [&] {
         replaceCodes(cn, IDNum, codes);
         cn.execute(QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
         cn.execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET FINALDIAGNOSIS = ? WHERE IDNUM = ?"), {finalDiagnosis, IDNum});
     });
 }
 
-WriteOverLoaded<DischargeOrderState> revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
+WriteOverLoaded<DischargeOrderState> revokeDischargeOrder(const ChartToWrite &chart, const QString &user, const QString &reason, bool coded,
                                                           const DischargeOrderState &loaded)
 {
     db::Connection &cn = sharedConnection();
+    const QString IDNum = Trim(chart.idNum());
     struct NotAsRead {
         DischargeOrderState found;
     };
@@ -170,7 +175,7 @@ WriteOverLoaded<DischargeOrderState> revokeDischargeOrder(const QString &IDNum, 
             throw ChangedMeanwhile(QStringLiteral("Billing did not withdraw the discharge order: it is stored as before."));
     };
     try {
-        checkedRevoke(IDNum, steps);
+        checkedRevoke(chart, steps);
     } catch (NotAsRead &changed) {
         return {false, std::move(changed.found)};
     }

@@ -29,8 +29,8 @@ struct DischargeOrderCode {
     QString caseType; // "1" first case rate, "2" second, "" untagged
 };
 
+// The open chart's discharge order.
 struct DischargeOrder {
-    QString idNum; // trimmed
     QString user;  // the user accepted for this action
     QDateTime noticeDate;
     QDateTime ordered;
@@ -84,20 +84,22 @@ QString dischargeOrderChange(const DischargeOrderState &loaded, const DischargeO
 // primary diagnosis) and tags, the notice and the checklist. Under the admission's lock and the notice's
 // it first finds the stored order as the window read it (`loaded`); otherwise it writes nothing and gives
 // the order as found. A failure writes nothing and reaches the caller.
-WriteOverLoaded<DischargeOrderState> writeDischargeOrder(const DischargeOrder &order, const DischargeOrderState &loaded);
+WriteOverLoaded<DischargeOrderState> writeDischargeOrder(const ChartToWrite &chart, const DischargeOrder &order,
+                                                         const DischargeOrderState &loaded);
 
 // Rewrites the admission's coded final diagnosis alone, in one transaction: its diagnoses (the first one
 // written is the primary diagnosis) and tags, and the final-diagnosis text of its admission history and of
 // its discharge notice (an admission without either has nothing changed there). The admission number is
-// used as given. Like the order's write, it first finds the order as the window read it, or writes nothing.
-WriteOverLoaded<DischargeOrderState> writeFinalDiagnosis(const QString &IDNum, const std::vector<DischargeOrderCode> &codes,
+// used as the chart gives it. Like the order's write, it first finds the order as the window read it, or
+// writes nothing.
+WriteOverLoaded<DischargeOrderState> writeFinalDiagnosis(const ChartToWrite &chart, const std::vector<DischargeOrderCode> &codes,
                                                          const QString &finalDiagnosis, const DischargeOrderState &loaded);
 
 // Withdraws the admission's sent order through billing in one transaction with the deletion of its fees
 // and, when coded, of its diagnoses and tags; the checklist stays. Like the write, it first finds the
 // order as the window read it, or changes nothing; an order billing's procedure leaves as it was throws
 // ChangedMeanwhile, with nothing kept. Failures reach the caller.
-WriteOverLoaded<DischargeOrderState> revokeDischargeOrder(const QString &IDNum, const QString &user, const QString &reason, bool coded,
+WriteOverLoaded<DischargeOrderState> revokeDischargeOrder(const ChartToWrite &chart, const QString &user, const QString &reason, bool coded,
                                                           const DischargeOrderState &loaded);
 
 } // namespace caretide

@@ -112,7 +112,8 @@ void frmEditDiagnosis::Command1_Click(int Index)
 
 void frmEditDiagnosis::Save_Diagnosis()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     // Without the coded diagnosis the save writes nothing, so there is nothing to refuse.
     DischargeOrderState loaded = m_orderRead;
@@ -123,7 +124,7 @@ void frmEditDiagnosis::Save_Diagnosis()
             QString finalDiagnosis;
             const std::vector<DischargeOrderCode> codes = Coded_DiagnosisRows(finalDiagnosis);
             // What was checked before the questions is checked again under the order's locks.
-            const auto write = writeFinalDiagnosis(m_IDNUM, codes, finalDiagnosis, loaded);
+            const auto write = writeFinalDiagnosis(*chart, codes, finalDiagnosis, loaded);
             if (!write.written) {
                 tellChangedMeanwhile(ChangedMeanwhile(dischargeOrderChange(loaded, write.stored, Trim(loadedChart().patient))));
                 reopen();

@@ -9,6 +9,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 namespace controls {
 class FlexGrid;
 class ImageList;
@@ -131,7 +133,7 @@ private:
     void Send_Order();
     bool Check_ICDRows(bool &anyCode);
     bool Check_SendRequirements(bool anyCode);
-    bool Write_Order(const QString &status, const DischargeOrderState &loaded);
+    bool Write_Order(const ChartToWrite &chart, const QString &status, const DischargeOrderState &loaded);
     // The stored order as the window read it at opening (with its coding, when coded): Save, Send and
     // Revoke write only while it still stands so.
     DischargeOrderState m_orderRead;

@@ -68,7 +68,8 @@ void frmHBPS::Command1_Click(int Index)
 
 void frmHBPS::Save_Order()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     const bool sendEnabled = Command1[1]->isEnabled();
     DischargeOrderState loaded = m_orderRead;
@@ -96,7 +97,7 @@ void frmHBPS::Save_Order()
     if (!ValidateWithRetry(QStringLiteral("Are you sure you want to save Discharge Order?"),
                            QStringLiteral("You have entered invalid user information!")))
         return;
-    if (!Write_Order(QStringLiteral("S"), loaded))
+    if (!Write_Order(*chart, QStringLiteral("S"), loaded))
         return;
     if (sendEnabled)
         notify(QStringLiteral("Discharge order successfully saved! Please click 'Send Final Discharge Order to Billing' when ready."),
@@ -106,7 +107,8 @@ void frmHBPS::Save_Order()
 
 void frmHBPS::Send_Order()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     bool anyCode = false;
     if (HospitalInfo.UseICDNurseDischarge && !Check_ICDRows(anyCode))
@@ -124,7 +126,7 @@ void frmHBPS::Send_Order()
             return;
     }
     Get_ServerDate();
-    if (Write_Order(QStringLiteral("F"), m_orderRead))
+    if (Write_Order(*chart, QStringLiteral("F"), m_orderRead))
         Unload();
 }
 
@@ -177,12 +179,11 @@ bool frmHBPS::Check_SendRequirements(bool anyCode)
 }
 
 // Gathers the order from the window and writes it; a failure is shown and the window keeps every entry.
-bool frmHBPS::Write_Order(const QString &status, const DischargeOrderState &loaded)
+bool frmHBPS::Write_Order(const ChartToWrite &chart, const QString &status, const DischargeOrderState &loaded)
 {
     const bool sending = status == QLatin1String("F");
     try {
         DischargeOrder order;
-        order.idNum = admissionNumber();
         order.user = strValidUserID;
         order.status = status;
         order.noticeDate = dtServerDate;
@@ -234,7 +235,7 @@ bool frmHBPS::Write_Order(const QString &status, const DischargeOrderState &load
             order.doneItems = std::move(done);
         }
 
-        const auto write = writeDischargeOrder(order, loaded);
+        const auto write = writeDischargeOrder(chart, order, loaded);
         if (!write.written) {
             Reload_ChangedOrder(loaded, write.stored, sending ? QStringLiteral("Nothing was sent") : QStringLiteral("Nothing was saved"));
             return false;
@@ -260,7 +261,8 @@ void frmHBPS::Reload_ChangedOrder(const DischargeOrderState &loaded, const Disch
 
 void frmHBPS::cmdRevoke_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (MsgBox(RevokeQuestion, vbYesNo + vbQuestion, QStringLiteral("Notification!")) != vbYes)
         return;
@@ -276,7 +278,7 @@ void frmHBPS::cmdRevoke_Click()
     }
     WriteOverLoaded<DischargeOrderState> revoke;
     try {
-        revoke = revokeDischargeOrder(admissionNumber(), strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge, m_orderRead);
+        revoke = revokeDischargeOrder(*chart, strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge, m_orderRead);
     } catch (const ChangedMeanwhile &unchanged) {
         tellChangedMeanwhile(unchanged);
         reopen();

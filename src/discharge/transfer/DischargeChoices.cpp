@@ -124,9 +124,10 @@ bool signerMayDischarge(const QString &userId)
     return !signedWorkRefused(Work::SignDischarge, userId);
 }
 
-QString dischargedMeanwhile(const QString &idNum)
+QString dischargedMeanwhile(const AdmissionToWrite &admission)
 {
-    lockAdmission(idNum);
+    const QString &idNum = admission.idNum();
+    lockAdmission(admission);
     lockDischargeNotice(idNum);
     if (!objChartFinder->ValidateAdmission(idNum))
         return {};

@@ -17,6 +17,8 @@ class TextBox;
 
 namespace caretide {
 
+class AdmissionToWrite;
+
 // What both discharge windows share: the result and disposition choices and the discharge date test.
 
 // The captions of the result options ("1" to "5") and of the disposition options ("1" to "6").
@@ -64,6 +66,6 @@ bool signerMayDischarge(const QString &userId);
 // Inside the discharge's transaction: takes the admission and its discharge order under locks held to
 // the commit, and finds the admission still confined. Otherwise the words that tell the nurse another
 // terminal discharged the patient meanwhile; empty while the discharge may go ahead.
-QString dischargedMeanwhile(const QString &idNum);
+QString dischargedMeanwhile(const AdmissionToWrite &admission);
 
 } // namespace caretide

@@ -63,7 +63,8 @@ bool saveDischargeSheet(const DischargeSheetSave &sheet, const StoredSheetTexts 
             now = {s->instructions, s->medications, s->checkUpTo, s->checkUpInOn, s->transNum};
         return now;
     };
-    return writeOverLoaded(sheet.idNum, loaded, stored, [&] {
+    const AdmissionToWrite admission = AdmissionToWrite::pickedFromList(sheet.idNum); // not the open chart's
+    return writeOverLoaded(admission, loaded, stored, [&] {
                sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
                                        {sheet.idNum, sheet.instructions, sheet.medications, sheet.userId, sheet.userId, sheet.checkUpTo,
                                         sheet.checkUpInOn, sheet.changed ? QStringLiteral("True") : QStringLiteral("False"),
@@ -103,7 +104,8 @@ bool saveHomeCarePlan(const HomeCarePlanSave &plan, const std::optional<HomeCare
         return stored;
     };
     const auto date = [](const QDateTime &moment) { return moment.isValid() ? QVariant(moment) : QVariant(); };
-    return writeOverLoaded(plan.idNum, planOnly(loaded), [&] { return planOnly(storedHomeCarePlan(Trim(plan.idNum))); }, [&] {
+    const AdmissionToWrite admission = AdmissionToWrite::pickedFromList(plan.idNum); // the sheet's, not the open chart's
+    return writeOverLoaded(admission, planOnly(loaded), [&] { return planOnly(storedHomeCarePlan(Trim(plan.idNum))); }, [&] {
                sharedConnection().call(
                    QStringLiteral("Station..Save_Nurse_HomeCarePlan"),
                    {plan.idNum, plan.patientName, plan.age, plan.orderDate.isValid() ? QVariant(QDateTime(plan.orderDate, QTime(0, 0))) : QVariant(),

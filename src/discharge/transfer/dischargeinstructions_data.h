@@ -60,7 +60,8 @@ struct DischargeSheetSave {
 };
 // Saves the sheet in one transaction that first finds the stored sheet as the window loaded it, under the
 // admission's lock (which every station's save takes). False, with nothing saved, when another station
-// saved the sheet meanwhile.
+// saved the sheet meanwhile. Not a write for the open chart: the sheet's admission is a discharged one the
+// window picked from its own list, so it is taken as the sheet names it.
 bool saveDischargeSheet(const DischargeSheetSave &sheet, const StoredSheetTexts &loaded);
 
 // The stored home care plan of an admission; Null texts read as "" and Null dates as invalid.
@@ -100,8 +101,9 @@ struct HomeCarePlanSave {
     QString dischargeNurse;
     QString userId;
 };
-// Saves the plan like the sheet: only while the stored plan is as the window loaded it (nothing when none
-// was stored); false, with nothing saved, when another station saved it meanwhile.
+// Saves the plan like the sheet, for the sheet's admission: only while the stored plan is as the window
+// loaded it (nothing when none was stored); false, with nothing saved, when another station saved it
+// meanwhile.
 bool saveHomeCarePlan(const HomeCarePlanSave &plan, const std::optional<HomeCarePlan> &loaded);
 
 // The station's active templates whose title begins with the text; "%", "_" and "[" in it are plain

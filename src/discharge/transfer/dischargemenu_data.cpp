@@ -2,6 +2,7 @@
 
 #include "common/ChangedMeanwhile.h"
 #include "common/CheckedRevoke.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -26,10 +27,10 @@ bool onCashierDischargeList(const QString &idNum)
     return !sharedConnection().call(QStringLiteral("STATION..Nurse_CheckDischargeListFromCashier"), {idNum}).eof();
 }
 
-void stampBillingDate(const QString &idNum, const QDateTime &when)
+void stampBillingDate(const AdmissionToWrite &admission, const QDateTime &when)
 {
     sharedConnection().execute(QStringLiteral("Update PATIENT_DATA..tbPatient Set BillingDate = ? Where IDNum = ?"),
-                               {when, Trim(idNum)});
+                               {when, Trim(admission.idNum())});
 }
 
 db::Recordset patientsReadyForDischarge(const QString &stationId)
@@ -46,10 +47,10 @@ bool stillReadyForDischarge(const QString &stationId, const QString &idNum)
     return false;
 }
 
-void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis)
+void storeFinalDiagnosis(const AdmissionToWrite &admission, const QString &finalDiagnosis)
 {
     sharedConnection().execute(QStringLiteral("Update PATIENT_DATA..tbPatientHistory Set FinalDiagnosis = ? Where IDNum = ?"),
-                               {finalDiagnosis, Trim(idNum)});
+                               {finalDiagnosis, Trim(admission.idNum())});
 }
 
 QString lockedFinalDiagnosis(const QString &idNum)
@@ -70,7 +71,7 @@ bool hasRoomTransferNotices(const QString &stationId, NoticeKind kind)
     return !roomTransferNotices(stationId, kind).eof();
 }
 
-bool settleNotice(const NoticeAction &n)
+bool settleNotice(const AdmissionToWrite &admission, const NoticeAction &n)
 {
     db::Connection &cn = sharedConnection();
     struct Settled {};
@@ -78,7 +79,7 @@ bool settleNotice(const NoticeAction &n)
     steps.read = [&]() -> std::optional<QString> {
         const db::Recordset rs = cn.execute(QStringLiteral("SELECT Isnull(RecordStatus,'') As Status FROM Patient_data..tbRoom_Transfer_Communication "
                                                            "WITH (UPDLOCK, HOLDLOCK) WHERE TransNum = ? AND IDNum = ?"),
-                                            {n.transNum, Trim(n.idNum)});
+                                            {n.transNum, Trim(admission.idNum())});
         if (rs.eof())
             return std::nullopt;
         return Trim(textOf(rs.value(QStringLiteral("Status"))));
@@ -89,25 +90,25 @@ bool settleNotice(const NoticeAction &n)
     };
     steps.revoke = [&] {
         cn.call(QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer"),
-                {n.hospNum, n.idNum, n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
+                {n.hospNum, admission.idNum(), n.userId, n.oldRoom, n.newRoom, n.transNum, static_cast<int>(n.action)});
     };
     steps.unchanged = n.action == NoticeAction::Revoke
                           ? QStringLiteral("The room transfer was not revoked: its notice is still pending.")
                           : QStringLiteral("The room transfer was not confirmed: its notice is still pending.");
     try {
         // The admission first, as every write here takes it: a revoke moves the patient back.
-        checkedRevoke(n.idNum, steps);
+        checkedRevoke(admission, steps);
     } catch (const Settled &) {
         return false;
     }
     return true;
 }
 
-void transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
+void transferRoom(const ChartToWrite &chart, const QString &newRoom, const QString &transferred, const QString &userId,
                   Money rate)
 {
     sharedConnection().call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
-                            {idNum, newRoom, transferred, userId, rate.plainText(), QStringLiteral("0")});
+                            {chart.idNum(), newRoom, transferred, userId, rate.plainText(), QStringLiteral("0")});
 }
 
 } // namespace caretide

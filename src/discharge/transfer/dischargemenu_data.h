@@ -12,6 +12,9 @@ class Recordset;
 
 namespace caretide {
 
+class AdmissionToWrite;
+class ChartToWrite;
+
 // The statements of the chart's discharge, the room transfer and the room-transfer notices. Each runs on
 // the shared connection with its values bound; failures reach the caller.
 
@@ -26,7 +29,7 @@ bool hasPendingRequests(const QString &idNum);
 bool onCashierDischargeList(const QString &idNum);
 
 // Closes the admission's account for billing at that moment (one client's rule, inside the discharge).
-void stampBillingDate(const QString &idNum, const QDateTime &when);
+void stampBillingDate(const AdmissionToWrite &admission, const QDateTime &when);
 
 // The station's patients whose discharge order Billing has processed, in the nine columns of the list
 // (admission and hospital numbers, name, order sent, good up to, admission date, room, doctor, last charge).
@@ -37,7 +40,7 @@ db::Recordset patientsReadyForDischarge(const QString &stationId);
 bool stillReadyForDischarge(const QString &stationId, const QString &idNum);
 
 // Keeps the final diagnosis the nurse wrote at the discharge with the admission's history.
-void storeFinalDiagnosis(const QString &idNum, const QString &finalDiagnosis);
+void storeFinalDiagnosis(const AdmissionToWrite &admission, const QString &finalDiagnosis);
 // Inside the caller's transaction: the final diagnosis of the admission's history, under its row's update
 // lock held to the commit; "" when it has none.
 QString lockedFinalDiagnosis(const QString &idNum);
@@ -54,7 +57,6 @@ bool hasRoomTransferNotices(const QString &stationId, NoticeKind kind);
 // One settling of a notice, in the values the station sends.
 struct NoticeAction {
     QString hospNum;
-    QString idNum;
     QString userId;
     QString oldRoom;
     QString newRoom;
@@ -63,12 +65,13 @@ struct NoticeAction {
 };
 // Settles the notice in one transaction that first finds it still pending, under a lock held to the
 // commit. False, with nothing written, when it was settled already (at another station meanwhile);
-// ChangedMeanwhile, with nothing kept, when the procedure left it pending.
-bool settleNotice(const NoticeAction &notice);
+// ChangedMeanwhile, with nothing kept, when the procedure left it pending. Not a write for the open chart:
+// the notice is one of the station's list, of any of its patients, and the admission is the list's.
+bool settleNotice(const AdmissionToWrite &admission, const NoticeAction &notice);
 
 // Moves the confined admission into the room at that moment ("MM/DD/YYYY hh:mm:ss AM/PM"), by the user, at
 // the room's rate. The hospital's procedure returns nothing; the caller checks that the move still holds.
-void transferRoom(const QString &idNum, const QString &newRoom, const QString &transferred, const QString &userId,
+void transferRoom(const ChartToWrite &chart, const QString &newRoom, const QString &transferred, const QString &userId,
                   Money rate);
 
 } // namespace caretide

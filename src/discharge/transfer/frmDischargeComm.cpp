@@ -1,5 +1,6 @@
 #include "discharge/transfer/frmDischargeComm.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "common/SavedText.h"
 #include "common/SmallDialogs.h"
 #include "components/ChartFinder/Finder.h"
@@ -357,8 +358,10 @@ void frmDischargeComm::Discharge_Patient()
     bool discharged = false;
     QString changed;
     try {
+        // The patient picked from the station's list of patients ready for discharge, not the open chart's.
+        const AdmissionToWrite picked = AdmissionToWrite::pickedFromList(m_idNum);
         db::Transaction transaction(sharedConnection());
-        changed = dischargedMeanwhile(m_idNum);
+        changed = dischargedMeanwhile(picked);
         if (changed.isEmpty() && !stillReadyForDischarge(strStationID, m_idNum))
             changed = QStringLiteral("This patient is no longer on the list of patients ready for discharge: it was changed at another "
                                      "terminal meanwhile. The patient was not discharged.");
@@ -369,10 +372,10 @@ void frmDischargeComm::Discharge_Patient()
             discharged = objChartFinder->Admission().DischargePatient(m_idNum, dischargeDate, result, disposition, Trim(strValidUserID),
                                                                     m_room, m_doctor);
             if (discharged) {
-                storeFinalDiagnosis(m_idNum, Trim(txtFinalDiagnosis->Text()));
+                storeFinalDiagnosis(picked, Trim(txtFinalDiagnosis->Text()));
                 if (m_autoBillingDate) {
                     Get_ServerDate();
-                    stampBillingDate(m_idNum, dtServerDate);
+                    stampBillingDate(picked, dtServerDate);
                 }
                 transaction.commit();
             }

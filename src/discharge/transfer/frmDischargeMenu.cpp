@@ -271,10 +271,11 @@ void frmDischargeMenu::optDisposition_Click(int Index)
 
 void frmDischargeMenu::Discharge_Patient()
 {
-    if (!chartToWrite(*this) || workRefused(Work::Discharge))
+    const auto chart = chartToWrite(*this);
+    if (!chart || workRefused(Work::Discharge))
         return;
     frmFinal &main = mainWindow();
-    const QString idNum = loadedChart().idNum;
+    const QString idNum = chart->idNum();
     try {
         const std::optional<QString> notice = dischargeNoticeStatus(idNum);
         if (!notice) {
@@ -316,7 +317,7 @@ void frmDischargeMenu::Discharge_Patient()
         QString changed; // what another terminal changed since the checks above; nothing is written then
         {
             db::Transaction transaction(sharedConnection());
-            dischargedElsewhere = dischargedMeanwhile(idNum);
+            dischargedElsewhere = dischargedMeanwhile(*chart);
             if (dischargedElsewhere.isEmpty())
                 changed = dischargeNoLongerAllowed(idNum);
             if (dischargedElsewhere.isEmpty() && changed.isEmpty()) {
@@ -326,7 +327,7 @@ void frmDischargeMenu::Discharge_Patient()
                 if (discharged) {
                     if (HospitalInfo.Clientname == QLatin1String("YK")) {
                         Get_ServerDate();
-                        stampBillingDate(idNum, dtServerDate);
+                        stampBillingDate(*chart, dtServerDate);
                     }
                     transaction.commit();
                 }
@@ -462,7 +463,8 @@ void frmDischargeMenu::cmdTransfer_Click(int Index)
 
 void frmDischargeMenu::Save_NewRoom()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     QString newRoom = txtNewRoom->Text();
     if (newRoom.isEmpty()) {
@@ -496,7 +498,7 @@ void frmDischargeMenu::Save_NewRoom()
         const QString transferred = Format(QDateTime(m_transferDay, QTime()), QStringLiteral("MM/DD/YYYY"))
                                     + Format(wholeSeconds(dtpTimeTransfer->Value()), QStringLiteral(" hh:mm:ss AM/PM"));
         QString refusal;
-        switch (Record_Transfer(transferred, refusal)) {
+        switch (Record_Transfer(*chart, transferred, refusal)) {
         case TransferOutcome::Recorded:
             break;
         case TransferOutcome::DischargedMeanwhile:
@@ -536,11 +538,11 @@ void frmDischargeMenu::Save_NewRoom()
     main.Timer1->setEnabled(true); // back to the patient list, the chart not reloaded
 }
 
-frmDischargeMenu::TransferOutcome frmDischargeMenu::Record_Transfer(const QString &transferred, QString &refusal)
+frmDischargeMenu::TransferOutcome frmDischargeMenu::Record_Transfer(const ChartToWrite &chart, const QString &transferred,
+                                                                   QString &refusal)
 {
-    const QString idNum = loadedChart().idNum;
     db::Transaction transaction(sharedConnection());
-    lockAdmission(idNum);
+    lockAdmission(chart);
     ChartFinder::Admission &admission = objChartFinder->Admission();
     admission.Refresh();
     if (!admission.DischargeDate().isNull())
@@ -552,7 +554,7 @@ frmDischargeMenu::TransferOutcome frmDischargeMenu::Record_Transfer(const QStrin
     if (!refusal.isEmpty())
         return TransferOutcome::RefusedNow;
     dblNewRoomRate = objChartFinder->Room().RoomRate;
-    transferRoom(idNum, txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate);
+    transferRoom(chart, txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate);
     transaction.commit();
     return TransferOutcome::Recorded;
 }

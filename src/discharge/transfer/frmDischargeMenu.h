@@ -9,6 +9,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 namespace controls {
 class FlexGrid;
 }
@@ -102,7 +104,7 @@ private:
     // room this window showed and the new room still passing its rules (else the refusal), then records
     // the move. Nothing is written unless Recorded.
     enum class TransferOutcome { Recorded, DischargedMeanwhile, MovedMeanwhile, RefusedNow };
-    TransferOutcome Record_Transfer(const QString &transferred, QString &refusal);
+    TransferOutcome Record_Transfer(const ChartToWrite &chart, const QString &transferred, QString &refusal);
 
     // The room the room check accepted last, with its rate; empty after a refusal, so that the save never
     // sends a refused room's rate.

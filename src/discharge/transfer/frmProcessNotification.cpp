@@ -160,14 +160,14 @@ bool frmProcessNotification::settle(int action, const QStringList &values)
     const controls::FlexGrid &grid = *mshflexnotification;
     NoticeAction notice;
     notice.hospNum = values[0];
-    notice.idNum = values[1];
     notice.userId = strValidUserID;
     notice.oldRoom = values[2];
     notice.newRoom = values[3];
     notice.transNum = Trim(grid.TextMatrix(grid.Row(), TransNumCol)).toLongLong();
     notice.action = static_cast<NoticeAction::Action>(action);
     try {
-        if (settleNotice(notice))
+        // A notice of the station's list, of any of its patients.
+        if (settleNotice(AdmissionToWrite::pickedFromList(values[1]), notice))
             return true;
         MsgBox(QStringLiteral("The room transfer of ") + Trim(grid.TextMatrix(grid.Row(), NameCol))
                    + QStringLiteral(" was confirmed or revoked at another terminal meanwhile. Nothing was saved here; "

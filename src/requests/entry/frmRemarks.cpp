@@ -421,7 +421,8 @@ void frmRemarks::cmdReqDoc_Click()
 
 void frmRemarks::Command1_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     static const QStringList reasonDepartments = {QStringLiteral("MR"), QStringLiteral("MI"), QStringLiteral("CT"),
                                                   QStringLiteral("US"), QStringLiteral("XR")};
@@ -465,8 +466,9 @@ void frmRemarks::Command1_Click()
     // The request details are complete: a failing write-back is told, and the examination still goes on.
     // The codes are written back only over the codes the window opened on.
     try {
-        const QString idNum = loadedChart().idNum;
-        const auto outcome = writeOverLoaded(idNum, m_otherInfoRead, [&] { return storedOtherInfo(idNum); }, [] { Update_OtherInfo(); });
+        const QString idNum = chart->idNum();
+        const auto outcome =
+            writeOverLoaded(*chart, m_otherInfoRead, [&] { return storedOtherInfo(idNum); }, [&] { Update_OtherInfo(*chart); });
         if (!outcome.written)
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The patient's transplant or dialysis status was changed at another terminal "
                                                                  "meanwhile; it stays as stored there.")));
@@ -481,9 +483,9 @@ void frmRemarks::Command1_Click()
     Unload();
 }
 
-void Update_OtherInfo()
+void Update_OtherInfo(const ChartToWrite &chart)
 {
-    updateOtherInfo(loadedChart().idNum, strTransplantID, strDialysisID);
+    updateOtherInfo(chart, strTransplantID, strDialysisID);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 namespace controls {
 class FlexGrid;
 }
@@ -89,7 +91,7 @@ private:
 // clock. An examination the laboratory does not know changes nothing.
 void Set_StatOption(const QString &LabExamID, frmRemarks &RemarksWindow);
 
-// Stores strTransplantID and strDialysisID for the admission in the main window's header.
-void Update_OtherInfo();
+// Stores strTransplantID and strDialysisID for the open chart's admission.
+void Update_OtherInfo(const ChartToWrite &chart);
 
 } // namespace caretide

@@ -1,5 +1,6 @@
 #include "requests/entry/requestentry_data.h"
 
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/Money.h"
 #include "platform/db/Connection.h"
@@ -78,9 +79,9 @@ db::Recordset labSpecimens(const QString &labExamId)
     return sharedConnection().call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {Trim(labExamId)});
 }
 
-void updateOtherInfo(const QString &idNum, const QString &transplantId, const QString &dialysisId)
+void updateOtherInfo(const ChartToWrite &chart, const QString &transplantId, const QString &dialysisId)
 {
-    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), {idNum, transplantId, dialysisId, QStringLiteral("I")});
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), {chart.idNum(), transplantId, dialysisId, QStringLiteral("I")});
 }
 
 std::pair<QString, QString> storedOtherInfo(const QString &idNum)

@@ -9,6 +9,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // The statements of the request tab's reset and of the laboratory profiles, on the shared connection.
 // Database failures reach the caller.
 
@@ -52,7 +54,7 @@ std::optional<LabStatFlag> labStatFlag(const QString &labExamId);
 db::Recordset labSpecimens(const QString &labExamId);
 
 // Stores the transplant and dialysis codes of an admission ("I": an in-patient's).
-void updateOtherInfo(const QString &idNum, const QString &transplantId, const QString &dialysisId);
+void updateOtherInfo(const ChartToWrite &chart, const QString &transplantId, const QString &dialysisId);
 // The admission's transplant and dialysis codes as stored, "0" for none (also without a row of further
 // data), trimmed.
 std::pair<QString, QString> storedOtherInfo(const QString &idNum);

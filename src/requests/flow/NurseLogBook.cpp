@@ -1,6 +1,7 @@
 #include "requests/flow/NurseLogBook.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -12,34 +13,35 @@ namespace caretide {
 namespace {
 
 // Values 1 to 18, every writer's.
-QVariantList commonValues(const NurseLogBookEntry &e)
+QVariantList commonValues(const ChartToWrite &chart, const NurseLogBookEntry &e)
 {
-    return {e.HospNum,   e.IDNum,     e.InOut,       e.ItemID,   e.Amount,        e.Quantity, e.Dosage,  e.SectionID, e.RequestDate,
-            e.RevenueID, e.DoctorID,  QStringLiteral(" "), e.UserID, e.Remarks, e.Description, e.StationID, e.Stat, e.Generic};
+    return {chart.hospNum(), chart.idNum(), e.InOut,  e.ItemID,      e.Amount,      e.Quantity,         e.Dosage,
+            e.SectionID,     e.RequestDate, e.RevenueID, e.DoctorID,  QStringLiteral(" "), e.UserID, e.Remarks,
+            e.Description,   e.StationID,   e.Stat,      e.Generic};
 }
 
 const QString Procedure = QStringLiteral("STATION..Nurse_AppendNurseLogBook");
 
 } // namespace
 
-QVariantList NurseLogBookEntry::values() const
+QVariantList NurseLogBookEntry::values(const ChartToWrite &chart) const
 {
-    return commonValues(*this) + QVariantList{Specimen, TransplantID, DialysisID, AMPickUp, DoctorName, Portable, 0, Reason, DoctorText, OnCall};
+    return commonValues(chart, *this) + QVariantList{Specimen, TransplantID, DialysisID, AMPickUp, DoctorName, Portable, 0, Reason, DoctorText, OnCall};
 }
 
-QVariantList NurseLogBookEntry::itemRequestValues() const
+QVariantList NurseLogBookEntry::itemRequestValues(const ChartToWrite &chart) const
 {
-    return commonValues(*this) + QVariantList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0, DoctorName};
+    return commonValues(chart, *this) + QVariantList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0, DoctorName};
 }
 
-void appendNurseLogBook(const NurseLogBookEntry &entry)
+void appendNurseLogBook(const ChartToWrite &chart, const NurseLogBookEntry &entry)
 {
-    sharedConnection().call(Procedure, entry.values());
+    sharedConnection().call(Procedure, entry.values(chart));
 }
 
-void appendItemRequest(const NurseLogBookEntry &entry)
+void appendItemRequest(const ChartToWrite &chart, const NurseLogBookEntry &entry)
 {
-    sharedConnection().call(Procedure, entry.itemRequestValues());
+    sharedConnection().call(Procedure, entry.itemRequestValues(chart));
 }
 
 std::optional<PendingEntry> firstPending(const std::vector<NurseLogBookEntry> &entries, const db::Recordset &pending)
@@ -63,13 +65,13 @@ ChangedMeanwhile requestedMeanwhile(const NurseLogBookEntry &entry, const QVaria
                             QStringLiteral(" and is pending. Remove it from the list to send the others."));
 }
 
-void recheckNonePending(const std::vector<NurseLogBookEntry> &entries)
+void recheckNonePending(const ChartToWrite &chart, const std::vector<NurseLogBookEntry> &entries)
 {
     if (entries.empty())
         return;
     db::Connection &cn = sharedConnection();
-    const QString idNum = Trim(entries.front().IDNum);
-    // One read for the whole send (every entry is of one admission).
+    const QString idNum = Trim(chart.idNum());
+    // One read for the whole send.
     const db::Recordset pending =
         cn.execute(QStringLiteral("SELECT RevenueID, ItemID FROM STATION..tbNurseCommunicationFile WITH (UPDLOCK, HOLDLOCK) "
                                   "WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"),

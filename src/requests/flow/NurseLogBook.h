@@ -8,6 +8,7 @@
 namespace caretide {
 
 class ChangedMeanwhile;
+class ChartToWrite;
 namespace db {
 class Recordset;
 }
@@ -17,9 +18,8 @@ class Recordset;
 // and the ear and eye care entry all build it here. The first 23 values are every writer's; the last
 // ones (portable machine, reason, requesting-doctor and on-call texts) only the main window fills, and
 // the others leave them at their defaults.
+// Values 1 and 2, the patient's hospital number and admission, are the open chart's.
 struct NurseLogBookEntry {
-    QString HospNum;          // 1
-    QString IDNum;            // 2
     QString InOut = QStringLiteral("I"); // 3
     QString ItemID;           // 4
     QString Amount;           // 5, as the entry shows it
@@ -46,24 +46,24 @@ struct NurseLogBookEntry {
     QString OnCall;           // 28
 
     // The procedure's 28 values, in its order (12 and 25 fixed).
-    QVariantList values() const;
+    QVariantList values(const ChartToWrite &chart) const;
     // The 23 values of a medicine or supply request: 1 to 18 as above, "0", "0", "0", 0 and the
     // requesting doctor's name.
-    QVariantList itemRequestValues() const;
+    QVariantList itemRequestValues(const ChartToWrite &chart) const;
 };
 
 // Sends the entry on the shared connection, inside the caller's transaction when there is one. Errors of
 // the statement reach the caller.
-void appendNurseLogBook(const NurseLogBookEntry &entry);
+void appendNurseLogBook(const ChartToWrite &chart, const NurseLogBookEntry &entry);
 // The same with the 23 values of a medicine or supply request.
-void appendItemRequest(const NurseLogBookEntry &entry);
+void appendItemRequest(const ChartToWrite &chart, const NurseLogBookEntry &entry);
 
 // The entry windows refuse an item whose request is pending already; a send checks that again, for all
-// of its entries (one admission's) at once, inside its transaction and before it writes any: the
+// of its entries (the open chart's) at once, inside its transaction and before it writes any: the
 // admission's pending requests are read under an update lock held to the commit. Throws
 // ChangedMeanwhile, naming the first such item in the send's order and when it was requested: another
 // terminal sent it since the nurse entered it, and sending it again would request (and charge) it twice.
-void recheckNonePending(const std::vector<NurseLogBookEntry> &entries);
+void recheckNonePending(const ChartToWrite &chart, const std::vector<NurseLogBookEntry> &entries);
 
 // The pieces of such a re-check: the first entry, in the send's order, whose department and item stand
 // in a row of the pending requests (department first, item second), with the first such row; and what

@@ -337,7 +337,8 @@ int frmEyeCare::IncompleteRow() const
 // leaves nothing written and every row in the grid for another try.
 void frmEyeCare::Save_Requests()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     controls::FlexGrid &grid = *mshflexEntry;
     if (const int row = IncompleteRow(); row > 0) {
@@ -366,12 +367,10 @@ void frmEyeCare::Save_Requests()
         Get_ServerDate();
         const QString requestDate = Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
         db::Transaction transaction(sharedConnection());
-        lockAdmission(loadedChart().idNum);
+        lockAdmission(*chart);
         std::vector<NurseLogBookEntry> entries;
         for (int row : rows) {
             NurseLogBookEntry entry;
-            entry.HospNum = loadedChart().hospNum;
-            entry.IDNum = loadedChart().idNum;
             entry.ItemID = grid.TextMatrix(row, CodeCol);
             entry.Amount = grid.TextMatrix(row, AmountCol);
             entry.Quantity = grid.TextMatrix(row, QtyCol);
@@ -392,9 +391,9 @@ void frmEyeCare::Save_Requests()
             entry.DoctorName = strReqDoctorName;
             entries.push_back(entry);
         }
-        recheckNonePending(entries);
+        recheckNonePending(*chart, entries);
         for (const NurseLogBookEntry &entry : entries)
-            appendNurseLogBook(entry);
+            appendNurseLogBook(*chart, entry);
         transaction.commit();
     } catch (const ChangedMeanwhile &change) {
         // The rows stay as entered; the chart's request lists are refreshed when the window closes.

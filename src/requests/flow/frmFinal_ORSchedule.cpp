@@ -272,7 +272,8 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
         Close_Chart();
         return;
     }
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (Check_ClearedDepartment(loadedChart().idNum, QStringLiteral("OR"))) {
         MsgBox(QStringLiteral("Patient is already cleared by (Operating Room Department). ") +
@@ -310,14 +311,12 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
         const frmOthers &clearance = frmOthers::instance();
         ORScheduleRequestEntry request;
         request.scheduleText = dateText + cboStartTime->Text();
-        request.description = orRequestDescription(loadedChart().patient, txtOperation[1]->Text(), txtSurgeon[1]->Text(),
+        request.description = orRequestDescription(chart->patient(), txtOperation[1]->Text(), txtSurgeon[1]->Text(),
                                                    txtAnesthesiologist[1]->Text());
-        request.idNum = loadedChart().idNum;
         request.requestBy = objSignOn->EmployeeCode;
         request.procedureCode = procedureCode;
         request.surgeonCode = surgeonCode;
         request.anesthesiologistCode = txtAnesthesiologist[0]->Text();
-        request.hospNum = loadedChart().hospNum;
         request.stationId = strStationID;
         request.remarks = txtScheduleRemarks->Text();
         for (int i = 0; i < 3; ++i)
@@ -328,7 +327,7 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
         request.clearanceMarks[3] = clearance.intOp4;
         request.bloodClearance = clearance.strBlood;
         request.boClearance = clearance.strBO;
-        saveORScheduleRequest(request);
+        saveORScheduleRequest(*chart, request);
         MsgBox(QStringLiteral("Schedule Data Successfully Saved!"));
         Reset_ORRequest();
         break;

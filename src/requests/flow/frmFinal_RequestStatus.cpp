@@ -193,7 +193,8 @@ void frmFinal::cmdView_Click(int Index)
 // and the nurse is told who was quicker.
 void frmFinal::mshflexProcessed_DblClick(int Index)
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (workRefused(Work::CancelRequest))
         return;
@@ -215,7 +216,7 @@ void frmFinal::mshflexProcessed_DblClick(int Index)
                 steps.revoke = [&] { revokeRequest(requestNum, strValidUserID); };
                 steps.unchanged = QStringLiteral("The request was not cancelled: the department's records still show it pending.");
                 try {
-                    checkedRevoke(loadedChart().idNum, steps);
+                    checkedRevoke(*chart, steps);
                 } catch (const ChangedMeanwhile &change) {
                     // Another terminal was quicker: the check, run again, says who and when.
                     if (!Check_RequestRevoke(requestNum))

@@ -59,11 +59,9 @@ int flag(const QString &cell)
     return Trim(cell).isEmpty() ? 0 : static_cast<int>(Val(Trim(cell)));
 }
 
-NurseLogBookEntry logBookEntry(const OrderRow &row, const QString &hospNum, const QString &idNum, const QString &requestDate)
+NurseLogBookEntry logBookEntry(const OrderRow &row, const QString &requestDate)
 {
     NurseLogBookEntry entry;
-    entry.HospNum = hospNum;
-    entry.IDNum = idNum;
     entry.ItemID = Trim(row.code);
     entry.Amount = Trim(row.amount);
     entry.Quantity = Trim(row.qty);
@@ -92,7 +90,8 @@ NurseLogBookEntry logBookEntry(const OrderRow &row, const QString &hospNum, cons
 
 bool frmFinal::cmdSave_Click()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return true; // no chart: the orders are no one's, and go with the way out's reset
     if (mshflexOrders->TextMatrix(1, OrderRow::Dept).isEmpty()) {
         MsgBox(QStringLiteral("No data to save! Please enter your requests."), vbInformation, Notification);
@@ -121,7 +120,7 @@ bool frmFinal::cmdSave_Click()
         return true;
     }
     cmdSave->setEnabled(false);
-    const bool sent = Save_Orders();
+    const bool sent = Save_Orders(*chart);
     Get_CanPenProc();
     if (sent) {
         unloadPickLists();
@@ -142,7 +141,7 @@ void frmFinal::Check_PatientRoom()
     }
 }
 
-bool frmFinal::Save_Orders()
+bool frmFinal::Save_Orders(const ChartToWrite &chart)
 {
     const QString oldRequestNum = strLabRequestNum;
     const QString oldReferenceNum = strLabReferenceNum;
@@ -154,21 +153,21 @@ bool frmFinal::Save_Orders()
         std::vector<OrderRow> rows;
         for (int r = 1; r < mshflexOrders->Rows(); ++r)
             rows.push_back(readOrderRow(*mshflexOrders, r));
-        const QString idNum = Trim(loadedChart().idNum);
+        const QString idNum = Trim(chart.idNum());
 
         db::Transaction send(sharedConnection());
-        lockAdmission(idNum);
+        lockAdmission(chart);
         std::vector<NurseLogBookEntry> entries;
         for (const OrderRow &row : rows)
-            entries.push_back(logBookEntry(row, loadedChart().hospNum, loadedChart().idNum, requestDate));
-        recheckNonePending(entries);
+            entries.push_back(logBookEntry(row, requestDate));
+        recheckNonePending(chart, entries);
         clearSendWorkTables(strValidUserID);
         bool laboratory = false;
         QStringList charged; // the departments of the send that may be charged directly
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const OrderRow &row = rows[i];
             const QString dept = Trim(row.dept);
-            appendNurseLogBook(entries[i]);
+            appendNurseLogBook(chart, entries[i]);
             if (dept == QLatin1String("LB")) {
                 saveStatRequest(Trim(row.code), Trim(row.specimen), Trim(row.section), strValidUserID, Trim(row.stat),
                                 strStationID, requestDate);
@@ -180,7 +179,6 @@ bool frmFinal::Save_Orders()
             // Only a row entered under a supervisor's STAT bypass carries an approval, and it is noted.
             if (const QString supervisor = Trim(row.supervisor); !supervisor.isEmpty()) {
                 BillAdjustEntry note;
-                note.IDNum = idNum;
                 note.RevenueID = dept;
                 note.ItemID = Trim(row.code);
                 note.Amount = Money::fromDouble(Val(Trim(row.amount)));
@@ -188,13 +186,13 @@ bool frmFinal::Save_Orders()
                 note.Quantity = 1; // the note stands for the request, whatever its quantity
                 note.Refnum = Trim(pendingRequestNum(idNum, dept, Trim(row.code)));
                 note.Remarks = Trim(row.supervisorReason) + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
-                appendBillAdjustment(note);
+                appendBillAdjustment(chart, note);
             }
         }
         if (HospitalInfo.IsLBDirectCharging && laboratory) {
             strLabRequestNum = labRequestNum(loadedChart().idNum, strValidUserID);
             printToWard(requestDate, strStationID);
-            labNurseCharging(idNum);
+            labNurseCharging(chart);
             strLabReferenceNum = labReferenceNum(loadedChart().idNum, strValidUserID, strLabRequestNum);
         }
         const std::pair<const char *, bool> departments[] = {{"XR", HospitalInfo.IsXRDirectCharging},
@@ -203,7 +201,7 @@ bool frmFinal::Save_Orders()
                                                               {"HS", HospitalInfo.IsHSDirectCharging}};
         for (const auto &[dept, on] : departments)
             if (on && charged.contains(QLatin1String(dept)))
-                departmentCharging(QLatin1String(dept), idNum, Trim(strValidUserID));
+                departmentCharging(QLatin1String(dept), chart, Trim(strValidUserID));
         if (laboratory)
             form = Save_LabRequestForm(requestDate);
         send.commit();

@@ -422,7 +422,8 @@ bool frmNotificationforHemodialysis::requestComplete()
 
 void frmNotificationforHemodialysis::sendNotification()
 {
-    if (!chartToWrite(*this))
+    const auto chart = chartToWrite(*this);
+    if (!chart)
         return;
     if (Check_PendingHemoRequest(m_idNum))
         return;
@@ -430,8 +431,6 @@ void frmNotificationforHemodialysis::sendNotification()
         return;
 
     HemodialysisRequest request;
-    request.HospNum = m_hospNum;
-    request.IDNum = m_idNum;
     request.WardNo = lblData[WardNo]->Caption();
     request.RoomNo = lblData[RoomNo]->Caption();
     request.PatientClass = lblData[Classification]->Caption().left(1);
@@ -451,7 +450,7 @@ void frmNotificationforHemodialysis::sendNotification()
     try {
         Get_ServerDate();
         request.TransDate = Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
-        saveHemodialysisRequest(request);
+        saveHemodialysisRequest(*chart, request);
     } catch (const ChangedMeanwhile &change) {
         // The form keeps what the nurse entered; the list, when shown, gets the other terminal's notification.
         tellChangedMeanwhile(change);

@@ -3,6 +3,7 @@
 #include "common/ChangedMeanwhile.h"
 #include "common/CheckedRevoke.h"
 #include "components/TermFind/TermCatalogue.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -36,21 +37,21 @@ std::optional<QVariant> pendingHemodialysisRequest(const QString &IDNum)
     return rs.value(QStringLiteral("TransDate"));
 }
 
-QVariantList HemodialysisRequest::values() const
+QVariantList HemodialysisRequest::values(const ChartToWrite &chart) const
 {
-    return {HospNum,   IDNum,      TransDate,    WardNo,    RoomNo,  PatientClass,     HemoDate,
-            Duration,  AccessType, DialyzerID,   ConsultantID, ResidentID, Diagnosis, Dialysate,
-            Heparin,   ProtamineSulfate, Others, TransactionType, InOut};
+    return {chart.hospNum(), chart.idNum(),    TransDate, WardNo,       RoomNo,     PatientClass, HemoDate,
+            Duration,        AccessType,       DialyzerID, ConsultantID, ResidentID, Diagnosis,    Dialysate,
+            Heparin,         ProtamineSulfate, Others,    TransactionType, InOut};
 }
 
-void saveHemodialysisRequest(const HemodialysisRequest &request)
+void saveHemodialysisRequest(const ChartToWrite &chart, const HemodialysisRequest &request)
 {
     db::Transaction transaction(sharedConnection());
-    lockAdmission(request.IDNum);
-    if (const std::optional<QVariant> sent = pendingHemodialysisRequest(request.IDNum))
+    lockAdmission(chart);
+    if (const std::optional<QVariant> sent = pendingHemodialysisRequest(chart.idNum()))
         throw ChangedMeanwhile(QStringLiteral("A Notification was sent to HEMODIALYSIS for the patient at another terminal meanwhile (at ") +
                                Trim(Format(*sent, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"))) + QStringLiteral(") and it is Pending."));
-    sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), request.values());
+    sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), request.values(chart));
     transaction.commit();
 }
 
@@ -92,7 +93,7 @@ void revokeHemodialysisRequest(const QString &StationID, const QString &RequestN
     steps.revoke = [&] { sharedConnection().call(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {Trim(RequestNum)}); };
     steps.unchanged = QStringLiteral("The hemodialysis unit did not revoke the notification: its list shows it as before (a notification "
                                      "no longer pending stays as it is).");
-    checkedRevoke(QString(), steps);
+    checkedRevokeOfNoAdmission(steps);
 }
 
 } // namespace caretide

@@ -2,6 +2,7 @@
 
 #include "common/ChangedMeanwhile.h"
 #include "common/CheckedRevoke.h"
+#include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
@@ -37,17 +38,17 @@ QDateTime orTransactionDate()
     return CDate(rs.value(QStringLiteral("tdate")));
 }
 
-QStringList ORScheduleRequestEntry::values() const
+QStringList ORScheduleRequestEntry::values(const ChartToWrite &chart) const
 {
     return {scheduleText,
             description,
             scheduleText,
-            idNum,
+            chart.idNum(),
             requestBy,
             procedureCode,
             surgeonCode,
             anesthesiologistCode,
-            hospNum,
+            chart.hospNum(),
             stationId,
             remarks,
             QString(),
@@ -73,10 +74,10 @@ QString orRequestDescription(const QString &patient, const QString &procedure, c
            QStringLiteral("Surgeon:") + surgeon + u' ' + QStringLiteral("Anesthesiologist :") + anesthesiologist + u' ';
 }
 
-void saveORScheduleRequest(const ORScheduleRequestEntry &entry)
+void saveORScheduleRequest(const ChartToWrite &chart, const ORScheduleRequestEntry &entry)
 {
     QVariantList args;
-    for (const QString &value : entry.values())
+    for (const QString &value : entry.values(chart))
         args << value;
     sharedConnection().call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), args);
 }
@@ -142,7 +143,7 @@ void revokeORScheduleRequest(const QString &stationId, const QString &idNum, con
         if (!statusIs(after, "Revoked"))
             throw notRevoked(after);
     };
-    checkedRevoke(idNum, steps);
+    checkedRevoke(AdmissionToWrite::pickedFromList(idNum), steps);
 }
 
 } // namespace caretide

@@ -11,6 +11,8 @@
 // one day's bookings, and the stations' requests for an operation schedule.
 namespace caretide {
 
+class ChartToWrite;
+
 // The rooms the day view shows, in the scheduling database's order.
 QStringList listORRooms();
 
@@ -30,17 +32,15 @@ db::Recordset listORBookings(const QString &dateText);
 // The scheduling server's clock.
 QDateTime orTransactionDate();
 
-// One request for an operation schedule, as the station sends it. The codes are sent as they stand; an
-// empty anesthesiologist or co-surgeon means none.
+// One request for an operation schedule, as the station sends it for the open chart's patient. The codes
+// are sent as they stand; an empty anesthesiologist or co-surgeon means none.
 struct ORScheduleRequestEntry {
     QString scheduleText; // the date and time asked for: "mm/dd/yyyy " and the starting time as typed
     QString description;
-    QString idNum;
     QString requestBy;
     QString procedureCode;
     QString surgeonCode;
     QString anesthesiologistCode;
-    QString hospNum;
     QString stationId;
     QString remarks;
     QString coSurgeonCodes[3];
@@ -49,7 +49,7 @@ struct ORScheduleRequestEntry {
     QString boClearance;
 
     // The procedure's 25 values in their order.
-    QStringList values() const;
+    QStringList values(const ChartToWrite &chart) const;
 };
 
 // The request's description: the patient, the procedure and the two doctors as the entry shows them.
@@ -57,7 +57,7 @@ QString orRequestDescription(const QString &patient, const QString &procedure, c
                              const QString &anesthesiologist);
 
 // Saves the request (the procedure returns nothing).
-void saveORScheduleRequest(const ORScheduleRequestEntry &entry);
+void saveORScheduleRequest(const ChartToWrite &chart, const ORScheduleRequestEntry &entry);
 
 // The station's requests, the columns the request list shows (admission and hospital numbers in the
 // sixth and seventh, the status eighth, the request's number ninth).
@@ -67,7 +67,8 @@ db::Recordset listORScheduleRequests(const QString &stationId);
 std::optional<QString> orScheduleRequestStatus(const QString &stationId, const QString &requestNum);
 
 // Revokes an open request (the values as the list shows them) inside one transaction: its status is read
-// again from the station's list before the revoke and after it. Throws ChangedMeanwhile, with nothing
+// again from the station's list before the revoke and after it. The request is one of the station's list,
+// of any of its patients, not the open chart's: its admission is the list's. Throws ChangedMeanwhile, with nothing
 // changed, when the operating room or another terminal confirmed or revoked it meanwhile.
 void revokeORScheduleRequest(const QString &stationId, const QString &idNum, const QString &hospNum, const QString &revokedBy,
                              const QString &requestNum);

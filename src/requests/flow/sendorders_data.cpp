@@ -1,5 +1,6 @@
 #include "requests/flow/sendorders_data.h"
 
+#include "mainwindow/ChartState.h"
 #include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -68,9 +69,9 @@ void printToWard(const QString &RequestDate, const QString &StationID)
     sharedConnection().call(QStringLiteral("STATION..spNurse_PrintToWard"), {RequestDate, StationID});
 }
 
-void labNurseCharging(const QString &IDNum)
+void labNurseCharging(const ChartToWrite &chart)
 {
-    sharedConnection().call(QStringLiteral("LABORATORY..Lab_NurseCharging2"), {IDNum});
+    sharedConnection().call(QStringLiteral("LABORATORY..Lab_NurseCharging2"), {Trim(chart.idNum())});
 }
 
 QString labReferenceNum(const QString &IDNum, const QString &UserID, const QString &RequestNum)
@@ -80,9 +81,9 @@ QString labReferenceNum(const QString &IDNum, const QString &UserID, const QStri
                      "ReferenceNum");
 }
 
-void departmentCharging(const QString &RevenueID, const QString &IDNum, const QString &UserID)
+void departmentCharging(const QString &RevenueID, const ChartToWrite &chart, const QString &UserID)
 {
-    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Save_%1Charging").arg(RevenueID), {IDNum, UserID});
+    sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Save_%1Charging").arg(RevenueID), {Trim(chart.idNum()), UserID});
 }
 
 bool Count_StatRequests(const QString &UserID)

@@ -7,6 +7,8 @@
 
 namespace caretide {
 
+class ChartToWrite;
+
 // The laboratory request and reference numbers of the last laboratory direct charging of this run; the
 // reference is the charge slip the laboratory request form shows, and its reprint reads it too.
 extern QString strLabRequestNum;
@@ -33,10 +35,10 @@ QString pendingRequestNum(const QString &IDNum, const QString &RevenueID, const 
 // charging itself and the charge slip it gave that request.
 QString labRequestNum(const QString &IDNum, const QString &UserID);
 void printToWard(const QString &RequestDate, const QString &StationID);
-void labNurseCharging(const QString &IDNum);
+void labNurseCharging(const ChartToWrite &chart);
 QString labReferenceNum(const QString &IDNum, const QString &UserID, const QString &RequestNum);
 // The direct charging of the x-ray, ultrasound, CT-scan or heart-station requests the user sent.
-void departmentCharging(const QString &RevenueID, const QString &IDNum, const QString &UserID);
+void departmentCharging(const QString &RevenueID, const ChartToWrite &chart, const QString &UserID);
 // Whether the user's last send left laboratory rows.
 bool Count_StatRequests(const QString &UserID);
 

@@ -9,6 +9,7 @@
 #include "requests/flow/NurseLogBook.h"
 #include "requests/flow/frmEyeCare.h"
 #include "start/Validation.h"
+#include "support/ChartDoor.h"
 
 #include <functional>
 
@@ -184,15 +185,13 @@ TEST_F(EyeCare, AnItemThatCantBeRequestedLeavesTheRowWithoutIt)
 {
     // HC002 is pending for the admission already.
     NurseLogBookEntry pending;
-    pending.HospNum = QStringLiteral("1000004");
-    pending.IDNum = QStringLiteral("260004");
     pending.ItemID = QStringLiteral("HC002");
     pending.Amount = QStringLiteral("745");
     pending.Quantity = QStringLiteral("1");
     pending.RequestDate = QStringLiteral("12/01/2026 09:00:00 AM");
     pending.RevenueID = QStringLiteral("HC");
     pending.StationID = QStringLiteral("MED2");
-    appendNurseLogBook(pending);
+    appendNurseLogBook(test::chartThroughTheDoor(), pending);
 
     inEntry([&](Form &f) {
         row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QString());

@@ -16,6 +16,7 @@
 #include "start/ReportOutput.h"
 #include "start/Validation.h"
 #include "start/frmReportViewer.h"
+#include "support/ChartDoor.h"
 #include "support/ReportTesting.h"
 
 #include <QTemporaryDir>
@@ -28,11 +29,11 @@ using test::MainWindowTest;
 TEST(NurseLogBook, ValuesStandInTheProcedureOrderWithItsFixedValues)
 {
     NurseLogBookEntry entry;
-    entry.HospNum = QStringLiteral(" 1000004");
     entry.ItemID = QStringLiteral("L001");
     entry.Remarks = QStringLiteral("patient's fasting");
     entry.AMPickUp = 1;
-    const QVariantList values = entry.values();
+    const QVariantList values =
+        entry.values(test::chartThroughTheDoor({QStringLiteral("260004"), QStringLiteral(" 1000004"), QStringLiteral("Santos, Jose")}));
     ASSERT_EQ(values.size(), 28);
     struct Case {
         int value; // counted from 1

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "mainwindow/ChartState.h"
+
+namespace caretide::test {
+
+// The open chart as a writer for the patient takes it: set loaded as a chart's whole load sets it, then
+// handed back by the door (chartToWrite) as a handler asks it. For tests that call a data module's writer
+// without its window; there is no other way to make one.
+ChartToWrite chartThroughTheDoor(const LoadedChart &chart);
+// The same for the chart open now.
+ChartToWrite chartThroughTheDoor();
+
+} // namespace caretide::test
