@@ -32,6 +32,23 @@ public:
     // Runs a script with numbered arguments (?1..?n), as the embedded procedures are written.
     Recordset runScript(const QString &sql, const QVariantList &args);
 
+    // While it lives and holds, this connection has the folder to itself: no other connection has it
+    // open, and none opens it. For work that must not run under another station's feet (the demo's
+    // dates moved). Raises DbError when the connection lost its hold on the way (another program took
+    // the folder meanwhile): nothing more may be done on it.
+    class FolderAlone {
+    public:
+        explicit FolderAlone(EmbeddedConnection &connection);
+        ~FolderAlone();
+        FolderAlone(const FolderAlone &) = delete;
+        FolderAlone &operator=(const FolderAlone &) = delete;
+        explicit operator bool() const { return m_alone; }
+
+    private:
+        EmbeddedConnection &m_connection;
+        bool m_alone = false;
+    };
+
 protected:
     Recordset run(const QString &sql, const QVariantList &params) override;
     Recordset runProcedure(const QString &procedure, const QVariantList &args) override;
