@@ -253,6 +253,9 @@ TEST(HospitalDatabase, CreateKeepsTheStationsOutUntilTheNewDatabaseStandsInPlace
         QFile::copy(source.filePath(file), QDir(folder).filePath(file));
     open(folder)->execute(QStringLiteral("UPDATE CaretideInfo SET Value = 'old' WHERE Key = 'SchemaVersion'"));
     int watched = 0;
+    const struct Unwatched {
+        ~Unwatched() { setReplaceWatcher({}); } // also when the test ends early
+    } unwatched;
     setReplaceWatcher([&](const QString &replaced) {
         ++watched;
         EXPECT_EQ(QFileInfo(replaced).absoluteFilePath(), QFileInfo(folder).absoluteFilePath());
@@ -265,7 +268,6 @@ TEST(HospitalDatabase, CreateKeepsTheStationsOutUntilTheNewDatabaseStandsInPlace
         }
     });
     create(folder, Scale::Test);
-    setReplaceWatcher({});
     EXPECT_EQ(watched, 1);
     EXPECT_NO_THROW(open(folder)) << "and once it is";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("hospital")})
