@@ -6,7 +6,7 @@ tests=false
 [[ "${1:-}" == --tests ]] && tests=true
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
   libqt6sql6-odbc unixodbc unixodbc-dev odbcinst libsqliteodbc tdsodbc

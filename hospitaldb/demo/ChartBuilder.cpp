@@ -1,5 +1,6 @@
 #include "hospitaldb/demo/ChartBuilder.h"
 
+#include "hospitaldb/demo/ExamCatalogueRows.h"
 #include "hospitaldb/demo/RowValues.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -232,6 +233,39 @@ void ChartBuilder::dailyBill(const DailyBillRow &row)
                                         "Quantity, Amount, TransDate, DoctorID, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          {row.refNum, row.idNum, row.department, textOrNull(row.itemId), row.description, row.quantity,
                           row.amount, row.charged, textOrNull(row.doctor), textOrNull(row.user)});
+}
+
+std::pair<QString, double> ChartBuilder::catalogued(const QString &department, const QString &itemId, const QString &rateClass)
+{
+    const QString key = department + u'|' + itemId + u'|' + rateClass;
+    if (const auto known = m_catalogued.constFind(key); known != m_catalogued.constEnd())
+        return *known;
+    const PricedCatalogue c = pricedCatalogueOf(department);
+    const db::Recordset item = m_connection.execute(
+        QStringLiteral("SELECT %1, CASE ? WHEN 'A' THEN RateA WHEN 'B' THEN RateB WHEN 'C' THEN RateC WHEN 'D' THEN RateD "
+                       "WHEN 'E' THEN RateE WHEN 'F' THEN RateF WHEN 'G' THEN RateG WHEN 'H' THEN RateH END FROM %2 WHERE %3 = ?")
+            .arg(c.name, c.table, c.code),
+        {rateClass, itemId});
+    if (item.eof())
+        throw Error(errors::InvalidProcedureCall, QStringLiteral("%1 has no examination %2").arg(c.table, itemId));
+    return *m_catalogued.insert(key, {item.value(0).toString(), item.value(1).toDouble()});
+}
+
+QString ChartBuilder::rateClassOf(const QString &idNum)
+{
+    const db::Recordset room = m_connection.execute(
+        QStringLiteral("SELECT R.RoomClassID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                       "WHERE P.IDNum = ?"),
+        {idNum});
+    if (room.eof())
+        throw Error(errors::InvalidProcedureCall, QStringLiteral("admission %1 has no room to price by").arg(idNum));
+    return room.value(0).toString();
+}
+
+void ChartBuilder::chargeResult(const ResultChargeRow &row)
+{
+    const auto [name, price] = catalogued(row.department, row.itemId, rateClassOf(row.idNum));
+    dailyBill({row.refNum, row.idNum, row.department, row.itemId, name, 1, price, row.charged, row.doctor, QStringLiteral("2001")});
 }
 
 QString ChartBuilder::request(const RequestRow &row)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace caretide::db {
 class Connection;
@@ -142,6 +144,16 @@ struct DailyBillRow {
     QString user;
 };
 
+// A result's examination on the admission's bill, as its department charges it.
+struct ResultChargeRow {
+    QString refNum;     // the department's slip
+    QString idNum;
+    QString department; // the revenue department: LB, XR, US, CT, MR, HS, NU, PT, RTS (pulmonary), NE
+    QString itemId;     // the examination, a code of the department's catalogue
+    QDateTime charged;
+    QString doctor;     // the requesting doctor, or empty
+};
+
 class ChartBuilder {
 public:
     explicit ChartBuilder(db::Connection &connection);
@@ -171,6 +183,14 @@ public:
     // Returns the notice's transfer number.
     int roomTransferNotice(const RoomTransferNoticeRow &row);
     void dailyBill(const DailyBillRow &row);
+    // The examination's name and its price for a rate class ("A" to "H") in its department's catalogue;
+    // raises for an item the catalogue does not hold, so that nothing is charged at an invented price.
+    // The catalogues are read once: they are written before the charts that charge from them.
+    std::pair<QString, double> catalogued(const QString &department, const QString &itemId, const QString &rateClass);
+    // The admission's rate class: its room's class.
+    QString rateClassOf(const QString &idNum);
+    // Bills the result's examination under its catalogue name, at the price of the admission's rate class.
+    void chargeResult(const ResultChargeRow &row);
 
     // Returns the request's number.
     QString request(const RequestRow &row);
@@ -182,6 +202,7 @@ public:
 
 private:
     db::Connection &m_connection;
+    QHash<QString, std::pair<QString, double>> m_catalogued;
 };
 
 } // namespace caretide::hospitaldb

@@ -107,10 +107,10 @@ const std::array services = {
     Item{"OR005", "TOTAL ABDOMINAL HYSTERECTOMY", 45000, "OR"}, Item{"OR006", "DILATATION AND CURETTAGE", 12000, "OR"},
     Item{"OR007", "EXPLORATORY LAPAROTOMY", 40000, "OR"}, Item{"OR008", "THYROIDECTOMY", 48000, "OR"},
     Item{"OR009", "MODIFIED RADICAL MASTECTOMY", 55000, "OR"}, Item{"OR010", "TONSILLECTOMY", 18000, "OR"},
-    Item{"EC001", "EAR IRRIGATION", 450, "EC"},          Item{"EC002", "EAR CLEANING UNDER MICROSCOPE", 650, "EC"},
-    Item{"EC003", "PURE TONE AUDIOMETRY", 1200, "EC"},
-    Item{"HC001", "VISUAL ACUITY TEST", 200, "HC"},      Item{"HC002", "TONOMETRY", 450, "HC"},
-    Item{"HC003", "FUNDOSCOPY", 500, "HC"},
+    Item{"HC001", "EAR IRRIGATION", 450, "HC"},          Item{"HC002", "EAR CLEANING UNDER MICROSCOPE", 650, "HC"},
+    Item{"HC003", "PURE TONE AUDIOMETRY", 1200, "HC"},
+    Item{"EC001", "VISUAL ACUITY TEST", 200, "EC"},      Item{"EC002", "TONOMETRY", 450, "EC"},
+    Item{"EC003", "FUNDOSCOPY", 500, "EC"},
     Item{"NS001", "IV INSERTION", 350, "NS"},            Item{"NS002", "NASOGASTRIC TUBE INSERTION", 450, "NS"},
     Item{"NS003", "FOLEY CATHETER INSERTION", 450, "NS"}, Item{"NS004", "WOUND DRESSING", 300, "NS", 10},
     Item{"NS005", "BLOOD TRANSFUSION MONITORING", 500, "NS", 4}, Item{"NS006", "OROPHARYNGEAL SUCTIONING", 200, "NS", 10},
@@ -242,6 +242,35 @@ bool fits(const char *complaint, const Person &p)
     if (c == QLatin1String("Chest pain") || c == QLatin1String("Fall, pain on the hip"))
         return p.years() >= 18;
     return true;
+}
+
+// Examinations of one kind of patient: a woman's (those of pregnancy of a woman of childbearing age),
+// and a baby's; any other fits anyone.
+const std::array womenExams = {"L071", "U005"};
+const std::array pregnancyExams = {"L032", "U008"};
+const std::array babyExams = {"X015", "U009"};
+
+bool fits(const Item &exam, const Person &p)
+{
+    if (listed(womenExams, exam.id))
+        return p.female && p.years() >= 15;
+    if (listed(pregnancyExams, exam.id))
+        return p.female && p.years() >= 15 && p.years() < 50;
+    if (listed(babyExams, exam.id))
+        return p.days < 365;
+    return true;
+}
+
+// The drawn examination when it fits the patient, else the next one of its list that does: no further
+// draw, so that the rest of the hospital stays as it was drawn.
+template <typename List>
+const Item &fittingExam(const List &list, const Item &drawn, const Person &p)
+{
+    const size_t first = static_cast<size_t>(&drawn - list.data());
+    for (size_t i = 0; i < list.size(); ++i)
+        if (const Item &exam = list[(first + i) % list.size()]; fits(exam, p))
+            return exam;
+    return drawn;
 }
 
 template <typename List, typename Item>
@@ -669,9 +698,14 @@ private:
         return s.admitted.addSecs(m_random.between(0, static_cast<int>(std::min<qint64>(stayed, 2000000000))));
     }
 
+    static Person personOf(const Stay &s)
+    {
+        return {static_cast<int>(s.born.daysTo(s.admitted.date())), s.female, s.station.section(u'-', -1)};
+    }
+
     void history(const Stay &s)
     {
-        const Person person{static_cast<int>(s.born.daysTo(s.admitted.date())), s.female, s.station.section(u'-', -1)};
+        const Person person = personOf(s);
         const std::vector<const Icd *> diagnoses = fitting<decltype(icdCodes), Icd>(icdCodes, person);
         const Icd &admitting = *m_random.pick(diagnoses);
         HistoryRow h;
@@ -733,7 +767,7 @@ private:
     // one still pending.
     void labExamination(const Stay &s, const QDateTime &when)
     {
-        const Item &exam = m_random.pick(laboratory);
+        const Item &exam = fittingExam(laboratory, m_random.pick(laboratory), personOf(s));
         RequestRow r = requestOf(s, "LB", exam, when);
         const int state = m_random.between(s.confined ? 0 : 1, 2); // pending, processed, resulted
         if (state > 0 && r.requested.addSecs(3600) < s.until) {
@@ -754,7 +788,10 @@ private:
     void radiology(const Stay &s, const QDateTime &when)
     {
         const int which = m_random.between(0, 2);
-        const Item &exam = which == 0 ? m_random.pick(xray) : which == 1 ? m_random.pick(ultrasound) : m_random.pick(ct);
+        const Person person = personOf(s);
+        const Item &exam = which == 0   ? fittingExam(xray, m_random.pick(xray), person)
+                           : which == 1 ? fittingExam(ultrasound, m_random.pick(ultrasound), person)
+                                        : fittingExam(ct, m_random.pick(ct), person);
         RequestRow r = requestOf(s, which == 0 ? "XR" : which == 1 ? "US" : "CT", exam, when);
         const bool done = r.requested.addSecs(6 * 3600) < s.until;
         if (done) {

@@ -97,15 +97,15 @@ void standardSetUp(InventoryBuilder &build)
     for (const auto &c : classes)
         build.classification(QLatin1String(c[0]), QLatin1String(c[1]));
 
-    const std::array<std::array<const char *, 3>, 23> departments = {{
+    const std::array<std::array<const char *, 3>, 24> departments = {{
         {"PH", "PHARMACY", Pharmacy},           {"CS", "CENTRAL SUPPLY", CentralSupply}, {"OX", "OXYGEN", MedicalGases},
         {"LB", "LABORATORY", ""},               {"XR", "X-RAY", ""},                    {"US", "ULTRASOUND", ""},
         {"CT", "CT SCAN", ""},                  {"MR", "MRI", ""},                      {"HS", "HEART STATION", ""},
         {"PT", "PHYSICAL THERAPY", ""},         {"RTS", "PULMONARY", ""},               {"NU", "NUCLEAR MEDICINE", ""},
         {"AU", "AUDIOMETRY", ""},               {"OR", "OPERATING ROOM", ""},           {"DR", "DELIVERY ROOM", ""},
         {"MD", "DOCTOR'S FEE", ""},             {"AN", "ANESTHESIA FEE", ""},           {"NS", "NURSING SERVICES", ""},
-        {"EC", "EAR CARE", ""},                 {"HC", "EYE CARE", ""},                 {"HD", "HEMODIALYSIS", ""},
-        {"WC", "WOMEN'S CENTER", ""},           {"RB", "ROOM AND BOARD", ""},
+        {"EC", "EYE CARE", ""},                 {"HC", "EAR CARE", ""},                 {"HD", "HEMODIALYSIS", ""},
+        {"WC", "WOMEN'S CENTER", ""},           {"RB", "ROOM AND BOARD", ""},           {"NE", "NEUROLOGY", ""},
     }};
     for (const auto &d : departments)
         build.revenueCode(QLatin1String(d[0]), QLatin1String(d[1]), QLatin1String(d[2]));

@@ -12,6 +12,7 @@ namespace {
 
 struct ListPlan {
     ExamList list;
+    const char *department;    // the revenue department the examinations are requested and billed under
     const char *table;         // STATION
     const char *catalogue;     // BUILD_FILE, priced
     const char *codeColumn;
@@ -20,16 +21,16 @@ struct ListPlan {
 };
 
 const std::array lists = {
-    ListPlan{ExamList::Laboratory, "STATION..LaboratoryExams", "BUILD_FILE..tbCoLabExam", "LabexamID", "Description", Catalogue::Laboratory},
-    ListPlan{ExamList::Xray, "STATION..XrayExams", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam", Catalogue::Xray},
-    ListPlan{ExamList::Ultrasound, "STATION..UltraExams", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam", Catalogue::Ultrasound},
-    ListPlan{ExamList::Rehabilitation, "STATION..PTExams", "BUILD_FILE..tbCoPTExam", "PTExamID", "PTExam", Catalogue::Rehabilitation},
-    ListPlan{ExamList::CT, "STATION..CTExams", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam", Catalogue::CT},
-    ListPlan{ExamList::Pulmonary, "STATION..RTSExams", "BUILD_FILE..tbCoRTSExam", "RTSExamID", "RTSExam", Catalogue::Pulmonary},
-    ListPlan{ExamList::Audiometry, "STATION..AudioExams", "BUILD_FILE..tbCoAudioExam", "AudioExamID", "AudioExam", std::nullopt},
-    ListPlan{ExamList::HeartStation, "STATION..HSExams", "BUILD_FILE..tbCoHSExam", "HSExamID", "HSExam", Catalogue::HeartStation},
-    ListPlan{ExamList::Nuclear, "STATION..NuclearExams", "BUILD_FILE..tbCoNucExam", "NucExamID", "NucExam", Catalogue::Nuclear},
-    ListPlan{ExamList::Neurology, "STATION..NeuroExams", "BUILD_FILE..tbCoNeuroExam", "NeuroExamID", "NeuroExam", std::nullopt},
+    ListPlan{ExamList::Laboratory, "LB", "STATION..LaboratoryExams", "BUILD_FILE..tbCoLabExam", "LabexamID", "Description", Catalogue::Laboratory},
+    ListPlan{ExamList::Xray, "XR", "STATION..XrayExams", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam", Catalogue::Xray},
+    ListPlan{ExamList::Ultrasound, "US", "STATION..UltraExams", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam", Catalogue::Ultrasound},
+    ListPlan{ExamList::Rehabilitation, "PT", "STATION..PTExams", "BUILD_FILE..tbCoPTExam", "PTExamID", "PTExam", Catalogue::Rehabilitation},
+    ListPlan{ExamList::CT, "CT", "STATION..CTExams", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam", Catalogue::CT},
+    ListPlan{ExamList::Pulmonary, "PA", "STATION..RTSExams", "BUILD_FILE..tbCoRTSExam", "RTSExamID", "RTSExam", Catalogue::Pulmonary},
+    ListPlan{ExamList::Audiometry, "AU", "STATION..AudioExams", "BUILD_FILE..tbCoAudioExam", "AudioExamID", "AudioExam", std::nullopt},
+    ListPlan{ExamList::HeartStation, "HS", "STATION..HSExams", "BUILD_FILE..tbCoHSExam", "HSExamID", "HSExam", Catalogue::HeartStation},
+    ListPlan{ExamList::Nuclear, "NU", "STATION..NuclearExams", "BUILD_FILE..tbCoNucExam", "NucExamID", "NucExam", Catalogue::Nuclear},
+    ListPlan{ExamList::Neurology, "NE", "STATION..NeuroExams", "BUILD_FILE..tbCoNeuroExam", "NeuroExamID", "NeuroExam", std::nullopt},
 };
 
 const ListPlan &planOf(ExamList list)
@@ -147,8 +148,8 @@ const std::array otherDepartments = {
     OtherDepartmentPlan{"Nuclear Medicine", "NU"},                  OtherDepartmentPlan{"Neurology", "NE"},
     OtherDepartmentPlan{"Heart Station", "HS"},                     OtherDepartmentPlan{"Audiometry", "AU"},
     OtherDepartmentPlan{"Pulmonary", "PA"},                         OtherDepartmentPlan{"Magnetic Resonance Imaging", "MR"},
-    OtherDepartmentPlan{"Centre for Women (Mammography)", "WC"},    OtherDepartmentPlan{"EENT Clinic", "EC"},
-    OtherDepartmentPlan{"Eye Center", "HC"},                        OtherDepartmentPlan{"Hemodialysis", "HD"},
+    OtherDepartmentPlan{"Centre for Women (Mammography)", "WC"},    OtherDepartmentPlan{"Eye Care Center", "EC"},
+    OtherDepartmentPlan{"Ear Care Center", "HC"},                        OtherDepartmentPlan{"Hemodialysis", "HD"},
 };
 
 void writePricedExam(db::Connection &connection, const NewExam &exam)
@@ -198,6 +199,16 @@ void markCommon(db::Connection &connection, ExamList list, const Codes &codes)
 }
 
 } // namespace
+
+PricedCatalogue pricedCatalogueOf(const QString &department)
+{
+    // Billing knows pulmonary as RTS.
+    const QString requested = department == QLatin1String("RTS") ? QStringLiteral("PA") : department;
+    for (const ListPlan &plan : lists)
+        if (requested == QLatin1String(plan.department))
+            return {QLatin1String(plan.catalogue), QLatin1String(plan.codeColumn), QLatin1String(plan.nameColumn)};
+    return {QStringLiteral("BUILD_FILE..tbCoOtherRevenue"), QStringLiteral("OtherRevenueID"), QStringLiteral("OtherRevenue")};
+}
 
 QString ExamCatalogueBuilder::tableOf(ExamList list)
 {

@@ -17,6 +17,14 @@ namespace caretide::hospitaldb {
 // needs. A QVariant argument may be null (NULL).
 enum class ExamList { Laboratory, Xray, Ultrasound, Rehabilitation, CT, Pulmonary, Audiometry, HeartStation, Nuclear, Neurology };
 
+// A department's priced catalogue (BUILD_FILE) with its code and name columns: the examinations' of
+// "LB", "XR", ..., "NE" (pulmonary as "PA" or its revenue code "RTS"), else the other revenues (MRI, the
+// Centre for Women, the ear and eye care centers, ...).
+struct PricedCatalogue {
+    QString table, code, name;
+};
+PricedCatalogue pricedCatalogueOf(const QString &department);
+
 class ExamCatalogueBuilder {
 public:
     explicit ExamCatalogueBuilder(db::Connection &connection) : m_connection(connection) {}

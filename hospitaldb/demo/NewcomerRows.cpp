@@ -36,7 +36,9 @@ void cancelledChargeReceivables(db::Connection &connection)
 }
 
 // The first of each station's two patients going home (admitted longest ago, whose discharge sheet was
-// started) has a home care plan saved from the station's hypertension template, ready to print.
+// started) has a home care plan saved from the station's hypertension template, ready to print. As the
+// window saves it, the plan is dated the day it was saved (a date without time), and its follow-up
+// check-up is a week later.
 void savedHomeCarePlans(db::Connection &connection)
 {
     const db::Recordset going = connection.execute(QStringLiteral(
@@ -62,11 +64,12 @@ void savedHomeCarePlans(db::Connection &connection)
                 "INSERT INTO STATION..tbNurseHomeCarePlan (IDNum, PatientName, Age, OrderDate, ActivityLevel, DietInstruction, "
                 "Treatment, WhatToObserve, Consideration, DescriptionID, CheckUpWith, DocDate, GuardianName, DischargeNurse, "
                 "UserID, EntryDate, UpdatedDate) "
-                "SELECT ?, ?, ?, (SELECT N.OrderedDate FROM STATION..TBNURSEDISCHARGENOTICE N WHERE N.IDNum = ?), "
+                "SELECT ?, ?, ?, ?, "
                 "T.ActivityLevel, T.DietInstruction, T.Treatment, T.WhatToObserve, T.Consideration, T.Code, "
                 "'Attending physician''s clinic', ?, 'Spouse', 'Maria Santos, RN', '1001', ?, ? "
                 "FROM STATION..tbHCPInterpretation T WHERE T.StationID = ? AND T.Description = 'HYPERTENSION' AND T.Status = 1"),
-            {idNum, patientName(connection, idNum), QStringLiteral("%1 yrs").arg(years), idNum, saved.addDays(7), saved, saved,
+            {idNum, patientName(connection, idNum), QStringLiteral("%1 yrs").arg(years), saved.date().startOfDay(), saved.addDays(7),
+             saved, saved,
              station});
     }
 }

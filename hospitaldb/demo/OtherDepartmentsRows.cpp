@@ -21,7 +21,7 @@ void generateOtherDepartments(db::Connection &connection, Scale scale)
             chart.okey(idNum, QStringLiteral("OkeyCT"), false);
             chart.okey(idNum, QStringLiteral("OkeyHS"), false);
             break;
-        case 7: // MRI, the Centre for Women and the EENT clinic want cash
+        case 7: // MRI, the Centre for Women and the eye care center want cash
             connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET okeymri = 0, okeymammo = 0 WHERE IDNum = ?"), {idNum});
             connection.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientCashBasis (IDNum, RevenueID) VALUES (?, 'EC')"), {idNum});
             break;

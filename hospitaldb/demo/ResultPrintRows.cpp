@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/ResultPrintRows.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/DemoDay.h"
 #include "hospitaldb/demo/ResultsRows.h"
 #include "platform/db/Connection.h"
 
@@ -45,25 +46,35 @@ void radiologyPrintData(db::Connection &cn)
                               "Encoder = 'Dizon, Marites' WHERE XrayNum IS NULL"));
 }
 
+// The time of day a heart-station reading gives, as the heart station writes it.
+QString readingTime(const QDateTime &taken)
+{
+    return taken.time().toString(QStringLiteral("hh:mm AP"));
+}
+
 void ecgReadings(db::Connection &cn)
 {
-    // Rhythm and rates from what the cardiologist read.
-    cn.execute(QStringLiteral(
-        "INSERT INTO STATION..tbHSECGReading (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, qrs, st_seg, twave, qt_inter, "
-        "interpret, ExamTime, ResidentID, BP, WT) "
-        "SELECT H.RequestNum, "
-        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN 'Atrial fibrillation' "
-        "     WHEN H.Interpretation LIKE 'Sinus tachy%' THEN 'Sinus tachycardia' ELSE 'Normal sinus rhythm' END, "
-        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN '---' WHEN H.Interpretation LIKE 'Sinus tachy%' THEN '112' ELSE '78' END, "
-        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN '96' WHEN H.Interpretation LIKE 'Sinus tachy%' THEN '112' ELSE '78' END, "
-        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN 'Absent' ELSE 'Normal' END, "
-        "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN '---' ELSE '0.16' END, "
-        "'0.08', "
-        "CASE WHEN H.Interpretation LIKE '%ST-T%' THEN 'Nonspecific changes' ELSE 'Isoelectric' END, "
-        "CASE WHEN H.Interpretation LIKE '%ST-T%' THEN 'Flat in V5-V6' ELSE 'Upright' END, "
-        "'0.38', H.Interpretation, '08:30 AM', NULL, '120/80', '62 kg' "
-        "FROM STATION..tbHSResult H WHERE H.ReaderID = 'E' "
-        "AND NOT EXISTS (SELECT 1 FROM STATION..tbHSECGReading G WHERE G.RequestNum = H.RequestNum)"));
+    // Rhythm and rates from what the cardiologist read, at the time the tracing was taken.
+    const db::Recordset unread = cn.execute(QStringLiteral(
+        "SELECT H.RequestNum, H.TransDate FROM STATION..tbHSResult H WHERE H.ReaderID = 'E' "
+        "AND NOT EXISTS (SELECT 1 FROM STATION..tbHSECGReading G WHERE G.RequestNum = H.RequestNum) ORDER BY H.RequestNum"));
+    for (const auto &row : unread.rows())
+        cn.execute(QStringLiteral(
+                       "INSERT INTO STATION..tbHSECGReading (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, qrs, st_seg, twave, "
+                       "qt_inter, interpret, ExamTime, ResidentID, BP, WT) "
+                       "SELECT H.RequestNum, "
+                       "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN 'Atrial fibrillation' "
+                       "     WHEN H.Interpretation LIKE 'Sinus tachy%' THEN 'Sinus tachycardia' ELSE 'Normal sinus rhythm' END, "
+                       "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN '---' WHEN H.Interpretation LIKE 'Sinus tachy%' THEN '112' ELSE '78' END, "
+                       "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN '96' WHEN H.Interpretation LIKE 'Sinus tachy%' THEN '112' ELSE '78' END, "
+                       "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN 'Absent' ELSE 'Normal' END, "
+                       "CASE WHEN H.Interpretation LIKE 'Atrial fib%' THEN '---' ELSE '0.16' END, "
+                       "'0.08', "
+                       "CASE WHEN H.Interpretation LIKE '%ST-T%' THEN 'Nonspecific changes' ELSE 'Isoelectric' END, "
+                       "CASE WHEN H.Interpretation LIKE '%ST-T%' THEN 'Flat in V5-V6' ELSE 'Upright' END, "
+                       "'0.38', H.Interpretation, ?, NULL, '120/80', '62 kg' "
+                       "FROM STATION..tbHSResult H WHERE H.RequestNum = ?"),
+                   {readingTime(row.value(1).toDateTime()), row.value(0)});
 }
 
 void neurologyStudies(db::Connection &cn)
@@ -140,7 +151,7 @@ class Showcase {
 public:
     Showcase(db::Connection &cn, int patient, const QString &idNum, const QDateTime &admitted, const QString &doctor)
         : m_cn(cn), m_results(cn), m_chart(cn), m_patient(patient), m_idNum(idNum), m_doctor(doctor),
-          m_first(admitted.addSecs(3600))
+          m_first(firstMorning(admitted))
     {
         const db::Recordset doctors = cn.execute(
             QStringLiteral("SELECT DoctorID FROM BUILD_FILE..tbCoDoctor WHERE Specialty = 'Cardiology' ORDER BY DoctorID"));
@@ -159,16 +170,37 @@ public:
     }
 
 private:
+    // The departments do a new patient's examinations from eight on the first morning after the admission
+    // (the same morning for one admitted before seven), so that each is read on the day it was done; a
+    // patient admitted too late for that has them from an hour after coming in.
+    static QDateTime firstMorning(const QDateTime &admitted)
+    {
+        const QDateTime morning(admitted.date().addDays(admitted.time() < QTime(7, 0) ? 0 : 1), QTime(8, 0));
+        return morning.addSecs(8 * 3600) <= QDateTime(demoToday(), QTime(7, 0)) ? morning : admitted.addSecs(3600);
+    }
+
+    // The result's examination on the bill, under the department's slip.
+    void charge(const char *department, const QString &slip, const QString &item, const QDateTime &when)
+    {
+        m_chart.chargeResult({slip, m_idNum, QLatin1String(department), item, when, m_doctor});
+    }
+
     QString number(const char *prefix) { return QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(m_patient).arg(++m_count, 4, 10, QLatin1Char('0')); }
     QDateTime when() { return m_first.addSecs(++m_step * 600); }
 
-    QString heart(const char *item, const char *form, const char *letter, const char *reader, const char *echo, const char *reading)
+    // A package's member examinations are charged with the package, not each on its own.
+    enum class Billed { Alone, WithItsPackage };
+
+    QString heart(const char *item, const char *form, const char *letter, const char *reader, const char *echo, const char *reading,
+                  Billed billed = Billed::Alone)
     {
         const QString requestNum = number("HSD");
         const QDateTime taken = when();
         m_results.heartStationResult({requestNum, m_idNum, QLatin1String(item), taken, taken.addSecs(3600), QLatin1String(form), m_doctor,
                                       m_cardiologist, reader ? QLatin1String(reader) : m_cardiologist, QLatin1String(letter),
                                       QLatin1String(echo), QLatin1String(reading)});
+        if (billed == Billed::Alone)
+            charge("HS", requestNum, QLatin1String(item), taken);
         return requestNum;
     }
 
@@ -188,13 +220,16 @@ private:
         heart("77", "STRESS", "N", nullptr, "", "No inducible ischemia at peak dobutamine dose.");
         heart("H001", "ECG", "I", "E", "", "Normal sinus rhythm. Normal ECG."); // its readings come with every ECG's
         const QString pulmonary = heart("HS111", "PULMO", "I", "R", "", "Mild restrictive pattern.");
-        m_cn.execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) VALUES (?, '09:15 AM', '162 cm', "
+        const QDateTime tested = m_cn.execute(QStringLiteral("SELECT TransDate FROM STATION..tbHSResult WHERE RequestNum = ?"), {pulmonary})
+                                     .value(0)
+                                     .toDateTime();
+        m_cn.execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) VALUES (?, ?, '162 cm', "
                                     "'FVC 78% of predicted, FEV1/FVC 0.84: mild restrictive pattern.')"),
-                     {pulmonary});
+                     {pulmonary, readingTime(tested)});
         // A package with its two examinations.
         const QString package = heart("HS110", "PACKAGE", "", nullptr, "", "");
-        for (const QString &member : {heart("HS101", "VASCULAR", "B", nullptr, "", "Normal abdominal aorta."),
-                                      heart("HS103", "VASCULAR", "D", nullptr, "", "Normal lower-limb arterial study.")})
+        for (const QString &member : {heart("HS101", "VASCULAR", "B", nullptr, "", "Normal abdominal aorta.", Billed::WithItsPackage),
+                                      heart("HS103", "VASCULAR", "D", nullptr, "", "Normal lower-limb arterial study.", Billed::WithItsPackage)})
             m_cn.execute(QStringLiteral("UPDATE STATION..tbHSResult SET PackageNum = ? WHERE RequestNum = ?"), {package, member});
     }
 
@@ -216,20 +251,26 @@ private:
             const QString requestNum = number("RD");
             m_chart.radiologyResult(r.department, {requestNum, m_idNum, QLatin1String(r.item), taken, taken.addSecs(7200), m_doctor,
                                                    richText(QLatin1String(r.findings), QLatin1String(r.impression))});
+            charge(r.department == Radiology::Xray ? "XR" : r.department == Radiology::Ultrasound ? "US" : "CT", requestNum,
+                   QLatin1String(r.item), taken);
         }
         const QDateTime taken = when();
-        m_results.readResult(ReadResult::MRI, {number("MRD"), m_idNum, QStringLiteral("MR001"), taken, taken.addSecs(7200), m_doctor,
+        const QString mri = number("MRD");
+        m_results.readResult(ReadResult::MRI, {mri, m_idNum, QStringLiteral("MR001"), taken, taken.addSecs(7200), m_doctor,
                                                richText(QStringLiteral("No acute infarct on diffusion imaging. Mild periventricular "
                                                                        "white matter changes."),
                                                         QStringLiteral("Small vessel ischemic changes."))});
+        charge("MR", mri, QStringLiteral("MR001"), taken);
     }
 
     // The pulmonary department's own spirometry, besides the heart station's pulmonary function test.
     void pulmonary()
     {
         const QDateTime taken = when();
+        const QString requestNum = number("PAD");
+        charge("RTS", requestNum, QStringLiteral("R002"), taken);
         m_results.readResult(ReadResult::Pulmonary,
-                             {number("PAD"), m_idNum, QStringLiteral("R002"), taken, taken.addSecs(2 * 3600), m_pulmonologist,
+                             {requestNum, m_idNum, QStringLiteral("R002"), taken, taken.addSecs(2 * 3600), m_pulmonologist,
                               QStringLiteral("FVC 3.1 L (86% of predicted), FEV1 2.2 L (74% of predicted), FEV1/FVC 0.71; "
                                              "after bronchodilator FEV1 improved by 14%. Mild obstructive ventilatory defect, "
                                              "reversible with bronchodilator.")});
@@ -239,10 +280,14 @@ private:
     {
         for (const bool eeg : {true, false}) {
             const QString requestNum = number("NED");
-            m_results.neurologyResult({requestNum, m_idNum, eeg ? QStringLiteral("NE001") : QStringLiteral("NE002"),
-                                       eeg ? QStringLiteral("ELECTROENCEPHALOGRAPHY (EEG)") : QStringLiteral("EMG AND NERVE CONDUCTION STUDY"),
-                                       when(), QStringLiteral("CN") + requestNum.right(6), eeg ? QStringLiteral("A") : QStringLiteral("B"),
+            const QString code = QLatin1String(eeg ? NeurologyEeg : NeurologyEmg);
+            const QString slip = QStringLiteral("CN") + requestNum.right(6);
+            const QDateTime taken = when();
+            m_results.neurologyResult({requestNum, m_idNum, code,
+                                       m_chart.catalogued(QStringLiteral("NE"), code, m_chart.rateClassOf(m_idNum)).first, taken, slip,
+                                       eeg ? QStringLiteral("A") : QStringLiteral("B"),
                                        (eeg ? QStringLiteral("EEG-D") : QStringLiteral("EMG-D")) + requestNum.right(6)});
+            charge("NE", slip, code, taken);
         }
     }
 

@@ -130,19 +130,46 @@ QString normalValueOf(const LabTest &test)
     return *test.unit ? range + u' ' + QLatin1String(test.unit) : range;
 }
 
-const std::array findingsXray = {"No significant findings.", "Findings consistent with the clinical impression.",
-                                 "Minimal changes; follow-up advised."};
-const std::array ecgReadings = {"Normal sinus rhythm. Normal ECG.", "Sinus tachycardia. Nonspecific ST-T wave changes.",
-                                "Left ventricular hypertrophy by voltage criteria.", "Atrial fibrillation with controlled ventricular response."};
-const std::array echoReadings = {"Normal left ventricular dimensions and systolic function. Ejection fraction 62%.",
-                                 "Concentric left ventricular hypertrophy with preserved systolic function.",
-                                 "Dilated left ventricle with global hypokinesia. Ejection fraction 35%."};
-const std::array pulmonaryReadings = {"Normal spirometry.", "Mild obstructive ventilatory defect, reversible with bronchodilator.",
-                                      "Compensated respiratory acidosis.", "Mild hypoxemia on room air."};
-const std::array nuclearReadings = {"Normal scan.", "Diffusely enlarged thyroid with increased uptake.",
-                                    "No scintigraphic evidence of osseous metastasis."};
-const std::array mriReadings = {"No acute intracranial abnormality.", "Small lacunar infarct, left basal ganglia.",
-                                "Disc protrusion at L4-L5 indenting the thecal sac."};
+// What the departments read, by examination: a reading speaks of the part examined.
+struct Readings {
+    const char *item;
+    std::array<const char *, 3> texts;
+};
+const Readings ecgReadings{"H001", {"Normal sinus rhythm. Normal ECG.", "Sinus tachycardia. Nonspecific ST-T wave changes.",
+                                    "Atrial fibrillation with controlled ventricular response."}};
+const Readings echoReadings{"H002", {"Normal left ventricular dimensions and systolic function. Ejection fraction 62%.",
+                                     "Concentric left ventricular hypertrophy with preserved systolic function.",
+                                     "Dilated left ventricle with global hypokinesia. Ejection fraction 35%."}};
+const Readings treadmillReadings{"H003", {"Negative for inducible ischemia at 10.1 METs; 92% of the maximum predicted heart rate.",
+                                          "Equivocal: 1 mm upsloping ST depression in II, III and aVF at peak exercise.",
+                                          "Positive for inducible ischemia: 2 mm horizontal ST depression in V4-V6 at 7 METs."}};
+const std::array pulmonaryReadings = {
+    Readings{"R002", {"Normal spirometry.", "Mild obstructive ventilatory defect, reversible with bronchodilator.",
+                      "Moderate restrictive ventilatory defect."}},
+    Readings{"R003", {"Compensated respiratory acidosis.", "Mild hypoxemia on room air.", "Normal arterial blood gases on room air."}},
+};
+const std::array nuclearReadings = {
+    Readings{"N001", {"Normal thyroid scan.", "Diffusely enlarged thyroid with increased uptake.", "Cold nodule in the right thyroid lobe."}},
+    Readings{"N002", {"Normal bone scan.", "No scintigraphic evidence of osseous metastasis.",
+                      "Increased uptake in the lumbar spine, likely degenerative."}},
+    Readings{"N003", {"Normal renal function of both kidneys.", "Reduced function of the left kidney; split function 38% to 62%.",
+                      "Obstructive pattern of the right kidney, not relieved by furosemide."}},
+};
+const std::array mriReadings = {
+    Readings{"MR001", {"No acute intracranial abnormality.", "Small lacunar infarct, left basal ganglia.",
+                       "Mild periventricular white matter changes."}},
+    Readings{"MR002", {"Disc protrusion at L4-L5 indenting the thecal sac.", "Degenerative changes of the lumbar spine; no canal stenosis.",
+                       "Normal MRI of the lumbosacral spine."}},
+};
+
+template <typename List>
+const Readings &readingsOf(const List &list, const QString &item)
+{
+    for (const Readings &r : list)
+        if (item == QLatin1String(r.item))
+            return r;
+    return list[0];
+}
 
 class ResultsGenerator {
 public:
@@ -150,9 +177,6 @@ public:
         : m_build(connection), m_chart(connection), m_random(0x5E5017ED + static_cast<int>(scale)),
           m_now(demoToday(), QTime(7, 0))
     {
-        const db::Recordset prices = connection.execute(QStringLiteral("SELECT LabexamID, RateA FROM BUILD_FILE..tbCoLabExam"));
-        for (const auto &row : prices.rows())
-            m_labPrices.insert(row.value(0).toString(), row.value(1).toDouble());
         m_cardiologists = doctorsOf(QStringLiteral("Cardiology"));
         m_pulmonologists = doctorsOf(QStringLiteral("Pulmonology"));
     }
@@ -164,7 +188,7 @@ public:
         QString last;
         for (;;) {
             const db::Recordset slice = cn().execute(
-                QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.AttendingDr1, R.StationID "
+                QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.AttendingDr1, R.StationID, R.RoomClassID "
                                "FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
                                "WHERE P.IDNum > ? ORDER BY P.IDNum LIMIT ?"),
                 {last, SliceRows});
@@ -177,6 +201,7 @@ public:
                 s.until = s.confined ? m_now : row.value(3).toDateTime();
                 s.doctor = row.value(4).toString();
                 s.station = row.value(5).toString();
+                s.rateClass = row.value(6).toString();
                 if (s.admitted < s.until)
                     results(s);
             }
@@ -188,7 +213,7 @@ public:
 
 private:
     struct Stay {
-        QString idNum, hospNum, doctor, station;
+        QString idNum, hospNum, doctor, station, rateClass;
         QDateTime admitted, until;
         bool confined = false;
     };
@@ -210,6 +235,9 @@ private:
     QString number(const char *department) { return QStringLiteral("%1%2").arg(QLatin1String(department)).arg(++m_requests, 8, 10, QLatin1Char('0')); }
     // The laboratory's charge slips, one for the examinations requested together.
     QString chargeSlip() { return QStringLiteral("CL%1").arg(++m_slips, 6, 10, QLatin1Char('0')); }
+    // Another department's slip for one request: its code and the request's last six digits, as wide as
+    // the laboratory's.
+    static QString slipOf(const QString &requestNum) { return requestNum.left(2) + requestNum.right(6); }
 
     // A moment of the stay, between its first and its last hour.
     QDateTime during(const Stay &s)
@@ -218,18 +246,21 @@ private:
         return s.admitted.addSecs(3600 + m_random.between(0, static_cast<int>(std::min<qint64>(span, 2000000000))));
     }
 
-    // The department's request, processed and resulted.
+    // The department's request, processed and resulted, at its catalogue name and the price of the stay's
+    // rate class; a patient still here has it on the bill under the slip, as the department charged it.
     void request(const Stay &s, const char *department, const QString &requestNum, const QString &itemId,
-                 const QString &description, double amount, const QDateTime &requested, const QDateTime &resulted)
+                 const QDateTime &requested, const QDateTime &resulted, const QString &slip)
     {
+        const QString dept = QLatin1String(department);
+        const auto [name, price] = m_chart.catalogued(dept, itemId, s.rateClass);
         RequestRow r;
         r.requestNum = requestNum;
         r.idNum = s.idNum;
         r.hospNum = s.hospNum;
-        r.department = QLatin1String(department);
+        r.department = dept;
         r.itemId = itemId;
-        r.description = description;
-        r.amount = amount;
+        r.description = name;
+        r.amount = price;
         r.requested = requested;
         r.doctor = s.doctor;
         r.user = QStringLiteral("1001");
@@ -240,6 +271,8 @@ private:
         r.resulted = resulted;
         r.resultBy = QStringLiteral("2001");
         m_chart.request(r);
+        if (s.confined) // pulmonary bills as its revenue department, RTS
+            m_chart.chargeResult({slip, s.idNum, dept == QLatin1String("PA") ? QStringLiteral("RTS") : dept, itemId, *r.processed, s.doctor});
     }
 
     void results(const Stay &s)
@@ -325,7 +358,7 @@ private:
             return;
         const QString requestNum = number("LB");
         const QString examId = QLatin1String(exam.id);
-        request(s, "LB", requestNum, examId, QString(), m_labPrices.value(examId), taken, resulted);
+        request(s, "LB", requestNum, examId, taken, resulted, slip);
         std::vector<LabValueRow> values;
         for (const LabTest &test : exam.tests)
             values.push_back(labValue(requestNum, static_cast<int>(values.size()) + 1, test));
@@ -375,28 +408,35 @@ private:
 
     // ---- The other departments ----
 
+    // The heart station works by day: an examination of the stay's moment is done that day between seven
+    // and five, or the next day when that is before the patient came, and read the same day.
+    QDateTime byDay(const Stay &s, const QDateTime &moment)
+    {
+        QDateTime day(moment.date(), QTime(7 + moment.time().hour() % 10, moment.time().minute()));
+        return day < s.admitted.addSecs(3600) ? day.addDays(1) : day;
+    }
+
     void heartStation(const Stay &s)
     {
         struct Kind {
-            const char *item, *name, *form, *letter;
-            bool ecg;
+            const char *form, *letter;
+            const Readings &readings;
         };
-        static const std::array kinds = {Kind{"H001", "ECG, 12 LEADS", "ECG", "I", true},
-                                         Kind{"H001", "ECG, 12 LEADS", "ECG", "I", true},
-                                         Kind{"H002", "2D ECHO WITH DOPPLER", "2D ECHO", "A", false},
-                                         Kind{"H003", "TREADMILL STRESS TEST", "STRESS", "T", false}};
+        static const std::array kinds = {Kind{"ECG", "I", ecgReadings}, Kind{"ECG", "I", ecgReadings},
+                                         Kind{"2D ECHO", "A", echoReadings}, Kind{"STRESS", "T", treadmillReadings}};
         const Kind &k = m_random.pick(kinds);
-        const QDateTime taken = during(s);
+        const bool ecg = &k.readings == &ecgReadings;
+        const QDateTime taken = byDay(s, during(s));
         if (taken.addSecs(4 * 3600) > s.until)
             return;
         const QString requestNum = number("HS");
+        const QString item = QLatin1String(k.readings.item);
         const QString cardiologist = doctorOf(m_cardiologists, s);
-        request(s, "HS", requestNum, QLatin1String(k.item), QLatin1String(k.name), 0, taken, taken.addSecs(4 * 3600));
-        m_build.heartStationResult({requestNum, s.idNum, QLatin1String(k.item), taken, taken.addSecs(4 * 3600),
-                                    QLatin1String(k.form), s.doctor, cardiologist,
-                                    k.ecg ? QStringLiteral("E") : cardiologist, QLatin1String(k.letter),
+        request(s, "HS", requestNum, item, taken, taken.addSecs(4 * 3600), slipOf(requestNum));
+        m_build.heartStationResult({requestNum, s.idNum, item, taken, taken.addSecs(4 * 3600), QLatin1String(k.form), s.doctor,
+                                    cardiologist, ecg ? QStringLiteral("E") : cardiologist, QLatin1String(k.letter),
                                     *k.letter == 'A' ? (m_random.chance(90) ? QStringLiteral("A") : QStringLiteral("B")) : QString(),
-                                    QLatin1String(k.ecg ? m_random.pick(ecgReadings) : m_random.pick(echoReadings))});
+                                    QLatin1String(m_random.pick(k.readings.texts))});
     }
 
     void pulmonary(const Stay &s)
@@ -407,10 +447,9 @@ private:
         if (taken.addSecs(2 * 3600) > s.until)
             return;
         const QString requestNum = number("PA");
-        request(s, "PA", requestNum, item, gas ? QStringLiteral("ARTERIAL BLOOD GAS") : QStringLiteral("SPIROMETRY (PULMONARY FUNCTION TEST)"),
-                0, taken, taken.addSecs(2 * 3600));
-        m_build.readResult(ReadResult::Pulmonary, {requestNum, s.idNum, item, taken, taken.addSecs(2 * 3600),
-                                                   doctorOf(m_pulmonologists, s), QLatin1String(m_random.pick(pulmonaryReadings))});
+        request(s, "PA", requestNum, item, taken, taken.addSecs(2 * 3600), slipOf(requestNum));
+        m_build.readResult(ReadResult::Pulmonary, {requestNum, s.idNum, item, taken, taken.addSecs(2 * 3600), doctorOf(m_pulmonologists, s),
+                                                   QLatin1String(m_random.pick(readingsOf(pulmonaryReadings, item).texts))});
     }
 
     void rehabilitation(const Stay &s)
@@ -419,8 +458,7 @@ private:
         if (taken.addSecs(3 * 3600) > s.until)
             return;
         const QString requestNum = number("PT");
-        request(s, "PT", requestNum, QStringLiteral("P001"), QStringLiteral("PHYSICAL THERAPY EVALUATION"), 0, taken,
-                taken.addSecs(3 * 3600));
+        request(s, "PT", requestNum, QStringLiteral("P001"), taken, taken.addSecs(3 * 3600), slipOf(requestNum));
         m_build.rehabilitationResult(
             {QStringLiteral("RF") + requestNum.mid(2), requestNum, s.idNum, QStringLiteral("P001"), taken.addSecs(3 * 3600),
              QStringLiteral("Tolerated 20 minutes of ambulation with a walker; no desaturation."),
@@ -431,17 +469,15 @@ private:
     void readResult(const Stay &s, ReadResult department)
     {
         const bool mri = department == ReadResult::MRI;
-        static const std::array nuclearItems = {std::pair{"N001", "THYROID SCAN"}, std::pair{"N002", "WHOLE BODY BONE SCAN"},
-                                                std::pair{"N003", "RENAL SCAN (DTPA)"}};
-        static const std::array mriItems = {std::pair{"MR001", "MRI BRAIN, PLAIN"}, std::pair{"MR002", "MRI LUMBOSACRAL SPINE"}};
-        const auto &[item, name] = mri ? m_random.pick(mriItems) : m_random.pick(nuclearItems);
+        const Readings &readings = mri ? m_random.pick(mriReadings) : m_random.pick(nuclearReadings);
+        const QString item = QLatin1String(readings.item);
         const QDateTime taken = during(s);
         if (taken.addSecs(6 * 3600) > s.until)
             return;
         const QString requestNum = number(mri ? "MR" : "NU");
-        request(s, mri ? "MR" : "NU", requestNum, QLatin1String(item), QLatin1String(name), 0, taken, taken.addSecs(6 * 3600));
-        m_build.readResult(department, {requestNum, s.idNum, QLatin1String(item), taken, taken.addSecs(6 * 3600), s.doctor,
-                                        QLatin1String(mri ? m_random.pick(mriReadings) : m_random.pick(nuclearReadings))});
+        request(s, mri ? "MR" : "NU", requestNum, item, taken, taken.addSecs(6 * 3600), slipOf(requestNum));
+        m_build.readResult(department, {requestNum, s.idNum, item, taken, taken.addSecs(6 * 3600), s.doctor,
+                                        QLatin1String(m_random.pick(readings.texts))});
     }
 
     void neurology(const Stay &s)
@@ -451,11 +487,10 @@ private:
         if (taken.addSecs(24 * 3600) > s.until)
             return;
         const QString requestNum = number("NE");
-        const QString code = eeg ? QStringLiteral("NE001") : QStringLiteral("NE002");
-        const QString name = eeg ? QStringLiteral("ELECTROENCEPHALOGRAPHY (EEG)")
-                                 : QStringLiteral("EMG AND NERVE CONDUCTION STUDY");
-        request(s, "NE", requestNum, code, name, 0, taken, taken.addSecs(24 * 3600));
-        m_build.neurologyResult({requestNum, s.idNum, code, name, taken, QStringLiteral("CN") + requestNum.right(6),
+        const QString code = QLatin1String(eeg ? NeurologyEeg : NeurologyEmg);
+        const QString slip = QStringLiteral("CN") + requestNum.right(6);
+        request(s, "NE", requestNum, code, taken, taken.addSecs(24 * 3600), slip);
+        m_build.neurologyResult({requestNum, s.idNum, code, m_chart.catalogued(QStringLiteral("NE"), code, s.rateClass).first, taken, slip,
                                  eeg ? QStringLiteral("A") : QStringLiteral("B"),
                                  // the whole request counter: past a million requests its last six digits repeat,
                                  // and a file number names one study
@@ -466,7 +501,6 @@ private:
     ChartBuilder m_chart;
     DemoRandom m_random;
     QDateTime m_now;
-    QHash<QString, double> m_labPrices;
     QStringList m_cardiologists, m_pulmonologists;
     QMap<QString, double> m_course; // the stay's level of each test
     int m_requests = 0;

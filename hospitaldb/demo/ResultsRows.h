@@ -79,6 +79,11 @@ struct NeurologyResultRow {
     QString fileNumber;
 };
 
+// The neurology catalogue's studies of the demo's results: a routine EEG, and an EMG with its
+// nerve-conduction studies.
+inline constexpr const char *NeurologyEeg = "1";
+inline constexpr const char *NeurologyEmg = "E004";
+
 class ResultsBuilder {
 public:
     explicit ResultsBuilder(db::Connection &connection) : m_connection(connection) {}
@@ -97,8 +102,9 @@ private:
 
 // Every in-patient stay's results of these departments, and the laboratory's examinations with their
 // values: an admission work-up for every stay, and for the patients confined now a laboratory
-// follow-up day by day over the last two weeks of their stay, the same at every scale. The test scale
-// gets nothing: tests write the rows they name.
+// follow-up day by day over the last two weeks of their stay, the same at every scale; every result of
+// a patient confined now is on the patient's bill. The test scale gets nothing: tests write the rows they
+// name.
 void generateDemoResults(db::Connection &connection, Scale scale);
 
 } // namespace caretide::hospitaldb

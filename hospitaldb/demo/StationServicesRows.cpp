@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <array>
+#include <tuple>
 
 namespace caretide::hospitaldb {
 
@@ -224,8 +225,15 @@ private:
     {
         for (const SpecimenPlan &s : specimens)
             m_build.specimen(QLatin1String(s.code), QLatin1String(s.description));
+        // Priced as the laboratory's common examinations, so that what the stations request is charged.
+        QVariantList rates;
+        for (double rate : ratesFrom(300))
+            rates << rate;
         for (const LabExamPlan &e : labExams) {
             m_build.labExam({QLatin1String(e.id), QLatin1String(e.description), e.isProcedure, e.openQuantity, e.maxQty});
+            m_connection.execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateA = ?, RateB = ?, RateC = ?, RateD = ?, RateE = ?, "
+                                                "RateF = ?, RateG = ?, RateH = ? WHERE LabexamID = ?"),
+                                 rates + QVariantList{QLatin1String(e.id)});
             for (const QString &code : QString::fromLatin1(e.specimens).split(u' ', Qt::SkipEmptyParts))
                 m_build.examSpecimen(QLatin1String(e.id), code);
         }
@@ -288,12 +296,12 @@ private:
         }
     }
 
-    // Today's laboratory work of the confined patients: requests pending, processed and revoked, and a
-    // few patients already cleared for discharge.
+    // Today's laboratory work of the confined patients: requests pending, processed and revoked, each with
+    // its examination's name and price, and a few patients already cleared for discharge.
     void requestsAndClearances()
     {
         const db::Recordset confined = m_connection.execute(QStringLiteral(
-            "SELECT P.IDNum, R.StationID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+            "SELECT P.IDNum, R.StationID, R.RoomClassID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
             "WHERE P.DischargeDate IS NULL ORDER BY P.IDNum"));
         const QDate today = demoToday();
         int next = 1;
@@ -301,6 +309,7 @@ private:
         for (int r = 0; r < confined.recordCount(); ++r) {
             const QString idNum = confined.at(r, 0).toString();
             const QString station = confined.at(r, 1).toString();
+            const QString rateClass = confined.at(r, 2).toString();
             const QDateTime morning(today, QTime(m_random.between(5, 9), m_random.between(0, 59)));
             const auto request = [&](const char *exam) {
                 RequestRow row;
@@ -308,6 +317,7 @@ private:
                 row.idNum = idNum;
                 row.department = QStringLiteral("LB");
                 row.itemId = QLatin1String(exam);
+                std::tie(row.description, row.amount) = m_requests.catalogued(row.department, row.itemId, rateClass);
                 row.requested = morning;
                 row.station = station;
                 return row;

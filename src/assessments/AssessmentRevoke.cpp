@@ -3,6 +3,7 @@
 #include "assessments/cashassessment_data.h"
 #include "common/ChangedMeanwhile.h"
 #include "common/CheckedRevoke.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/VbConstants.h"
 #include "requests/flow/requeststatus_data.h"
 #include "start/HospitalInfo.h"
-#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/modStart.h"
 
@@ -128,10 +128,8 @@ bool Revoke_ListedAssessment(const QString &idNum, const controls::FlexGrid &lis
         revoker = AssessmentRevoker{strValidUserID, strCancelReason};
     }
     try {
-        if (revoker && !Check_UserRights(UserRightCode::CancelCharges, revoker->userID)) {
-            MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Assessment(s)!"), vbInformation, Notification);
+        if (revoker && signedWorkRefused(Work::CancelAssessment, revoker->userID))
             return false;
-        }
         if (MsgBox(QStringLiteral("Are you sure you want to Cancel Transaction?"), vbYesNo + vbInformation, Notification) != vbYes)
             return false;
         // Under the admission's lock, which every station's revoke takes first, the status read again

@@ -5,19 +5,20 @@
 #include "charges/postedcharges_data.h"
 #include "common/PatientHeaderCopy.h"
 #include "components/ChartFinder/Finder.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/ListView.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/MsgBox.h"
-#include "start/ReportOutput.h"
 #include "start/modStart.h"
 
 namespace caretide {
 
 void frmFinal::Post_Assessment()
 {
-    blnEnablePrint = true; // a slip printed from the cash assessment may be printed from its viewer
+    if (workRefused(Work::CashAssessment))
+        return;
     try {
         // The room may have changed at the admitting desk since the chart was opened.
         ChartFinder::Admission &admission = objChartFinder->Admission();

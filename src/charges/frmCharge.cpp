@@ -355,6 +355,19 @@ QStringList frmCharge::listLine(int row) const
     return texts;
 }
 
+QDateTime frmCharge::slipChargedAt(const QString &slip) const
+{
+    QDateTime first;
+    for (int r = mshflexList->FixedRows(); r < mshflexList->Rows(); ++r) {
+        if (Trim(mshflexList->TextMatrix(r, ListSlipCol)) != slip || mshflexList->TextMatrix(r, ListQuantityCol).startsWith(u'-'))
+            continue;
+        const QDateTime posted = CDate(Trim(mshflexList->TextMatrix(r, ListPostedCol)));
+        if (!first.isValid() || posted < first)
+            first = posted;
+    }
+    return first.isValid() ? first : CDate(Trim(mshflexList->TextMatrix(mshflexList->Row(), ListPostedCol)));
+}
+
 void frmCharge::mshflexList_Click()
 {
     Load_HospitalInfo();
@@ -385,7 +398,7 @@ void frmCharge::Reprint_ChargeSlip()
     const QString slip = Trim(mshflexList->TextMatrix(row, ListSlipCol));
     QString printedAt;
     try {
-        printedAt = Format(CDate(Trim(mshflexList->TextMatrix(row, ListPostedCol))), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+        printedAt = Format(slipChargedAt(slip), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
         prepareChargeSlipReprint(slip, Trim(strStationID), Trim(loadedChart().idNum));
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The charge slip %1 could not be prepared for reprinting.\r\n").arg(slip) + e.description(), vbCritical,

@@ -7,6 +7,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/forms/Form.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QVariant>
 
@@ -171,6 +172,9 @@ private:
     QStringList m_chosenLine;
     QStringList listLine(int row) const;
     PostedLine postedLine(int row) const;
+    // When a slip was charged: its first posted line's time in the list (a slip's lines may be posted
+    // seconds apart, and a cancellation comes later), as its slip reads it.
+    QDateTime slipChargedAt(const QString &slip) const;
 };
 
 } // namespace caretide

@@ -3,6 +3,7 @@
 #include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "mainwindow/ChartState.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
@@ -10,7 +11,6 @@
 #include "platform/forms/VbConstants.h"
 #include "start/HospitalInfo.h"
 #include "start/SharedLookups.h"
-#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/modStart.h"
 
@@ -76,10 +76,8 @@ void frmCharge::mshflexList_DblClick()
     const QString reason = strCancelReason;
 
     try {
-        if (!Check_UserRights(UserRightCode::CancelCharges, user)) {
-            MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Charge(s)!"), vbInformation, Notification);
+        if (signedWorkRefused(Work::CancelCharges, user))
             return;
-        }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The user's rights could not be read; nothing was cancelled.\r\n") + e.description(), vbCritical,
                Notification);

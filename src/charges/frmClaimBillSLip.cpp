@@ -154,7 +154,6 @@ void frmClaimBillSLip::mshflexClaimBillSlip_DblClick()
                vbCritical, Notification);
         return;
     }
-    blnEnablePrint = true; // marked printed: the viewer must let the nurse print it, whatever the last report allowed
     Show_Report(false, QStringLiteral("Print Bill Claim Slip"), false);
 }
 

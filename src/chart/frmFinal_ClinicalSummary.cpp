@@ -6,6 +6,7 @@
 #include "components/ChartFinder/Finder.h"
 #include "components/WardTasks/StayLog.h"
 #include "components/WardTasks/StayOutcomes.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
@@ -18,7 +19,6 @@
 #include "platform/forms/VbConstants.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 #include <QScopeGuard>
@@ -254,7 +254,7 @@ void frmFinal::cmdClinicalPrint_Click()
 
 void frmFinal::cmdViewSummary_Click()
 {
-    if (refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
+    if (workRefused(Work::PatientProfile))
         return;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\Clinical_Summary.RPT"), {Trim(loadedChart().idNum), HospitalInfo.Address1});
     Show_Report(false, QStringLiteral("Clinical Summary"), false);

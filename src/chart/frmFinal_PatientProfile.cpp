@@ -5,6 +5,7 @@
 #include "chart/profile_data.h"
 #include "common/ChangedMeanwhile.h"
 #include "common/SavedText.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/Keys.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbConstants.h"
 #include "start/HospitalInfo.h"
-#include "start/UserRights.h"
 #include "start/Validation.h"
 
 namespace caretide {
@@ -208,7 +208,7 @@ void frmFinal::buildProfileTab(QWidget *page)
     cmdUpdate->Click = [this] { cmdUpdate_Click(); };
     cmdSaveprofile->Click = [this] { cmdSaveprofile_Click(); };
     cmdProfileRefresh->Click = [this] {
-        if (!refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
+        if (!workRefused(Work::PatientProfile))
             Load_PatientProfile();
     };
     cmdEXitProfile->Click = [this] { cmdEXitProfile_Click(); };
@@ -322,7 +322,7 @@ void frmFinal::cmdEXitProfile_Click()
 
 void frmFinal::cmdUpdate_Click()
 {
-    if (refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
+    if (workRefused(Work::PatientProfile))
         return;
     for (controls::TextArea *box : profileTexts(*this))
         box->setLocked(false);
@@ -336,7 +336,7 @@ void frmFinal::cmdUpdate_Click()
 
 void frmFinal::cmdSaveprofile_Click()
 {
-    if (!chartToWrite(*this) || refusedWithoutRight(UserRightCode::PatientProfile, RightRefusal::PatientProfile))
+    if (!chartToWrite(*this) || workRefused(Work::PatientProfile))
         return;
     const auto finding = [](controls::TextArea *box, const char *name) {
         return TextToSave{QLatin1String(name), box->Text(), column::ExaminationFinding, box};

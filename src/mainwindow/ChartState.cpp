@@ -43,6 +43,7 @@ namespace {
 QString scanChosenAdmission;
 
 LoadedChart theLoadedChart;
+bool chartOpen = false; // the loaded chart's whole load succeeded
 
 // The windows that stood open when the open chart loaded: they were opened for an earlier chart. A window
 // opened again is a new window, so it is not among them.
@@ -72,17 +73,29 @@ const LoadedChart &loadedChart()
     return theLoadedChart;
 }
 
-void setLoadedChart(const LoadedChart &chart)
+void beginChartLoad(const LoadedChart &chart)
 {
     theLoadedChart = chart;
+    chartOpen = false;
     windowsOfEarlierCharts.clear();
     for (forms::Form *form : forms::Forms::loadedForms())
         windowsOfEarlierCharts.emplace_back(form->window());
 }
 
+void openLoadedChart()
+{
+    chartOpen = !Trim(theLoadedChart.idNum).isEmpty();
+}
+
+void setLoadedChart(const LoadedChart &chart)
+{
+    beginChartLoad(chart);
+    openLoadedChart();
+}
+
 const LoadedChart *chartToWrite(forms::Form &window)
 {
-    if (Trim(theLoadedChart.idNum).isEmpty()) {
+    if (!chartOpen) {
         MsgBox(QStringLiteral("No patient's chart is open. Choose the patient in the Patient List first."),
                vbInformation, QStringLiteral("Notification!"));
         return nullptr;
@@ -130,6 +143,7 @@ const ProgramStateReset chartStateReset([] {
         value->clear();
     setChartReloadFlags(false);
     theLoadedChart = {};
+    chartOpen = false;
     windowsOfEarlierCharts.clear();
 });
 } // namespace

@@ -20,6 +20,11 @@ const LoadedChart &loadedChart();
 // A chart has loaded; an empty LoadedChart: none is open (a number that found no admission, the patient
 // list or the scan choosing another, the station left).
 void setLoadedChart(const LoadedChart &chart);
+// A chart is loading: the steps of its load read it through loadedChart(), but it is not open, and
+// nothing is written for it (chartToWrite refuses) until openLoadedChart() says the whole load succeeded.
+// A load that fails sets an empty chart instead, so a half-loaded chart is never written for.
+void beginChartLoad(const LoadedChart &chart);
+void openLoadedChart();
 
 // The account an admission is billed to, as every paper names it: its number (the patient's hospital
 // number when it has none), and its company, or "PERSONAL" when the number is the patient's own.
@@ -31,10 +36,10 @@ AccountName accountName(const QString &accountNumber, const QString &company, co
 
 // The one door of every write and send for the patient, passed before any gate, number or statement: it
 // answers the open chart, or tells the nurse why nothing can be written for a patient and answers nullptr.
-// Nothing is written when no chart is open (none chosen yet, or the chosen one failed to load), nor from a
-// window opened for a chart that the main window has left since: such a window still shows the patient
-// it was opened for. `window` is the window whose event writes; the main window's tabs are emptied at
-// every chart and so always belong to the open one.
+// Nothing is written when no chart is open (none chosen yet, the chosen one failed to load or is still
+// loading), nor from a window opened for a chart that the main window has left since: such a window still
+// shows the patient it was opened for. `window` is the window whose event writes; the main window's tabs
+// are emptied at every chart and so always belong to the open one.
 const LoadedChart *chartToWrite(forms::Form &window);
 
 // What the program keeps of the open chart besides the main window's header boxes: set when a chart

@@ -1,6 +1,7 @@
 #include "mainwindow/StationReports.h"
 
 #include "mainwindow/ChartState.h"
+#include "mainwindow/GatedWork.h"
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/patientlist_data.h"
 #include "platform/ProgramFolder.h"
@@ -11,7 +12,6 @@
 #include "platform/forms/MsgBox.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
-#include "start/UserRights.h"
 #include "start/frmReport.h"
 #include "start/modStart.h"
 
@@ -49,14 +49,6 @@ bool askDates(const QString &caption)
     return !(strReportDateFrom.isEmpty() && strReportDateTo.isEmpty());
 }
 
-bool hasRight(const QString &right, const QString &refusal)
-{
-    if (Check_UserRights(right))
-        return true;
-    MsgBox(refusal, vbInformation, QStringLiteral("Notification!"));
-    return false;
-}
-
 // A date of the dialog as "mm/dd/yyyy"; an empty text stays empty.
 QString asReportDate(const QString &text)
 {
@@ -71,10 +63,8 @@ void show(const QString &caption, bool groupTree = false)
 void incomeReport(int reportType, ReportPlace place)
 {
     const bool detailed = reportType == 8;
-    if (place != ReportPlace::ChartLabel
-        && !hasRight(detailed ? UserRightCode::DetailedIncomeReport : UserRightCode::SummaryIncomeReport,
-                     detailed ? QStringLiteral("Sorry you don't have access right to view Detailed Income Report!")
-                              : QStringLiteral("Sorry you don't have access right to view Summary Income Report!")))
+    // Every road asks the right, the chart's labels too, which are never shown.
+    if (workRefused(detailed ? Work::DetailedIncomeReport : Work::SummaryIncomeReport))
         return;
     if (!askDates(QStringLiteral("Enter Report Date for Income Report")))
         return;

@@ -8,6 +8,7 @@
 #include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDischargeMenu.h"
 #include "mainwindow/ChartState.h"
+#include "mainwindow/GatedWork.h"
 #include "mainwindow/chartmenu_data.h"
 #include "mainwindow/frmCheckData.h"
 #include "mainwindow/frmFinal.h"
@@ -17,18 +18,13 @@
 #include "medication/frmStopMeds.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/FlexGrid.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/controls/Timer.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "requests/flow/frmEyeCare.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "start/HospitalInfo.h"
-#include "start/RequestChecks.h"
-#include "start/SharedLookups.h"
-#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/frmTransaction_UserValidation.h"
 #include "start/modStart.h"
@@ -60,14 +56,6 @@ constexpr ButtonLook looks[ctrMenu::Buttons] = {
 constexpr int ButtonWidth = 1305;
 constexpr int ButtonHeight = 975;
 constexpr int LastRowHeight = 855;
-
-enum MenuIndex {
-    PostCharge = 0, CashAssessment = 1, PharmacyButton = 2, CentralSuppliesButton = 3, AdministeredMedicines = 4,
-    StopMedicines = 5, DischargeOrderButton = 6, WeightHeight = 7, AdmDiagnosis = 8, RoomTransferButton = 9,
-    ClinicalAssessmentButton = 10, NewDietButton = 11, Hemodialysis = 14, EarAndEyeCareIndex = 15,
-};
-
-const QString Notification = QStringLiteral("Notification!");
 
 frmFinal &mainWindow()
 {
@@ -130,12 +118,10 @@ void ctrMenu::cmdMenu_Click(int Index)
         return;
     switch (Index) {
     case PostCharge:
-        if (!rightRefused(UserRightCode::PostCharges, "Sorry, you don't have access right for Post Charges!"))
-            main.PostCharges();
+        main.PostCharges();
         break;
     case CashAssessment:
-        if (!rightRefused(UserRightCode::CashAssessment, "Sorry, you don't have access right for Cash Assessment!"))
-            main.Post_Assessment();
+        main.Post_Assessment();
         break;
     case PharmacyButton:
         Pharmacy();
@@ -189,105 +175,27 @@ void ctrMenu::cmdMenu_Click(int Index)
     }
 }
 
-// ---- The shared gates ----
-
-bool ctrMenu::rightRefused(QLatin1String right, const char *refusal)
-{
-    return refusedWithoutRight(right, QLatin1String(refusal));
-}
-
-bool ctrMenu::clearedRefused(const char *department, const char *sentence)
-{
-    if (!Check_ClearedDepartment(loadedChart().idNum, QLatin1String(department)))
-        return false;
-    MsgBox(QLatin1String(sentence) + QStringLiteral("If you have requests to make, notify the Billing staff") +
-               QStringLiteral(" immediately for further instructions."),
-           vbInformation, Notification);
-    return true;
-}
-
-bool ctrMenu::closedAccountRefused(bool refresh, const char *text)
-{
-    ChartFinder::Admission &admission = objChartFinder->Admission();
-    if (refresh)
-        admission.Refresh();
-    if (!accountClosed(admission.BillingDate()))
-        return false;
-    MsgBox(QLatin1String(text) + QStringLiteral("If you have charges to make, notify the Billing staff") +
-               QStringLiteral(" immediately for further instructions."),
-           vbExclamation, Notification);
-    return true;
-}
-
-bool ctrMenu::pendingRequests()
-{
-    return !mainWindow().mshflexProcessed[1]->TextMatrix(1, 1).isEmpty();
-}
-
 // ---- The buttons ----
 
 void ctrMenu::Pharmacy()
 {
-    if (rightRefused(UserRightCode::Request, "Sorry, you don't have access right to Request Medicines!"))
+    const WorkCheck check = checkWork(Work::RequestMedicines);
+    if (check == WorkCheck::RightRefused)
         return;
-    frmFinal &main = mainWindow();
-    if (!clearedRefused("PH", "Patient is already cleared by (Pharmacy Department). ")) {
-        // A notice only: the patient's own medicines do not stop a request.
-        if (Check_PatientsMed(loadedChart().idNum))
-            MsgBox(QStringLiteral("Records indicate that this Patient is under patients medicine."), vbInformation, Notification);
-        if (!closedAccountRefused(true, "The patient's account is already closed . "))
-            frmPharmacyRequest::instance().ShowModal();
-    }
-    main.Get_CanPenProc();
+    if (check == WorkCheck::Allowed)
+        frmPharmacyRequest::instance().ShowModal();
+    mainWindow().Get_CanPenProc();
 }
 
 void ctrMenu::CentralSupplies()
 {
-    if (rightRefused(UserRightCode::Request, "Sorry, you don't have access right to request from Central Supplies!"))
-        return;
-    if (clearedRefused("CS", "Patient is already cleared by (Central Supply Department). "))
-        return;
-    if (closedAccountRefused(true, "The patient's account is already closed. "))
-        return;
-    mainWindow().CSR();
+    mainWindow().CSR(); // its gates are the central-supply request's own
 }
 
 void ctrMenu::DischargeOrder()
 {
-    if (rightRefused(UserRightCode::DischargeOrder, "Sorry, you don't have access right to Send Discharge Order!"))
+    if (workRefused(Work::DischargeOrder))
         return;
-    Load_HospitalInfo();
-    if (HospitalInfo.IsCutoffClearance) {
-        // Today's cut-off moment, to the second, against the server clock as last read; at the very moment
-        // it is too late. A setting without a time means midnight.
-        const QTime time = HospitalInfo.CutoffClearanceTime.time();
-        const QTime cutoffTime = time.isValid() ? QTime(time.hour(), time.minute(), time.second()) : QTime(0, 0);
-        if (QDateTime(dtServerDate.date(), cutoffTime) <= dtServerDate) {
-            MsgBox(QStringLiteral("Sending of Discharge Order is up to ") + u' ' +
-                       FormatDate(QDateTime(dtServerDate.date(), cutoffTime), QStringLiteral("hh:mm:ss AM/PM")) + QStringLiteral(" only!") +
-                       QStringLiteral("\r\n") + QStringLiteral("Please notify immediately the Billing staff  for further instructions."),
-                   vbInformation, Notification);
-            return;
-        }
-    }
-
-    frmFinal &main = mainWindow();
-    main.Reload_PendingRequests();
-    if (pendingRequests()) {
-        MsgBox(QStringLiteral("You can't send discharge order at this time.There are still pending requests.") + QStringLiteral("\r\n") +
-                   QStringLiteral("Please cancel pending requests first or notify concerned cost centers to process requests for this "
-                                  "patient."),
-               vbInformation, Notification);
-        return;
-    }
-    const std::optional<Money> remoteControl = remoteControlCharges(Trim(loadedChart().idNum));
-    if (remoteControl && *remoteControl > Money()) {
-        MsgBox(QStringLiteral("Records indicate that the patient has Remote Control charges! ") + QStringLiteral("\r\n") +
-                   QStringLiteral("Please credit first the Remote Control charges before sending Discharge Order."),
-               vbInformation, Notification);
-        return;
-    }
-
     frmHBPS &order = frmHBPS::instance();
     order.setCaption(QStringLiteral("Discharge Order - ") + loadedChart().patient);
     order.ShowModal();
@@ -300,25 +208,15 @@ void ctrMenu::AdmittingDiagnosis()
     if (Trim(strValidUserID).isEmpty())
         return;
     // The signed-on user's right, not the validated user's.
-    if (rightRefused(UserRightCode::AdmittingDiagnosis, "Sorry, you don't have access right to enter Admitting Diagnosis!"))
+    if (workRefused(Work::AdmittingDiagnosis))
         return;
     frmCheckData::instance().ShowModal();
 }
 
 void ctrMenu::RoomTransfer()
 {
-    if (!Check_UserRights(UserRightCode::Discharge) && !Check_UserRights(UserRightCode::RoomTransfer)) {
-        MsgBox(QStringLiteral("Sorry, you don't have access right to Discharge and Transfer patient to other room!"), vbInformation,
-               Notification);
-        return;
-    }
-    // The pending list as it was last loaded.
-    if (!HospitalInfo.IsAllowRoomTransferWithPendingRequest && pendingRequests()) {
-        MsgBox(QStringLiteral("Patient can't be transferred at this time. There are still pending requests."), vbInformation,
-               Notification);
-        return;
-    }
-    frmDischargeMenu::instance().ShowModal();
+    if (!workRefused(Work::DischargeOrTransfer))
+        frmDischargeMenu::instance().ShowModal();
 }
 
 void ctrMenu::ClinicalAssessment()
@@ -340,9 +238,7 @@ void ctrMenu::ClinicalAssessment()
 
 void ctrMenu::NewDiet()
 {
-    if (rightRefused(UserRightCode::DischargeOrder, "Sorry, you don't have access right to Post New Diet!"))
-        return;
-    if (clearedRefused("DT", "Patient is already cleared by (Dietary Department). "))
+    if (workRefused(Work::NewDiet))
         return;
     frmPostDiet::instance().ShowModal();
 
@@ -360,13 +256,13 @@ void ctrMenu::LeavePatient()
     if (!main.offerUnsentOrders())
         return; // the nurse was told the orders stay; the chart stays with them
     main.Timer1->setEnabled(true);
-    main.Form_Load();
+    main.reopen();
     main.CountRequests();
 }
 
 void ctrMenu::EarAndEyeCare()
 {
-    if (!closedAccountRefused(false, "The patient's account is already closed. "))
+    if (!workRefused(Work::EarAndEyeCare))
         frmEyeCare::instance().ShowModal();
     mainWindow().Get_CanPenProc();
 }

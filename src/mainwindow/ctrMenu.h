@@ -3,7 +3,6 @@
 #include "platform/controls/Control.h"
 
 #include <QFrame>
-#include <QLatin1String>
 #include <QString>
 #include <vector>
 
@@ -18,14 +17,19 @@ class PictureButton;
 
 // The chart menu: fourteen picture buttons in two columns at the right of the main window's tabs, each
 // starting one of the chart's tasks for the patient in the header, or leaving the patient or the station.
-// Each button checks its own gates first (user right, department clearance, closed account, pending
-// requests, cut-off time); the first that refuses says why and ends the click. The menu keeps no data of
+// Each task checks its work's right and gates first (GatedWork.h: user right, department clearance, closed
+// account, pending requests, cut-off time); the first that refuses says why and ends the click. The menu keeps no data of
 // its own: it reads the main window's header and grids, the module values and the hospital settings.
 class ctrMenu : public QFrame, public controls::Control {
 public:
     static constexpr int Buttons = 14;
-    static constexpr int PatientList = 12;
-    static constexpr int ExitStation = 13;
+    // The indexes of the buttons (and of the two tasks without one, 14 and 15).
+    enum MenuIndex {
+        PostCharge = 0, CashAssessment = 1, PharmacyButton = 2, CentralSuppliesButton = 3, AdministeredMedicines = 4,
+        StopMedicines = 5, DischargeOrderButton = 6, WeightHeight = 7, AdmDiagnosis = 8, RoomTransferButton = 9,
+        ClinicalAssessmentButton = 10, NewDietButton = 11, PatientList = 12, ExitStation = 13, Hemodialysis = 14,
+        EarAndEyeCareIndex = 15,
+    };
 
     explicit ctrMenu(QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
@@ -56,12 +60,6 @@ private:
     void NewDiet();
     void LeavePatient();
     void EarAndEyeCare();
-
-    // The shared gates: each shows its refusal and answers true when it refuses.
-    static bool rightRefused(QLatin1String right, const char *refusal);
-    static bool clearedRefused(const char *department, const char *sentence);
-    static bool closedAccountRefused(bool refresh, const char *text);
-    static bool pendingRequests();
 };
 
 } // namespace caretide

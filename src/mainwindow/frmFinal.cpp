@@ -10,11 +10,13 @@
 #include "components/WardTasks/TaskOutcomes.h"
 #include "chart/frmNurseMonitorProtocol.h"
 #include "discharge/transfer/frmDischargeComm.h"
+#include "mainwindow/GatedWork.h"
 #include "mainwindow/ctrMenu.h"
 #include "mainwindow/frmFinal_data.h"
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmPatientList.h"
 #include "mainwindow/frmSOP.h"
+#include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramState.h"
 #include "platform/Sound.h"
@@ -26,8 +28,6 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
-#include "start/ReportOutput.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 
@@ -56,7 +56,6 @@ constexpr unsigned int InstructionsBlinkColor = 0x808000;
 void frmFinal::Form_Load()
 {
     Form_Initialize();
-    blnEnablePrint = true;
     if (!blnWheelSetUp) {
         MouseWheelSetup();
         blnWheelSetUp = true;
@@ -96,12 +95,11 @@ void frmFinal::Timer1_Timer()
     Timer1->setEnabled(false);
     setLoadedChart({}); // the nurse chooses again: nothing is written for the chart left
     blnSkipPatientList = true;
-    // Orders still in the list belong to the chart being left (every way out offers them first): they
-    // go with the request side's reset, never to the next patient's send.
-    if (hasUnsentOrders()) {
-        Form_Initialize();
-        CountRequests();
-    }
+    // Every road off a chart passes here. Whatever the request side holds belongs to the chart being left
+    // (every way out offers unsent orders first): it goes with the request side's reset, orders or not,
+    // and never reaches the next patient.
+    Form_Initialize();
+    CountRequests();
 
     frmPatientList &list = frmPatientList::instance();
     list.ShowModal();
@@ -113,9 +111,16 @@ void frmFinal::Timer1_Timer()
     }
 
     tmrRefresh->setEnabled(true);
-    Load_PatientChart();
-    Get_VitalSigns();
-    Confirm_RoomTransfer();
+    if (Load_PatientChart()) {
+        Get_VitalSigns();
+        // A transfer to confirm comes before any work: a chart whose notice cannot be read or settled
+        // does not stay open unconfirmed.
+        try {
+            Confirm_RoomTransfer();
+        } catch (const Error &e) {
+            Refuse_PatientChart(failedChartText(Trim(loadedChart().idNum), e.description()));
+        }
+    }
     tmrDCRInstructions->setEnabled(true);
 }
 
@@ -144,7 +149,7 @@ void frmFinal::Close_Chart()
     if (!offerUnsentOrders())
         return; // the nurse was told the orders stay; the chart stays with them
     Timer1->setEnabled(true);
-    Form_Load(); // the orders not sent go with the reset
+    reopen(); // the orders not sent go with the reset
 }
 
 void frmFinal::cmdExit_Click()
@@ -219,10 +224,8 @@ void frmFinal::tmrSoundAlarm_Timer()
 
 void frmFinal::Show_DischargeCommunication()
 {
-    if (!Check_UserRights(UserRightCode::Discharge)) {
-        MsgBox(QStringLiteral("You have no user rights to Discharge Patients!"), vbInformation, QStringLiteral("Notification!"));
+    if (workRefused(Work::Discharge))
         return;
-    }
     frmDischargeComm::instance().ShowModal();
     if (objChartFinder->ValidateAdmission(Trim(loadedChart().idNum)))
         objChartFinder->Admission().Refresh();

@@ -42,6 +42,9 @@ extern bool blnAdmDiagBlinkOn;
 // are loaded; a window of which nothing was ever made has nothing to unload.
 void unloadWindows(std::initializer_list<const char *> names);
 
+// What the nurse reads when a step of opening a chart failed: what it means, then what the database said.
+QString failedChartText(const QString &idNum, const QString &description);
+
 // The station's main window: the patient header, the chart's tabs, the chart menu, the function keys
 // and the timers, and the one road back to the patient list. Its members are defined by the subsystem
 // that owns each tab or routine, each in a file of its own folder (frmFinal_<Tab>.cpp); this class is
@@ -331,7 +334,9 @@ public:
     bool offerUnsentOrders(bool firstTab = false);
 
     // ---- Loading a chart ----
-    void Load_PatientChart();
+    // True when the chart opened: every step of its load succeeded. Otherwise no chart is open, the
+    // header and every mark of the load are empty, and the nurse has been told why.
+    bool Load_PatientChart();
     // Every road to a chart passes here first: every tab, sub-tab and grid of the chart goes back to how
     // it stood with no patient (action buttons off until a row of the new chart is chosen), what the tabs
     // keep of the patient being left is forgotten, and every tab loads again when it is next shown.
@@ -386,13 +391,10 @@ public:
     QString strListLine;
     bool blnExamInOrders = false;
     // Puts an order into the orders list. An order entered under the STAT bypass of a department's cash
-    // basis brings its approval along: the supervisor and the reason the supervisor dialog gave. While
-    // the list holds an approval, its send writes a bill-adjustment note for each row; the approval goes
-    // with the list (Form_Initialize: after a send, a declined send, leaving the patient), so it never
-    // reaches another patient's send, and a supervisor accepted for anything else never makes one.
+    // basis carries its approval in its row (the supervisor and the reason the supervisor dialog gave),
+    // and its send writes a bill-adjustment note for that row alone; any other order carries none, so a
+    // supervisor accepted for anything else, or for a row deleted since, never makes a note.
     void addOrder(const OrderRow &order);
-    QString strBypassSupervisorID;
-    QString strBypassReason;
     void CountRequests();
     void mshflexOrders_DblClick();
     void cmdDelete_Click();
@@ -566,6 +568,16 @@ private:
     void clearPatientHeader();
     // A chart that loaded (or none): the tabs and the chart menu's tasks work only on an open chart.
     void showChartOpen(bool open);
+    // The steps of a load up to the department gating: empty when the chart was read whole, else why it
+    // is refused. A failing statement raises.
+    QString Read_PatientChart(const QString &chosen);
+    // No chart is open: the tabs are emptied and what a load sets besides the header (the window's
+    // caption, the PhilHealth label, the admitting-diagnosis blink, the department lists' gating, the
+    // chart's transplant, dialysis and membership values) stands as with no patient.
+    void Clear_LoadedChart();
+    // The chosen chart does not open: the patient search forgets it, no chart is open, the header is
+    // emptied, and the nurse reads why (nothing when why is empty).
+    void Refuse_PatientChart(const QString &why);
     // The chart's tabs as they stand before any patient is loaded, recorded when the window loads.
     ControlsAsBuilt m_chartTabsAsBuilt;
     // The request tab's reset: the station reports and the examination lists; what could not be read

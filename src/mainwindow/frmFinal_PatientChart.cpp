@@ -5,6 +5,7 @@
 #include "components/ChartFinder/Finder.h"
 #include "mainwindow/ctrMenu.h"
 #include "mainwindow/frmFinal_data.h"
+#include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/Timer.h"
 #include "platform/forms/MsgBox.h"
@@ -46,6 +47,7 @@ QString dateTimeText(const QVariant &value)
     return Format(value, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
 }
 
+// Everything but the patient master, which the load has read already (and refuses the chart without).
 PatientHeaderValues readAdmission(ChartFinder::Finder &finder, const QString &idNum)
 {
     ChartFinder::Admission &a = finder.Admission();
@@ -80,11 +82,9 @@ PatientHeaderValues readAdmission(ChartFinder::Finder &finder, const QString &id
 
     v.accountCompany = accountName(a.Account().AccountNumber, a.Account().Company, v.hospitalNumber).company;
 
-    ChartFinder::PatientMaster &master = finder.PatientMaster();
-    if (master.LoadPatient(v.hospitalNumber)) {
-        v.address = master.Address().CompleteAddress;
-        v.bloodType = master.BloodType();
-    }
+    const ChartFinder::PatientMaster &master = finder.PatientMaster();
+    v.address = master.Address().CompleteAddress;
+    v.bloodType = master.BloodType();
 
     if (const auto diet = admissionDiet(idNum)) {
         v.diet = diet->diet;
@@ -99,25 +99,38 @@ PatientHeaderValues readAdmission(ChartFinder::Finder &finder, const QString &id
     return v;
 }
 
-// Why a chosen admission opens no chart.
-enum class ChartRefusal { NotFound, Discharged };
-
 bool isDischarged(const ChartFinder::Admission &admission)
 {
     return !admission.DischargeDate().isNull() && admission.DischargeDate().toDateTime().isValid();
 }
 
-QString refusalText(ChartRefusal refusal, const QString &idNum, const QString &discharged)
+const QString ChooseAgain = QStringLiteral("Choose the patient again in the Patient List.");
+
+// Why the chosen admission opens no chart, in the nurse's words; empty when it may open. A patient whose
+// master record cannot be read would open nameless, and every write would go to nobody's record.
+QString refusalOf(ChartFinder::Finder &finder, const QString &idNum)
 {
     if (idNum.isEmpty())
         return QStringLiteral("No patient was chosen, so no chart is open. Choose a patient in the Patient List.");
-    if (refusal == ChartRefusal::Discharged)
-        return QStringLiteral("The chart of admission %1 was not opened: the patient was discharged on %2, at another terminal "
-                              "after the Patient List was shown. Choose a patient in the Patient List.")
-            .arg(idNum, discharged);
-    return QStringLiteral("The chart of admission %1 was not opened: no admission of that number was found. It may have been "
-                          "renumbered or cancelled at another terminal. Choose the patient again in the Patient List.")
-        .arg(idNum);
+    const QString notOpened = QStringLiteral("The chart of admission %1 was not opened: ").arg(idNum);
+    ChartFinder::Admission &admission = finder.Admission();
+    if (!finder.ValidateAdmission(idNum))
+        return notOpened
+               + QStringLiteral("no admission of that number was found. It may have been renumbered or cancelled at another "
+                                "terminal. ")
+               + ChooseAgain;
+    if (isDischarged(admission))
+        return notOpened
+               + QStringLiteral("the patient was discharged on %1, at another terminal after the Patient List was shown. "
+                                "Choose a patient in the Patient List.")
+                     .arg(dateTimeText(admission.DischargeDate()));
+    if (!finder.PatientMaster().LoadPatient(admission.HospitalNumber()))
+        return notOpened
+               + QStringLiteral("the patient's record (hospital number %1) was not found. It may have been renumbered at "
+                                "another terminal. ")
+                     .arg(Trim(admission.HospitalNumber()))
+               + ChooseAgain;
+    return {};
 }
 
 // The patient search holds no patient once a chart fails to open: a number that finds nothing makes it
@@ -136,6 +149,14 @@ bool cleared(const QVariant &okey)
 
 } // namespace
 
+QString failedChartText(const QString &idNum, const QString &description)
+{
+    return QStringLiteral("The chart of admission %1 was not opened: the patient's records could not be read or saved, so "
+                          "nothing can be written for this patient. %2 If it happens again, call the hospital's IT staff.\r\n\r\n"
+                          "The database said: %3")
+        .arg(idNum, ChooseAgain, description);
+}
+
 void frmFinal::Empty_ChartTabs()
 {
     m_chartTabsAsBuilt.restore();
@@ -152,98 +173,121 @@ void frmFinal::Clear_PatientChoices()
     strLabCSNumber.clear();
 }
 
-void frmFinal::Load_PatientChart()
+// The chart opens only once every step below has succeeded: until then nothing is written for it, and a
+// step that fails, or a chart refused, leaves no chart, an empty header and no mark of anyone's.
+bool frmFinal::Load_PatientChart()
 {
     const QString chosen = txtId->Text();
     settleScanMark(chosen);
-    setLoadedChart({});
-    Empty_ChartTabs();
-    lblPhilhealth[1]->setCaption(QStringLiteral(" "));
-    strMembership.clear();
-    strAdmissionType.clear();
-    Clear_OtherInfo();
+    Clear_LoadedChart();
     pctMeter->setVisible(true);
     pctMeter->raise();
 
-    ChartFinder::Finder &finder = *objChartFinder;
-    PatientHeaderValues v;
-    std::optional<ChartRefusal> refusal;
+    QString refused; // why no chart opens; empty while the load goes well
     try {
-        finder.Admission().Refresh();
-        if (!finder.ValidateAdmission(chosen))
-            refusal = ChartRefusal::NotFound;
-        else if (isDischarged(finder.Admission()))
-            refusal = ChartRefusal::Discharged;
-        else
-            v = readAdmission(finder, chosen);
+        refused = Read_PatientChart(chosen);
+        Enable_DepartmentRequests();
+        QCoreApplication::processEvents(); // let what waits (a paint, a tick) run once
+        tmrDCRInstructions_Timer();
+        // The tab the nurse stays on shows the new chart as its own selection would show it.
+        if (refused.isEmpty())
+            tabSSTab1_Click(tabSSTab1->Tab());
+    } catch (const Error &e) {
+        refused = failedChartText(Trim(chosen), e.description());
     } catch (...) {
-        pctMeter->setVisible(false);
-        clearPatientHeader();
-        showChartOpen(false);
+        Refuse_PatientChart(QString());
         throw;
     }
+    if (!refused.isEmpty()) {
+        Refuse_PatientChart(refused);
+        return false;
+    }
+    openLoadedChart();
+    showChartOpen(true);
+    return true;
+}
 
-    if (refusal) {
-        // Nothing of the patient before may stay under the number chosen, nor anything of a patient who
-        // is no longer confined at the station.
-        const QString discharged = dateTimeText(finder.Admission().DischargeDate());
+QString frmFinal::Read_PatientChart(const QString &chosen)
+{
+    ChartFinder::Finder &finder = *objChartFinder;
+    finder.Admission().Refresh();
+    if (QString refused = refusalOf(finder, Trim(chosen)); !refused.isEmpty()) {
+        // The gating that follows sees no patient of the refused number nor of the one before.
         pctMeter->setVisible(false);
         forgetPatient(finder);
-        clearPatientHeader();
-        showChartOpen(false);
-        MsgBox(refusalText(*refusal, Trim(chosen), discharged), vbExclamation, QStringLiteral("Notification!"));
-    } else {
-        setLoadedChart({finder.Admission().IDNumber(), v.hospitalNumber, v.patient});
-        showChartOpen(true);
-        txtPatient->setText(v.patient);
-        strPatientName = v.patientName;
-        txtSex->setText(v.sex);
-        txtStatus->setText(v.civilStatus);
-        txtDob->setText(v.birthDate);
-        txtDiagnosis->setText(v.admittingDiagnosis);
-        txtADMDiagnosis->setText(v.admittingDiagnosis);
-        txtChiefComplaints->setText(v.chiefComplaint);
-        txtImpression->setText(v.impression);
-        txtHt->setText(v.height);
-        txtWt->setText(v.weight);
-        txtAge->setText(v.age);
-        txtPno->setText(v.hospitalNumber);
-        txtRoom->setText(v.room);
-        strRoomClassID = v.roomClass;
-        strRoomRate = v.roomRate;
-        txtDateAdmitted->setText(v.admitted);
-        txtDateDischarged->setText(v.discharged);
-        txtMannerOfAdmission->setText(v.mannerOfAdmission);
-        strAttendingDoctor1 = v.attendingDoctor1Code;
-        txtDoctor2->setText(v.attendingDoctor1);
-        txtDoctor3->setText(v.attendingDoctor2);
-        txtDoctor1->setText(v.admittingDoctor);
-        strAccountCompany = v.accountCompany;
-        strPatientAddress = v.address;
-        txtBloodType->setText(v.bloodType);
-        txtAdiet->setText(v.diet);
-        strDietID = v.dietId;
-        strMembership = v.membership;
-        strAdmissionType = v.admissionType;
-        lblPhilhealth[1]->setCaption(v.phic);
-        lblPhilhealth[1]->adjustSize();
-
-        try {
-            Get_CanPenProc();
-        } catch (...) {
-            pctMeter->setVisible(false);
-            throw;
-        }
-        pctMeter->setVisible(false);
-        Check_AdmissionData();
-        Get_OtherInfo();
+        return refused;
     }
-    Enable_DepartmentRequests();
-    QCoreApplication::processEvents(); // let what waits (a paint, a tick) run once
-    tmrDCRInstructions_Timer();
-    // The tab the nurse stays on shows the new chart as its own selection would show it.
-    if (!refusal)
-        tabSSTab1_Click(tabSSTab1->Tab());
+    const PatientHeaderValues v = readAdmission(finder, chosen);
+    // Readable by the steps below, not open for writing until the whole load has succeeded.
+    beginChartLoad({finder.Admission().IDNumber(), v.hospitalNumber, v.patient});
+    txtPatient->setText(v.patient);
+    strPatientName = v.patientName;
+    txtSex->setText(v.sex);
+    txtStatus->setText(v.civilStatus);
+    txtDob->setText(v.birthDate);
+    txtDiagnosis->setText(v.admittingDiagnosis);
+    txtADMDiagnosis->setText(v.admittingDiagnosis);
+    txtChiefComplaints->setText(v.chiefComplaint);
+    txtImpression->setText(v.impression);
+    txtHt->setText(v.height);
+    txtWt->setText(v.weight);
+    txtAge->setText(v.age);
+    txtPno->setText(v.hospitalNumber);
+    txtRoom->setText(v.room);
+    strRoomClassID = v.roomClass;
+    strRoomRate = v.roomRate;
+    txtDateAdmitted->setText(v.admitted);
+    txtDateDischarged->setText(v.discharged);
+    txtMannerOfAdmission->setText(v.mannerOfAdmission);
+    strAttendingDoctor1 = v.attendingDoctor1Code;
+    txtDoctor2->setText(v.attendingDoctor1);
+    txtDoctor3->setText(v.attendingDoctor2);
+    txtDoctor1->setText(v.admittingDoctor);
+    strAccountCompany = v.accountCompany;
+    strPatientAddress = v.address;
+    txtBloodType->setText(v.bloodType);
+    txtAdiet->setText(v.diet);
+    strDietID = v.dietId;
+    strMembership = v.membership;
+    strAdmissionType = v.admissionType;
+    lblPhilhealth[1]->setCaption(v.phic);
+    lblPhilhealth[1]->adjustSize();
+
+    Get_CanPenProc();
+    pctMeter->setVisible(false);
+    Check_AdmissionData();
+    Get_OtherInfo();
+    return {};
+}
+
+void frmFinal::Clear_LoadedChart()
+{
+    setLoadedChart({});
+    showChartOpen(false);
+    Empty_ChartTabs();
+    // What a load sets besides the header goes back as it stands with no patient, so that a load that
+    // stops early leaves nothing of the chart before it; each step sets its own again.
+    setCaption(stationCaption());
+    lblPhilhealth[1]->setCaption(QStringLiteral(" "));
+    lblPhilhealth[1]->adjustSize();
+    strMembership.clear();
+    strAdmissionType.clear();
+    Clear_OtherInfo();
+    Timer2->setEnabled(false);
+    blnAdmDiagBlinkOn = false;
+    ctrMenu1->cmdMenuBackColor(AdmittingDiagnosisButton, forms::SystemColor::ButtonFace);
+    for (controls::ListBox *list : {lstListLaboratory, lstListXray, lstListUltra})
+        list->setEnabled(true); // as built: the gating sets each for the chart that loads
+}
+
+void frmFinal::Refuse_PatientChart(const QString &why)
+{
+    pctMeter->setVisible(false);
+    forgetPatient(*objChartFinder);
+    Clear_LoadedChart(); // a tab may have loaded before the step that failed
+    clearPatientHeader();
+    if (!why.isEmpty())
+        MsgBox(why, vbExclamation, QStringLiteral("Notification!"));
 }
 
 void frmFinal::showChartOpen(bool open)

@@ -5,9 +5,8 @@
 #include "components/ChartFinder/Finder.h"
 #include "components/DiagnosisLookup/DiagnosisFinder.h"
 #include "components/WardLogon/SignOn.h"
-#include "discharge/order/frmHBPS.h"
-#include "discharge/transfer/frmDischargeMenu.h"
 #include "mainwindow/ChartState.h"
+#include "mainwindow/GatedWork.h"
 #include "mainwindow/ctrMenu.h"
 #include "mainwindow/frmRoomStatus.h"
 #include "mainwindow/modMouseWheel.h"
@@ -19,7 +18,6 @@
 #include "platform/forms/VbConstants.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
-#include "start/UserRights.h"
 #include "start/frmDoctors.h"
 #include "start/frmUserRights.h"
 #include "start/modStart.h"
@@ -39,16 +37,17 @@ void frmFinal::tabSSTab1_Click(int)
 {
     const int tab = tabSSTab1->Tab();
     // A refused tab's page is left unable to act until a switch to it is allowed.
-    const auto refuse = [this, tab](QLatin1String text) {
+    const auto refused = [this, tab](Work work) {
+        if (!workRefused(work))
+            return false;
         tabSSTab1->page(tab)->setEnabled(false);
-        MsgBox(text, vbInformation, QStringLiteral("Notification!"));
         tabSSTab1->setTab(SendRequests);
+        return true;
     };
 
     if (tab == ViewResults) {
-        if (!Check_UserRights(UserRightCode::ViewResults))
-            return refuse(RightRefusal::ViewResults);
-        blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
+        if (refused(Work::ViewResults))
+            return;
         if (blnReloadXray && Get_XrayResults()) // a failed load is tried again at the next switch
             blnReloadXray = false;
     }
@@ -63,8 +62,8 @@ void frmFinal::tabSSTab1_Click(int)
         Load_NursesNotes();
         break;
     case PatientProfile:
-        if (!Check_UserRights(UserRightCode::PatientProfile))
-            return refuse(RightRefusal::PatientProfile);
+        if (refused(Work::PatientProfile))
+            return;
         Load_PatientProfile();
         break;
     case ClinicalSummary:
@@ -74,8 +73,8 @@ void frmFinal::tabSSTab1_Click(int)
         }
         break;
     case ScheduleOperation:
-        if (!Check_UserRights(UserRightCode::ScheduleOperation))
-            return refuse(RightRefusal::ScheduleOperation);
+        if (refused(Work::ScheduleOperation))
+            return;
         if (blnReloadORSchedule) {
             Load_ORRooms();
             Reset_ORRequest();
@@ -131,6 +130,8 @@ void frmFinal::Form_KeyDown(int &KeyCode, int)
     case vbKeyF5:
         ctrMenu1->cmdMenu_Click(ctrMenu::PatientList); // the key goes on to the control
         break;
+    // F6 to F9 start the chart's work through the same checks as its menu: a key is no way around a
+    // right or a gate.
     case vbKeyF6:
         KeyCode = 0;
         Open_PHEntry();
@@ -139,18 +140,13 @@ void frmFinal::Form_KeyDown(int &KeyCode, int)
         KeyCode = 0;
         CSR();
         break;
-    case vbKeyF8: {
+    case vbKeyF8:
         KeyCode = 0;
-        const QDateTime admitted = objChartFinder->Admission().AdmissionDate();
-        frmDischargeMenu &discharge = frmDischargeMenu::instance();
-        discharge.loaded().txtADMDate->setText(Format(admitted, QStringLiteral("MM/DD/YYYY")));
-        discharge.txtADMTime->setText(Format(admitted, QStringLiteral("hh:mm:ss AM/PM")));
-        discharge.ShowModal();
+        ctrMenu1->cmdMenu_Click(ctrMenu::RoomTransferButton); // the window fills in the admission's date and time
         break;
-    }
     case vbKeyF9:
         KeyCode = 0;
-        frmHBPS::instance().ShowModal();
+        ctrMenu1->cmdMenu_Click(ctrMenu::DischargeOrderButton);
         break;
     case vbKeyF10:
         KeyCode = 0;
@@ -184,12 +180,8 @@ void frmFinal::txtPatient_KeyPress(int &KeyAscii)
 
 void frmFinal::Show_StatementOfAccount()
 {
-    if (!Check_UserRights(UserRightCode::StatementOfAccount)) {
-        MsgBox(QStringLiteral("Sorry, you don't have access right to View Statement Of Account!"), vbInformation,
-               QStringLiteral("Notification!"));
+    if (workRefused(Work::StatementOfAccount))
         return;
-    }
-    blnEnablePrint = Check_UserRights(UserRightCode::PrintStatementOfAccount);
 
     ChartFinder::PatientMaster &master = objChartFinder->PatientMaster();
     // The account of the admission, named as its charge slips name it (not the patient master's, which
@@ -220,8 +212,7 @@ void frmFinal::Show_StatementOfAccount()
     Open_Report(programFolder() + QStringLiteral("\\Reports\\StatementOfAccountPatientsLedgerByDepartment.RPT"), values);
     Open_SubReport(QStringLiteral("HospitalBill"), {loadedChart().idNum});
     Open_SubReport(QStringLiteral("MedicalFee"), {loadedChart().idNum});
-    Show_Report(false, QStringLiteral("Statement Of Accounts"), false);
-    blnEnablePrint = true;
+    Show_Report(false, QStringLiteral("Statement Of Accounts"), false); // its printing asks right 17
 }
 
 // ---- Show All Doctors ----

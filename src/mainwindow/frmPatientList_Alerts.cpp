@@ -4,6 +4,7 @@
 
 #include "charges/frmClaimBillSLip.h"
 #include "discharge/transfer/frmDischargeComm.h"
+#include "mainwindow/GatedWork.h"
 #include "mainwindow/patientlist_data.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
@@ -21,7 +22,6 @@
 #include "platform/forms/Twips.h"
 #include "results/frmAutoPrint.h"
 #include "start/HospitalInfo.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 #include <QPainter>
@@ -33,7 +33,6 @@ namespace caretide {
 namespace {
 
 const QString Character = QStringLiteral("genie");
-const QString NoDischargeRight = QStringLiteral("You have no user rights to Discharge Patients!");
 
 // The colours of the three alert buttons through the twelve phases of a blink: the results button
 // pulses from pale yellow to dark olive and back, the claim-slip button from dark to pale green; the
@@ -292,10 +291,8 @@ void frmPatientList::Announce_Discharges()
 
 void frmPatientList::cmdDischarge_Click()
 {
-    if (!Check_UserRights(UserRightCode::Discharge)) {
-        MsgBox(NoDischargeRight, vbInformation, QStringLiteral("Notification!"));
+    if (workRefused(Work::Discharge))
         return;
-    }
     frmDischargeComm::instance().ShowModal(); // the discharge poll goes on meanwhile
     switchTimer(tmrChkDischarge, true);
     tmrChkDischarge_Timer();
@@ -306,10 +303,8 @@ void frmPatientList::Agent1_Click(const QString &CharacterID, int, int, int, int
     if (CharacterID != Character)
         return;
     try {
-        if (!Check_UserRights(UserRightCode::Discharge)) {
-            MsgBox(NoDischargeRight, vbInformation, QStringLiteral("Notification!"));
+        if (workRefused(Work::Discharge))
             return;
-        }
         if (controls::AgentCharacter *genie = Agent1->Character(Character)) {
             genie->Stop();
             genie->Hide();

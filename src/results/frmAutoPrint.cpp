@@ -3,6 +3,7 @@
 #include "components/AssayScope/AssayWindow.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/WardLogon/SignOn.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
@@ -47,13 +48,11 @@ public:
     Hourglass &operator=(const Hourglass &) = delete;
 };
 
-// Prints the open report straight on the default printer. One that could not be printed raises, so that
-// nothing takes it for printed.
-void printOpenReport(const QString &what)
+// Prints the open report straight on the default printer; false when it did not get there.
+bool printOpenReport()
 {
     std::shared_ptr<reports::Report> report = std::move(objReport);
-    if (reports::printSink().printDirect(report->pages()) != reports::PrintSink::Outcome::Printed)
-        throw Error(482, QStringLiteral("%1 was not printed: %2").arg(what, reports::noPrinterMessage()));
+    return reports::printDirectly(*report);
 }
 
 void markPrinted(const QString &requestNum, const char *department)
@@ -341,7 +340,7 @@ void frmAutoPrint::Show_ListTabs()
 
 // ---- Printing ----
 
-bool frmAutoPrint::Print_LabResult()
+frmAutoPrint::RowPrint frmAutoPrint::Print_LabResult()
 {
     const controls::FlexGrid &grid = *grdResults;
     const int row = grid.Row();
@@ -358,17 +357,18 @@ bool frmAutoPrint::Print_LabResult()
     const bool showOnly = HospitalInfo.Clientname == ValidatingClient && !blnPrintAll;
     viewer.AutoPrint = !showOnly;
     viewer.ViewMode = showOnly ? 0 : 1;
-    const bool found = viewer.Show_Results();
-    if (!found)
+    if (!viewer.Show_Results()) {
         m_withoutResult << requestNum;
+        return RowPrint::NoResult;
+    }
     // Marked only when it went to the printer, by itself or from the viewer's own Print.
-    if (!found || !viewer.Printed())
-        return false;
+    if (!viewer.Printed())
+        return RowPrint::NotPrinted;
     markPrinted(requestNum, department(Laboratory).markCode);
-    return true;
+    return RowPrint::Printed;
 }
 
-bool frmAutoPrint::Print_RadiologyResult(ListTab tab)
+frmAutoPrint::RowPrint frmAutoPrint::Print_RadiologyResult(ListTab tab)
 {
     const Department &d = department(tab);
     const controls::FlexGrid &grid = gridOf(tab);
@@ -378,7 +378,7 @@ bool frmAutoPrint::Print_RadiologyResult(ListTab tab)
     db::Recordset result = cn.call(QStringLiteral("STATION..sp_Nurse_Get_RadiologyResults"), {column(5), d.kind});
     if (result.eof()) {
         m_withoutResult << column(5);
-        return false;
+        return RowPrint::NoResult;
     }
     auto field = [&](const char *name) { return textOf(result.value(QLatin1String(name))); };
     const QString user = objSignOn->EmployeeCode;
@@ -398,29 +398,30 @@ bool frmAutoPrint::Print_RadiologyResult(ListTab tab)
     }
     Open_Report(programFolder() + QStringLiteral("\\Reports\\RadioResult.Rpt"),
                 {QLatin1String(d.sectionTitle), Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1), Trim(user), column(6)});
-    printOpenReport(QStringLiteral("The %1 of %2").arg(QLatin1String(d.caption), column(1)));
+    if (!printOpenReport())
+        return RowPrint::NotPrinted;
     markPrinted(column(5), d.markCode);
-    return true;
+    return RowPrint::Printed;
 }
 
-bool frmAutoPrint::Print_XrayResult()
+frmAutoPrint::RowPrint frmAutoPrint::Print_XrayResult()
 {
     return Print_RadiologyResult(Xray);
 }
 
-bool frmAutoPrint::Print_CTResult()
+frmAutoPrint::RowPrint frmAutoPrint::Print_CTResult()
 {
     return Print_RadiologyResult(CT);
 }
 
-bool frmAutoPrint::Print_UltraResult()
+frmAutoPrint::RowPrint frmAutoPrint::Print_UltraResult()
 {
     return Print_RadiologyResult(Ultrasound);
 }
 
 namespace {
 
-bool printRow(frmAutoPrint &window, frmAutoPrint::ListTab tab)
+frmAutoPrint::RowPrint printRow(frmAutoPrint &window, frmAutoPrint::ListTab tab)
 {
     switch (tab) {
     case frmAutoPrint::Laboratory: return window.Print_LabResult();
@@ -428,7 +429,7 @@ bool printRow(frmAutoPrint &window, frmAutoPrint::ListTab tab)
     case frmAutoPrint::CT: return window.Print_CTResult();
     case frmAutoPrint::Ultrasound: return window.Print_UltraResult();
     }
-    return false;
+    return frmAutoPrint::RowPrint::NoResult;
 }
 
 } // namespace
@@ -446,6 +447,9 @@ void frmAutoPrint::Tell_WithoutResult()
 
 void frmAutoPrint::Print_Tagged(ListTab tab)
 {
+    // Asked before anything is written for the print, and again as each printout goes to paper.
+    if (workRefused(Work::PrintResult))
+        return;
     m_withoutResult.clear();
     {
         Hourglass hourglass;
@@ -468,6 +472,8 @@ void frmAutoPrint::Print_Tagged(ListTab tab)
 
 void frmAutoPrint::Print_All(ListTab tab)
 {
+    if (workRefused(Work::PrintResult))
+        return;
     controls::FlexGrid &grid = gridOf(tab);
     controls::Label &label = progressLabel(tab);
     controls::ProgressBar &bar = progressBar(tab);
@@ -488,10 +494,12 @@ void frmAutoPrint::Print_All(ListTab tab)
             label.setCaption(QLatin1String(department(tab).printing) + u' ' + grid.TextMatrix(r, 1) + QStringLiteral("'s ")
                              + grid.TextMatrix(r, 2) + QStringLiteral(" result."));
             bar.setValue(bar.Value() + 1);
+            // The rows before are printed and marked; a row that did not print stops the walk, and it and
+            // the rest stay in the list.
             try {
-                printRow(*this, tab);
+                if (printRow(*this, tab) == RowPrint::NotPrinted)
+                    break; // the nurse was told why
             } catch (const Error &e) {
-                // The rows before are printed and marked; this one and the rest stay in the list.
                 failure = e.description();
                 break;
             }

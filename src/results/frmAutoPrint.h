@@ -71,12 +71,14 @@ public:
     void Load_UltraList();
     void Reload_Lists();
 
-    // Each prints its grid's current row and marks it printed. False when the request has no result to
-    // print: nothing is printed or marked. A print that could not be made raises, unmarked.
-    bool Print_LabResult();
-    bool Print_XrayResult();
-    bool Print_CTResult();
-    bool Print_UltraResult();
+    // Each prints its grid's current row and marks it printed once it reached the printer. A request
+    // without a result to print, and a print that the print rule refused or that found no printer (told
+    // to the nurse), are left unmarked; a failing statement raises.
+    enum class RowPrint { Printed, NoResult, NotPrinted };
+    RowPrint Print_LabResult();
+    RowPrint Print_XrayResult();
+    RowPrint Print_CTResult();
+    RowPrint Print_UltraResult();
 
 protected:
     void build(QWidget *window) override;
@@ -91,7 +93,7 @@ private:
     void Load_List(ListTab tab);
     void Set_ListColumns();
     void Show_ListTabs();
-    bool Print_RadiologyResult(ListTab tab);
+    RowPrint Print_RadiologyResult(ListTab tab);
     void Print_Tagged(ListTab tab);
     void Print_All(ListTab tab);
     void Tell_WithoutResult();

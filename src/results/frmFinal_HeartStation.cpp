@@ -3,6 +3,7 @@
 // ECG or pulmonary result hands its report row to the heart station.
 #include "mainwindow/frmFinal.h"
 
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
@@ -12,7 +13,6 @@
 #include "results/resultprint_data.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 #include <vector>
@@ -206,7 +206,7 @@ void frmFinal::mshflexHeart_DblClick()
     const controls::FlexGrid &grid = *mshflexHeart;
     const int r = grid.Row();
     const QString letter = Trim(grid.TextMatrix(r, ReaderID));
-    if ((letter != u"E" && letter != u"R") || refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if ((letter != u"E" && letter != u"R") || workRefused(Work::ViewResults))
         return;
     try {
         db::Transaction transaction(sharedConnection());

@@ -6,6 +6,7 @@
 #include "components/AssayScope/AssayWindow.h"
 #include "components/WardLogon/SignOn.h"
 #include "mainwindow/ChartState.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -14,7 +15,6 @@
 #include "results/ResultLists.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
-#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/frmTransaction_UserValidation.h"
 #include "start/modStart.h"
@@ -37,7 +37,7 @@ void frmFinal::mshflexLab_Click()
 
 void frmFinal::cmdLabView_Click(int Index)
 {
-    if (!chartToWrite(*this) || refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (!chartToWrite(*this) || workRefused(Work::ViewResults))
         return;
     const bool perExam = Index == 0;
     // Only a row of the list as loaded now names a charge slip: never one of an earlier load or patient.
@@ -80,7 +80,7 @@ void frmFinal::cmdLabView_Click(int Index)
 
 void frmFinal::cmdPrintTab_Click()
 {
-    if (refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (workRefused(Work::ViewResults))
         return;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\LabResultPrinting-Tabular.rpt"),
                 {Trim(loadedChart().hospNum), Trim(strPatientName), Trim(txtSex->Text()), Trim(txtAge->Text()), Trim(txtDoctor2->Text()),
@@ -101,7 +101,7 @@ void frmFinal::mshflexLabTabular_Click()
     const QString labExamID = Trim(table.TextMatrix(row, table.Cols() - 1));
     if (labExamID.isEmpty())
         return;
-    if (MsgBox(QStringLiteral("View Graph?"), vbYesNo, QStringLiteral("Notification!")) != vbYes || refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (MsgBox(QStringLiteral("View Graph?"), vbYesNo, QStringLiteral("Notification!")) != vbYes || workRefused(Work::ViewResults))
         return;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\LaboratoryResult_InTabularFormat_Graph.rpt"),
                 {Trim(loadedChart().idNum), labExamID});
@@ -110,7 +110,7 @@ void frmFinal::mshflexLabTabular_Click()
 
 void frmFinal::cmdViewHistory_Click()
 {
-    if (refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (workRefused(Work::ViewResults))
         return;
     Open_Report(programFolder() + QStringLiteral("\\Reports\\ViewResultHistory.Rpt"),
                 {loadedChart().idNum, HospitalInfo.Company, HospitalInfo.Address1, QStringLiteral("LABORATORY RESULT VIEWING HISTORY"),

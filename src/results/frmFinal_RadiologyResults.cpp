@@ -4,6 +4,7 @@
 #include "mainwindow/frmFinal.h"
 
 #include "components/WardLogon/SignOn.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
@@ -16,7 +17,6 @@
 #include "results/resultprint_data.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 namespace caretide {
@@ -83,7 +83,7 @@ QString printedText(const QVariant &interpretation)
 
 void frmFinal::showRadiologyResult(int department)
 {
-    if (refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (workRefused(Work::ViewResults))
         return;
     const auto dept = static_cast<RadiologyDepartment>(department);
     const RadiologyTab tab = radiologyTab(*this, dept);

@@ -4,12 +4,12 @@
 // heart-station and department files beside this one.
 #include "mainwindow/frmFinal.h"
 
+#include "mainwindow/GatedWork.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/RichTextBox.h"
 #include "platform/forms/Twips.h"
 #include "results/resultprint_data.h"
 #include "start/ReportOutput.h"
-#include "start/UserRights.h"
 
 namespace caretide {
 
@@ -357,7 +357,7 @@ void frmFinal::tabSSTab2_Click(int)
     if (subTab < 1 || subTab > 9)
         return;
     const Loader &loader = loaders[subTab];
-    if (*loader.flag && !refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults) && (this->*loader.load)())
+    if (*loader.flag && !workRefused(Work::ViewResults) && (this->*loader.load)())
         *loader.flag = false;
 }
 
@@ -365,10 +365,8 @@ void frmFinal::tabSSTab2_Click(int)
 
 void frmFinal::radiologyButton_Click(int Index, int department)
 {
-    if (Index != 1 && refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (Index != 1 && workRefused(Work::ViewResults))
         return;
-    // Every click first sets the viewer's print permission.
-    blnEnablePrint = Check_UserRights(UserRightCode::PrintResults);
     if (Index == 0) {
         switch (static_cast<RadiologyDepartment>(department)) {
         case RadiologyDepartment::Xray: Get_XrayResults(); break;
@@ -404,7 +402,7 @@ void frmFinal::cmdMRIResult_Click(int Index)
 
 void frmFinal::cmdExitResultL_Click(int Index)
 {
-    if (Index == 1 && !refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (Index == 1 && !workRefused(Work::ViewResults))
         Get_LabResults();
     else if (Index == 0)
         Close_Chart();
@@ -423,7 +421,7 @@ void frmFinal::cmdTabular_Click()
 
 void frmFinal::cmdExitResultE_Click(int Index)
 {
-    if ((Index == 1 || Index == 2) && refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if ((Index == 1 || Index == 2) && workRefused(Work::ViewResults))
         return;
     switch (Index) {
     case 0:
@@ -444,14 +442,14 @@ void frmFinal::cmdExitResultE_Click(int Index)
 
 void frmFinal::cmdPT_Click()
 {
-    if (!refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (!workRefused(Work::ViewResults))
         Get_PTResults();
 }
 
 void frmFinal::cmdNuclear_Click(int Index)
 {
     if (Index == 0) {
-        if (!refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        if (!workRefused(Work::ViewResults))
             Get_NuclearResults();
     } else {
         Close_Chart();
@@ -461,7 +459,7 @@ void frmFinal::cmdNuclear_Click(int Index)
 void frmFinal::cmdPulmo_Click(int Index)
 {
     if (Index == 0) {
-        if (!refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+        if (!workRefused(Work::ViewResults))
             Get_PulmoResults();
     } else {
         Close_Chart();
@@ -470,7 +468,7 @@ void frmFinal::cmdPulmo_Click(int Index)
 
 void frmFinal::cmdNeuro_Click(int Index)
 {
-    if (Index <= 1 && refusedWithoutRight(UserRightCode::ViewResults, RightRefusal::ViewResults))
+    if (Index <= 1 && workRefused(Work::ViewResults))
         return;
     if (Index == 0)
         Get_NeuroResults();

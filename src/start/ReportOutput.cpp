@@ -16,7 +16,6 @@
 namespace caretide {
 
 std::shared_ptr<reports::Report> objReport;
-bool blnEnablePrint = false;
 QString strReportDateFrom;
 QString strReportDateTo;
 
@@ -74,20 +73,24 @@ void Show_Report(bool ShowGroupTree, const QString &strCaption, bool DirectPrint
     requireReport();
     // Read and laid out before anything is shown: a failing statement reaches the caller with no window
     // half drawn and nothing printed.
-    const reports::LaidOutReport &pages = objReport->pages();
+    objReport->pages();
     if (DirectPrint) {
-        QString problem;
+        // Nothing is lost when it can't print: the nurse sees the report and can print it once a printer is ready.
+        const QString instead = QStringLiteral(" It is shown on the screen instead.");
         try {
-            if (reports::printSink().printDirect(pages) == reports::PrintSink::Outcome::Printed) {
+            switch (reports::printReport(*objReport, reports::PrintMode::Direct)) {
+            case reports::PrintSink::Outcome::Printed:
+            case reports::PrintSink::Outcome::Cancelled:
+            case reports::PrintSink::Outcome::Refused: // the paper's print right, told by the print rule
                 objReport.reset();
                 return;
+            case reports::PrintSink::Outcome::NoPrinter:
+                reports::tellNoPrinter(instead);
+                break;
             }
-            problem = reports::noPrinterMessage();
         } catch (const reports::ReportError &e) {
-            problem = e.description();
+            MsgBox(e.description() + instead, vbExclamation, QStringLiteral("Notification!"));
         }
-        // Nothing is lost: the nurse sees the report and can print it once a printer is ready.
-        MsgBox(problem + QStringLiteral(" It is shown on the screen instead."), vbExclamation, QStringLiteral("Notification!"));
     }
     frmReportViewer &viewer = frmReportViewer::instance();
     viewer.Unload(); // a fresh window for each report
@@ -135,7 +138,6 @@ controls::CommonDialog &exportDialog()
 void resetReportOutput()
 {
     objReport.reset();
-    blnEnablePrint = false;
     strReportDateFrom.clear();
     strReportDateTo.clear();
     handedOverDialog() = nullptr;

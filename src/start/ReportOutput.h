@@ -17,9 +17,6 @@ class CommonDialog;
 // viewer window unloads.
 extern std::shared_ptr<reports::Report> objReport;
 
-// Whether the report viewer shows its print button; read by the viewer when it loads.
-extern bool blnEnablePrint;
-
 // The period chosen in the date dialog frmReport; both empty when it was closed or refused its dates.
 extern QString strReportDateFrom;
 extern QString strReportDateTo;

@@ -100,6 +100,11 @@ bool Validate_Patient(const QString &)
     return !sharedConnection().call(QStringLiteral("Station..sp_Validate_Patient"), {Trim(strStationID), strScannedAdmission}).eof();
 }
 
+QString stationCaption()
+{
+    return QStringLiteral("Nursing Services ( ") + strStationName + QStringLiteral(" )");
+}
+
 void Get_OtherInfo()
 {
     frmFinal &main = frmFinal::instance();
@@ -117,7 +122,7 @@ void Get_OtherInfo()
     strTransplantID = textOf(rs.value(QStringLiteral("transplantID")));
     strDialysisID = textOf(rs.value(QStringLiteral("dialysisID")));
 
-    QString caption = QStringLiteral("Nursing Services ( ") + strStationName + QStringLiteral(" )");
+    QString caption = stationCaption();
     const QString package = Trim(textOf(rs.value(QStringLiteral("Package"))));
     if (!package.isEmpty())
         caption += QString(40, u' ') + QStringLiteral(" Executive Package Type : ") + package;

@@ -47,6 +47,10 @@ bool Check_DoctorBill(const QString &DoctorID);
 // worked. Its argument is not used.
 bool Validate_Patient(const QString &unused = QString());
 
+// The main window's caption for the station alone, with no patient's package or VIP mark:
+// "Nursing Services ( " + strStationName + " )".
+QString stationCaption();
+
 // Reads the transplant, dialysis, package and VIP data of the admission in the main window's header,
 // sets the four values above and captions the main window with the station, the package and the VIP
 // mark. Nothing changes when the admission has no such row.

@@ -3,7 +3,6 @@
 #include "components/WardLogon/SignOn.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
-#include "platform/forms/MsgBox.h"
 #include "start/modStart.h"
 
 #include <QStringList>
@@ -27,14 +26,6 @@ bool Check_UserRights(const QString &RightCode, const QString &EmployeeID)
             return true;
     }
     return false;
-}
-
-bool refusedWithoutRight(const QString &RightCode, const QString &refusal)
-{
-    if (Check_UserRights(RightCode))
-        return false;
-    MsgBox(refusal, vbInformation, QStringLiteral("Notification!"));
-    return true;
 }
 
 QString userRightsText(const QString &employeeId)

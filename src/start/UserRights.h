@@ -31,23 +31,10 @@ inline constexpr QLatin1String SummaryIncomeReport{"21"};
 inline constexpr QLatin1String CancelCharges{"22"};      // charges and assessments, for the validated user
 } // namespace UserRightCode
 
-// The refusals of the chart tabs that a right guards, which their handlers repeat.
-namespace RightRefusal {
-inline constexpr QLatin1String ViewResults{"Sorry you don't have access right to View Results!"};
-inline constexpr QLatin1String PatientProfile{"Sorry you don't have access right to Update Patient Profile!"};
-inline constexpr QLatin1String ScheduleOperation{"Sorry you don't have access right to Schedule Operation!"};
-inline constexpr QLatin1String Discharge{"You have no user rights to Discharge Patients!"};
-} // namespace RightRefusal
-
 // True when the user holds the right. An empty EmployeeID means the signed-on user. A user without a
 // rights row, or with a rights text shorter than two characters, holds none. Database failures reach
-// the caller.
+// the caller. The work a right guards asks it through its rule (mainwindow/GatedWork.h).
 bool Check_UserRights(const QString &RightCode, const QString &EmployeeID = QString());
-
-// Where a handler does work under a right, it asks this first, whatever road reached it (a button the
-// screen hides, a key, an assistive tool): when the signed-on user lacks the right, the refusal is shown
-// (information icon, "Notification!") and the answer is true, and the handler does nothing.
-bool refusedWithoutRight(const QString &RightCode, const QString &refusal);
 
 // The statements of user rights, over the shared connection.
 

@@ -1,6 +1,7 @@
 #include "start/frmReportViewer.h"
 
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportPrinting.h"
 #include "platform/reports/ReportViewer.h"
 #include "start/ReportOutput.h"
 
@@ -21,7 +22,8 @@ void frmReportViewer::Form_Load()
     CRViewer1->setReportSource(objReport);
     CRViewer1->setDisplayGroupTree(ShowGroupTree);
     CRViewer1->setEnableGroupTree(ShowGroupTree);
-    CRViewer1->setEnablePrintButton(blnEnablePrint);
+    // Printing is offered to whoever may print this paper now; the print itself asks again.
+    CRViewer1->setEnablePrintButton(objReport && reports::printAllowed(objReport->reportTemplate().path));
     if (DirectPrint) {
         CRViewer1->PrintReport();
     } else {

@@ -29,7 +29,6 @@ protected:
         strAdmissionType = QStringLiteral("REGULAR");
         const AssessmentPatient p = patient();
         setLoadedChart({p.idNum, p.hospNum, p.patientName}); // the chart the windows are opened from
-        blnEnablePrint = true; // as the main window leaves it before an assessment: the slip's viewer may print
     }
 
     void sql(const char *statement, const QVariantList &values = {}) { db.connection().execute(QLatin1String(statement), values); }

@@ -221,11 +221,11 @@ TEST_F(AssessmentList, AReprintNamesTheAssessorAndTheReprinterAndWhetherItIsPaid
     };
     const Case cases[] = {
         {"NS0501",
-         {QStringLiteral("Assessed by: (1001) Santos, Maria Reyes"), QStringLiteral("Assessed on: 01/09/2026 02:05:09 PM"),
+         {QStringLiteral("Assessed by: Santos, Maria Reyes (1001)"), QStringLiteral("Assessed on: 01/09/2026 02:05 PM"),
           QStringLiteral("Please pay this assessment at the cashier.")},
          "Paid at the cashier."},
         {"NS0502",
-         {QStringLiteral("Assessed by: (1001) Santos, Maria Reyes"), QStringLiteral("Assessed on: 01/10/2026 08:00:00 AM"),
+         {QStringLiteral("Assessed by: Santos, Maria Reyes (1001)"), QStringLiteral("Assessed on: 01/10/2026 08:00 AM"),
           QStringLiteral("Paid at the cashier.")},
          "Please pay"},
     };
@@ -239,10 +239,10 @@ TEST_F(AssessmentList, AReprintNamesTheAssessorAndTheReprinterAndWhetherItIsPaid
             test::click(window, QStringLiteral("cmdOption(0)"));
         });
         const QString printed = seen.printed.simplified();
-        for (const QString &text : c.printed + QStringList{QStringLiteral("Reprinted by: (2001) Garcia, Ana Villanueva"),
+        for (const QString &text : c.printed + QStringList{QStringLiteral("Reprinted by: Garcia, Ana Villanueva (2001)"),
                                                           QStringLiteral("Reprinted on: ")})
             EXPECT_TRUE(printed.contains(text)) << text.toStdString() << "\n" << printed.toStdString();
-        for (const char *text : {c.notPrinted, "Assessed by: (2001)"})
+        for (const char *text : {c.notPrinted, "Assessed by: Garcia"})
             EXPECT_FALSE(printed.contains(QLatin1String(text))) << text << "\n" << printed.toStdString();
     }
 }

@@ -177,7 +177,8 @@ TEST_F(AssessmentSave, PrintsTheSlipOfItsOwnNumberWithSeventeenValues)
                                 QStringLiteral("O'Brien, Maria"), QStringLiteral("COMPLETE BLOOD COUNT (CBC)"), QStringLiteral("CHEST PA"),
                                 QStringLiteral("SYRINGE 3CC WITH NEEDLE G23 X 1"), QStringLiteral("1,117.00"),
                                 QStringLiteral("FOR LB: FASTING, FOR XR: PORTABLE, O'NEIL'S ROOM"),
-                                QStringLiteral("Assessed by: (1001) Santos, Maria Reyes"), QStringLiteral("Assessed on: ") + when,
+                                QStringLiteral("Assessed by: Santos, Maria Reyes (1001)"),
+                                QStringLiteral("Assessed on: ") + formatDateTime(dtServerDate, QStringLiteral("MM/dd/yyyy hh:mm AP")),
                                 QStringLiteral("Please pay this assessment at the cashier.")})
         EXPECT_TRUE(printed.contains(text)) << text.toStdString() << "\n" << printed.toStdString();
     for (const char *text : {"URINALYSIS", "Reprinted"})

@@ -44,7 +44,6 @@ TEST_F(CashAssessmentOpener, RefusesAnAdmissionWhoseRoomHasNoClassAsItStandsNow)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        blnEnablePrint = false;
         roomClass(c.roomClass);
         bool shown = false;
         if (c.opens)
@@ -59,7 +58,6 @@ TEST_F(CashAssessmentOpener, RefusesAnAdmissionWhoseRoomHasNoClassAsItStandsNow)
             EXPECT_EQ(messages.last().icon(), vbCritical);
             EXPECT_EQ(messages.last().title, QStringLiteral("Notification!"));
         }
-        EXPECT_TRUE(blnEnablePrint);
     }
 }
 

@@ -215,7 +215,6 @@ TEST_F(ChargeWindow, OpensWithTheHeaderTheDepartmentsAndTheEntryGridByTheAmountS
         });
         EXPECT_FALSE(window.isLoaded());
     }
-    EXPECT_TRUE(blnEnablePrint);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -367,7 +366,7 @@ TEST_F(ChargeWindow, AReprintShowsACancelledLineWithItsReversalAndTheTotalThatSt
 
 // The 18 values of the slip, by who prints it: the save (original copy, on either paper) and the reprint.
 // Who charged the slip and when are printed as the posted lines have them; a reprint names who reprinted
-// it and when as such.
+// it and when as such, and dates the slip when the slip was charged, whichever of its lines was clicked.
 TEST_F(ChargeWindow, TheSlipCarriesItsEighteenValuesOnEitherPaper)
 {
     setting("IsPrintChargeSlip", true);
@@ -379,6 +378,7 @@ TEST_F(ChargeWindow, TheSlipCarriesItsEighteenValuesOnEitherPaper)
         const char *name;
         bool reprint;
         bool preprinted;
+        int row; // of the list, clicked for a reprint
         QString template_;
         QStringList values;
         QStringList printed;
@@ -393,32 +393,38 @@ TEST_F(ChargeWindow, TheSlipCarriesItsEighteenValuesOnEitherPaper)
     };
     // 2001 reprints the slip that 1001 charged.
     const Case cases[] = {
-        {"save, preprinted form", false, true, QStringLiteral("Charge_Slip_New.RPT"),
+        {"save, preprinted form", false, true, 0, QStringLiteral("Charge_Slip_New.RPT"),
          values(QStringLiteral("C200N"), QStringLiteral("01/10/2026 02:05:09 PM"), QStringLiteral("Cruz, Jose"), QStringLiteral("1002"),
                 QStringLiteral("ORIGINAL COPY")),
-         {QStringLiteral("O'Brien, Maria"), QStringLiteral("C200N"), QStringLiteral("ORIGINAL COPY"), QStringLiteral("(1002) Cruz, Jose Bautista"),
-          QStringLiteral("01/10/2026 02:05:09 PM")},
+         {QStringLiteral("O'Brien, Maria"), QStringLiteral("C200N"), QStringLiteral("ORIGINAL COPY"), QStringLiteral("Cruz, Jose Bautista (1002)"),
+          QStringLiteral("01/10/2026 02:05 PM")},
          {QStringLiteral("Reprinted")}},
-        {"save, blank paper", false, false, QStringLiteral("Charge_Slip_BlankForm.RPT"),
+        {"save, blank paper", false, false, 0, QStringLiteral("Charge_Slip_BlankForm.RPT"),
          values(QStringLiteral("C200N"), QStringLiteral("01/10/2026 02:05:09 PM"), QStringLiteral("Cruz, Jose"), QStringLiteral("1002"),
                 QStringLiteral("ORIGINAL COPY")),
          {QStringLiteral("CHARGE SLIP"), QStringLiteral("Patient: O'Brien, Maria"), QStringLiteral("Attending Doctor: D'Souza, Ramon"),
-          QStringLiteral("Total Amount:"), QStringLiteral("Charged by: (1002) Cruz, Jose Bautista"),
-          QStringLiteral("Charged on: 01/10/2026 02:05:09 PM")},
+          QStringLiteral("Total Amount:"), QStringLiteral("Charged by: Cruz, Jose Bautista (1002)"),
+          QStringLiteral("Date: 01/10/2026 02:05 PM"), QStringLiteral("Charged on: 01/10/2026 02:05 PM")},
          {QStringLiteral("Reprinted"), QStringLiteral("Printed:")}},
-        {"reprint, blank paper", true, false, QStringLiteral("Charge_Slip_BlankForm.RPT"),
+        {"reprint, blank paper", true, false, 3, QStringLiteral("Charge_Slip_BlankForm.RPT"),
          values(QStringLiteral("C102N"), QStringLiteral("01/09/2026 09:15:00 AM"), QStringLiteral("Garcia, Ana Villanueva"),
                 QStringLiteral("2001"), QStringLiteral("REPRINTED COPY")),
-         {QStringLiteral("REPRINTED COPY"), QStringLiteral("WOUND DRESSING"), QStringLiteral("Charged by: (1001) Santos, Maria Reyes"),
-          QStringLiteral("Charged on: 01/09/2026 09:15:00 AM"), QStringLiteral("Reprinted by: (2001) Garcia, Ana Villanueva"),
+         {QStringLiteral("REPRINTED COPY"), QStringLiteral("WOUND DRESSING"), QStringLiteral("Charged by: Santos, Maria Reyes (1001)"),
+          QStringLiteral("Charged on: 01/09/2026 09:15 AM"), QStringLiteral("Reprinted by: Garcia, Ana Villanueva (2001)"),
           QStringLiteral("Reprinted on: ")},
-         {QStringLiteral("Charged by: (2001)"), QStringLiteral("Printed:")}},
-        {"reprint, preprinted form", true, true, QStringLiteral("Charge_Slip_New.RPT"),
+         {QStringLiteral("Charged by: Garcia"), QStringLiteral("Printed:")}},
+        // The IV cannulas were posted a second after the IV insertion of their slip.
+        {"reprint from the slip's second line", true, false, 2, QStringLiteral("Charge_Slip_BlankForm.RPT"),
+         values(QStringLiteral("C101N"), QStringLiteral("01/08/2026 09:15:00 AM"), QStringLiteral("Garcia, Ana Villanueva"),
+                QStringLiteral("2001"), QStringLiteral("REPRINTED COPY")),
+         {QStringLiteral("Date: 01/08/2026 09:15 AM"), QStringLiteral("Charged on: 01/08/2026 09:15 AM")},
+         {}},
+        {"reprint, preprinted form", true, true, 3, QStringLiteral("Charge_Slip_New.RPT"),
          values(QStringLiteral("C102N"), QStringLiteral("01/09/2026 09:15:00 AM"), QStringLiteral("Garcia, Ana Villanueva"),
                 QStringLiteral("2001"), QStringLiteral("REPRINTED COPY")),
-         {QStringLiteral("REPRINTED COPY"), QStringLiteral("WOUND DRESSING"), QStringLiteral("(1001) Santos, Maria Reyes"),
-          QStringLiteral("01/09/2026 09:15:00 AM"), QStringLiteral("Reprinted by: (2001) Garcia, Ana Villanueva")},
-         {QStringLiteral("(2001) Garcia, Ana Villanueva\n")}},
+         {QStringLiteral("REPRINTED COPY"), QStringLiteral("WOUND DRESSING"), QStringLiteral("Santos, Maria Reyes (1001)"),
+          QStringLiteral("01/09/2026 09:15 AM"), QStringLiteral("Reprinted by: Garcia, Ana Villanueva (2001)")},
+         {QStringLiteral("Garcia, Ana Villanueva (2001)\n")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -434,7 +440,7 @@ TEST_F(ChargeWindow, TheSlipCarriesItsEighteenValuesOnEitherPaper)
                 objSignOn->EmployeeCode = QStringLiteral("2001");
                 objSignOn->employeename = QStringLiteral("Garcia, Ana Villanueva");
                 messages.answer(c.preprinted ? vbYes : vbNo);
-                test::clickCell(*window.mshflexList, 3, 1);
+                test::clickCell(*window.mshflexList, c.row, 1);
                 test::click(f, QStringLiteral("cmdOption(0)"));
             } else {
                 EXPECT_TRUE(Print_ChargeSlip(c.preprinted, QStringLiteral("C200N"), QStringLiteral("01/10/2026 02:05:09 PM"),

@@ -165,7 +165,6 @@ TEST_F(ClaimSlips, ARetriedLogInMarksAndPrintsEverySlipOfTheChosenAdmission)
     abandonLogIn();
     messages.answer(vbYes);
     logIn(QStringLiteral("1001"));
-    blnEnablePrint = false; // as a result report without the print right leaves it
     QString caption, slip;
     bool printable = false;
     drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {

@@ -793,7 +793,7 @@ TEST_F(AdministeredMeds, AnUnusedQuantityIsNotDeclaredOverAnotherTerminals)
         EXPECT_EQ(messages.prompts(), QStringList{QLatin1String(c.message) +
                                                   QStringLiteral("\r\nNothing was written; the window shows what is true now.")});
         EXPECT_EQ(declared(febrinilLine), QLatin1String(c.declared)) << "the other terminal's declaration stands";
-        EXPECT_EQ(labelsAfter[1], QStringLiteral("FEBRINIL 500MG TABLET ")) << "the line is chosen again";
+        EXPECT_EQ(labelsAfter.value(1), QStringLiteral("FEBRINIL 500MG TABLET ")) << "the line is chosen again";
     }
 }
 

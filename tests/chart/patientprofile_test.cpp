@@ -296,7 +296,7 @@ TEST_F(PatientProfile, WithoutTheRightNoRoadReachesTheProfile)
     messages.clear();
     main.tabSSTab1->setTab(5);
     EXPECT_EQ(main.tabSSTab1->Tab(), 0);
-    EXPECT_EQ(messages.prompts(), QStringList{RightRefusal::PatientProfile});
+    EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Sorry you don't have access right to Update Patient Profile!")});
     EXPECT_FALSE(main.tabSSTab1->page(5)->isEnabled());
 
     messages.clear();
@@ -320,7 +320,7 @@ TEST_F(PatientProfile, WithoutTheRightNoRoadReachesTheProfile)
         SCOPED_TRACE(name);
         messages.clear();
         handler();
-        EXPECT_EQ(messages.prompts(), QStringList{RightRefusal::PatientProfile});
+        EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Sorry you don't have access right to Update Patient Profile!")});
     }
     EXPECT_TRUE(main.txtBriefHistory->Locked());
     EXPECT_FALSE(main.cmdSaveprofile->isEnabled());

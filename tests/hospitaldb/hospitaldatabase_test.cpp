@@ -16,10 +16,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace caretide::hospitaldb {
 namespace {
@@ -95,6 +96,48 @@ TEST(HospitalDatabase, OpeningAMissingFolderNamesTheFile)
         EXPECT_TRUE(e.description().contains(QStringLiteral("hospital.db"))) << e.description().toStdString();
         EXPECT_TRUE(e.description().contains(QStringLiteral("does not exist")));
     }
+}
+
+// A hospital database is made only in the folder it is asked for, and opening one never makes a file:
+// whatever the working folder, a folder that is not there, or none at all, is refused and leaves the
+// working folder as it was (no empty hospital.db, STATION.db, ... beside whatever the program was started from).
+TEST(HospitalDatabase, NoRoadLeavesADatabaseFileInTheWorkingFolder)
+{
+    QTemporaryDir working;
+    const test::TestDatabase elsewhere;
+    const QString hospital = elsewhere.folder();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const auto tool = [](const QStringList &args) {
+        QProcess process;
+        process.start(QStringLiteral(CARETIDE_BIN_DIR "/caretide-hospitaldb"), args);
+        process.waitForFinished(60000);
+    };
+    const struct {
+        const char *road;
+        std::function<void()> run;
+    } roads[] = {
+        {"opening no folder", [] { open(QString()); }},
+        {"opening the working folder", [] { open(QStringLiteral(".")); }},
+        {"opening a folder that is not there", [] { open(QStringLiteral("hospital")); }},
+        {"opening the files by their names alone", [] { db::EmbeddedConnection::open(QString(), databaseNames()); }},
+        {"asking what a folder holds", [] { inspect(QString()); inspect(QStringLiteral("hospital")); }},
+        {"creating in no folder", [] { create(QString(), Scale::Test); }},
+        {"opening a database elsewhere", [&] { open(hospital)->execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation")); }},
+        {"the tool describing no folder", [&] { tool({QStringLiteral("describe"), QString()}); }},
+        {"the tool describing a folder that is not there", [&] { tool({QStringLiteral("describe"), QStringLiteral("hospital")}); }},
+    };
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        try {
+            r.run();
+        } catch (const Error &) {
+            // refused: what matters is what it left behind
+        }
+        EXPECT_EQ(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ').toStdString(), "")
+            << "left in the working folder";
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(HospitalDatabase, EnsureDemoCreatesThenKeepsThenRebuildsAnOlderOne)
@@ -576,6 +619,136 @@ TEST(DemoHospital, ItsPatientsArePlausible)
     }
     // Every ward has patients to be judged.
     EXPECT_EQ(cn.execute(QStringLiteral("SELECT COUNT(DISTINCT Ward) ") + stays + QStringLiteral("Ward <> ''")).value(0).toInt(), 12);
+}
+
+// The demo's rows as a charge nurse reads them against each other: what is charged is named and priced,
+// an examination of one sex or age is of a patient of that sex or age, a reading speaks of the part
+// examined, a patient here has each result on the bill, a home care plan's follow-up comes after the
+// plan, a reading's time lies between the examination and its result, and the ear and eye care centers
+// offer what their names say. Each rule counts the rows that break it.
+TEST(DemoHospital, ItsRowsAgreeWithEachOther)
+{
+    db::EmbeddedConnection &cn = test::demoHospital();
+    // A text column holding any of the words. Texts are searched in capitals with instr: a hundred
+    // thousand server-style LIKEs take seconds.
+    const auto holds = [](const char *column, const std::vector<const char *> &words) {
+        QStringList any;
+        for (const char *word : words)
+            any << QStringLiteral("instr(%1, '%2') > 0").arg(QLatin1String(column), QLatin1String(word));
+        return u'(' + any.join(QStringLiteral(" OR ")) + u')';
+    };
+    // What was requested or charged for a patient, when, and the patient's sex and birth date.
+    const QString itemsOfPatients = QStringLiteral(
+        "FROM (SELECT IDNum, UPPER(Description) AS Item, RequestDate AS At FROM STATION..tbNurseCommunicationFile "
+        "      UNION ALL SELECT IDNum, UPPER(Description), TransDate FROM BILLING..tbBillDailyBill) X "
+        "JOIN PATIENT_DATA..tbPatient P ON P.IDNum = X.IDNum JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE ");
+    // Every read result with its examination's catalogue name.
+    const QString readings = QStringLiteral(
+        "FROM (SELECT R.IDNum, UPPER(C.Name) AS Exam, UPPER(R.Interpretation) AS Reading "
+        "      FROM (SELECT 'XR' AS Dept, IDNum, ItemCode, Interpretation FROM RADIOLOGY..tbXRResult "
+        "            UNION ALL SELECT 'US', IDNum, ItemCode, Interpretation FROM RADIOLOGY..tbUlResult "
+        "            UNION ALL SELECT 'CT', IDNum, ItemCode, Interpretation FROM RADIOLOGY..tbCTResult "
+        "            UNION ALL SELECT 'MR', IDNum, ItemCode, Interpretation FROM RADIOLOGY..tbMRIResult "
+        "            UNION ALL SELECT 'NU', IDNum, ItemCode, Interpretation FROM RADIOLOGY..tbNucResult "
+        "            UNION ALL SELECT 'PA', IDNum, ItemCode, Interpretation FROM STATION..tbRTSResult "
+        "            UNION ALL SELECT 'HS', IDNum, ItemCode, Interpretation FROM STATION..tbHSResult) R "
+        "      JOIN (SELECT 'XR' AS Dept, XrayExamID AS Code, XrayExam AS Name FROM BUILD_FILE..tbCoXrayExam "
+        "            UNION ALL SELECT 'US', UltraExamID, UltraExam FROM BUILD_FILE..tbCoUltraExam "
+        "            UNION ALL SELECT 'CT', CTExamID, CTExam FROM BUILD_FILE..tbCoCTExam "
+        "            UNION ALL SELECT 'MR', OtherRevenueID, OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'MR' "
+        "            UNION ALL SELECT 'NU', NucExamID, NucExam FROM BUILD_FILE..tbCoNucExam "
+        "            UNION ALL SELECT 'PA', RTSExamID, RTSExam FROM BUILD_FILE..tbCoRTSExam "
+        "            UNION ALL SELECT 'HS', HSExamID, HSExam FROM BUILD_FILE..tbCoHSExam) C ON C.Dept = R.Dept AND C.Code = R.ItemCode) X "
+        "WHERE ");
+    // The results of the patients confined now, by the department that bills them (a heart-station
+    // package's members are billed with the package), counted against the quantity their bill holds.
+    const QString unchargedResults = QStringLiteral(
+        "FROM (SELECT R.IDNum, R.Dept, R.Item, COUNT(*) AS Results "
+        "      FROM (SELECT IDNum, 'LB' AS Dept, LabExamID AS Item FROM LABORATORY..tbLabResult "
+        "            UNION ALL SELECT IDNum, 'XR', ItemCode FROM RADIOLOGY..tbXRResult "
+        "            UNION ALL SELECT IDNum, 'US', ItemCode FROM RADIOLOGY..tbUlResult "
+        "            UNION ALL SELECT IDNum, 'CT', ItemCode FROM RADIOLOGY..tbCTResult "
+        "            UNION ALL SELECT IDNum, 'MR', ItemCode FROM RADIOLOGY..tbMRIResult "
+        "            UNION ALL SELECT IDNum, 'NU', ItemCode FROM RADIOLOGY..tbNucResult "
+        "            UNION ALL SELECT IDNum, 'RTS', ItemCode FROM STATION..tbRTSResult "
+        "            UNION ALL SELECT IDNum, 'HS', ItemCode FROM STATION..tbHSResult WHERE PackageNum IS NULL "
+        "            UNION ALL SELECT IDNum, 'PT', ItemCode FROM STATION..tbPTResult "
+        "            UNION ALL SELECT IDNum, 'NE', ExamCode FROM STATION..tbNeuroResult) R "
+        "      JOIN PATIENT_DATA..tbPatient P ON P.IDNum = R.IDNum WHERE P.DischargeDate IS NULL AND P.RoomID IS NOT NULL "
+        "      GROUP BY R.IDNum, R.Dept, R.Item) X "
+        "WHERE X.Results > (SELECT ISNULL(SUM(B.Quantity), 0) FROM BILLING..tbBillDailyBill B "
+        "                   WHERE B.IDNum = X.IDNum AND B.RevenueID = X.Dept AND B.ItemID = X.Item)");
+    // A heart-station reading's time of day ("08:30 AM") on its result's date, to the minute, beside the
+    // examination's and the result's moments.
+    const QString readingTimes = QStringLiteral(
+        "FROM (SELECT H.IDNum, date(H.ResultDate) || printf(' %02d:', CAST(SUBSTR(T.At, 1, 2) AS INTEGER) % 12 "
+        "             + CASE WHEN T.At LIKE '%PM' THEN 12 ELSE 0 END) || SUBSTR(T.At, 4, 2) AS Reading, "
+        "             strftime('%Y-%m-%d %H:%M', H.TransDate) AS Taken, strftime('%Y-%m-%d %H:%M', H.ResultDate) AS Resulted "
+        "      FROM (SELECT RequestNum, ExamTime AS At FROM STATION..tbHSECGReading "
+        "            UNION ALL SELECT RequestNum, Transtime FROM STATION..tbHSPulmoReading) T "
+        "      JOIN STATION..tbHSResult H ON H.RequestNum = T.RequestNum) X "
+        "WHERE ");
+    struct Rule {
+        const char *name;
+        QString breaks; // FROM and WHERE of the offending rows; X.IDNum names one for the message
+    };
+    std::vector<Rule> rules = {
+        {"a charge names its item, and an examination its price",
+         QStringLiteral("FROM BILLING..tbBillDailyBill X WHERE ISNULL(LTRIM(RTRIM(X.Description)), '') = '' "
+                        "OR (X.Amount = 0 AND X.RevenueID IN ('LB', 'XR', 'US', 'CT', 'MR', 'HS', 'NU', 'PT', 'RTS', 'NE'))")},
+        {"a woman's examination is a woman's",
+         itemsOfPatients + QStringLiteral("M.Sex <> 'F' AND ")
+             + holds("X.Item", {"PAP SMEAR", "PREGNANCY", "TRANSVAGINAL", "OBSTETRIC", "FOLLICLE", "MAMMOGRA", "CESAREAN", "HYSTERECTOMY"})},
+        {"a baby's examination is a baby's",
+         itemsOfPatients + holds("X.Item", {"BABYGRAM", "NEONATAL"}) + QStringLiteral(" AND julianday(X.At) - julianday(M.BirthDate) > 365")},
+        {"each result of a patient here is on the bill", unchargedResults},
+        {"a home care plan is dated the day it was saved, and its follow-up comes after it",
+         QStringLiteral("FROM STATION..tbNurseHomeCarePlan X WHERE X.OrderDate IS NULL OR X.DocDate IS NULL "
+                        "OR date(X.OrderDate) <> date(ISNULL(X.UpdatedDate, X.EntryDate)) OR X.DocDate <= ISNULL(X.UpdatedDate, X.EntryDate)")},
+        {"a heart-station reading's time lies between its examination and its result",
+         readingTimes + QStringLiteral("X.Reading < X.Taken OR X.Reading > X.Resulted")},
+        {"the ear care center (HC) serves the ears and the eye care center (EC) the eyes",
+         QStringLiteral("FROM (SELECT OtherRevenueID AS IDNum, OtherSectionID AS Dept, UPPER(OtherRevenue) || ' ' AS Item "
+                        "      FROM BUILD_FILE..tbCoOtherRevenue "
+                        "      UNION ALL SELECT RevenueID, RevenueID, UPPER(ItemName) || ' ' FROM BUILD_FILE..tbCoRevenueCode "
+                        "      UNION ALL SELECT RevenueID, RevenueID, UPPER(ItemName) || ' ' FROM STATION..OtherExams) X WHERE ")
+             + QStringLiteral("(X.Dept = 'HC' AND ") + holds("X.Item", {"EYE", "VISUAL", "TONOMETRY", "FUNDOSCOPY"})
+             + QStringLiteral(") OR (X.Dept = 'EC' AND ") + holds("X.Item", {"EAR ", "AUDIOMETRY"}) + u')'},
+    };
+    // A reading speaks of the part examined: an examination of these names reads none of these words.
+    struct Foreign {
+        std::vector<const char *> exams, words;
+    };
+    struct Reading {
+        const char *name;
+        std::vector<Foreign> foreign;
+    };
+    const Reading readingRules[] = {
+        {"a spine's reading speaks of no head", {{{"SPINE"}, {"INTRACRANIAL", "BASAL GANGLIA", "WHITE MATTER"}}}},
+        {"a head's reading speaks of no spine", {{{"BRAIN", "CRANIAL"}, {"L4-L5", "THECAL", "LUMBAR"}}}},
+        {"a nuclear scan reads of the organ scanned",
+         {{{"THYROID SCAN"}, {"OSSEOUS", "KIDNEY"}}, {{"BONE SCAN"}, {"THYROID", "KIDNEY"}}, {{"RENAL SCAN"}, {"THYROID", "OSSEOUS"}}}},
+        {"a blood gas reads as blood gases", {{{"BLOOD GAS"}, {"SPIROMETRY", "VENTILATORY"}}}},
+        {"a spirometry reads as a spirometry", {{{"SPIROMETRY"}, {"ACIDOSIS", "HYPOXEMIA"}}}},
+        {"an ECG or a treadmill test reads as no echocardiogram",
+         {{{"ECG", "TREADMILL"}, {"EJECTION FRACTION", "VENTRICULAR DIMENSIONS", "HYPOKINESIA"}}}},
+    };
+    for (const Reading &r : readingRules) {
+        QStringList any;
+        for (const Foreign &f : r.foreign)
+            any << holds("X.Exam", f.exams) + QStringLiteral(" AND ") + holds("X.Reading", f.words);
+        rules.push_back({r.name, readings + u'(' + any.join(QStringLiteral(" OR ")) + u')'});
+    }
+
+    for (const Rule &rule : rules) {
+        const db::Recordset broken = cn.execute(QStringLiteral("SELECT COUNT(*), MIN(X.IDNum) ") + rule.breaks);
+        EXPECT_EQ(broken.value(0).toInt(), 0) << rule.name << ", for instance " << broken.at(0, 1).toString().toStdString();
+    }
+    // The rules have rows to judge: results billed, readings timed, a follow-up planned.
+    for (const char *some : {"SELECT COUNT(*) FROM STATION..tbHSECGReading", "SELECT COUNT(*) FROM STATION..tbHSPulmoReading",
+                             "SELECT COUNT(*) FROM STATION..tbNurseHomeCarePlan", "SELECT COUNT(*) FROM RADIOLOGY..tbMRIResult",
+                             "SELECT COUNT(*) FROM RADIOLOGY..tbNucResult", "SELECT COUNT(*) FROM STATION..tbNeuroResult"})
+        EXPECT_GT(cn.execute(QLatin1String(some)).value(0).toInt(), 0) << some;
 }
 
 } // namespace

@@ -192,7 +192,8 @@ const Work MultiFileSave{
     },
 };
 
-const QDateTime Later(QDate::currentDate().addYears(1), QTime(12, 0));
+// The clock the demo's move below runs at; its mark is set two days before.
+const QDateTime MoveClock(QDate::currentDate().addYears(1), QTime(12, 0));
 
 // A date of each database that has any, and the demo's mark.
 QStringList datesOfEveryFile(db::EmbeddedConnection &cn)
@@ -226,9 +227,9 @@ QStringList datesOfEveryFile(db::EmbeddedConnection &cn)
 const Work DemoMove{
     "the demo's move",
     [](const QString &folder) {
-        db::ServerClock::setFixed(Later);
+        db::ServerClock::setFixed(MoveClock);
         open(folder)->execute(QStringLiteral("INSERT INTO CaretideInfo (Key, Value) VALUES ('MadeOn', ?)"),
-                              {Later.date().addDays(-2).toString(Qt::ISODate)});
+                              {MoveClock.date().addDays(-2).toString(Qt::ISODate)});
     },
     [](db::EmbeddedConnection &cn) { moveDemoToToday(cn, [](const QString &) {}); },
     datesOfEveryFile,

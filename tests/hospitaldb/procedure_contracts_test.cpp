@@ -15,9 +15,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace caretide {
@@ -205,6 +207,46 @@ TEST(ProcedureContracts, TheValuesOfACallAreCountedInTheCode)
         const std::vector<test::ProcedureCall> calls = test::callsIn(QStringLiteral("case.cpp"), QString::fromUtf8(c.cpp));
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].argumentCount, c.count);
+    }
+}
+
+// The tests hold the running program to the table by watching every call and every read of a result (the
+// test support turns the watch on for each test): a test whose code breaks the table fails, naming it,
+// rather than passing unwatched. A server's result may carry more columns than the table gives, as the
+// hand-made result below does; the others come from the test hospital's own procedures.
+TEST(ProcedureContracts, TheWatchFailsATestThatCallsOrReadsWhatTheTableDoesNotGive)
+{
+    hospitaldb::registerNativeProcedures();
+    test::TestDatabase db;
+    db::EmbeddedConnection &cn = db.connection();
+    db::Recordset verified({QStringLiteral("Amount"), QStringLiteral("Discount")}, {{100, 5}});
+    verified.setSource(QStringLiteral("STATION..sp_VerifyNurse_Charges"));
+    const db::Recordset confined = cn.call(QStringLiteral("STATION..sp_Validate_Patient"), {QStringLiteral("MED2"), QStringLiteral("260002")});
+    ASSERT_FALSE(confined.eof()) << "the test hospital's admission 260002 is confined at MED2";
+    const auto calling = [&](const char *procedure, const QVariantList &args) {
+        try {
+            cn.call(QLatin1String(procedure), args);
+        } catch (const db::DbError &) {
+            // the embedded database refuses it as the server would; the watch has spoken first
+        }
+    };
+    const struct {
+        const char *name;
+        std::function<void()> wrong;
+        const char *failure;
+    } cases[] = {
+        {"a column the server returns beyond the table's, read by name", [&] { verified.value(QStringLiteral("Discount")); },
+         "reads the column Discount of STATION..sp_VerifyNurse_Charges, which the table does not give"},
+        {"a named column, read by its place", [&] { verified.value(0); }, "reads column 0 of STATION..sp_VerifyNurse_Charges by its place"},
+        {"any column of a procedure that answers only with rows", [&] { confined.value(0); }, "whose columns the table does not give"},
+        {"a procedure the table does not hold", [&] { calling("STATION..sp_Nurse_NoSuchProcedure", {}); },
+         "which the table of the hospital's procedures does not hold"},
+        {"a call with fewer values than the table gives", [&] { calling("STATION..sp_Validate_Patient", {QStringLiteral("MED2")}); },
+         "calls STATION..sp_Validate_Patient with 1 values"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NONFATAL_FAILURE(c.wrong(), c.failure);
     }
 }
 

@@ -280,7 +280,7 @@ const std::map<QString, Case> &cases()
         {QStringLiteral("CT and heart station in cash"),
          {AT_MED2 OKEY_CASH("OkeyCT") OKEY_CASH("OkeyHS"),
           plus(requestGates({{"CT", nullptr}, {"HS", nullptr}}), onCredit("CT", &A::OkeyCT, false), onCredit("HS", &A::OkeyHS, false))}},
-        {QStringLiteral("MRI, Centre for Women and EENT in cash"),
+        {QStringLiteral("MRI, Centre for Women and eye care in cash"),
          {AT_MED2 OKEY_CASH("okeymri") OKEY_CASH("okeymammo")
                   " AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatientCashBasis WHERE IDNum = ? AND RevenueID = 'EC')",
           plus(requestGates({{"MR", nullptr}, {"WC", nullptr}, {"EC", nullptr}}), patientFlagInCash("okeymri"),

@@ -173,8 +173,10 @@ TEST_F(MainWindowTest, AStatementThatFailsHalfwayIsShownAndLeavesTheHeaderEmpty)
     test::click(main, QStringLiteral("cmdMenu(12)"));
     clock.advance(1);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("Run-time error"))) << messages.last().prompt.toStdString();
-    EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("tbCoDiet")));
+    EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("The chart of admission 260004 was not opened: the patient's "
+                                                                 "records could not be read or saved")))
+        << messages.last().prompt.toStdString();
+    EXPECT_TRUE(messages.last().prompt.contains(QStringLiteral("tbCoDiet"))); // for the hospital's IT staff
     EXPECT_EQ(main.txtId->Text(), QString());
     EXPECT_EQ(main.txtPatient->Text(), QStringLiteral(" ")); // never Dela Cruz under 260004
     EXPECT_EQ(main.txtRoom->Text(), QString());
@@ -233,17 +235,17 @@ TEST_F(MainWindowTest, EachClearanceFlagGatesItsDepartment)
     }
 }
 
+// Without validation of clinical assessments the gating switches only button 10; the lists stand as every
+// load sets them first, so one patient's cash basis never stays on the next patient's list.
 TEST_F(MainWindowTest, WithoutValidationOfClinicalAssessmentsOnlyItsButtonIsSwitched)
 {
+    openChart(QStringLiteral("260002")); // on cash basis for the laboratory
+    ASSERT_FALSE(main.lstListLaboratory->isEnabled());
     db.build().setHospitalInfo(QStringLiteral("IsAllowClinicalAssessmentWithoutValidation"), 1);
-    blnSkipPatientList = true;
-    main.Load();
-    main.lstListLaboratory->setEnabled(false);
     main.ctrMenu1->cmdMenuEnable(10, false);
-    listChooses(QStringLiteral("260001")); // every department cleared
-    main.Timer1->setEnabled(true);
-    clock.advance(1);
-    EXPECT_FALSE(main.lstListLaboratory->isEnabled());
+    chooseAnotherPatient(QStringLiteral("260001")); // every department cleared
+    ASSERT_EQ(loadedChart().idNum, QStringLiteral("260001"));
+    EXPECT_TRUE(main.lstListLaboratory->isEnabled());
     EXPECT_TRUE(main.ctrMenu1->cmdMenu[10]->isEnabled());
 }
 

@@ -208,7 +208,7 @@ TEST_P(ExitStation, OffersTheOrdersThenAsksAndLeavesOnlyOnYes)
 
     test::click(main, QStringLiteral("cmdMenu(13)"));
 
-    const QStringList prompts = messages.prompts();
+    const auto prompts = messages.prompts();
     EXPECT_EQ(prompts.contains(QStringLiteral("No data to save! Please enter your requests.")), c.sendOrders);
     EXPECT_EQ(prompts.last(), QStringLiteral("Do you want to Exit?"));
     EXPECT_EQ(messages.last().icon(), vbQuestion);

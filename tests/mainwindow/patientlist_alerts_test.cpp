@@ -219,7 +219,7 @@ TEST_F(PatientListAlerts, TheCharacterAnnouncesPatientsReadyForTwentyMinutes)
         EXPECT_TRUE(genie()->Visible());
         EXPECT_EQ(genie()->Position(), QPoint(650, 450));
         EXPECT_EQ(genie()->Animation(), QStringLiteral("announce"));
-        EXPECT_EQ(requests().first(), QStringLiteral("Play announce"));
+        EXPECT_EQ(requests().value(0), QStringLiteral("Play announce"));
         clock.advance(controls::AgentCharacter::AnimationTime);
         EXPECT_TRUE(genie()->BalloonVisible());
         EXPECT_EQ(genie()->BalloonText(), QStringLiteral("There are available patients ready to be discharged!"));

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("Medical Ward - 2nd Floor - Diet List"), QStringLiteral("Santos, Ana Mendoza"),
                     QStringLiteral("Patients confined: 3")}},
         ReportCase{"CensusByStation", 1, false, false, "", "Census Report by Station", {QStringLiteral("01/10/2026")},
-                   {QStringLiteral("Census as of January 10, 2026"), QStringLiteral("Medical Ward - 2nd Floor"),
+                   {QStringLiteral("Census as of 01/10/2026"), QStringLiteral("Medical Ward - 2nd Floor"),
                     QStringLiteral("Bautista, Pedro Garcia"), QStringLiteral("Patients confined: 3")}},
         ReportCase{"DischargesOfTheDay", 2, false, false, "", "Discharged List", {Ward, Company, Address},
                    {QStringLiteral("Santos, Ana Mendoza"), QStringLiteral("Patients discharged: 1")}},
@@ -360,7 +360,8 @@ TEST_F(StationReports, TheHiddenReportLabelsRunTheirOwnVariants)
         QStringList values;
     };
     QString caption;
-    services().userRights(QStringLiteral("1001"), QStringLiteral("|1")); // the labels ask for no right
+    // The income report asks its right by every road, these labels too.
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1|18"));
     const LabelCase cases[] = {{4, {QStringLiteral("260002"), QStringLiteral("-")}},
                                {8, Period + QStringList{QStringLiteral("MED2"), QStringLiteral("-")}}};
     for (const LabelCase &c : cases) {

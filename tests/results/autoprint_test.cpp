@@ -178,7 +178,8 @@ TEST_F(VerifiedResults, ATaggedPrintIsMarkedOnlyWhenItPrinted)
         test::click(w, QStringLiteral("cmdPrint"));
         EXPECT_FALSE(printed(first));
         EXPECT_FALSE(w.cmdPrint->isEnabled());
-        EXPECT_FALSE(messages.shown().empty()) << "the failure is told";
+        EXPECT_EQ(messages.prompts(), QStringList{reports::noPrinterMessage()}) << "told as the report viewer tells it";
+        EXPECT_EQ(messages.last().icon(), vbExclamation);
 
         // Printed: marked, and gone from the list at the reload.
         printer.noPrinter = false;
@@ -396,7 +397,7 @@ TEST_F(VerifiedResults, AWalkPrintsInOrderAndStopsAtAFailureLeavingTheRestUnmark
         ASSERT_EQ(labels.size(), 4) << "the fourth row fails";
         EXPECT_EQ(labels[0], QStringLiteral("Printing :  Reyes, Maria Lopez's CT BRAIN PLAIN result."));
         EXPECT_TRUE(w.lblCT->isHidden() && w.pbarCT->isHidden());
-        EXPECT_TRUE(messages.prompts().last().startsWith(QStringLiteral("Printing stopped: ")));
+        EXPECT_EQ(messages.prompts().last(), reports::noPrinterMessage()) << "told once, as the report viewer tells it";
         // The rest stays listed, and a second walk starts its bar again.
         EXPECT_EQ(w.mshflexRadiology[1]->Rows(), 3);
         printer.printsBeforeFailing = 1000;

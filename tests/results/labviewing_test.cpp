@@ -160,10 +160,13 @@ TEST_F(LabViewing, ThePrintModesPrintOnlyWhatTheyMayAndSayWhenTheyCouldNot)
     EXPECT_FALSE(objAssayWindow->Printed());
     EXPECT_EQ(printer.printouts().size(), 1u);
 
-    // No printer: the call fails and nothing counts as printed.
+    // No printer: the nurse is told, as the report viewer tells her, and nothing counts as printed.
     printer.noPrinter = true;
-    EXPECT_THROW(viewer(QStringLiteral("CS100"), QStringLiteral("LB100"), true, 1).Show_Results(), Error);
+    EXPECT_TRUE(viewer(QStringLiteral("CS100"), QStringLiteral("LB100"), true, 1).Show_Results());
     EXPECT_FALSE(objAssayWindow->Printed());
+    EXPECT_EQ(messages.prompts(), QStringList{reports::noPrinterMessage()});
+    EXPECT_EQ(messages.last().icon(), vbExclamation);
+    messages.clear();
 
     // ViewMode 0 shows without printing, AutoPrint or not; its Print button prints.
     printer.noPrinter = false;
@@ -371,7 +374,8 @@ TEST_F(LabViewing, TheValidatingClientLogsEveryViewThatHappened)
 
 // ---- The printouts of the sub-tab ----
 
-// The tabular print of a long stay runs over pages; each page names the patient, as each is read alone.
+// The tabular print of a long stay runs over pages; each page names the patient as every paper names
+// one ("last, first middle"), as each is read alone, and the section its results run on under.
 TEST_F(LabViewing, TheTabularPrintNamesThePatientOnEveryPage)
 {
     hospitaldb::ChartBuilder chart(db.connection());
@@ -390,9 +394,17 @@ TEST_F(LabViewing, TheTabularPrintNamesThePatientOnEveryPage)
     test::click(main, QStringLiteral("cmdPrintTab"));
     const QStringList pages = printed.split(u'\f', Qt::SkipEmptyParts);
     EXPECT_GT(pages.size(), 1);
-    for (const QString &page : pages)
-        for (const QString &text : {QStringLiteral("Patient: ") + Trim(strPatientName), QStringLiteral("Hospital #: 1000002")})
+    const QString section = textOf(db.connection().execute(QStringLiteral(
+        "SELECT S.SectionName FROM BUILD_FILE..tbCoLabExam E JOIN BUILD_FILE..tbCoLabSection S ON S.SectionID = E.LabSectionID "
+        "WHERE E.LabexamID = 'L010'")).value(0));
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QString &page = pages[p];
+        for (const QString &text : {QStringLiteral("Patient: ") + loadedChart().patient, QStringLiteral("Hospital #: 1000002"),
+                                    p == 0 ? section : section + QStringLiteral(" (continued)")})
             EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n" << page.toStdString();
+        EXPECT_FALSE(page.contains(Trim(strPatientName))) << page.toStdString();
+    }
 }
 
 TEST_F(LabViewing, TheTableThePrintoutsAndTheGraph)
@@ -481,7 +493,7 @@ TEST_F(LabViewing, TheTableThePrintoutsAndTheGraph)
     viewerShows(history);
     main.cmdViewHistory_Click();
     EXPECT_EQ(history.caption, QStringLiteral("LABORATORY RESULT VIEWING HISTORY"));
-    for (const char *shown : {"LABORATORY RESULT VIEWING HISTORY", "CS100", "LB100", "Per exam", "WARD-PC", "01/10/2026 02:25:30 PM"})
+    for (const char *shown : {"LABORATORY RESULT VIEWING HISTORY", "CS100", "LB100", "Per exam", "WARD-PC", "01/10/2026 02:25 PM"})
         EXPECT_TRUE(history.text.contains(QLatin1String(shown))) << shown;
 }
 

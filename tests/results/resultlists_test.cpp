@@ -431,8 +431,7 @@ struct RefreshCase {
     const char *button;
     int subTab;
     controls::FlexGrid *frmFinal::*grid;
-    int seedCase;        // the list case whose rows appear
-    bool setsPrintRight; // the radiology buttons set the viewer's print permission first
+    int seedCase; // the list case whose rows appear
 };
 void PrintTo(const RefreshCase &c, std::ostream *os) { *os << c.button; }
 
@@ -445,23 +444,21 @@ TEST_P(Refresh, ReloadsTheList)
     main.tabSSTab2->setTab(c.subTab);
     listCases[c.seedCase].seed(db.connection());
     services().userRights(QStringLiteral("1001"), QStringLiteral("|1|10"));
-    blnEnablePrint = true;
     test::click(main, QLatin1String(c.button));
     EXPECT_EQ(gridOf(c.grid).Rows(), 3);
-    EXPECT_EQ(blnEnablePrint, !c.setsPrintRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, Refresh,
-    ::testing::Values(RefreshCase{"cmdResultX(0)", 0, &frmFinal::mshflexXray, 0, true},
-                      RefreshCase{"cmdResultU(0)", 1, &frmFinal::mshflexUltra, 1, true},
-                      RefreshCase{"cmdCTExit(0)", 2, &frmFinal::mshflexCT, 2, true},
-                      RefreshCase{"cmdMRIResult(0)", 9, &frmFinal::MSHFlexMRI, 3, true},
-                      RefreshCase{"cmdNuclear(0)", 6, &frmFinal::mshflexNuclear, 4, false},
-                      RefreshCase{"cmdPulmo(0)", 7, &frmFinal::mshflexPulmo, 5, false},
-                      RefreshCase{"cmdPT", 5, &frmFinal::mshflexPT, 7, false},
-                      RefreshCase{"cmdNeuro(0)", 8, &frmFinal::mshflexNeuro, 8, false},
-                      RefreshCase{"cmdExitResultL(1)", 3, &frmFinal::mshflexLab, 9, false}),
+    ::testing::Values(RefreshCase{"cmdResultX(0)", 0, &frmFinal::mshflexXray, 0},
+                      RefreshCase{"cmdResultU(0)", 1, &frmFinal::mshflexUltra, 1},
+                      RefreshCase{"cmdCTExit(0)", 2, &frmFinal::mshflexCT, 2},
+                      RefreshCase{"cmdMRIResult(0)", 9, &frmFinal::MSHFlexMRI, 3},
+                      RefreshCase{"cmdNuclear(0)", 6, &frmFinal::mshflexNuclear, 4},
+                      RefreshCase{"cmdPulmo(0)", 7, &frmFinal::mshflexPulmo, 5},
+                      RefreshCase{"cmdPT", 5, &frmFinal::mshflexPT, 7},
+                      RefreshCase{"cmdNeuro(0)", 8, &frmFinal::mshflexNeuro, 8},
+                      RefreshCase{"cmdExitResultL(1)", 3, &frmFinal::mshflexLab, 9}),
     [](const auto &info) {
         std::string name = info.param.button;
         std::erase_if(name, [](char ch) { return ch == '(' || ch == ')'; });

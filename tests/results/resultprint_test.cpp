@@ -15,6 +15,7 @@
 #include "support/ReportTesting.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace caretide {
@@ -41,6 +42,7 @@ protected:
             v.file = QFileInfo(QString(objReport->reportTemplate().path).replace(u'\\', u'/')).fileName();
             for (int i = 0; i < objReport->main().parameterCount(); ++i)
                 v.values << objReport->main().parameterValue(i).toString();
+            v.printOffered = !static_cast<frmReportViewer &>(f).CRViewer1->printButton()->isHidden();
             if (printViewed) {
                 static_cast<frmReportViewer &>(f).CRViewer1->printButton()->click();
                 v.text = printer.lastText();
@@ -55,6 +57,7 @@ protected:
         QString file;
         QStringList values;
         QString text; // read back from the PDF printed
+        bool printOffered = false;
     };
 
     hospitaldb::ResultsBuilder results() { return hospitaldb::ResultsBuilder(db.connection()); }
@@ -270,14 +273,25 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
                                        QStringLiteral("D0001"), QString(), QStringLiteral("X9")}));
         const char *sections[] = {"X-RAY SECTION", "ULTRASOUND SECTION", "C.T. SCAN SECTION"};
         const char *captions[] = {"Xray Result", "ULTRASOUND Result", "CTSCAN Result"};
+        // The paper names the department's own number and reader.
+        const char *numbers[] = {"X-ray No.: XR-100", "Ultrasound No.: XR-100", "CT Scan No.: XR-100"};
+        const char *readers[] = {"Radiologist", "Sonologist", "Radiologist"};
+        EXPECT_TRUE(v.text.contains(QLatin1String(numbers[GetParam().subTab]))) << v.text.toStdString();
+        EXPECT_TRUE(v.text.contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\n").arg(QLatin1String(readers[GetParam().subTab])))))
+            << v.text.toStdString();
+        if (GetParam().subTab != 0) {
+            EXPECT_FALSE(v.text.contains(QStringLiteral("X-ray"))) << v.text.toStdString();
+        }
         EXPECT_EQ(v.file, QStringLiteral("RadioResult.Rpt"));
         EXPECT_EQ(v.caption, QLatin1String(captions[GetParam().subTab]));
         EXPECT_EQ(v.values, (QStringList{QLatin1String(sections[GetParam().subTab]), HospitalInfo.Company.trimmed(),
                                          HospitalInfo.Address1.trimmed(), QStringLiteral("1001"), QStringLiteral("260002")}));
     }
-    // The report prints what the station wrote, apostrophes and all. The MRI print data carries fixed
-    // texts where the telephone line and the remarks go: its report prints the result's own.
+    // The report prints what the station wrote, apostrophes and all, the grid's date in the papers' form.
+    // The MRI print data carries fixed texts where the telephone line and the remarks go: its report
+    // prints the result's own.
     for (const QString &text : {QStringLiteral("O'Brien, Ma. Luz"), QStringLiteral("There's no effusion."), address, remarks,
+                                QStringLiteral("Date: 01/08/2026 09:00 AM"),
                                 mri() ? QStringLiteral("Tel. No.: Local 2156") : QStringLiteral("Local 2150"),
                                 mri() ? QStringLiteral("Encoded by: Dizon, Marites") : QStringLiteral("O'Brien")})
         EXPECT_TRUE(v.text.contains(text)) << text.toStdString() << "\n" << v.text.toStdString();
@@ -301,6 +315,20 @@ TEST_F(ResultPrinting, TheMRIReportLeavesOutWhatTheResultLacks)
     EXPECT_TRUE(text.contains(QStringLiteral("RADIOLOGIST (D0001)"))) << text.toStdString();
     for (const char *caption : {"Tel. No.", "TELNO", "Remarks", "VERIFIER", "Encoded by"})
         EXPECT_FALSE(text.contains(QLatin1String(caption))) << caption << "\n" << text.toStdString();
+}
+
+// A radiology result's paper asks right 16: without it the viewer offers no printing, and a press prints nothing.
+TEST_P(Radiology, WithoutThePrintRightTheReportOffersNoPrinting)
+{
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1|10"));
+    seed();
+    openResults(QStringLiteral("260002"), GetParam().subTab);
+    test::clickCell(grid(), 1, 1);
+    printViewed = true;
+    test::click(main, GetParam().view(main));
+    ASSERT_EQ(viewed.size(), 1u);
+    EXPECT_FALSE(viewed[0].printOffered);
+    EXPECT_TRUE(printer.printouts().empty());
 }
 
 TEST_P(Radiology, ViewIsOfferedOnlyForAResultChosenSinceTheLastLoad)
@@ -449,6 +477,17 @@ protected:
                                                "VALUES ('HS200', '09:15 AM', '162 cm', 'Mild restriction')"));
     }
 
+    // A fresh list holding the case's two results, the one to view (row 2) chosen.
+    void chooseCase(const HeartCase &c)
+    {
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbHSResult"));
+        seed(c.letter, c.echo, c.firstReader, c.selectedReader);
+        HospitalInfo.Clientname = QLatin1String(c.client);
+        viewed.clear();
+        test::click(main, QStringLiteral("cmdExitResultE(2)")); // Refresh
+        test::clickCell(*main.mshflexHeart, 2, 1);
+    }
+
     QStringList expectedValues(const std::vector<const char *> &codes)
     {
         QStringList values;
@@ -475,13 +514,7 @@ TEST_F(HeartStation, ViewPrintsTheResultByItsLetter)
     openResults(QStringLiteral("260002"), 4);
     for (const HeartCase &c : heartCases) {
         SCOPED_TRACE(c.name);
-        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbHSResult"));
-        seed(c.letter, c.echo, c.firstReader, c.selectedReader);
-        HospitalInfo.Clientname = QLatin1String(c.client);
-        viewed.clear();
-        test::click(main, QStringLiteral("cmdExitResultE(2)")); // Refresh
-
-        test::clickCell(*main.mshflexHeart, 2, 1);
+        chooseCase(c);
         EXPECT_EQ(main.lblHEart[6]->Caption(), QStringLiteral("HS200"));
         EXPECT_EQ(main.lblHEart[10]->Caption(), QStringLiteral("Villanueva, Ramon Cruz"));
         ASSERT_TRUE(main.cmdExitResultE[1]->isEnabled());
@@ -496,6 +529,23 @@ TEST_F(HeartStation, ViewPrintsTheResultByItsLetter)
             EXPECT_EQ(viewed[i].values, expectedValues(c.values[i]));
         }
     }
+}
+
+// Every heart-station paper is a result's: without right 16 none offers printing.
+TEST_F(HeartStation, WithoutThePrintRightNoPaperOffersPrinting)
+{
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1|10"));
+    openResults(QStringLiteral("260002"), 4);
+    printViewed = true;
+    for (const HeartCase &c : heartCases) {
+        SCOPED_TRACE(c.name);
+        chooseCase(c);
+        test::click(main, QStringLiteral("cmdExitResultE(1)"));
+        ASSERT_EQ(viewed.size(), c.reports.size());
+        for (const Viewed &v : viewed)
+            EXPECT_FALSE(v.printOffered) << v.file.toStdString();
+    }
+    EXPECT_TRUE(printer.printouts().empty());
 }
 
 TEST_F(HeartStation, APackagePrintsItsExaminationsOneAfterAnother)
@@ -578,28 +628,39 @@ TEST_F(HeartStation, ADoubleClickHandsTheECGOrPulmonaryReportRowOver)
     EXPECT_TRUE(viewed.empty());
 }
 
-// The heart station's reading form prints an ECG with its readings and a pulmonary function test with
-// its own, each with the result's interpretation once.
+// The heart station's reading form prints an ECG with its readings and the time they were read, and a
+// pulmonary function test with its own, each with the result's interpretation once. A dobutamine stress
+// echocardiography prints its reading once under its own title, then the ECG monitored during the test.
 TEST_F(HeartStation, TheReadingFormPrintsAnECGOrAPulmonaryFunctionTestWithItsOwnReading)
 {
     readResults();
+    results().heartStationResult({QStringLiteral("HS400"), QStringLiteral("260002"), QStringLiteral("H002"), at(9, 10), at(9, 14),
+                                  QStringLiteral("STRESS"), QStringLiteral("D0001"), QStringLiteral("D0002"), QString(), QStringLiteral("N"),
+                                  QString(), QStringLiteral("No inducible ischemia at peak dobutamine dose.")});
     struct Case {
         const char *request;
         QStringList shown, notShown;
         QString interpretation;
+        size_t papers = 1;
     };
     const Case cases[] = {
         {"HS300",
-         {QStringLiteral("ECG Examination"), QStringLiteral("Rhythm: Sinus"), QStringLiteral("QT interval: 0.38"),
-          QStringLiteral("Blood pressure: 120/80")},
+         {QStringLiteral("ECG Examination"), QStringLiteral("Time of reading: 08:30 AM"), QStringLiteral("Rhythm: Sinus"),
+          QStringLiteral("QT interval: 0.38"), QStringLiteral("Blood pressure: 120/80")},
          {QStringLiteral("Pulmonary Function Test"), QStringLiteral("Time of test"), QStringLiteral("Height:"),
           QStringLiteral("Patient's ECG is normal")},
          QStringLiteral("Normal sinus rhythm. Normal ECG.")},
         {"HS200",
          {QStringLiteral("Pulmonary Function Test"), QStringLiteral("Time of test: 09:15 AM"), QStringLiteral("Height: 162 cm"),
           QStringLiteral("Result: Mild restriction")},
-         {QStringLiteral("Rhythm:"), QStringLiteral("Blood pressure:"), QStringLiteral("ECG Examination")},
+         {QStringLiteral("Rhythm:"), QStringLiteral("Blood pressure:"), QStringLiteral("ECG Examination"), QStringLiteral("Time of reading")},
          QStringLiteral("Mild restrictive pattern.")},
+        {"HS400",
+         {QStringLiteral("Dobutamine Stress Echocardiography"), QStringLiteral("ECG Monitoring"),
+          QStringLiteral("No ECG reading was recorded during the test.")},
+         {QStringLiteral("Treadmill Examination")},
+         QStringLiteral("No inducible ischemia at peak dobutamine dose."),
+         2},
     };
     openResults(QStringLiteral("260002"), 4);
     printViewed = true;
@@ -611,8 +672,10 @@ TEST_F(HeartStation, TheReadingFormPrintsAnECGOrAPulmonaryFunctionTestWithItsOwn
             ++row;
         test::clickCell(*main.mshflexHeart, row, 1);
         test::click(main, QStringLiteral("cmdExitResultE(1)"));
-        ASSERT_EQ(viewed.size(), 1u);
-        const QString text = viewed.front().text.simplified();
+        ASSERT_EQ(viewed.size(), c.papers);
+        QString text;
+        for (const Viewed &v : viewed)
+            text += v.text.simplified() + u' ';
         for (const QString &shown : c.shown)
             EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
         for (const QString &absent : c.notShown)
@@ -722,7 +785,10 @@ TEST_F(ResultPrinting, EveryHeartStationTemplatePrintsItsResult)
         Open_Report(programFolder() + QStringLiteral("\\Reports\\") + file, values);
         Show_Report(false, QStringLiteral("Heart Station"), true);
         const QString text = printer.lastText();
-        EXPECT_TRUE(text.contains(QStringLiteral("The patient's heart is normal."))) << text.toStdString();
+        // The stress test's second paper gives the ECG monitored during it, not the reading again.
+        const QString reading = file == u"dobustresstest2.rpt" ? QStringLiteral("No ECG reading was recorded during the test.")
+                                                               : QStringLiteral("The patient's heart is normal.");
+        EXPECT_TRUE(text.contains(reading)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("HS200")));
     }
 }

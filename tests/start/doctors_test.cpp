@@ -300,6 +300,7 @@ TEST_F(Doctors, DoctorsChangedAtAnotherTerminalMeanwhileAreNotWrittenOver)
                                                    QStringLiteral("Successfully updated doctors!")}));
         EXPECT_EQ(shown.value(c.slot), QLatin1String(c.shown)) << "read anew";
         EXPECT_EQ(shown.value(1), QString()) << "what the nurse typed gives way";
+        ASSERT_EQ(theirs.size(), 10) << "the doctors stored after the other terminal's change";
         theirs[1] = QStringLiteral("D0003");
         EXPECT_EQ(saved(QStringLiteral("260004")), theirs);
         other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDr2 = NULL, AttendingDr5 = NULL, ReferringDr = NULL, "

@@ -1,7 +1,10 @@
+#include "hospitaldb/demo/StationServicesRows.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/DbError.h"
+#include "platform/db/EmbeddedConnection.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
+#include "platform/reports/ReportTemplate.h"
 #include "platform/reports/ReportViewer.h"
 #include "start/HospitalInfo.h"
 #include "start/ReportOutput.h"
@@ -225,10 +228,14 @@ void PrintTo(const ViewerCase &c, std::ostream *os) { *os << c.name; }
 
 class ViewerSwitches : public ReportOutput, public ::testing::WithParamInterface<ViewerCase> {};
 
+// A result's paper (the station list under a result's file name) for a nurse with or without right 16.
 TEST_P(ViewerSwitches, FollowThePrintRightAndTheCaller)
 {
-    blnEnablePrint = GetParam().enablePrint;
-    openStationList();
+    hospitaldb::StationServicesBuilder(db.connection())
+        .userRights(QStringLiteral("1001"), GetParam().enablePrint ? QStringLiteral("|10|16") : QStringLiteral("|10"));
+    const QString result = dir.filePath(QStringLiteral("RadioResult.Rpt"));
+    ASSERT_TRUE(QFile::copy(reports::resolveTemplatePath(programFolder() + listTemplate), result));
+    Open_Report(result, {QStringLiteral("MED2"), QStringLiteral("Nurse Joy")});
     drivers.once(QStringLiteral("frmReportViewer"), [&](forms::Form &f) {
         auto &viewer = static_cast<frmReportViewer &>(f);
         reports::ReportViewer *v = viewer.CRViewer1;
@@ -244,9 +251,10 @@ TEST_P(ViewerSwitches, FollowThePrintRightAndTheCaller)
         EXPECT_EQ(v->groupTree()->isEnabled(), GetParam().groupTree);
         EXPECT_EQ(v->groupTree()->topLevelItemCount(), 2);
         // Without the print right the button prints by no road: not by its own click, not by an
-        // assistive tool's press.
+        // assistive tool's press (whose work runs once the call has answered, while the viewer is open).
         v->printButton()->click();
         QAccessible::queryAccessibleInterface(v->printButton())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        test::pumpEvents();
         f.Unload();
     });
     Show_Report(GetParam().groupTree, QStringLiteral("Census"), false);

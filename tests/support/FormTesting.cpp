@@ -30,9 +30,9 @@ ScriptedMessages::~ScriptedMessages()
     forms::setMessageBoxHandler(nullptr);
 }
 
-QStringList ScriptedMessages::prompts() const
+RecordedTexts ScriptedMessages::prompts() const
 {
-    QStringList list;
+    RecordedTexts list;
     for (const Box &b : m_shown)
         list << b.prompt;
     return list;

@@ -4,6 +4,7 @@
 #include "platform/forms/ModalSeam.h"
 #include "platform/forms/MsgBox.h"
 #include "support/QtPrinting.h"
+#include "support/Recorded.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,8 +41,8 @@ public:
     void answer(int result) { m_answers.push_back(result); }
     void answerInput(const QString &text) { m_inputs.push_back(text); }
 
-    const std::vector<Box> &shown() const { return m_shown; }
-    QStringList prompts() const;
+    const Recorded<Box> &shown() const { return m_shown; }
+    RecordedTexts prompts() const;
     const Box &last() const;
     void clear() { m_shown.clear(); }
 
@@ -51,7 +52,7 @@ public:
 private:
     std::deque<int> m_answers;
     std::deque<QString> m_inputs;
-    std::vector<Box> m_shown;
+    Recorded<Box> m_shown;
 };
 
 // Drivers for windows shown modally (see forms::ModalSeam). In every test a modal window without a

@@ -2,6 +2,7 @@
 
 #include "platform/controls/CommonDialog.h"
 #include "platform/reports/ReportPrinting.h"
+#include "support/Recorded.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,7 @@ public:
     ~PdfPrinter() override;
 
     bool noPrinter = false;
-    const std::vector<Printout> &printouts() const { return m_printouts; }
+    const Recorded<Printout> &printouts() const { return m_printouts; }
     // The text of the last printout, read back from its PDF.
     QString lastText() const;
 
@@ -37,7 +38,7 @@ public:
 private:
     Outcome print(const reports::LaidOutReport &report, bool direct);
     QTemporaryDir m_dir;
-    std::vector<Printout> m_printouts;
+    Recorded<Printout> m_printouts;
 };
 
 // Answers the common dialogs from a script: a file name, or a cancel. A dialog without an answer is
@@ -56,13 +57,13 @@ public:
 
     void choose(const QString &file) { m_answers.push_back(file); }
     void cancel() { m_answers.push_back(std::nullopt); }
-    const std::vector<Shown> &shown() const { return m_shown; }
+    const Recorded<Shown> &shown() const { return m_shown; }
 
     std::optional<QString> showSave(const controls::CommonDialog &dialog) override;
 
 private:
     std::deque<std::optional<QString>> m_answers;
-    std::vector<Shown> m_shown;
+    Recorded<Shown> m_shown;
 };
 
 // The text of a PDF file as pdftotext reads it (laid out as on the page, ligatures as their letters).

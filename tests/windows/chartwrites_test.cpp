@@ -11,6 +11,7 @@
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/ModalSeam.h"
 #include "requests/entry/OrderRow.h"
+#include "start/SharedLookups.h"
 #include "start/frmDoctors.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@ namespace {
 using forms::Form;
 
 const QString NoChart = QStringLiteral("No patient's chart is open. Choose the patient in the Patient List first.");
+const char *const NotFound = "The chart of admission 260004 was not opened: no admission of that number was found.";
+const char *const Unreadable = "The chart of admission 260004 was not opened: the patient's records could not be read or saved";
 
 class ChartWrites : public ChartTabTest {
 public:
@@ -38,6 +41,8 @@ protected:
         objAssayWindow = std::make_unique<AssayScope::AssayWindow>();
         objAssayWindow->setSQLConnection(&sharedConnection());
         services().userRights(QStringLiteral("1001"), QStringLiteral("|1|2|3|4|5|6|10|11|12|16|17|19"));
+        // A VIP, on cash basis for the laboratory and without a chief complaint: her chart marks the window.
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET VIP = 1 WHERE IDNum = '260002'"));
         openOnTab(QStringLiteral("260002"), 0);
     }
 
@@ -76,11 +81,13 @@ private:
 
 // ---- A chart that failed to load ----
 
-// How the chart chosen after 260002's fails to open: another station has changed it after the list was shown.
+// How the chart chosen after 260002's fails to open: another station has changed it after the list was
+// shown, or a step of the load meets a table it cannot read.
 struct FailedLoad {
     const char *name;
     const char *idNum;
     const char *elsewhere; // run at another terminal before the nurse chooses
+    const char *told;      // how the nurse's message begins
 };
 void PrintTo(const FailedLoad &f, std::ostream *os) { *os << f.name; }
 
@@ -140,13 +147,27 @@ class AfterAFailedLoad : public ChartWrites, public ::testing::WithParamInterfac
 TEST_P(AfterAFailedLoad, NothingIsWrittenForAnyoneAndTheNurseIsToldFirst)
 {
     const FailedLoad &f = GetParam();
+    // The chart left marks its caption, gating and blink (SetUp): none of them may outlive it.
+    ASSERT_TRUE(main.Caption().endsWith(QStringLiteral("( Patient is Tag As VIP PATIENT )")));
+    ASSERT_FALSE(main.lstListLaboratory->isEnabled());
+    ASSERT_TRUE(main.Timer2->Enabled());
+
     if (f.elsewhere)
         db.openAnother()->execute(QLatin1String(f.elsewhere));
     listChooses(QLatin1String(f.idNum));
     click(main, QStringLiteral("cmdMenu(12)"));
     clock.advance(1);
-    ASSERT_EQ(messages.shown().size(), 1u) << "the failed load is told";
+    ASSERT_EQ(messages.shown().size(), 1u) << "the failed load is told: " << messages.prompts().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.last().prompt.startsWith(QLatin1String(f.told))) << messages.last().prompt.toStdString();
     ASSERT_TRUE(loadedChart().idNum.isEmpty());
+    // No chart, and nothing of the one left nor of the one refused.
+    EXPECT_FALSE(main.tabSSTab1->isEnabled());
+    EXPECT_EQ(main.txtPatient->Text(), QStringLiteral(" "));
+    EXPECT_EQ(main.txtId->Text(), QString());
+    EXPECT_EQ(main.Caption(), stationCaption());
+    EXPECT_EQ(main.lblPhilhealth[1]->Caption(), QStringLiteral(" "));
+    EXPECT_FALSE(main.Timer2->Enabled());
+    EXPECT_TRUE(main.lstListLaboratory->isEnabledTo(main.tabSSTab1));
 
     const std::vector<Write> all = writes();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -165,10 +186,22 @@ TEST_P(AfterAFailedLoad, NothingIsWrittenForAnyoneAndTheNurseIsToldFirst)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AfterAFailedLoad,
-    ::testing::Values(FailedLoad{"unknown", "999999", nullptr},
-                      FailedLoad{"renumbered", "260004", "UPDATE PATIENT_DATA..tbPatient SET IDNum = '260004Z' WHERE IDNum = '260004'"},
-                      FailedLoad{"dischargedMeanwhile", "260004",
-                                 "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-10 08:00:00' WHERE IDNum = '260004'"}),
+    ::testing::Values(
+        FailedLoad{"unknown", "999999", nullptr, "The chart of admission 999999 was not opened: no admission of that number"},
+        FailedLoad{"renumbered", "260004", "UPDATE PATIENT_DATA..tbPatient SET IDNum = '260004Z' WHERE IDNum = '260004'", NotFound},
+        FailedLoad{"dischargedMeanwhile", "260004",
+                   "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-10 08:00:00' WHERE IDNum = '260004'",
+                   "The chart of admission 260004 was not opened: the patient was discharged"},
+        FailedLoad{"patientMasterGone", "260004", "UPDATE PATIENT_DATA..tbMaster SET HospNum = '1000004Z' WHERE HospNum = '1000004'",
+                   "The chart of admission 260004 was not opened: the patient's record (hospital number 1000004) was not found."},
+        // Each step of the load in turn meets a table it cannot read.
+        FailedLoad{"admission", "260004", "ALTER TABLE PATIENT_DATA..tbPatient2 RENAME TO tbPatient2Away", Unreadable},
+        FailedLoad{"diet", "260004", "ALTER TABLE BUILD_FILE..tbCoDiet RENAME TO tbCoDietAway", Unreadable},
+        FailedLoad{"requestStatusLists", "260004", "ALTER TABLE STATION..tbNurseAssessment RENAME TO tbAway", Unreadable},
+        FailedLoad{"packageAndVip", "260004", "ALTER TABLE BUILD_FILE..tbCoAdmPackage RENAME TO tbCoAdmPackageAway", Unreadable},
+        FailedLoad{"dischargeInstructionsPoll", "260004", "ALTER TABLE STATION..tbNurseDischargeInstructions RENAME TO tbAway", Unreadable},
+        FailedLoad{"roomTransferToConfirm", "260004", "ALTER TABLE PATIENT_DATA..tbRoom_Transfer_Communication RENAME TO tbAway",
+                   Unreadable}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- A window left open over a change of chart ----

@@ -411,16 +411,19 @@ TEST_F(EveryWindow, AWindowWhoseOpeningCannotReadOrWriteDoesNotOpen)
 
 // A window that runs its opening again (after a save, to show what is stored now) does it through
 // reopen(), which closes the window when that fails: Form_Load called by itself would leave it half-filled.
+// Every window is held to it, the main window too, whether it calls its own or another window's
+// (`main.Form_Load();`). Only the Form base runs openings; a derived window's opening may run its base's
+// (`frmPHEntry::Form_Load();`), which is part of the same opening.
 TEST_F(EveryWindow, AWindowRunsItsOpeningAgainOnlyThroughReopen)
 {
     const QString src = QStringLiteral(CARETIDE_SOURCE_DIR "/src/");
-    static const QRegularExpression direct(QStringLiteral(R"((?<![\w.>:])Form_Load\s*\(\s*\)\s*;)"));
+    static const QRegularExpression direct(QStringLiteral(R"((?<![\w:])(?<!void )Form_Load\s*\(\s*\)\s*;)"));
     QStringList found;
-    QDirIterator files(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
         const QString name = path.mid(src.size());
-        if (name.startsWith(QLatin1String("platform/")) || openingTraps().count(QFileInfo(path).baseName()))
+        if (name == QLatin1String("platform/forms/Form.cpp"))
             continue;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();

@@ -1,8 +1,9 @@
 -- What the heart station's result reports print: the result whose request number is ?1 or ?2 (the
 -- reports are given the request number first or after the hospital's name and address), with its
 -- patient, doctors and interpretation (the result's own, or the ECG reading's when the result has
--- none), and its readings: an ECG's, or a pulmonary function test's (PulmonaryTest 'Y' for a test that
--- the heart station reads as pulmonary, reader 'R', or that has a pulmonary reading).
+-- none), and its readings: an ECG's with the time it was read (ReadingTime), or a pulmonary function
+-- test's (PulmonaryTest 'Y' for a test that the heart station reads as pulmonary, reader 'R', or that has
+-- a pulmonary reading).
 SELECT H.RequestNum,
        E.HSExam AS ExamName,
        H.TransDate,
@@ -21,6 +22,7 @@ SELECT H.RequestNum,
        M.Sex,
        M.BirthDate,
        G.rhythm, G.atrial, G.ventric, G.pwave, G.pr_inter, G.qrs, G.st_seg, G.twave, G.qt_inter, G.BP, G.WT,
+       G.ExamTime AS ReadingTime,
        CASE WHEN R.RequestNum IS NOT NULL OR TRIM(ISNULL(H.ReaderID, '')) = 'R' THEN 'Y' END AS PulmonaryTest,
        R.Transtime AS PulmonaryTime, R.Height AS PulmonaryHeight, R.result AS PulmonaryResult
 FROM STATION..tbHSResult H

@@ -22,12 +22,19 @@ db::Connection &connectionOf(db::Connection *connection)
 
 } // namespace
 
-// Prints the result on the default printer through the viewer's own template.
+QString resultTemplatePath()
+{
+    return programFolder() + QStringLiteral("\\Reports\\LaboratoryResult.rpt");
+}
+
+// Prints the result on the default printer through the viewer's own template, as the program's print
+// rule allows at this moment. Whether it reached the printer is kept in m_printed; a missing printer is
+// told as a plain notice.
 void printResult(AssayWindow &viewer)
 {
     db::Connection &connection = connectionOf(viewer.SQLConnection());
     std::shared_ptr<reports::Report> report =
-        reports::Report::open(programFolder() + QStringLiteral("\\Reports\\LaboratoryResult.rpt"));
+        reports::Report::open(resultTemplatePath());
     db::Recordset hospital = connection.execute(QStringLiteral("SELECT Company, Address1 FROM PATIENT_DATA..tbHospitalInfo"));
     if (!hospital.eof()) {
         report->setCompany(textOf(hospital.value(QStringLiteral("Company"))));
@@ -40,10 +47,7 @@ void printResult(AssayWindow &viewer)
                               viewer.UserID.trimmed()};
     for (int i = 0; i < values.parameterCount() && i < static_cast<int>(std::size(given)); ++i)
         values.setParameterValue(i, given[i]);
-    if (reports::printSink().printDirect(report->pages()) != reports::PrintSink::Outcome::Printed)
-        throw Error(482, QStringLiteral("The laboratory result of request %1 was not printed: %2")
-                             .arg(viewer.RequestNum.isEmpty() ? viewer.CSNumber : viewer.RequestNum, reports::noPrinterMessage()));
-    viewer.m_printed = true;
+    viewer.m_printed = reports::printDirectly(*report);
 }
 
 void AssayWindow::forgetPatient()

@@ -8,6 +8,9 @@ class Connection;
 
 namespace caretide::AssayScope {
 
+// The template the viewer prints a result on.
+QString resultTemplatePath();
+
 // The laboratory result viewer: the laboratory result of one admission's charge slip (one request of
 // it when a request number is given), shown in a window of its own with its sections, values, units,
 // normal values and flags, or printed.
@@ -39,8 +42,9 @@ public:
     QString StationID;
 
     // Shows or prints the result. False when the admission has no verified result for the numbers (the
-    // window then says so when it was to be shown). A failing statement or a print that could not be
-    // made raises an Error, so that nobody takes the result for printed.
+    // window then says so when it was to be shown). A failing statement raises an Error. A print that the
+    // program's print rule refuses, or that finds no printer, is told and leaves Printed() false, so that
+    // nobody takes the result for printed.
     bool Show_Results();
     // Whether the last Show_Results put the result on paper: by itself, or from the window's Print.
     bool Printed() const { return m_printed; }

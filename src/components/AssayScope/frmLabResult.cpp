@@ -4,6 +4,7 @@
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/Twips.h"
+#include "platform/reports/ReportPrinting.h"
 
 #include <algorithm>
 
@@ -70,7 +71,8 @@ void frmLabResult::Form_Load()
         for (int i = 0; i < 8; ++i)
             lblValue[static_cast<size_t>(i)]->setCaption(values[i]);
     }
-    cmdPrint->setEnabled(!Lines.empty());
+    // Offered to whoever may print the result now; the print itself asks again.
+    cmdPrint->setEnabled(!Lines.empty() && reports::printAllowed(resultTemplatePath()));
     Fill_Result();
 }
 

@@ -23,7 +23,7 @@ public:
     // Set by the component before it shows the window.
     const AssayWindow *Viewer = nullptr;
     std::vector<LabResultLine> Lines;
-    std::function<void()> Print; // prints the result shown; raises when it can't
+    std::function<void()> Print; // prints the result shown; tells why when it can't
 
     std::vector<controls::Label *> lblCaption; // (0) to (7)
     std::vector<controls::Label *> lblValue;   // (0) to (7), beside their captions

@@ -4,11 +4,11 @@
 #include "components/ChartFinder/Finder.h"
 #include "discharge/order/dischargeorder_data.h"
 #include "discharge/transfer/dischargemenu_data.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/Controls.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 #include <QStyle>
@@ -121,10 +121,7 @@ void reportDischargeRefused()
 
 bool signerMayDischarge(const QString &userId)
 {
-    if (Check_UserRights(UserRightCode::Discharge, userId))
-        return true;
-    MsgBox(QStringLiteral("Sorry, you don't have access right to Discharge Patient!"), vbExclamation, QStringLiteral("Notification!"));
-    return false;
+    return !signedWorkRefused(Work::SignDischarge, userId);
 }
 
 QString dischargedMeanwhile(const QString &idNum)

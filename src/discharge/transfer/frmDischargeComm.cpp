@@ -5,6 +5,7 @@
 #include "components/ChartFinder/Finder.h"
 #include "discharge/transfer/DischargeChoices.h"
 #include "discharge/transfer/dischargemenu_data.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/CommonControls.h"
@@ -13,7 +14,6 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
-#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/modStart.h"
 
@@ -316,7 +316,7 @@ void frmDischargeComm::lblExit_Click(int Index)
 
 void frmDischargeComm::Discharge_Patient()
 {
-    if (m_idNum.isEmpty() || refusedWithoutRight(UserRightCode::Discharge, RightRefusal::Discharge))
+    if (m_idNum.isEmpty() || workRefused(Work::Discharge))
         return;
     if (!Check_Dcr(dtpDCR[0]->Value())) {
         MsgBox(QStringLiteral("Invalid discharge date!"), vbExclamation, Notification);

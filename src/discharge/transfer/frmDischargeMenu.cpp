@@ -9,6 +9,7 @@
 #include "discharge/transfer/dischargemenu_data.h"
 #include "discharge/transfer/frmProcessNotification.h"
 #include "mainwindow/ChartState.h"
+#include "mainwindow/GatedWork.h"
 #include "mainwindow/frmFinal.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
@@ -18,7 +19,6 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "start/HospitalInfo.h"
-#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/modStart.h"
 
@@ -205,7 +205,7 @@ void frmDischargeMenu::Form_Load()
 
     // Only the discharge depends on the opener's right; the transfer tab is open to whoever got here,
     // and its save asks the signer for the transfer right.
-    const bool discharge = Check_UserRights(UserRightCode::Discharge);
+    const bool discharge = holdsRightFor(Work::Discharge);
     SSTab1->setTabEnabled(1, true);
     SSTab1->setTabEnabled(0, true);
     m_choosingTab = true;
@@ -271,7 +271,7 @@ void frmDischargeMenu::optDisposition_Click(int Index)
 
 void frmDischargeMenu::Discharge_Patient()
 {
-    if (!chartToWrite(*this) || refusedWithoutRight(UserRightCode::Discharge, RightRefusal::Discharge))
+    if (!chartToWrite(*this) || workRefused(Work::Discharge))
         return;
     frmFinal &main = mainWindow();
     const QString idNum = loadedChart().idNum;
@@ -364,7 +364,7 @@ void frmDischargeMenu::Reset_Chart()
     if (!main.offerUnsentOrders(true))
         return;
     main.Timer1->setEnabled(true);
-    main.Form_Load();
+    main.reopen();
     main.tabSSTab1->setTab(0);
     main.CountRequests();
 }
@@ -491,10 +491,8 @@ void frmDischargeMenu::Save_NewRoom()
     frmFinal &main = mainWindow();
     try {
         // The signer, not only the opener, must hold the right to transfer.
-        if (!Check_UserRights(UserRightCode::RoomTransfer, strValidUserID)) {
-            refuse("Sorry, you don't have access right to Transfer patient to other room!");
+        if (signedWorkRefused(Work::SignRoomTransfer, strValidUserID))
             return;
-        }
         const QString transferred = Format(QDateTime(m_transferDay, QTime()), QStringLiteral("MM/DD/YYYY"))
                                     + Format(wholeSeconds(dtpTimeTransfer->Value()), QStringLiteral(" hh:mm:ss AM/PM"));
         QString refusal;

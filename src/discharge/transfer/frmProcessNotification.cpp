@@ -2,6 +2,7 @@
 
 #include "common/ChangedMeanwhile.h"
 #include "discharge/transfer/dischargemenu_data.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
@@ -188,6 +189,9 @@ void frmProcessNotification::cmdOption_Click(int Index)
     }
     if (!validatedOrClosed(QStringLiteral("Do you want to revoke/cancel the room transfer?"), QStringLiteral("Confirmation")))
         return;
+    // Undoing a transfer asks what signing one asks: the signer's right to transfer.
+    if (signedWorkRefused(Work::UndoRoomTransfer, strValidUserID))
+        return;
     if (MsgBox(QStringLiteral("Are you sure you want to Revoke this notification?"), vbQuestion + vbYesNo,
                QStringLiteral("Confirmation"))
         == vbYes) {
@@ -217,6 +221,8 @@ void frmProcessNotification::cmdSave_Click(int Index)
         return;
     }
     if (!validatedOrClosed(QStringLiteral("Do you want to save and confirm the room transfer?"), Notification))
+        return;
+    if (signedWorkRefused(Work::SignRoomTransfer, strValidUserID))
         return;
     if (MsgBox(QStringLiteral("Are you sure you want to confirm this transfer?"), vbQuestion + vbYesNo, Notification) != vbYes)
         return;

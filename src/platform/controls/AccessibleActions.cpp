@@ -17,15 +17,11 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace caretide::controls::accessible {
 
 namespace {
-
-QRect onScreen(const QWidget *widget, const QRect &local)
-{
-    return local.isEmpty() ? QRect() : QRect(widget->mapToGlobal(local.topLeft()), local.size());
-}
 
 // ---- Buttons ----
 
@@ -146,11 +142,17 @@ public:
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
-    // Chosen only as a click on it could choose it.
+    // Chosen as a click on it chooses it, and only while one could.
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && isValid() && reachableNow(strip()) && strip()->isTabEnabled(m_index) && strip()->isTabVisible(m_index))
-            strip()->setCurrentIndex(m_index);
+        if (action != pressAction() || !isValid())
+            return;
+        const QPointer<QTabBar> strip(this->strip());
+        const int index = m_index;
+        const auto reachable = [strip, index] {
+            return strip && index < strip->count() && reachableNow(strip) && strip->isTabEnabled(index) && strip->isTabVisible(index);
+        };
+        actLater(strip, reachable, [strip, index] { strip->setCurrentIndex(index); });
     }
 
 private:
@@ -280,16 +282,19 @@ public:
     }
     void doAction(const QString &action) override
     {
-        if (!isValid() || !entryReachable(m_entry, control()))
+        if (!isValid() || !actionNames().contains(action))
             return;
-        if (action == pressAction() && !m_entry->menu()) {
-            m_entry->trigger();
-        } else if (action == showMenuAction() && m_entry->menu()) {
-            if (auto *bar = qobject_cast<QMenuBar *>(control()))
-                bar->setActiveAction(m_entry);
-            else if (auto *menu = qobject_cast<QMenu *>(control()))
-                menu->setActiveAction(m_entry);
-        }
+        const QPointer<QAction> entry(m_entry);
+        const QPointer<QWidget> holder(control());
+        actLater(holder, [entry, holder] { return entry && holder && entryReachable(entry, holder); }, [entry, holder] {
+            if (!entry->menu()) {
+                entry->trigger();
+            } else if (auto *bar = qobject_cast<QMenuBar *>(holder)) {
+                bar->setActiveAction(entry);
+            } else if (auto *menu = qobject_cast<QMenu *>(holder)) {
+                menu->setActiveAction(entry);
+            }
+        });
     }
 
 private:
@@ -298,9 +303,18 @@ private:
 
 // ---- Combo boxes ----
 
-class ComboAccessible final : public ActingAccessible {
+// A combo box tells its current entry: as its value, as its text (a drop-down list, whose text is no box
+// of its own; an editable combo's text is its line's), and as the entry selected in its list.
+class ComboAccessible final : public ActingAccessible, public QAccessibleTextInterface {
 public:
     explicit ComboAccessible(QComboBox *combo) : ActingAccessible(combo, QAccessible::ComboBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && !combo()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return ActingAccessible::interface_cast(type);
+    }
 
     int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
     QAccessibleInterface *child(int index) const override
@@ -331,6 +345,31 @@ public:
         state.collapsed = !state.expanded;
         state.editable = combo()->isEditable();
         return state;
+    }
+
+    // ---- The entry shown, as text that is read, not edited ----
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = combo()->currentText();
+        const qsizetype start = std::clamp<qsizetype>(startOffset, 0, shown.size());
+        return shown.mid(start, std::clamp<qsizetype>(endOffset, start, shown.size()) - start);
+    }
+    int characterCount() const override { return static_cast<int>(combo()->currentText().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset; // no formatting is told
+        return {};
     }
 
 protected:

@@ -1,8 +1,12 @@
 #include "platform/controls/AccessibleControls.h"
 
 #include "platform/controls/AccessibleKinds.h"
+#include "platform/forms/EventGuard.h"
+#include "platform/forms/Form.h"
 
 #include <QKeySequence>
+#include <QPointer>
+#include <QTimer>
 
 namespace caretide::controls {
 
@@ -34,7 +38,68 @@ QAccessibleInterface *controlInterface(const QString &, QObject *object)
     return itemViewInterface(object);
 }
 
+// Moves the focus as a click on the control moves it: to the control, or to the nearest widget around
+// it that takes the focus on a click; a control that takes none (a tab strip, a toolbar button, a menu)
+// leaves it where it is. False when the Validate of the box the focus leaves kept it there: the window's
+// focus road then keeps the click from the control (Form::blockClick), and so does this.
+bool focusAsAClick(QWidget *control)
+{
+    QWidget *target = nullptr;
+    for (QWidget *w = control; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            target = w;
+            break;
+        }
+        if (w->isWindow() || w->hasFocus())
+            break;
+    }
+    if (!target || target->hasFocus())
+        return true;
+    QWidget *focused = target; // where the focus lands: an editable combo's line, say
+    while (focused->focusProxy())
+        focused = focused->focusProxy();
+    target->setFocus(Qt::MouseFocusReason);
+    forms::Form *form = forms::Forms::owning(focused);
+    return !(form && form->takeBlockedClick(focused));
+}
+
 } // namespace
+
+bool mayActOn(const QWidget *control)
+{
+    return reachableNow(control) && !pressAtWork(control);
+}
+
+bool actLater(QWidget *control, std::function<bool()> reachable, std::function<void()> work)
+{
+    if (!control || !reachable())
+        return false;
+    QTimer::singleShot(0, control, [control = QPointer<QWidget>(control), reachable = std::move(reachable), work = std::move(work)] {
+        forms::runEvent([&] {
+            if (!reachable() || !focusAsAClick(control) || !control || !reachable())
+                return;
+            work();
+        });
+    });
+    return true;
+}
+
+void ActingAccessible::doAction(const QString &action)
+{
+    if (!actionNames().contains(action))
+        return;
+    const QPointer<QWidget> control(widget());
+    actLater(control, [control] { return mayActOn(control); }, [control, action] {
+        // Asked for again: the interface the tool used goes with the control.
+        if (auto *face = dynamic_cast<ActingAccessible *>(QAccessible::queryAccessibleInterface(control.data())))
+            face->act(action);
+    });
+}
+
+QRect onScreen(const QWidget *widget, const QRect &local)
+{
+    return local.isEmpty() ? QRect() : QRect(widget->mapToGlobal(local.topLeft()), local.size());
+}
 
 QString withoutAccessKey(const QString &caption)
 {

@@ -8,14 +8,21 @@ namespace caretide::controls {
 // accessibility interface takes the road keys and mouse take, and only while they could take it.
 //
 // Every control's interface comes from one factory. A control acts (a button is pressed, a box ticked,
-// an option chosen, a tab or menu entry chosen, a grid's or list's line selected, a combo's list
+// an option chosen, a tab or menu entry chosen, a grid's or list's line chosen, a combo's list
 // opened, a scroll bar moved, the focus taken) only while keys and mouse could reach it
 // (reachableNow: shown, enabled, not behind an open modal window), and a button at work on a press
-// takes no further one. Text set into a box (a text box, an editable combo's line, a multi-line or
-// rich-text box, a date picker) is typed: the range is selected and the text typed over it as a paste
-// is (its characters pass the window's key preview and the box's KeyPress, up to the box's length), and
-// a deletion is the Delete key pressed on it; a locked box takes nothing. A password box never tells
-// its text: not when read, and not in the events that tell tools of typed or removed text.
+// takes no further one. An action is done as the mouse does it: the tool's call answers at once and the
+// work runs after (reach asked again then), the focus moving first where a click moves it (so the
+// leaving box's Validate runs, and may stop the action); a chosen line or cell is clicked, so it becomes
+// the current one with the events of a click. A list's entries are numbered as the toolkit's views
+// number them in what they tell tools, and each stays the same interface while its place exists; a
+// drop-down list tells its current entry as its value, its text and its list's selected entry.
+//
+// Text set into a box (a text box, an editable combo's line, a multi-line or rich-text box, a date
+// picker) is typed at once: the range is selected and the text typed over it as a paste is (its
+// characters pass the window's key preview and the box's KeyPress, up to the box's length), and a
+// deletion is the Delete key pressed on it; a locked box takes nothing. A password box never tells its
+// text: not when read, and not in the events that tell tools of typed or removed text.
 //
 // The factory is installed before the first window is built.
 void useControlAccessibility();

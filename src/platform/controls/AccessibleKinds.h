@@ -10,12 +10,25 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 
 namespace caretide::controls::accessible {
 
-// The interface of a control that acts. Its actions (press, toggle, show a menu, take the focus) run
-// only while keys and mouse could reach the control; while a press of it is at work it tells that it
-// is unavailable and takes no action.
+// How an assistive tool's action is done: as the mouse does it, in its order. The call answers at once,
+// as the toolkit's own buttons do, so a tool is never held while a dialog that the work opens is open;
+// the work runs from the event loop afterwards. `reachable` tells whether keys and mouse could reach what
+// is acted on: it is asked when the tool asks (nothing is posted when it does not hold, and false is
+// returned) and again when the work runs. Then, where a click would move the focus to the control, the
+// focus moves first, so the Validate of the box it leaves runs and may stop the action there; the work
+// runs last, if the control could still be reached. The work runs under the event guard.
+bool actLater(QWidget *control, std::function<bool()> reachable, std::function<void()> work);
+
+// Whether keys and mouse could act on the control now: reachable, and not at work on a press.
+bool mayActOn(const QWidget *control);
+
+// The interface of a control that acts. Its actions (press, toggle, show a menu, take the focus) are done
+// as the mouse does them (actLater), only while keys and mouse could reach the control; while a press of
+// it is at work it tells that it is unavailable and takes no action.
 class ActingAccessible : public QAccessibleWidget {
 public:
     ActingAccessible(QWidget *control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
@@ -28,17 +41,14 @@ public:
         return state;
     }
     QStringList actionNames() const override { return ownActions() + QAccessibleWidget::actionNames(); }
-    void doAction(const QString &action) final
-    {
-        if (mayAct())
-            act(action);
-    }
+    void doAction(const QString &action) final;
 
 protected:
-    // The kind's own actions, and what each does (the focus is every focusable control's).
+    // The kind's own actions, and what each does when its turn comes (the focus is every focusable
+    // control's).
     virtual QStringList ownActions() const { return {}; }
     virtual void act(const QString &action) { QAccessibleWidget::doAction(action); }
-    bool mayAct() const { return reachableNow(widget()) && !pressAtWork(widget()); }
+    bool mayAct() const { return mayActOn(widget()); }
 };
 
 // The interface of a part of a control that is no widget of its own (a tab, a menu entry, a cell): it
@@ -96,10 +106,26 @@ public:
             QAccessible::deleteAccessibleInterface(id);
         m_ids.clear();
     }
+    // Lets go of the parts that no longer exist; the others stay, so a tool holding one still holds it.
+    template <class Gone>
+    void prune(Gone gone)
+    {
+        for (auto it = m_ids.begin(); it != m_ids.end();) {
+            if (gone(it.key())) {
+                QAccessible::deleteAccessibleInterface(it.value());
+                it = m_ids.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 
 private:
     QHash<Key, QAccessible::Id> m_ids;
 };
+
+// A rectangle of a widget's own, on the screen (an empty one is none).
+QRect onScreen(const QWidget *widget, const QRect &local);
 
 // A caption as a screen reader says it: without the "&" that marks its access key ("&&" is one "&").
 QString withoutAccessKey(const QString &caption);

@@ -1,34 +1,222 @@
-// The interfaces of the grids and lists (and the lists a combo opens): a table of cells, whose lines a
-// tool selects as a click would, and only while a click could.
+// The interfaces of the grids and lists (and the lists a combo opens): a table of cells, numbered as the
+// toolkit's views number them in what they tell assistive tools, whose cells a tool chooses as a click
+// would choose them, and only while a click could.
 #include "platform/controls/AccessibleKinds.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTreeView>
+#include <algorithm>
 
 namespace caretide::controls::accessible {
 
 namespace {
 
-class ViewAccessible;
+// ---- The view's cells, as the toolkit numbers them ----
+//
+// The toolkit's views tell tools of a cell by its place among the view's children (the focus moved to
+// it, it was selected): a table counts a heading row and a heading column before its cells, a tree a
+// heading row, a list neither, whether the headings are shown or not; a table's and a list's rows are
+// the model's, a tree's its lines as laid out (an expanded line's children after it, hidden ones left
+// out). The interfaces below number their children the same way, so each such event names its cell.
+// Row or column -1 is the heading.
 
+bool isTable(const QAbstractItemView *view) { return qobject_cast<const QTableView *>(view); }
+const QTreeView *asTree(const QAbstractItemView *view) { return qobject_cast<const QTreeView *>(view); }
+const QListView *asList(const QAbstractItemView *view) { return qobject_cast<const QListView *>(view); }
+
+int headingRows(const QAbstractItemView *view) { return isTable(view) || asTree(view) ? 1 : 0; }
+int headingColumns(const QAbstractItemView *view) { return isTable(view) ? 1 : 0; }
+
+QHeaderView *columnHeadings(const QAbstractItemView *view)
+{
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        return table->horizontalHeader();
+    if (const QTreeView *tree = asTree(view))
+        return tree->header();
+    return nullptr;
+}
+
+QHeaderView *rowHeadings(const QAbstractItemView *view)
+{
+    const auto *table = qobject_cast<const QTableView *>(view);
+    return table ? table->verticalHeader() : nullptr;
+}
+
+// A tree's lines as laid out.
+QModelIndexList treeLines(const QTreeView *tree)
+{
+    QModelIndexList lines;
+    const QAbstractItemModel *model = tree->model();
+    const auto walk = [&](const auto &self, const QModelIndex &parent) -> void {
+        for (int r = 0; r < model->rowCount(parent); ++r) {
+            if (tree->isRowHidden(r, parent))
+                continue;
+            const QModelIndex line = model->index(r, 0, parent);
+            lines << line;
+            if (tree->isExpanded(line))
+                self(self, line);
+        }
+    };
+    walk(walk, tree->rootIndex());
+    return lines;
+}
+
+int rowCountOf(const QAbstractItemView *view)
+{
+    if (!view->model())
+        return 0;
+    if (const QTreeView *tree = asTree(view))
+        return static_cast<int>(treeLines(tree).size());
+    return view->model()->rowCount(view->rootIndex());
+}
+
+int columnCountOf(const QAbstractItemView *view)
+{
+    if (!view->model())
+        return 0;
+    return asList(view) ? 1 : view->model()->columnCount(view->rootIndex());
+}
+
+QModelIndex indexAt(const QAbstractItemView *view, int row, int column)
+{
+    if (!view->model() || row < 0 || column < 0)
+        return {};
+    if (const QListView *list = asList(view))
+        return column == 0 ? view->model()->index(row, list->modelColumn(), view->rootIndex()) : QModelIndex();
+    if (const QTreeView *tree = asTree(view)) {
+        const QModelIndexList lines = treeLines(tree);
+        return row < lines.size() ? lines[row].siblingAtColumn(column) : QModelIndex();
+    }
+    return view->model()->index(row, column, view->rootIndex());
+}
+
+// The place of a model index among the view's cells, or {-1, -1} when it has none.
+std::pair<int, int> placeOf(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!index.isValid())
+        return {-1, -1};
+    if (const QTreeView *tree = asTree(view)) {
+        const qsizetype row = treeLines(tree).indexOf(index.siblingAtColumn(0));
+        return row < 0 ? std::pair(-1, -1) : std::pair(static_cast<int>(row), index.column());
+    }
+    if (index.parent() != view->rootIndex())
+        return {-1, -1};
+    if (const QListView *list = asList(view))
+        return index.column() == list->modelColumn() ? std::pair(index.row(), 0) : std::pair(-1, -1);
+    return {index.row(), index.column()};
+}
+
+bool placeExists(const QAbstractItemView *view, int row, int column)
+{
+    return row >= -headingRows(view) && column >= -headingColumns(view) && row < rowCountOf(view) && column < columnCountOf(view);
+}
+
+int childIndexOf(const QAbstractItemView *view, int row, int column)
+{
+    return (row + headingRows(view)) * (columnCountOf(view) + headingColumns(view)) + column + headingColumns(view);
+}
+
+// ---- What is selected ----
+
+// The combo box whose drop-down list the view is, or nullptr.
+QComboBox *comboOf(const QAbstractItemView *view)
+{
+    for (QWidget *w = view->parentWidget(); w; w = w->parentWidget())
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            return combo->view() == view ? combo : nullptr;
+    return nullptr;
+}
+
+// A closed combo's list tells its current entry as the one selected, which is the entry the combo shows;
+// an open list, and every other view, its selection.
+QModelIndexList selectedIndexes(const QAbstractItemView *view)
+{
+    QModelIndexList indexes;
+    if (const QComboBox *combo = comboOf(view); combo && !view->isVisible()) {
+        if (combo->currentIndex() >= 0)
+            indexes << combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+    } else if (view->selectionModel()) {
+        indexes = view->selectionModel()->selectedIndexes();
+    }
+    indexes.removeIf([view](const QModelIndex &at) { return placeOf(view, at).first < 0; });
+    return indexes;
+}
+
+bool isSelected(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (const QComboBox *combo = comboOf(view); combo && !view->isVisible())
+        return index.row() == combo->currentIndex() && index.column() == combo->modelColumn() && index.parent() == combo->rootModelIndex();
+    return view->selectionModel() && view->selectionModel()->isSelected(index);
+}
+
+// ---- Choosing a cell ----
+
+bool hiddenInView(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        return table->isRowHidden(index.row()) || table->isColumnHidden(index.column());
+    if (const QTreeView *tree = asTree(view))
+        return tree->isRowHidden(index.row(), index.parent()) || tree->isColumnHidden(index.column());
+    if (const QListView *list = asList(view))
+        return list->isRowHidden(index.row());
+    return false;
+}
+
+// A cell a click could fall on: shown, and enabled.
+bool clickable(const QAbstractItemView *view, const QModelIndex &index)
+{
+    return index.isValid() && (index.flags() & Qt::ItemIsEnabled) && !hiddenInView(view, index);
+}
+
+// A left click on the cell, as the mouse gives it to the view (the focus has moved already): the view
+// and the control take it as they take the mouse's, so a grid's cell becomes its current cell with the
+// grid's MouseRow, RowColChange, EnterCell and Click, a list's line its current line (or its tick
+// turns), a combo's entry the combo's choice.
+void clickCell(QAbstractItemView *view, const QModelIndex &index)
+{
+    view->scrollTo(index);
+    QWidget *viewport = view->viewport();
+    const QRect shown = view->visualRect(index).intersected(viewport->rect());
+    if (shown.isEmpty())
+        return;
+    const QPoint at = shown.center();
+    const QPointer<QWidget> alive(viewport);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    if (!alive)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+}
+
+// Chooses the cell at a place (not a heading) as a click on it would, when its turn comes, and only while
+// a click could fall on it. Returns whether it will.
+bool chooseLater(QAbstractItemView *view, int row, int column)
+{
+    const QPointer<QAbstractItemView> alive(view);
+    const auto reachable = [alive, row, column] { return alive && mayActOn(alive) && clickable(alive, indexAt(alive, row, column)); };
+    return actLater(view, reachable, [alive, row, column] { clickCell(alive, indexAt(alive, row, column)); });
+}
+
+// ---- The interfaces ----
+
+// A cell, a column's or a row's heading, or the corner where the headings meet, told by its place: it
+// stays the same interface, and valid, while the view has that place, whatever its text becomes.
 class CellAccessible final : public PartAccessible, public QAccessibleTableCellInterface {
 public:
     CellAccessible(QAbstractItemView *view, int row, int column) : PartAccessible(view), m_row(row), m_column(column) {}
 
-    bool isValid() const override
-    {
-        if (!PartAccessible::isValid() || !view()->model())
-            return false;
-        const QAbstractItemModel *model = view()->model();
-        return m_row < model->rowCount(view()->rootIndex()) && m_column < model->columnCount(view()->rootIndex());
-    }
+    bool isValid() const override { return PartAccessible::isValid() && placeExists(view(), m_row, m_column); }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TableCellInterface)
+        if (type == QAccessible::TableCellInterface && isCell())
             return static_cast<QAccessibleTableCellInterface *>(this);
         return PartAccessible::interface_cast(type);
     }
@@ -37,24 +225,47 @@ public:
     {
         if (!isValid())
             return {};
-        if (t == QAccessible::Name)
-            return index().data(Qt::DisplayRole).toString();
-        if (t == QAccessible::Description)
-            return index().data(Qt::ToolTipRole).toString();
-        return {};
+        if (isCell()) {
+            if (t == QAccessible::Name)
+                return index().data(Qt::DisplayRole).toString();
+            if (t == QAccessible::Description)
+                return index().data(Qt::ToolTipRole).toString();
+            return {};
+        }
+        if (t != QAccessible::Name || (m_row < 0 && m_column < 0))
+            return {};
+        return m_row < 0 ? view()->model()->headerData(m_column, Qt::Horizontal).toString()
+                         : view()->model()->headerData(m_row, Qt::Vertical).toString();
     }
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect shown = view()->visualRect(index());
-        return shown.isEmpty() ? QRect() : QRect(view()->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+        if (isCell()) {
+            const QRect shown = view()->visualRect(index());
+            return onScreen(view()->viewport(), shown);
+        }
+        if (m_row < 0 && m_column >= 0) {
+            const QHeaderView *headings = columnHeadings(view());
+            return onScreen(headings->viewport(), QRect(headings->sectionViewportPosition(m_column), 0, headings->sectionSize(m_column),
+                                                         headings->viewport()->height()));
+        }
+        if (m_column < 0 && m_row >= 0) {
+            const QHeaderView *headings = rowHeadings(view());
+            return onScreen(headings->viewport(), QRect(0, headings->sectionViewportPosition(m_row), headings->viewport()->width(),
+                                                         headings->sectionSize(m_row)));
+        }
+        return {};
     }
     QAccessible::Role role() const override
     {
-        if (qobject_cast<const QTreeView *>(control()))
+        if (m_row < 0)
+            return m_column < 0 ? QAccessible::Pane : QAccessible::ColumnHeader;
+        if (m_column < 0)
+            return QAccessible::RowHeader;
+        if (asTree(view()))
             return QAccessible::TreeItem;
-        if (qobject_cast<const QListView *>(control()))
+        if (asList(view()))
             return QAccessible::ListItem;
         return QAccessible::Cell;
     }
@@ -63,9 +274,14 @@ public:
         QAccessible::State state;
         if (!isValid())
             return state;
+        if (!isCell()) {
+            state.invisible = !view()->isVisible() || !headingShown(columnHeadings(view()), m_row, m_column)
+                              || !headingShown(rowHeadings(view()), m_column, m_row);
+            return state;
+        }
         const QModelIndex at = index();
         const Qt::ItemFlags flags = at.flags();
-        state.invisible = !view()->isVisible() || hiddenInView();
+        state.invisible = !view()->isVisible() || hiddenInView(view(), at);
         state.offscreen = !view()->viewport()->rect().intersects(view()->visualRect(at));
         state.disabled = !view()->isEnabled() || !(flags & Qt::ItemIsEnabled);
         state.selectable = (flags & Qt::ItemIsSelectable) && view()->selectionMode() != QAbstractItemView::NoSelection;
@@ -75,15 +291,28 @@ public:
         const QVariant check = at.data(Qt::CheckStateRole);
         state.checkable = check.isValid();
         state.checked = check.toInt() == Qt::Checked;
+        state.checkStateMixed = check.toInt() == Qt::PartiallyChecked;
         return state;
     }
 
-    QStringList actionNames() const override { return {toggleAction()}; }
-    void doAction(const QString &action) override;
+    // A cell is clicked by either action; a ticked list's entry is toggled by its click.
+    QStringList actionNames() const override
+    {
+        if (!isCell())
+            return {};
+        if (index().data(Qt::CheckStateRole).isValid())
+            return {toggleAction(), pressAction()};
+        return {pressAction(), toggleAction()};
+    }
+    void doAction(const QString &action) override
+    {
+        if (isValid() && isCell() && (action == pressAction() || action == toggleAction()))
+            chooseLater(view(), m_row, m_column);
+    }
 
-    bool isSelected() const override { return isValid() && view()->selectionModel() && view()->selectionModel()->isSelected(index()); }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    bool isSelected() const override { return isValid() && isCell() && accessible::isSelected(view(), index()); }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return heading(-1, m_column, headingRows(view())); }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return heading(m_row, -1, headingColumns(view())); }
     int columnIndex() const override { return m_column; }
     int rowIndex() const override { return m_row; }
     int columnExtent() const override { return 1; }
@@ -92,16 +321,24 @@ public:
 
 private:
     QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(control()); }
-    QModelIndex index() const { return view()->model()->index(m_row, m_column, view()->rootIndex()); }
-    bool hiddenInView() const
+    bool isCell() const { return m_row >= 0 && m_column >= 0; }
+    // Whether a heading band shows this heading: the band's own place is -1 (the columns' band holds
+    // row -1), and its section the other place.
+    static bool headingShown(const QHeaderView *band, int place, int section)
     {
-        if (const auto *table = qobject_cast<const QTableView *>(control()))
-            return table->isRowHidden(m_row) || table->isColumnHidden(m_column);
-        if (const auto *tree = qobject_cast<const QTreeView *>(control()))
-            return tree->isRowHidden(m_row, view()->rootIndex()) || tree->isColumnHidden(m_column);
-        if (const auto *list = qobject_cast<const QListView *>(control()))
-            return list->isRowHidden(m_row);
-        return false;
+        if (place >= 0)
+            return true; // not in this band
+        return band && band->isVisible() && (section < 0 || !band->isSectionHidden(section));
+    }
+    QModelIndex index() const { return indexAt(view(), m_row, m_column); }
+    QList<QAccessibleInterface *> heading(int row, int column, int headings) const
+    {
+        QAccessibleInterface *table = parent();
+        if (!isValid() || headings == 0 || !table)
+            return {};
+        if (QAccessibleInterface *cell = table->child(childIndexOf(view(), row, column)))
+            return {cell};
+        return {};
     }
 
     int m_row;
@@ -119,29 +356,39 @@ public:
         return ActingAccessible::interface_cast(type);
     }
 
-    int childCount() const override { return rowCount() * columnCount(); }
+    int childCount() const override { return (rowCount() + headingRows(view())) * (columnCount() + headingColumns(view())); }
     QAccessibleInterface *child(int index) const override
     {
-        const int columns = columnCount();
-        return index >= 0 && columns > 0 && index < childCount() ? cellAt(index / columns, index % columns) : nullptr;
+        const int across = columnCount() + headingColumns(view());
+        if (index < 0 || across == 0 || index >= childCount())
+            return nullptr;
+        return part(index / across - headingRows(view()), index % across - headingColumns(view()));
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *cell = dynamic_cast<const CellAccessible *>(child);
-        if (!cell || cell->parent() != this || !cell->isValid())
+        if (!cell || !cell->isValid() || cell->parent() != this)
             return -1;
-        return cell->rowIndex() * columnCount() + cell->columnIndex();
+        return childIndexOf(view(), cell->rowIndex(), cell->columnIndex());
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        const QModelIndex at = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return at.isValid() && at.parent() == view()->rootIndex() ? cellAt(at.row(), at.column()) : nullptr;
+        const QPoint point(x, y);
+        for (const QHeaderView *headings : {columnHeadings(view()), rowHeadings(view())}) {
+            if (!headings || !headings->isVisible())
+                continue;
+            const QPoint local = headings->viewport()->mapFromGlobal(point);
+            const int section = headings->viewport()->rect().contains(local) ? headings->logicalIndexAt(local) : -1;
+            if (section >= 0)
+                return headings->orientation() == Qt::Horizontal ? part(-1, section) : part(section, -1);
+        }
+        const auto [row, column] = placeOf(view(), view()->indexAt(view()->viewport()->mapFromGlobal(point)));
+        return row >= 0 ? part(row, column) : nullptr;
     }
     QAccessibleInterface *focusChild() const override
     {
-        const QModelIndex current = view()->currentIndex();
-        return view()->hasFocus() && current.isValid() && current.parent() == view()->rootIndex() ? cellAt(current.row(), current.column())
-                                                                                                  : nullptr;
+        const auto [row, column] = placeOf(view(), view()->currentIndex());
+        return view()->hasFocus() && row >= 0 ? part(row, column) : nullptr;
     }
 
     // ---- The table ----
@@ -150,17 +397,17 @@ public:
     QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
-            return nullptr;
-        return m_cells.get({row, column}, [&] { return new CellAccessible(view(), row, column); });
+        return row >= 0 && column >= 0 ? part(row, column) : nullptr;
     }
-    int selectedCellCount() const override { return static_cast<int>(selectedIndexes().size()); }
+    int selectedCellCount() const override { return static_cast<int>(selectedIndexes(view()).size()); }
     QList<QAccessibleInterface *> selectedCells() const override
     {
         QList<QAccessibleInterface *> cells;
-        for (const QModelIndex &at : selectedIndexes())
-            if (QAccessibleInterface *cell = cellAt(at.row(), at.column()))
+        for (const QModelIndex &at : selectedIndexes(view())) {
+            const auto [row, column] = placeOf(view(), at);
+            if (QAccessibleInterface *cell = part(row, column))
                 cells << cell;
+        }
         return cells;
     }
     QString columnDescription(int column) const override
@@ -170,17 +417,12 @@ public:
     QString rowDescription(int row) const override { return model() ? model()->headerData(row, Qt::Vertical).toString() : QString(); }
     int selectedColumnCount() const override { return static_cast<int>(selectedColumns().size()); }
     int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
-    int columnCount() const override
-    {
-        if (!model())
-            return 0;
-        return qobject_cast<const QListView *>(view()) ? 1 : model()->columnCount(view()->rootIndex());
-    }
-    int rowCount() const override { return model() ? model()->rowCount(view()->rootIndex()) : 0; }
+    int columnCount() const override { return columnCountOf(view()); }
+    int rowCount() const override { return rowCountOf(view()); }
     QList<int> selectedColumns() const override
     {
         QList<int> columns;
-        if (view()->selectionModel())
+        if (view()->selectionModel() && !comboOf(view()))
             for (const QModelIndex &at : view()->selectionModel()->selectedColumns())
                 columns << at.column();
         return columns;
@@ -188,65 +430,70 @@ public:
     QList<int> selectedRows() const override
     {
         QList<int> rows;
-        if (view()->selectionModel())
+        if (comboOf(view())) {
+            for (const QModelIndex &at : selectedIndexes(view()))
+                rows << placeOf(view(), at).first;
+        } else if (view()->selectionModel()) {
             for (const QModelIndex &at : view()->selectionModel()->selectedRows())
-                rows << at.row();
+                if (const int row = placeOf(view(), at).first; row >= 0)
+                    rows << row;
+        }
         return rows;
     }
-    bool isColumnSelected(int column) const override
+    bool isColumnSelected(int column) const override { return selectedColumns().contains(column); }
+    bool isRowSelected(int row) const override { return selectedRows().contains(row); }
+    // A row or column is chosen as a click on one of its cells chooses it: the row's cell in the current
+    // column (or the first shown one), the column's in the current row. A click unselects nothing.
+    bool selectRow(int row) override { return chooseLater(view(), row, columnToClick(row)); }
+    bool selectColumn(int column) override { return chooseLater(view(), rowToClick(column), column); }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    // A change of the data leaves every cell as it was; a change of rows or columns lets go of the cells
+    // whose places went with them.
+    void modelChange(QAccessibleTableModelChangeEvent *event) override
     {
-        return view()->selectionModel() && view()->selectionModel()->isColumnSelected(column, view()->rootIndex());
-    }
-    bool isRowSelected(int row) const override { return view()->selectionModel() && view()->selectionModel()->isRowSelected(row, view()->rootIndex()); }
-    bool selectRow(int row) override { return select(row, -1, true); }
-    bool selectColumn(int column) override { return select(-1, column, true); }
-    bool unselectRow(int row) override { return select(row, -1, false); }
-    bool unselectColumn(int column) override { return select(-1, column, false); }
-    // The cells are told by their places, so a change of the rows leaves nothing to mend: the cells
-    // are made again when next asked for.
-    void modelChange(QAccessibleTableModelChangeEvent *) override { m_cells.clear(); }
-
-    // Selects or unselects a row (column -1), a column (row -1) or one cell, as the view's selection
-    // allows, and only as a click could.
-    bool select(int row, int column, bool on)
-    {
-        QItemSelectionModel *selection = view()->selectionModel();
-        const QAbstractItemView::SelectionMode mode = view()->selectionMode();
-        if (!mayAct() || !selection || !model() || mode == QAbstractItemView::NoSelection)
-            return false;
-        const QModelIndex at = model()->index(std::max(row, 0), std::max(column, 0), view()->rootIndex());
-        if (!at.isValid() || !(at.flags() & Qt::ItemIsEnabled))
-            return false;
-        QItemSelectionModel::SelectionFlags how = on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-        if (row < 0 || view()->selectionBehavior() == QAbstractItemView::SelectColumns)
-            how |= QItemSelectionModel::Columns;
-        else if (column < 0 || view()->selectionBehavior() == QAbstractItemView::SelectRows)
-            how |= QItemSelectionModel::Rows;
-        if (on && mode == QAbstractItemView::SingleSelection)
-            how |= QItemSelectionModel::Clear;
-        selection->select(at, how);
-        return true;
+        if (event->modelChangeType() == QAccessibleTableModelChangeEvent::DataChanged)
+            return;
+        m_cells.prune([this](const Place &place) { return !placeExists(view(), place.row, place.column); });
     }
 
 private:
     static QAccessible::Role roleOf(const QAbstractItemView *view)
     {
-        if (qobject_cast<const QTreeView *>(view))
+        if (asTree(view))
             return QAccessible::Tree;
-        if (qobject_cast<const QListView *>(view))
+        if (asList(view))
             return QAccessible::List;
         return QAccessible::Table;
     }
     QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
     QAbstractItemModel *model() const { return view()->model(); }
-    QModelIndexList selectedIndexes() const
+
+    QAccessibleInterface *part(int row, int column) const
     {
-        QModelIndexList indexes;
-        if (view()->selectionModel())
-            for (const QModelIndex &at : view()->selectionModel()->selectedIndexes())
-                if (at.parent() == view()->rootIndex())
-                    indexes << at;
-        return indexes;
+        if (!placeExists(view(), row, column))
+            return nullptr;
+        return m_cells.get({row, column}, [&] { return new CellAccessible(view(), row, column); });
+    }
+    int columnToClick(int row) const
+    {
+        const auto current = placeOf(view(), view()->currentIndex());
+        if (current.second >= 0 && clickable(view(), indexAt(view(), row, current.second)))
+            return current.second;
+        for (int column = 0; column < columnCount(); ++column)
+            if (clickable(view(), indexAt(view(), row, column)))
+                return column;
+        return -1;
+    }
+    int rowToClick(int column) const
+    {
+        const auto current = placeOf(view(), view()->currentIndex());
+        if (current.first >= 0 && clickable(view(), indexAt(view(), current.first, column)))
+            return current.first;
+        for (int row = 0; row < rowCount(); ++row)
+            if (clickable(view(), indexAt(view(), row, column)))
+                return row;
+        return -1;
     }
 
     struct Place {
@@ -257,15 +504,6 @@ private:
     friend size_t qHash(const Place &place, size_t seed) { return qHashMulti(seed, place.row, place.column); }
     mutable PartInterfaces<Place> m_cells;
 };
-
-void CellAccessible::doAction(const QString &action)
-{
-    if (action != toggleAction() || !isValid())
-        return;
-    auto *table = dynamic_cast<ViewAccessible *>(parent());
-    if (table)
-        table->select(m_row, m_column, !isSelected());
-}
 
 } // namespace
 

@@ -190,6 +190,18 @@ QVariant FlexGridModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    const bool across = orientation == Qt::Horizontal;
+    QStringList texts;
+    for (int fixed = 0; fixed < (across ? fixedRows : fixedCols); ++fixed)
+        if (const QString text = (across ? cell(fixed, section) : cell(section, fixed)).text.trimmed(); !text.isEmpty())
+            texts << text;
+    return texts.join(u' ');
+}
+
 void FlexGridModel::resize(int rowCount, int colCount)
 {
     beginResetModel();

@@ -47,6 +47,9 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    // A column's heading is what its fixed rows say, a row's what its fixed columns say, as the grid draws
+    // them beside the data: what tells of a cell's column and row (to an assistive tool) reads these.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     int rows() const { return static_cast<int>(m_cells.size()); }
     int cols() const { return m_cols; }

@@ -288,8 +288,9 @@ private:
         }
     }
 
+    // continued: the band heads the rest of a group on a new page, so its first text says so.
     Block bandBlock(const Band &band, const ReportContext &context, const ReportSection &section, const FilledData &data,
-                    const QVariantList *row, const BandTotals *totals)
+                    const QVariantList *row, const BandTotals *totals, bool continued = false)
     {
         Block block;
         for (size_t i = 0; i < band.lines.size(); ++i) {
@@ -304,8 +305,13 @@ private:
             }
             if (!l.texts.empty()) {
                 std::vector<std::pair<QString, const TextCell *>> cells;
-                for (const TextCell &c : l.texts)
+                for (const TextCell &c : l.texts) {
                     cells.emplace_back(evaluate(c.text, context, section, data, row), &c);
+                    if (continued && !cells.back().first.trimmed().isEmpty()) {
+                        cells.back().first += QStringLiteral(" (continued)");
+                        continued = false;
+                    }
+                }
                 textLines(block, cells);
             }
             if (l.total && totals)
@@ -377,7 +383,7 @@ private:
         case QMetaType::Double: case QMetaType::Float: case QMetaType::QDate: case QMetaType::QDateTime: case QMetaType::QTime:
             return false;
         default:
-            return (column.format.isEmpty() || column.format == WordsFormat) && !figures.match(text.trimmed()).hasMatch();
+            return (column.format.isEmpty() || isTextFormat(column.format)) && !figures.match(text.trimmed()).hasMatch();
         }
     }
 
@@ -456,24 +462,38 @@ private:
         return block;
     }
 
+    // A new page repeats what runs on from the last: the column headings, then the header of each group
+    // still open, marked as continued, so that no row stands under a heading it does not belong to.
     void newPage()
     {
         m_out.pages.emplace_back();
         m_y = m_top;
         if (m_headings)
             place(*m_headings, false);
+        for (const Block &repeat : m_openGroups)
+            place(repeat, false);
+        m_pageTop = m_y;
+    }
+
+    // The room of a new page below what it repeats.
+    double pageRoom() const
+    {
+        double repeated = m_headings ? height(*m_headings) : 0;
+        for (const Block &repeat : m_openGroups)
+            repeated += height(repeat);
+        return m_bottom - m_top - repeated;
     }
 
     // Places a block whole on this page or the next; one taller than a page runs on line by line.
-    // keepWith is the height that must fit after it on the same page (a group header's first row).
+    // keepWith is the height of what must follow it on the same page (what a header heads: the group
+    // headers nested in it and the first row, each as tall as it prints).
     void place(const Block &block, bool mayBreak = true, double keepWith = 0)
     {
         const double h = height(block);
-        const double pageRoom = m_bottom - m_top - (m_headings ? height(*m_headings) : 0);
-        if (mayBreak && m_y + h + keepWith > m_bottom + 0.01 && h + keepWith <= pageRoom)
+        if (mayBreak && m_y + h + keepWith > m_bottom + 0.01 && h + keepWith <= pageRoom())
             newPage();
         for (const PendingLine &line : block) {
-            if (mayBreak && m_y + line.height > m_bottom + 0.01 && m_y > m_top + (m_headings ? height(*m_headings) : 0) + 0.01)
+            if (mayBreak && m_y + line.height > m_bottom + 0.01 && m_y > m_pageTop + 0.01)
                 newPage();
             Page &page = m_out.pages.back();
             if (line.rule)
@@ -533,26 +553,55 @@ private:
         m_y += h + BandGap;
     }
 
+    // What a row opens, in the order it prints: the headers of the groups it starts (from the outermost
+    // that changes) and its own line.
+    struct Opening {
+        std::vector<Block> headers; // one per group level from `first` inward
+        size_t first = 0;
+        Block row;
+
+        double heightFrom(size_t header) const
+        {
+            double h = height(row);
+            for (size_t i = header; i < headers.size(); ++i)
+                h += height(headers[i]);
+            return h;
+        }
+    };
+
+    Opening opening(const ReportSection &section, const FilledData &data, const std::vector<int> &fields, const QVariantList &row,
+                    size_t first)
+    {
+        const Body &b = section.body();
+        Opening o;
+        o.first = first;
+        for (size_t level = first; level < b.groups.size(); ++level)
+            o.headers.push_back(bandBlock(b.groups[level].header, m_context, section, data, &row, nullptr));
+        if (!b.columns.empty())
+            o.row = detail(b, fields, row);
+        return o;
+    }
+
     void body(const ReportSection &section, const FilledData &data, bool isMain)
     {
         const Body &b = section.body();
         const QVariantList *firstRow = data.rows.empty() ? nullptr : &data.rows.front();
         if (!isMain && m_y > m_top + 0.01)
             m_y += BandGap;
+        m_openGroups.clear();
+        std::vector<int> fields;
+        for (const Column &c : b.columns)
+            fields.push_back(data.fieldIndex(c.field));
         const Block headingBlock = headings(b);
-        const TextStyle plain{m_t.fontSize, false, false};
-        const double rowHeight = lineHeight(plain);
-        // A header is kept with what it heads, the column headings and the first row, so that a heading
-        // such as "Professional Fees" never stands alone at the foot of a page.
-        const double headed = height(headingBlock) + (data.rows.empty() || b.columns.empty() ? 0 : rowHeight);
+        // A header is kept with what it heads, the column headings and the first row's groups and line,
+        // so that a heading such as "Professional Fees" never stands alone at the foot of a page.
+        const double firstOpening = firstRow ? opening(section, data, fields, *firstRow, 0).heightFrom(0) : 0;
+        const double headed = height(headingBlock) + firstOpening;
         const Block header = bandBlock(b.header, m_context, section, data, firstRow, nullptr);
         place(header, true, header.empty() || b.chart ? 0 : headed);
         if (b.chart)
             chart(*b.chart, section, data, firstRow);
 
-        std::vector<int> fields;
-        for (const Column &c : b.columns)
-            fields.push_back(data.fieldIndex(c.field));
         std::vector<int> groupFields;
         std::vector<BandTotals> groupTotals;
         for (const Group &g : b.groups) {
@@ -562,7 +611,7 @@ private:
         BandTotals summaryTotals(b.summary, data);
 
         if (!headingBlock.empty()) {
-            place(headingBlock, true, rowHeight);
+            place(headingBlock, true, firstOpening);
             m_headings = &headingBlock;
         }
 
@@ -579,10 +628,14 @@ private:
                 for (size_t level = b.groups.size(); level-- > changed;) {
                     place(bandBlock(b.groups[level].footer, m_context, section, data, previous, &groupTotals[level]));
                     groupTotals[level].reset();
+                    m_openGroups.resize(level);
                 }
-            for (size_t level = changed; level < b.groups.size(); ++level) {
-                const Block header = bandBlock(b.groups[level].header, m_context, section, data, &row, nullptr);
-                place(header, true, rowHeight);
+            const Opening o = opening(section, data, fields, row, changed);
+            for (size_t i = 0; i < o.headers.size(); ++i) {
+                const size_t level = changed + i;
+                const Block &header = o.headers[i];
+                place(header, true, o.heightFrom(i + 1));
+                m_openGroups.push_back(bandBlock(b.groups[level].header, m_context, section, data, &row, nullptr, true));
                 if (isMain) {
                     GroupEntry entry;
                     entry.text = header.empty() || header.front().texts.empty() ? valueText(row.at(groupFields[level]))
@@ -593,17 +646,19 @@ private:
                     openEntries[level] = &siblings.back();
                 }
             }
-            if (!b.columns.empty())
-                place(detail(b, fields, row));
+            place(o.row);
             for (BandTotals &totals : groupTotals)
                 totals.add(row);
             summaryTotals.add(row);
             previous = &row;
         }
         if (previous)
-            for (size_t level = b.groups.size(); level-- > 0;)
+            for (size_t level = b.groups.size(); level-- > 0;) {
                 place(bandBlock(b.groups[level].footer, m_context, section, data, previous, &groupTotals[level]));
+                m_openGroups.resize(level);
+            }
         m_headings = nullptr;
+        m_openGroups.clear();
         place(bandBlock(b.summary, m_context, section, data, previous ? previous : firstRow, &summaryTotals));
     }
 
@@ -614,6 +669,8 @@ private:
     double m_left = 0, m_width = 0, m_top = 0, m_bottom = 0, m_y = 0;
     double m_headerRoom = 0, m_footerRoom = 0;
     const Block *m_headings = nullptr; // repeated at the top of each new page while a list runs
+    std::vector<Block> m_openGroups;   // the continued headers of the groups open, outermost first
+    double m_pageTop = 0;              // where this page's own lines begin, below what it repeats
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/reports/ReportPrinting.h"
 
+#include "platform/forms/MsgBox.h"
+#include "platform/reports/Report.h"
 #include "platform/reports/ReportRender.h"
 
 #include <QPrintDialog>
@@ -53,6 +55,12 @@ private:
 
 PrintSink *current = nullptr;
 
+PrintRule &rule()
+{
+    static PrintRule installed; // set while other files are still being initialised
+    return installed;
+}
+
 } // namespace
 
 void setPrintSink(PrintSink *sink)
@@ -69,6 +77,37 @@ PrintSink &printSink()
 QString noPrinterMessage()
 {
     return QStringLiteral("No printer is set up on this computer, so the report was not printed.");
+}
+
+void tellNoPrinter(const QString &more)
+{
+    MsgBox(noPrinterMessage() + more, vbExclamation, QStringLiteral("Notification!"));
+}
+
+void setPrintRule(PrintRule printRule)
+{
+    rule() = std::move(printRule);
+}
+
+bool printAllowed(const QString &templatePath)
+{
+    return !rule() || rule()(templatePath, false);
+}
+
+PrintSink::Outcome printReport(Report &report, PrintMode mode, QWidget *parent)
+{
+    if (rule() && !rule()(report.reportTemplate().path, true))
+        return PrintSink::Outcome::Refused;
+    const LaidOutReport &pages = report.pages();
+    return mode == PrintMode::Direct ? printSink().printDirect(pages) : printSink().printWithDialog(pages, parent);
+}
+
+bool printDirectly(Report &report)
+{
+    const PrintSink::Outcome outcome = printReport(report, PrintMode::Direct);
+    if (outcome == PrintSink::Outcome::NoPrinter)
+        tellNoPrinter();
+    return outcome == PrintSink::Outcome::Printed;
 }
 
 } // namespace caretide::reports

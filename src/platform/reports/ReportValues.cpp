@@ -1,9 +1,10 @@
 #include "platform/reports/ReportValues.h"
 
 #include "platform/compat/Convert.h"
-#include "platform/compat/DateText.h"
 #include "platform/controls/RtfText.h"
 #include "platform/reports/Report.h"
+
+#include <QRegularExpression>
 
 namespace caretide::reports {
 
@@ -30,7 +31,36 @@ QString serverText(const QVariant &v)
     return text;
 }
 
+// "(2001) De Leon, Arnel" as "De Leon, Arnel (2001)"; a name or a code alone as it is.
+QString personText(const QString &text)
+{
+    static const QRegularExpression codeFirst(QStringLiteral("^\\s*\\(([^()]*)\\)\\s*(.*)$"));
+    const QRegularExpressionMatch m = codeFirst.match(text);
+    if (!m.hasMatch())
+        return text.trimmed();
+    const QString code = m.captured(1).trimmed(), name = m.captured(2).trimmed();
+    if (code.isEmpty() || name.isEmpty())
+        return code.isEmpty() ? name : code;
+    return name + QStringLiteral(" (") + code + u')';
+}
+
 } // namespace
+
+QString formatPattern(const QString &format)
+{
+    if (format == DateFormatName)
+        return QStringLiteral("mm/dd/yyyy");
+    if (format == DateTimeFormatName)
+        return QStringLiteral("mm/dd/yyyy hh:mm AM/PM");
+    if (format == TimeFormatName)
+        return QStringLiteral("hh:mm AM/PM");
+    return format;
+}
+
+bool isTextFormat(const QString &format)
+{
+    return format == WordsFormat || format == PersonFormat;
+}
 
 QString valueText(const QVariant &value, const QString &format)
 {
@@ -39,12 +69,12 @@ QString valueText(const QVariant &value, const QString &format)
     // The departments' editors store readings as rich text; a report prints their words.
     if (format == WordsFormat)
         return controls::rtfPlainText(textOf(value)).trimmed();
+    if (format == PersonFormat)
+        return personText(textOf(value));
     if (!format.isEmpty())
-        return Format(value, format);
-    if (isDate(value)) {
-        const QDateTime when = CDate(value);
-        return formatDateTime(when, QLatin1String(when.time() == QTime(0, 0) ? DateFormat::Date : "MM/dd/yyyy hh:mm AP"));
-    }
+        return Format(value, formatPattern(format));
+    if (isDate(value))
+        return Format(value, formatPattern(CDate(value).time() == QTime(0, 0) ? DateFormatName : DateTimeFormatName));
     return textOf(value);
 }
 
@@ -101,7 +131,7 @@ QString evaluate(const TextTemplate &text, const ReportContext &context, const R
             else if (p.text == QLatin1String("Title"))
                 out += context.title;
             else if (p.text == QLatin1String("PrintDate"))
-                out += valueText(context.printDate, p.format.isEmpty() ? QStringLiteral("mm/dd/yyyy hh:mm AM/PM") : p.format);
+                out += valueText(context.printDate, p.format.isEmpty() ? DateTimeFormatName : p.format);
             else if (p.text == QLatin1String("Page"))
                 out += QString::number(context.page);
             else if (p.text == QLatin1String("Pages"))

@@ -1,6 +1,5 @@
 #include "platform/reports/ReportViewer.h"
 
-#include "platform/forms/MsgBox.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPrinting.h"
 #include "platform/reports/ReportRender.h"
@@ -179,8 +178,8 @@ void ReportViewer::PrintReport()
 {
     if (!m_report)
         return;
-    if (printSink().printWithDialog(m_report->pages(), window()) == PrintSink::Outcome::NoPrinter)
-        MsgBox(noPrinterMessage(), vbExclamation, QStringLiteral("Notification!"));
+    if (printReport(*m_report, PrintMode::WithDialog, window()) == PrintSink::Outcome::NoPrinter)
+        tellNoPrinter();
 }
 
 void ReportViewer::Zoom(int percent)

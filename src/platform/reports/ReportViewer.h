@@ -38,7 +38,8 @@ public:
 
     // Lays the report out and shows its first page.
     void ViewReport();
-    // Prints the report after the print dialog. The print button does so only while EnablePrintButton.
+    // Prints the report after the print dialog, if the print rule lets it print now. The print button
+    // does so only while EnablePrintButton.
     void PrintReport();
     // Zoom in percent of the paper's real size.
     void Zoom(int percent);

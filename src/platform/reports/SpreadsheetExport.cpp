@@ -78,7 +78,8 @@ void exportSpreadsheet(Report &report, const QString &path)
     std::vector<lxw_format *> numberFormats, dateFormats, dateTimeFormats;
     std::vector<QByteArray> keep;
     for (size_t c = 0; c < columns.size(); ++c) {
-        const QString f = columns[c].format == WordsFormat ? QString() : columns[c].format; // words are text
+        // Words and persons are text; a named form of a date or time exports as its pattern.
+        const QString f = isTextFormat(columns[c].format) ? QString() : formatPattern(columns[c].format);
         lxw_format *number = nullptr, *date = workbook_add_format(book), *dateTime = workbook_add_format(book);
         if (!f.isEmpty() && !looksLikeDateFormat(f)) {
             number = workbook_add_format(book);
@@ -122,7 +123,7 @@ void exportSpreadsheet(Report &report, const QString &path)
                                 when.time().second() + when.time().msec() / 1000.0};
                 check(worksheet_write_datetime(sheet, r, col, &dt, when.time() == QTime(0, 0) ? dateFormats[c] : dateTimeFormats[c]));
             } else {
-                const QString words = columns[c].format == WordsFormat ? valueText(v, WordsFormat) : textOf(v);
+                const QString words = isTextFormat(columns[c].format) ? valueText(v, columns[c].format) : textOf(v);
                 const QByteArray text = words.left(MaxCellText).toUtf8();
                 check(worksheet_write_string(sheet, r, col, text.constData(), nullptr));
             }

@@ -15,6 +15,7 @@ QString OrderRow::*const members[OrderRow::Columns] = {
     &OrderRow::amount,   &OrderRow::section,    &OrderRow::stat,     &OrderRow::remarks,     &OrderRow::list,
     &OrderRow::string,   &OrderRow::index,      &OrderRow::specimen, &OrderRow::transplant,  &OrderRow::dialysis,
     &OrderRow::amPickUp, &OrderRow::portable,   &OrderRow::reason,   &OrderRow::doctorText,  &OrderRow::onCall,
+    &OrderRow::supervisor, &OrderRow::supervisorReason,
 };
 
 } // namespace
@@ -34,7 +35,7 @@ void layOutOrdersGrid(controls::FlexGrid &grid, bool showAmount)
     grid.setRedraw(false);
     grid.Clear();
     grid.setRows(2);
-    // The headings name columns 0 to 14; the five after them have none.
+    // The headings name columns 0 to 14; the columns after them have none.
     grid.setFormatString(QStringLiteral(" |<DEPT|<CODE|<DESCRIPTION                                      |QTY|<AMOUNT|<SECTION"
                                         "|STAT|<REMARKS|LIST|STRING|INDEX|SPECIMEN|TRANSPLANT|DIALYSIS"));
     grid.setCols(OrderRow::Columns);
@@ -47,6 +48,8 @@ void layOutOrdersGrid(controls::FlexGrid &grid, bool showAmount)
     grid.setColWidth(OrderRow::Amount, showAmount ? narrow : 0);
     grid.setColWidth(OrderRow::Remarks, static_cast<int>(std::lround(width / 13.0 + 3000)));
     for (int column = OrderRow::List; column <= OrderRow::Reason; ++column)
+        grid.setColWidth(column, 0);
+    for (int column : {OrderRow::Supervisor, OrderRow::SupervisorReason})
         grid.setColWidth(column, 0);
     grid.setRedraw(true);
 }
@@ -83,6 +86,9 @@ void removeOrderRow(controls::FlexGrid &grid, int row)
         return;
     }
     for (int column = OrderRow::Dept; column <= OrderRow::LastEmptied; ++column)
+        grid.setTextMatrix(1, column, QString());
+    // The approval is the row's own: it goes with the row.
+    for (int column : {OrderRow::Supervisor, OrderRow::SupervisorReason})
         grid.setTextMatrix(1, column, QString());
 }
 

@@ -14,7 +14,12 @@ namespace caretide {
 //
 // Writing: the examination goes into row 1 when row 1's DEPT is empty, else into a row appended at the
 // end (addOrderRow). Removing: a removal that would leave no data row empties row 1 instead, columns 1 to
-// 16; REASON, DOCTOR and ONCALL keep their text until the next writer overwrites them (removeOrderRow).
+// 16 and the approval; REASON, DOCTOR and ONCALL keep their text until the next writer overwrites them
+// (removeOrderRow).
+//
+// A row entered under a supervisor's STAT bypass of a department's cash basis carries that approval in two
+// hidden columns of its own, so that the approval goes with the row: deleted with it, never lent to a row
+// added later nor to another patient's orders.
 struct OrderRow {
     enum Column : int {
         Dept = 1,   // two-letter department code
@@ -36,13 +41,15 @@ struct OrderRow {
         Reason,     // reason for the procedure
         DoctorText, // requesting-doctor text
         OnCall,
+        Supervisor,       // the supervisor who approved the STAT bypass; empty for an ordinary request
+        SupervisorReason, // the reason the supervisor dialog gave for it
     };
-    static constexpr int Columns = 20;
+    static constexpr int Columns = 22;
     // The last column that emptying the only row clears.
     static constexpr int LastEmptied = Portable;
 
     QString dept, code, description, qty, amount, section, stat, remarks, list, string, index, specimen,
-        transplant, dialysis, amPickUp, portable, reason, doctorText, onCall;
+        transplant, dialysis, amPickUp, portable, reason, doctorText, onCall, supervisor, supervisorReason;
 
     // The cell of one column.
     QString &operator[](Column column);

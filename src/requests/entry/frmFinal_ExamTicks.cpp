@@ -5,6 +5,7 @@
 
 #include "components/ChartFinder/Finder.h"
 #include "mainwindow/ChartState.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/forms/MsgBox.h"
@@ -17,7 +18,6 @@
 #include "requests/entry/requestentry_data.h"
 #include "start/RequestChecks.h"
 #include "start/SharedLookups.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 namespace caretide {
@@ -26,7 +26,7 @@ struct frmFinal::ExamTick {
     const char *department;
     controls::ListBox *frmFinal::*list;
     const char *listName;
-    const char *noRight;
+    Work work;                // requesting from this list
     const char *cleared;      // the first piece of the cleared-department box
     const char *closed;       // the first piece of the closed-account box
     const char *closing;      // the last piece of those two boxes
@@ -40,7 +40,7 @@ namespace {
 
 const frmFinal::ExamTick laboratoryTick{
     "LB", &frmFinal::lstListLaboratory, "lstListLaboratory",
-    "Sorry you don't have access right to Request Laboratory Exams!",
+    Work::RequestLaboratory,
     "Patient is already cleared by (Laboratory Department). ",
     "The patient's account is already closed. ",
     " immediately for further instructions.",
@@ -50,7 +50,7 @@ const frmFinal::ExamTick laboratoryTick{
 
 const frmFinal::ExamTick xrayTick{
     "XR", &frmFinal::lstListXray, "lstListXray",
-    "Sorry you don't have access right to Request Xray Exams!",
+    Work::RequestXray,
     "Patient is already cleared by (Xray Department). ",
     "The patient's account has already been closed . ",
     " immediately for further instructions.....",
@@ -60,7 +60,7 @@ const frmFinal::ExamTick xrayTick{
 
 const frmFinal::ExamTick ultrasoundTick{
     "US", &frmFinal::lstListUltra, "lstListUltra",
-    "Sorry you don't have access right to Request Ultrasound Exams!",
+    Work::RequestUltrasound,
     "Patient is already cleared by (Ultrasound Department). ",
     "The patient's account has already been closed . ",
     " immediately for further instructions.....",
@@ -127,8 +127,7 @@ void frmFinal::Tick_ExamLine(const ExamTick &d)
     strExamDept.clear();
 
     // The gate: the nurse's right, then the patient's account as billing sees it now.
-    if (!Check_UserRights(QString(UserRightCode::Request))) {
-        MsgBox(QLatin1String(d.noRight), vbInformation, Notification);
+    if (workRefused(d.work)) {
         Refuse_ListClick(list);
         return;
     }

@@ -5,6 +5,7 @@
 #include "mainwindow/frmFinal.h"
 
 #include "components/ChartFinder/Finder.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/MsgBox.h"
 #include "requests/entry/CashBasisBypass.h"
@@ -22,7 +23,6 @@
 #include "requests/entry/requestentry_data.h"
 #include "start/HospitalInfo.h"
 #include "start/RequestChecks.h"
-#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/frmSupervisorAccessCode.h"
 #include "start/modStart.h"
@@ -123,10 +123,8 @@ void frmFinal::lstListOthers_Click()
     const int index = list.ListIndex();
     if (index < 0)
         return;
-    if (!Check_UserRights(QString(UserRightCode::Request))) {
-        MsgBox(QStringLiteral("Sorry you don't have access right to Request Exams!"), vbInformation, Notification);
+    if (workRefused(Work::RequestOtherExams))
         return;
-    }
     ChartFinder::Admission &admission = objChartFinder->Admission();
     admission.Refresh();
 

@@ -122,8 +122,6 @@ void frmFinal::Form_Initialize()
         return;
     Load_HospitalInfo();
     blnCashBasisBypass = false;
-    strBypassSupervisorID.clear();
-    strBypassReason.clear();
     lblPhilhealth[1]->setCaption(QStringLiteral(" "));
 
     // A list that cannot be read stays empty and the reset goes on, so that the orders are dropped

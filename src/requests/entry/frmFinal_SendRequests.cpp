@@ -108,11 +108,11 @@ void frmFinal::buildSendRequestsTab(QWidget *page)
 
 void frmFinal::addOrder(const OrderRow &order)
 {
-    addOrderRow(*mshflexOrders, order);
-    if (blnCashBasisBypass) {
-        strBypassSupervisorID = Trim(strSupervisorID);
-        strBypassReason = Trim(strCancelReason);
-    }
+    // The approval is stamped on the row it was given for, and on no other.
+    OrderRow row = order;
+    row.supervisor = blnCashBasisBypass ? Trim(strSupervisorID) : QString();
+    row.supervisorReason = blnCashBasisBypass ? Trim(strCancelReason) : QString();
+    addOrderRow(*mshflexOrders, row);
 }
 
 void frmFinal::CountRequests()

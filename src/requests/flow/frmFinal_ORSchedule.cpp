@@ -5,6 +5,7 @@
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
 #include "components/WardLogon/SignOn.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/DateText.h"
@@ -19,7 +20,6 @@
 #include "requests/flow/orschedule_data.h"
 #include "start/HospitalInfo.h"
 #include "start/RequestChecks.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 #include <QLocale>
@@ -283,7 +283,7 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
     }
     switch (Index) {
     case 0: {
-        if (refusedWithoutRight(UserRightCode::ScheduleOperation, RightRefusal::ScheduleOperation))
+        if (workRefused(Work::ScheduleOperation))
             return;
         if (refusedAsTooLong({{QStringLiteral("Remarks"), txtScheduleRemarks->Text(), column::ScheduleRemarks, txtScheduleRemarks}}))
             return;

@@ -1,13 +1,14 @@
-// The gates of the request, central-supply, pharmacy and charge entries: the user's right, a fresh read
-// of the admission, the department's clearance, the closed account and the department's cash basis,
-// whose refusal the request and central-supply entries may bypass for a STAT request that a supervisor
-// approves.
+// The gates of the request, central-supply, pharmacy and charge entries: the work's right and gates
+// (GatedWork.h), a fresh read of the admission, the department's clearance, the closed account and the
+// department's cash basis, whose refusal the request and central-supply entries may bypass for a STAT
+// request that a supervisor approves.
 #include "mainwindow/frmFinal.h"
 
 #include "charges/frmCharge.h"
 #include "charges/postedcharges_data.h"
 #include "common/PatientHeaderCopy.h"
 #include "components/ChartFinder/Finder.h"
+#include "mainwindow/GatedWork.h"
 #include "medication/frmCSREntry.h"
 #include "medication/frmPHEntry.h"
 #include "platform/Error.h"
@@ -19,9 +20,7 @@
 #include "requests/flow/RequestGates.h"
 #include "requests/flow/sendorders_data.h"
 #include "start/HospitalInfo.h"
-#include "start/ReportOutput.h"
 #include "start/RequestChecks.h"
-#include "start/UserRights.h"
 #include "start/modStart.h"
 
 #include <functional>
@@ -70,34 +69,26 @@ bool bypassApproved()
 
 // One entry point's gate: what it checks and what it opens.
 struct Gate {
-    const char *right = nullptr;      // the user right, or none
+    std::optional<Work> work;         // the gated work the entry starts, checked first
     const char *clearance = nullptr;  // the department whose clearance refuses, or none
     const char *cleared = nullptr;    // that department's name in the clearance message
     QString closedTitle;              // null: the program's own title
     const QVariant &(ChartFinder::Admission::*okey)() const = nullptr;
     const char *charges = nullptr;    // the cash-basis message's department
     bool bypass = false;
-    const char *rightName = nullptr;  // "Laboratory", in the right message
-    const char *rightRefusal = nullptr; // the whole right message, where it names no examinations
-    const char *clearedTail = " immediately for further instructions.....";
     std::function<void()> open;
 };
 
 void runGate(const Gate &gate)
 {
-    if (gate.right && !Check_UserRights(QLatin1String(gate.right))) {
-        MsgBox(gate.rightRefusal ? QString::fromLatin1(gate.rightRefusal)
-                                 : QStringLiteral("Sorry you don't have access right to Request ") + QLatin1String(gate.rightName)
-                                       + QStringLiteral(" Exams!"),
-               vbInformation, Notification);
+    if (gate.work && workRefused(*gate.work))
         return;
-    }
     ChartFinder::Admission &admission = objChartFinder->Admission();
     admission.Refresh();
     if (gate.clearance && Check_ClearedDepartment(loadedChart().idNum, QLatin1String(gate.clearance))) {
         MsgBox(QStringLiteral("Patient is already cleared by (") + QLatin1String(gate.cleared) + QStringLiteral(" Department). ")
                    + QStringLiteral("If you have requests to make, notify the Billing staff")
-                   + QLatin1String(gate.clearedTail),
+                   + QStringLiteral(" immediately for further instructions....."),
                vbInformation, Notification);
         return;
     }
@@ -116,17 +107,17 @@ void runGate(const Gate &gate)
     gate.open();
 }
 
-Gate requestGate(const char *department, const char *name, const char *caption, const QVariant &(ChartFinder::Admission::*okey)() const)
+Gate requestGate(Work work, const char *department, const char *name, const char *caption,
+                 const QVariant &(ChartFinder::Admission::*okey)() const)
 {
     Gate gate;
-    gate.right = UserRightCode::Request.data();
+    gate.work = work;
     gate.clearance = department;
     gate.cleared = name;
     gate.closedTitle = Notification;
     gate.okey = okey;
     gate.charges = name;
     gate.bypass = true;
-    gate.rightName = name;
     gate.open = [department, caption] {
         strRequestDept = QLatin1String(department);
         openRequestEntry(QLatin1String(caption), QLatin1String(department));
@@ -138,22 +129,24 @@ Gate requestGate(const char *department, const char *name, const char *caption, 
 
 void frmFinal::cmdLabMore_Click()
 {
-    runGate(requestGate("LB", "Laboratory", "Laboratory Request Entry", &ChartFinder::Admission::OkeyLab));
+    runGate(requestGate(Work::RequestLaboratory, "LB", "Laboratory", "Laboratory Request Entry", &ChartFinder::Admission::OkeyLab));
 }
 
 void frmFinal::cmdXrayMore_Click()
 {
-    runGate(requestGate("XR", "Xray", "Xray Request Entry", &ChartFinder::Admission::OkeyXray));
+    runGate(requestGate(Work::RequestXray, "XR", "Xray", "Xray Request Entry", &ChartFinder::Admission::OkeyXray));
 }
 
 void frmFinal::cmdUltraMore_Click()
 {
-    runGate(requestGate("US", "Ultrasound", "Ultrasound Request Entry", &ChartFinder::Admission::OkeyUltra));
+    runGate(requestGate(Work::RequestUltrasound, "US", "Ultrasound", "Ultrasound Request Entry", &ChartFinder::Admission::OkeyUltra));
 }
 
+// The central-supply request, from the chart menu or F7: the work's right and gates, then the entry's.
 void frmFinal::CSR()
 {
     Gate gate;
+    gate.work = Work::RequestSupplies;
     gate.okey = &ChartFinder::Admission::OkeyCS;
     gate.charges = "Central Supply";
     gate.bypass = true;
@@ -177,16 +170,12 @@ Gate pharmacyGate()
 
 } // namespace
 
-// F6 asks what the chart menu's "Pharmacy" button asks, the user's right and the pharmacy's clearance,
-// so that the key is no way around them; it offers no STAT bypass.
+// F6 starts the medicine request that the chart menu's "Pharmacy" starts, with its right and gates, so
+// that the key is no way around them; it offers no STAT bypass.
 void frmFinal::Open_PHEntry()
 {
     Gate gate = pharmacyGate();
-    gate.right = UserRightCode::Request.data();
-    gate.rightRefusal = "Sorry, you don't have access right to Request Medicines!";
-    gate.clearance = "PH";
-    gate.cleared = "Pharmacy";
-    gate.clearedTail = " immediately for further instructions.";
+    gate.work = Work::RequestMedicines;
     gate.open = [this] {
         frmPHEntry::instance().ShowModal();
         Get_CanPenProc();
@@ -203,10 +192,11 @@ void openPharmacyRequestEntry()
 
 void frmFinal::PostCharges()
 {
+    if (workRefused(Work::PostCharges))
+        return;
     try {
         ChartFinder::Admission &admission = objChartFinder->Admission();
         admission.Refresh();
-        blnEnablePrint = true; // a charge slip printed from the window may be printed from its viewer
         if (accountClosed(admission.BillingDate())) {
             refuseClosedAccount(Notification);
             return;

@@ -5,6 +5,7 @@
 #include "common/ChangedMeanwhile.h"
 #include "common/CheckedRevoke.h"
 #include "components/WardTasks/TaskOrders.h"
+#include "mainwindow/GatedWork.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
 #include "platform/controls/CommonControls.h"
@@ -15,7 +16,6 @@
 #include "requests/flow/requeststatus_data.h"
 #include "start/HospitalInfo.h"
 #include "start/RequestChecks.h"
-#include "start/UserRights.h"
 #include "start/Validation.h"
 #include "start/modStart.h"
 
@@ -195,10 +195,8 @@ void frmFinal::mshflexProcessed_DblClick(int Index)
 {
     if (!chartToWrite(*this))
         return;
-    if (!Check_UserRights(UserRightCode::CancelRequest)) {
-        MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Requested Exams!"), vbInformation, Notification);
+    if (workRefused(Work::CancelRequest))
         return;
-    }
     try {
         if (Index == 1) {
             controls::FlexGrid &grid = *mshflexProcessed[1];

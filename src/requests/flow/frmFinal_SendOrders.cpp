@@ -1,6 +1,6 @@
 // Sending the orders list to the departments, and the laboratory request form of a send.
 //
-// A send is one transaction: the log-book rows, the laboratory work rows, the supervisor's bill notes
+// A send is one transaction: the log-book rows, the laboratory work rows, the supervisors' bill notes
 // and the direct charging reach the database together or not at all, so that a failure midway leaves
 // every order in the grid to be sent again instead of losing the rows after the failing one. Before it
 // writes, it checks again that no order is pending already (another terminal may have sent it since it
@@ -155,7 +155,6 @@ bool frmFinal::Save_Orders()
         for (int r = 1; r < mshflexOrders->Rows(); ++r)
             rows.push_back(readOrderRow(*mshflexOrders, r));
         const QString idNum = Trim(loadedChart().idNum);
-        const QString supervisor = strBypassSupervisorID;
 
         db::Transaction send(sharedConnection());
         lockAdmission(idNum);
@@ -178,7 +177,8 @@ bool frmFinal::Save_Orders()
             if (!charged.contains(dept)
                 && (dept == QLatin1String("XR") || dept == QLatin1String("US") || dept == QLatin1String("CT") || dept == QLatin1String("HS")))
                 charged.push_back(dept);
-            if (!supervisor.isEmpty()) {
+            // Only a row entered under a supervisor's STAT bypass carries an approval, and it is noted.
+            if (const QString supervisor = Trim(row.supervisor); !supervisor.isEmpty()) {
                 BillAdjustEntry note;
                 note.IDNum = idNum;
                 note.RevenueID = dept;
@@ -187,7 +187,7 @@ bool frmFinal::Save_Orders()
                 note.SupervisorID = supervisor;
                 note.Quantity = 1; // the note stands for the request, whatever its quantity
                 note.Refnum = Trim(pendingRequestNum(idNum, dept, Trim(row.code)));
-                note.Remarks = strBypassReason + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
+                note.Remarks = Trim(row.supervisorReason) + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
                 appendBillAdjustment(note);
             }
         }

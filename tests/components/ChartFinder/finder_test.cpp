@@ -277,6 +277,10 @@ protected:
         const db::Recordset rs = db.connection().execute(
             QStringLiteral("SELECT DischargeDate, ResultID, DispositionID, DischargedBy FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
             {QLatin1String(idNum)});
+        if (rs.eof()) {
+            ADD_FAILURE() << "admission " << idNum << " is not stored";
+            return QVariantList(4);
+        }
         return rs.rows().front();
     }
 };

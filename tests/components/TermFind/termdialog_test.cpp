@@ -209,7 +209,7 @@ const KindCase kindCases[] = {
          EXPECT_EQ(r.Rate(QStringLiteral("I")), Money::fromDouble(0));
      }},
     {"Nuclear", 20, "N001", "", [](const TermDialog &d) { EXPECT_EQ(d.NuclearExamRecord().NuclearExam, QStringLiteral("THYROID SCAN")); }},
-    {"OtherRevenueOfTheSection", 21, "EC001", "EC", [](const TermDialog &d) {
+    {"OtherRevenueOfTheSection", 21, "HC001", "HC", [](const TermDialog &d) {
          EXPECT_EQ(d.OtherRevenueRecord().OtherRevenue, QStringLiteral("EAR IRRIGATION"));
          EXPECT_EQ(d.OtherRevenueRecord().RateH, Money::fromDouble(675));
      }},
@@ -236,22 +236,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::ValuesIn(kindCases),
 
 TEST_F(CodeSearch, OtherRevenueIsSearchedInTheSectionOnly)
 {
-    dialog.OtherSectionID = QStringLiteral(" HC ");
+    dialog.OtherSectionID = QStringLiteral(" EC ");
     QStringList shown;
     drivers.once(QStringLiteral("frmTermSearch"), [&](Form &form) {
         shown = listed(form);
         test::pressKey(form, QStringLiteral("txtSearch"), Qt::Key_Escape);
     });
-    EXPECT_FALSE(dialog.SearchListing(QStringLiteral("EC001"), 21)); // a code of another section is no match
+    EXPECT_FALSE(dialog.SearchListing(QStringLiteral("HC001"), 21)); // a code of another section is no match
     EXPECT_EQ(shown, QStringList()); // and the list holds no item of that text in this section
     drivers.once(QStringLiteral("frmTermSearch"), [&](Form &form) {
         shown = listed(form);
         test::pressKey(form, QStringLiteral("txtSearch"), Qt::Key_Return);
     });
     ASSERT_TRUE(dialog.SearchListing(QString(), 21));
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("HC003|FUNDOSCOPY"), QStringLiteral("HC002|TONOMETRY"),
-                                  QStringLiteral("HC001|VISUAL ACUITY TEST")}));
-    EXPECT_EQ(dialog.OtherRevenueRecord().ResultCode, QStringLiteral("HC003"));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("EC003|FUNDOSCOPY"), QStringLiteral("EC002|TONOMETRY"),
+                                  QStringLiteral("EC001|VISUAL ACUITY TEST")}));
+    EXPECT_EQ(dialog.OtherRevenueRecord().ResultCode, QStringLiteral("EC003"));
 }
 
 TEST_F(CodeSearch, InactiveItemsAreNotOffered)

@@ -2,6 +2,7 @@
 // written with its room history and the road back to the patient list.
 #include "DischargeMenuFixture.h"
 
+#include "hospitaldb/demo/ExamCatalogueRows.h"
 #include "requests/entry/OrderRow.h"
 
 namespace caretide {
@@ -189,6 +190,32 @@ TEST_F(DischargeMenuTest, OrdersNotSentAreOfferedOnLeavingAndNeverReachTheNextPa
     EXPECT_EQ(main.txtId->Text(), QStringLiteral("260004"));
     EXPECT_TRUE(isOrdersGridEmpty(*main.mshflexOrders));
     EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("0"));
+}
+
+// No orders were left, yet the request tab holds what the chart left (a tick on a list) and the catalogue
+// has changed at another terminal since it was read: the next chart's request tab starts afresh all the
+// same, as on every other road off a chart.
+TEST_F(DischargeMenuTest, ATransferWithoutOrdersStartsTheNextChartsRequestTabAfresh)
+{
+    main.lstListXray->setSelected(0, true);
+    hospitaldb::ExamCatalogueBuilder(db.connection()).item(hospitaldb::ExamList::Xray, "X999", "ZYGOMA SERIES", "A", "Y");
+    ASSERT_FALSE(main.hasUnsentOrders());
+    validation(QStringLiteral("1001"));
+    messages.answer(vbYes);
+    withWindow([&](frmDischargeMenu &w) {
+        test::typeInto(w, QStringLiteral("txtNewRoom"), QStringLiteral("202"));
+        w.dtpTimeTransfer->setValue(QDateTime(Now.date(), QTime(8, 20, 5)));
+        test::click(w, QStringLiteral("cmdTransfer(0)"));
+    });
+    ASSERT_TRUE(main.Timer1->Enabled());
+
+    listChooses(QStringLiteral("260004"));
+    clock.advance(1);
+    ASSERT_EQ(loadedChart().idNum, QStringLiteral("260004"));
+    const controls::ListBox &xray = *main.lstListXray;
+    for (int i = 0; i < xray.ListCount(); ++i)
+        EXPECT_FALSE(xray.Selected(i)) << xray.List(i).toStdString();
+    EXPECT_TRUE(test::listLines(xray).join(u'|').contains(QStringLiteral("Zygoma series")));
 }
 
 // The orders offered after the transfer fail to go: the patient is moved, but the chart stays open with

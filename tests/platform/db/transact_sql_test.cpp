@@ -238,7 +238,9 @@ TEST(TransactSql, APieceAppendedToAStatementIsCheckedWithIt)
         ASSERT_NE(whole, found.end()) << order;
         EXPECT_EQ(whole->text.toStdString(),
                   "SELECT K.RefNum FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ? AND K.RefNum LIKE ?" + std::string(order));
-        EXPECT_EQ(check({*whole})[0].isEmpty(), fine) << order;
+        const std::vector<QStringList> orderFaults = check({*whole});
+        ASSERT_EQ(orderFaults.size(), 1u) << order;
+        EXPECT_EQ(orderFaults[0].isEmpty(), fine) << order;
     }
 
     // Without the piece, the same statement composed passes whole: it is parsed with what is appended.
@@ -249,7 +251,9 @@ TEST(TransactSql, APieceAppendedToAStatementIsCheckedWithIt)
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_FALSE(whole[0].piece);
     EXPECT_EQ(whole[0].text.toStdString(), "SELECT K.RefNum FROM INVENTORY..tbInvStockCard K WHERE K.IDNum = ? AND K.RefNum LIKE ? GROUP BY K.RefNum ORDER BY K.RefNum");
-    EXPECT_TRUE(check(whole)[0].isEmpty());
+    const std::vector<QStringList> wholeFaults = check(whole);
+    ASSERT_EQ(wholeFaults.size(), 1u);
+    EXPECT_TRUE(wholeFaults[0].isEmpty());
 }
 
 } // namespace

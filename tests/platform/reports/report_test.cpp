@@ -2,6 +2,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ReportRender.h"
+#include "platform/reports/ReportValues.h"
 #include "platform/reports/SpreadsheetExport.h"
 #include "support/HostileText.h"
 #include "support/ReportTesting.h"
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace caretide::reports {
 namespace {
@@ -125,6 +128,7 @@ TEST_F(ReportEngine, LongListsRunOverPagesWithHeadingsAndPageNumbersOnEach)
     ASSERT_GT(count, 3);
     for (int p = 0; p < count; ++p) {
         const QStringList page = lines(pages.pages[static_cast<size_t>(p)]);
+        ASSERT_GE(page.size(), 3) << "page " << p + 1;
         EXPECT_EQ(page.first(), QStringLiteral("Numbers"));
         EXPECT_EQ(page[1], QStringLiteral("Number  Amount")) << "page " << p + 1;
         EXPECT_EQ(page.last(), QStringLiteral("Page %1 of %2").arg(p + 1).arg(count));
@@ -293,6 +297,155 @@ TEST_F(ReportEngine, KeepsAHeaderOnThePageOfWhatItHeads)
             ++moved;
     }
     EXPECT_GT(moved, 0); // the rows did end near the foot of a page, and the header went over with its rows
+}
+
+// The pages of a report as printed: written to a PDF and read back, one list of non-blank lines a page.
+std::vector<QStringList> printedPages(const LaidOutReport &report, const QString &pdf)
+{
+    writePdf(report, pdf);
+    std::vector<QStringList> pages;
+    for (const QString &page : test::pdfText(pdf).split(u'\f')) {
+        QStringList lines;
+        for (const QString &line : page.split(u'\n'))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed().replace(QRegularExpression(QStringLiteral("\\s{2,}")), QStringLiteral("  "));
+        if (!lines.isEmpty())
+            pages.push_back(lines);
+    }
+    return pages;
+}
+
+// A group that runs on to a new page repeats its header there, below the column headings, marked as
+// continued: every row of every page stands under its own station and room. The rows name their
+// station and room, and six rooms of sixty rows each run over seven pages.
+TEST_F(ReportEngine, AGroupContinuedOnANewPageRepeatsItsHeader)
+{
+    auto report = open(QStringLiteral(R"(<report title="Census">
+      <data>WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i &lt; 360)
+            SELECT 1 + (i - 1) / 180 AS Station, 301 + (i - 1) / 60 AS Room,
+                   'S' || (1 + (i - 1) / 180) || ' R' || (301 + (i - 1) / 60) || ' #' || i AS Patient FROM n</data>
+      <pageHeader><text>{#Title}</text></pageHeader>
+      <columns><column field="Patient" heading="Patient" width="60mm"/></columns>
+      <group field="Station"><header><text bold="true">Station {Station}</text></header></group>
+      <group field="Room"><header><text>Room {Room}</text></header></group>
+    </report>)"));
+    const std::vector<QStringList> pages = printedPages(report->pages(), dir.filePath(QStringLiteral("census.pdf")));
+    ASSERT_GT(pages.size(), 5u);
+    const QRegularExpression heading(QStringLiteral("^(Station|Room) (\\d+)( \\(continued\\))?$"));
+    const QRegularExpression patient(QStringLiteral("^S(\\d+) R(\\d+) #\\d+$"));
+    std::map<QString, size_t> startedOn; // "Room 302": the page of its own header
+    std::set<QString> continued;
+    QStringList misplaced;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        QString station, room; // the headings the page has shown so far
+        for (const QString &line : pages[p]) {
+            const QString where = QStringLiteral("page %1: %2").arg(p + 1).arg(line);
+            if (const QRegularExpressionMatch h = heading.match(line); h.hasMatch()) {
+                const QString group = h.captured(1) + u' ' + h.captured(2);
+                (h.captured(1) == QLatin1String("Station") ? station : room) = h.captured(2);
+                if (h.captured(3).isEmpty()) {
+                    startedOn.emplace(group, p);
+                } else {
+                    continued.insert(h.captured(1));
+                    if (!startedOn.count(group) || startedOn[group] >= p) // continued only from an earlier page
+                        misplaced << where;
+                }
+            } else if (const QRegularExpressionMatch r = patient.match(line); r.hasMatch()) {
+                if (station != r.captured(1) || room != r.captured(2))
+                    misplaced << where;
+            }
+        }
+    }
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.size() << " lines, first:\n" << misplaced.mid(0, 5).join(u'\n').toStdString();
+    // Both levels did run on over a page.
+    EXPECT_EQ(continued, (std::set<QString>{QStringLiteral("Room"), QStringLiteral("Station")}));
+}
+
+// A header keeps with what it really heads: the header of a group nested in it and the first row as
+// tall as it prints, a long description wrapped over lines included. Wherever near the foot of a page
+// the rows before it end, the header never stands alone there.
+TEST_F(ReportEngine, KeepsAGroupHeaderWithItsWholeFirstBlock)
+{
+    struct Case {
+        const char *name;
+        const char *description; // of the first row under the header
+        bool nested;             // a room's header under the station's
+    };
+    const Case cases[] = {
+        {"a first row that wraps", "an oxygen concentrator with humidifier, its tubing and nasal cannula, set up at the bedside for "
+                                   "continuous use through the night, end of the first row", false},
+        {"a group header before a nested one", "end of the first row", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto supplies = [&](int rows) {
+            auto report = open(QStringLiteral(R"(<report title="Supplies">
+              <parameters><parameter name="Count" type="number"/><parameter name="Description" type="text"/></parameters>
+              <data>WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i &lt; {?Count})
+                    SELECT 'Station 1' AS Station, 'Room 101' AS Room, 'filler ' || i AS Item FROM n
+                    UNION ALL SELECT 'Station 2', 'Room 201', {?Description}
+                    UNION ALL SELECT 'Station 2', 'Room 201', 'second row'</data>
+              <columns><column field="Item" heading="Item" width="50mm" grow="true"/></columns>
+              <group field="Station"><header><text bold="true">{Station}</text></header></group>
+              %1
+            </report>)").arg(c.nested ? QStringLiteral(R"(<group field="Room"><header><text>{Room}</text></header></group>)") : QString()));
+            report->main().setParameterValue(0, rows);
+            report->main().setParameterValue(1, QLatin1String(c.description));
+            return report;
+        };
+        // The rows that fill the first page: the header then comes after the last of them, at the foot.
+        const qsizetype fill = lines(supplies(200)->pages().pages.at(0)).filter(QStringLiteral("filler")).size();
+        int moved = 0;
+        for (qsizetype rows = fill - 5; rows <= fill; ++rows) {
+            SCOPED_TRACE(rows);
+            auto report = supplies(static_cast<int>(rows));
+            const std::vector<QStringList> pages = printedPages(report->pages(), dir.filePath(QStringLiteral("supplies.pdf")));
+            const auto page = std::find_if(pages.begin(), pages.end(), [](const QStringList &p) { return p.contains(QStringLiteral("Station 2")); });
+            ASSERT_NE(page, pages.end());
+            // The header, the nested one and the whole first row on one page.
+            const QStringList after = page->mid(page->indexOf(QStringLiteral("Station 2")));
+            EXPECT_TRUE(after.join(u' ').contains(QStringLiteral("end of the first row"))) << after.join(u'|').toStdString();
+            if (c.nested) {
+                EXPECT_EQ(after.value(1), QStringLiteral("Room 201"));
+            }
+            if (page != pages.begin() && page->indexOf(QStringLiteral("Station 2")) <= 2)
+                ++moved; // only the title and the headings stand above it
+        }
+        EXPECT_GT(moved, 0); // the header did go over to the next page with its block
+    }
+}
+
+// Every paper writes a date, a time and a person with their code in one form, asked for by name: the
+// database's dates and the texts the windows pass (a grid's "12/1/2026 4:00:00 AM", a time with seconds)
+// alike.
+TEST(PaperForms, WriteEveryDateTimeAndPersonInOneForm)
+{
+    const QDateTime four(QDate(2026, 12, 1), QTime(4, 0, 5));
+    struct Case {
+        QVariant value;
+        const char *format;
+        const char *printed;
+    };
+    const Case cases[] = {
+        {four, "", "12/01/2026 04:00 AM"},
+        {QDateTime(QDate(2026, 12, 1), QTime(0, 0)), "", "12/01/2026"},
+        {QDate(2026, 12, 1), "", "12/01/2026"},
+        {four, "date", "12/01/2026"},
+        {four, "time", "04:00 AM"},
+        {QStringLiteral("12/1/2026 4:00:00 AM"), "datetime", "12/01/2026 04:00 AM"},
+        {QStringLiteral("12/1/2026 4:00:00 AM"), "date", "12/01/2026"},
+        {QStringLiteral("2026-12-01 16:05:09.000"), "datetime", "12/01/2026 04:05 PM"},
+        {QStringLiteral("10:58:58 PM"), "time", "10:58 PM"},
+        {QStringLiteral("9:15 AM"), "time", "09:15 AM"},
+        {QString(), "datetime", ""},
+        {QVariant(), "date", ""},
+        {QStringLiteral("(2001) De Leon, Arnel Ramos"), "person", "De Leon, Arnel Ramos (2001)"},
+        {QStringLiteral("(PH103) "), "person", "PH103"}, // a code whose employee is not on file
+        {QStringLiteral("De Leon, Arnel Ramos"), "person", "De Leon, Arnel Ramos"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(valueText(c.value, QLatin1String(c.format)), QLatin1String(c.printed)) << c.value.toString().toStdString() << " as "
+                                                                                          << c.format;
 }
 
 // Figures stand at the right of their column; where the next column's text starts at its left edge, a

@@ -2,7 +2,8 @@
 // the longest of its kind in the demo, and the rows are the demo's own, for the admissions, stations,
 // requests and slips that have the most and the longest of them. A date, a time or an amount is never cut
 // or wrapped, no text runs into the one beside it, and only a name or a description in a column that
-// grows may take a second line (not in a list read one patient a line, such as the census).
+// grows may take a second line (not in a list read one patient a line, such as the census). Every paper
+// writes a date, a time and a person with their code in the papers' one form.
 #include "platform/ProgramFolder.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/reports/Report.h"
@@ -334,6 +335,32 @@ const std::map<QString, QStringList> OneLineFields = {
     {QStringLiteral("Posted Supplies.RPT"), {QStringLiteral("Description")}},
 };
 
+// What on a laid-out paper is not in the papers' one form: a date not "mm/dd/yyyy", a time of day not
+// "hh:mm AM/PM" (seconds included), a date in words or in the database's form, and a person whose code
+// stands before the name ("(2001) Santos, Maria" for "Santos, Maria (2001)"). The windows pass dates and
+// users in their own forms; the paper writes them in its one form.
+QStringList notInThePapersForm(const QString &text)
+{
+    static const QRegularExpression date(QStringLiteral("\\b\\d{1,4}[/-]\\d{1,2}[/-]\\d{1,4}\\b"));
+    static const QRegularExpression paperDate(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
+    static const QRegularExpression time(QStringLiteral("\\b\\d{1,2}:\\d\\d(:\\d\\d)?(\\.\\d+)?( ?[AaPp][Mm])?\\b"));
+    static const QRegularExpression paperTime(QStringLiteral("^\\d\\d:\\d\\d [AP]M$"));
+    static const QRegularExpression inWords(QStringLiteral("\\b(January|February|March|April|May|June|July|August|September|October|"
+                                                           "November|December) \\d{1,2}, \\d{4}\\b"));
+    static const QRegularExpression codeFirst(QStringLiteral("\\([A-Z]*\\d[A-Z0-9]*\\) [A-Z][A-Za-z' .-]*,"));
+    QStringList found;
+    for (auto m = date.globalMatch(text); m.hasNext();)
+        if (const QString d = m.next().captured(0); !paperDate.match(d).hasMatch())
+            found << d;
+    for (auto m = time.globalMatch(text); m.hasNext();)
+        if (const QString t = m.next().captured(0); !paperTime.match(t).hasMatch())
+            found << t;
+    for (const QRegularExpression *other : {&inWords, &codeFirst})
+        for (auto m = other->globalMatch(text); m.hasNext();)
+            found << m.next().captured(0);
+    return found;
+}
+
 // The templates beside the program, as the windows open them.
 QDir templateFolder()
 {
@@ -456,6 +483,8 @@ TEST_F(TemplateFit, EveryTemplateHoldsTheDemosLongestValues)
             for (const UnfitText &u : pages.unfitted)
                 if (seen.insert(u.place).second) // one example of each place
                     problems << QStringLiteral("%1 %2 (%3): \"%4\"").arg(file, u.place, describe(key), u.text);
+            if (const QStringList forms = notInThePapersForm(pages.text()); !forms.isEmpty() && seen.insert(QStringLiteral("forms")).second)
+                problems << QStringLiteral("%1 (%2): not in the papers' form: \"%3\"").arg(file, describe(key), forms.join(QStringLiteral("\", \"")));
         }
         if (rows == 0 && !keys.empty())
             problems << file + QStringLiteral(": the demo gave it no rows");

@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        db.connection().execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) SELECT 'EC', 'EAR CARE' "
+        db.connection().execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) SELECT 'EC', 'EYE CARE' "
                                                "WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = 'EC')"));
         db.connection().execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum) SELECT '260004' "
                                                "WHERE NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '260004')"));
@@ -205,7 +205,7 @@ TEST_F(OtherDepartments, CashBasisRefusesTheDepartmentAndUnticksItsLine)
          [](test::TestDatabase &db) {
              db.connection().execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientCashBasis (IDNum, RevenueID) VALUES ('260004', 'EC')"));
          },
-         refusal("for ( EAR CARE ) by the Credit & Collection Officer. ", Refer)},
+         refusal("for ( EYE CARE ) by the Credit & Collection Officer. ", Refer)},
     };
     recordWindows();
     for (const Case &c : cases) {

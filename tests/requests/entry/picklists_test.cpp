@@ -199,6 +199,7 @@ TEST_F(PickLists, RefusedTicksAreUndoneAndAnOrderedLineIsNotOrderedTwice)
     const PickWindow &heart = pickWindows().front();
     controls::ListBox &list = heart.list();
     const QStringList lines = test::listLines(list);
+    ASSERT_GE(lines.size(), 4) << "the heart station's examinations";
     const auto codeOf = [&](int line) { return ExamListLine::read(list.List(line)).code; };
     const auto request = [&](int line, const QString &status) {
         chart().request(test::requestToday(QStringLiteral("260004"), QStringLiteral("HS"), codeOf(line), status));

@@ -157,8 +157,8 @@ TEST_F(RequestReset, StartsTheRequestTabAfreshEveryTime)
         EXPECT_FALSE(frmCTfile::instance().lstListCT->Selected(0));
         const controls::FlexGrid &orders = *main.mshflexOrders;
         EXPECT_EQ(orders.Rows(), 2);
-        EXPECT_EQ(orders.Cols(), 20);
-        for (int c = 1; c < 20; ++c)
+        EXPECT_EQ(orders.Cols(), OrderRow::Columns);
+        for (int c = 1; c < OrderRow::Columns; ++c)
             EXPECT_EQ(orders.TextMatrix(1, c), QString()) << c;
         EXPECT_EQ(orders.TextMatrix(0, 3), QStringLiteral("DESCRIPTION                                      "));
         EXPECT_EQ(orders.TextMatrix(0, 14), QStringLiteral("DIALYSIS"));
@@ -172,6 +172,8 @@ TEST_F(RequestReset, StartsTheRequestTabAfreshEveryTime)
                                             static_cast<int>(std::lround(width / 13.0 + 3000)), 0, 0, 0, 0, 0, 0, 0, 0, 0}));
         EXPECT_GT(orders.ColWidth(18), 0);
         EXPECT_GT(orders.ColWidth(19), 0);
+        EXPECT_EQ(orders.ColWidth(OrderRow::Supervisor), 0); // the approval a row may carry is never shown
+        EXPECT_EQ(orders.ColWidth(OrderRow::SupervisorReason), 0);
         const controls::FlexGrid &profiles = *main.mshflexProfileList;
         EXPECT_EQ(profiles.Rows(), 2);
         EXPECT_EQ(profiles.TextMatrix(1, 1), QString());

@@ -1,7 +1,7 @@
 // The ear and eye care request entry: the nurse's keys in the entry grid, the item's checks and price,
 // F3 and "&Delete", and the save to the station log book in one transaction. The chart of 260004 is
-// open; its room 202 has rate class B, which prices EAR IRRIGATION (EC001) at 520 and VISUAL ACUITY TEST
-// (HC001) at 230.
+// open; its room 202 has rate class B, which prices EAR IRRIGATION (HC001) at 520 and VISUAL ACUITY TEST
+// (EC001) at 230.
 #include "mainwindow/MainWindowFixture.h"
 
 #include "platform/compat/Convert.h"
@@ -122,7 +122,7 @@ TEST_F(EyeCare, TheNurseFillsARowWithTheKeyboard)
             const char *cell;
             const char *where;
         };
-        const Dept departments[] = {{"EX", "", "", "1,1"}, {"ec", "", "EC", "1,2"}};
+        const Dept departments[] = {{"EX", "", "", "1,1"}, {"hc", "", "HC", "1,2"}};
         for (const Dept &d : departments) {
             SCOPED_TRACE(d.typed);
             w.mshflexEntry->setCell(1, C::DeptCol);
@@ -140,8 +140,8 @@ TEST_F(EyeCare, TheNurseFillsARowWithTheKeyboard)
         EXPECT_EQ(w.txtEntry->Text(), QStringLiteral("AB"));
         key(f, Qt::Key_Left);
         EXPECT_EQ(w.txtEntry->Text(), QString());
-        enter(f, QStringLiteral("ec001"));
-        EXPECT_EQ(cells(1), QStringLiteral("1|EC|EC001|EAR IRRIGATION||1|520||520"));
+        enter(f, QStringLiteral("hc001"));
+        EXPECT_EQ(cells(1), QStringLiteral("1|HC|HC001|EAR IRRIGATION||1|520||520"));
         EXPECT_EQ(cells(2), QStringLiteral("2||||||||")) << "a complete row gets the next below it";
         EXPECT_EQ(at(), QStringLiteral("1,5"));
 
@@ -150,7 +150,7 @@ TEST_F(EyeCare, TheNurseFillsARowWithTheKeyboard)
         test::typeInto(f, QStringLiteral("txtEntry"), QStringLiteral("-2a"));
         EXPECT_EQ(w.txtEntry->Text(), QStringLiteral("2"));
         key(f, Qt::Key_Return);
-        EXPECT_EQ(cells(1), QStringLiteral("1|EC|EC001|EAR IRRIGATION||2|1040||520"));
+        EXPECT_EQ(cells(1), QStringLiteral("1|HC|HC001|EAR IRRIGATION||2|1040||520"));
         EXPECT_EQ(at(), QStringLiteral("1,7"));
         enter(f, QStringLiteral("left ear"));
         EXPECT_EQ(w.mshflexEntry->TextMatrix(1, C::RemarksCol), QStringLiteral("LEFT EAR"));
@@ -182,39 +182,39 @@ TEST_F(EyeCare, TheNurseFillsARowWithTheKeyboard)
 
 TEST_F(EyeCare, AnItemThatCantBeRequestedLeavesTheRowWithoutIt)
 {
-    // EC002 is pending for the admission already.
+    // HC002 is pending for the admission already.
     NurseLogBookEntry pending;
     pending.HospNum = QStringLiteral("1000004");
     pending.IDNum = QStringLiteral("260004");
-    pending.ItemID = QStringLiteral("EC002");
+    pending.ItemID = QStringLiteral("HC002");
     pending.Amount = QStringLiteral("745");
     pending.Quantity = QStringLiteral("1");
     pending.RequestDate = QStringLiteral("12/01/2026 09:00:00 AM");
-    pending.RevenueID = QStringLiteral("EC");
+    pending.RevenueID = QStringLiteral("HC");
     pending.StationID = QStringLiteral("MED2");
     appendNurseLogBook(pending);
 
     inEntry([&](Form &f) {
-        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("1"), QString());
+        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QString());
         // The same item on another row; the row itself is no duplicate.
-        enter(f, QStringLiteral("EC"));
-        enter(f, QStringLiteral("EC001"));
+        enter(f, QStringLiteral("HC"));
+        enter(f, QStringLiteral("HC001"));
         EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Can't Request the Same Exam!")});
-        EXPECT_EQ(cells(2), QStringLiteral("2|EC|||||||"));
+        EXPECT_EQ(cells(2), QStringLiteral("2|HC|||||||"));
         EXPECT_EQ(w.txtEntry->Text(), QString());
         w.mshflexEntry->setCell(1, C::CodeCol);
         messages.clear();
-        enter(f, QStringLiteral("EC001"));
+        enter(f, QStringLiteral("HC001"));
         EXPECT_EQ(messages.prompts(), QStringList());
-        EXPECT_EQ(cells(1), QStringLiteral("1|EC|EC001|EAR IRRIGATION||1|520||520"));
+        EXPECT_EQ(cells(1), QStringLiteral("1|HC|HC001|EAR IRRIGATION||1|520||520"));
 
         // A pending item.
         w.mshflexEntry->setCell(2, C::CodeCol);
         messages.clear();
-        enter(f, QStringLiteral("EC002"));
+        enter(f, QStringLiteral("HC002"));
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("The same exam had been requested at")));
-        EXPECT_EQ(cells(2), QStringLiteral("2|EC|||||||"));
+        EXPECT_EQ(cells(2), QStringLiteral("2|HC|||||||"));
 
         // A quantity of 0, or one before the item, is refused.
         w.mshflexEntry->setCell(2, C::QtyCol);
@@ -223,21 +223,21 @@ TEST_F(EyeCare, AnItemThatCantBeRequestedLeavesTheRowWithoutIt)
         enter(f, QStringLiteral("3"));
         EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Quantity should be greater than zero!"),
                                                    QStringLiteral("Choose the item first, then type its quantity.")}));
-        EXPECT_EQ(cells(2), QStringLiteral("2|EC|||||||"));
+        EXPECT_EQ(cells(2), QStringLiteral("2|HC|||||||"));
 
         // A department changed under an item takes the item out.
         w.mshflexEntry->setCell(1, C::DeptCol);
-        enter(f, QStringLiteral("HC"));
-        EXPECT_EQ(cells(1), QStringLiteral("1|HC|||||||"));
+        enter(f, QStringLiteral("EC"));
+        EXPECT_EQ(cells(1), QStringLiteral("1|EC|||||||"));
 
         // A room without a rate class prices nothing: the item is not taken at 0.
         sql(QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = NULL WHERE RoomID = '202'"));
         messages.clear();
-        enter(f, QStringLiteral("HC001"));
+        enter(f, QStringLiteral("EC001"));
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.last().prompt, QStringLiteral("VISUAL ACUITY TEST can't be priced: the patient's rate class () is none of A to "
                                                          "H.\r\nPlease notify the Billing staff."));
-        EXPECT_EQ(cells(1), QStringLiteral("1|HC|||||||"));
+        EXPECT_EQ(cells(1), QStringLiteral("1|EC|||||||"));
         EXPECT_FALSE(w.CompleteRow(1));
     });
 }
@@ -245,17 +245,17 @@ TEST_F(EyeCare, AnItemThatCantBeRequestedLeavesTheRowWithoutIt)
 TEST_F(EyeCare, AFailingCheckIsReportedAndKeepsTheRows)
 {
     inEntry([&](Form &f) {
-        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QStringLiteral("OD"));
-        enter(f, QStringLiteral("EC"));
+        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("1"), QStringLiteral("OD"));
+        enter(f, QStringLiteral("HC"));
         sql(QStringLiteral("DROP TABLE STATION..tbNurseCommunicationFile"));
         messages.clear();
-        enter(f, QStringLiteral("EC001"));
+        enter(f, QStringLiteral("HC001"));
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("Error While Selecting Ear Care and Eye Care  ")))
             << messages.last().prompt.toStdString();
         EXPECT_TRUE(w.isLoaded());
-        EXPECT_EQ(cells(1), QStringLiteral("1|HC|HC001|VISUAL ACUITY TEST||1|230|OD|230"));
-        EXPECT_EQ(w.mshflexEntry->TextMatrix(2, C::DeptCol), QStringLiteral("EC"));
+        EXPECT_EQ(cells(1), QStringLiteral("1|EC|EC001|VISUAL ACUITY TEST||1|230|OD|230"));
+        EXPECT_EQ(w.mshflexEntry->TextMatrix(2, C::DeptCol), QStringLiteral("HC"));
     });
 }
 
@@ -264,10 +264,10 @@ TEST_F(EyeCare, F3AndDeleteTakeRowsOut)
     inEntry([&](Form &f) {
         // "&Delete" on an untouched row, answered No, and Yes on the only row.
         test::click(f, QStringLiteral("cmdMedOption(2)"));
-        enter(f, QStringLiteral("EC"));
+        enter(f, QStringLiteral("HC"));
         messages.answer(vbNo);
         test::click(f, QStringLiteral("cmdMedOption(2)"));
-        EXPECT_EQ(cells(1), QStringLiteral("1|EC|||||||"));
+        EXPECT_EQ(cells(1), QStringLiteral("1|HC|||||||"));
         messages.answer(vbYes);
         test::click(f, QStringLiteral("cmdMedOption(2)"));
         EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Row cannot be deleted because there are no entries yet."),
@@ -279,8 +279,8 @@ TEST_F(EyeCare, F3AndDeleteTakeRowsOut)
         // F3 on a later row takes it out; on the first row it empties the entry columns and keeps the
         // remarks.
         w.mshflexEntry->setCell(1, C::DeptCol);
-        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("1"), QStringLiteral("AS"));
-        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QStringLiteral("OD"));
+        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QStringLiteral("AS"));
+        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("1"), QStringLiteral("OD"));
         ASSERT_EQ(w.mshflexEntry->Rows(), 4);
         w.mshflexEntry->setCell(2, C::CodeCol);
         key(f, Qt::Key_F3);
@@ -299,18 +299,18 @@ TEST_F(EyeCare, F3AndDeleteTakeRowsOut)
 TEST_F(EyeCare, AnItemRequestedAtAnotherTerminalMeanwhileIsNotSentTwice)
 {
     inEntry([&](Form &f) {
-        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("2"), QStringLiteral("left ear"));
-        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QString());
+        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("2"), QStringLiteral("left ear"));
+        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("1"), QString());
         const QString description = w.mshflexEntry->TextMatrix(2, C::DescriptionCol);
         doctorAnswers([&] {
             sql(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, Description, "
-                               "RequestDate, StationID, UserID) VALUES ('NS00000077', '260004', 'HC', 'HC001', ?, "
+                               "RequestDate, StationID, UserID) VALUES ('NS00000077', '260004', 'EC', 'EC001', ?, "
                                "'2026-01-09 10:05:00.000', 'MED2', '1002')"),
                 {description});
         });
         test::click(f, QStringLiteral("cmdMedOption(0)"));
         EXPECT_TRUE(w.isLoaded());
-        EXPECT_EQ(w.mshflexEntry->TextMatrix(2, C::CodeCol), QStringLiteral("HC001")) << "the rows stay";
+        EXPECT_EQ(w.mshflexEntry->TextMatrix(2, C::CodeCol), QStringLiteral("EC001")) << "the rows stay";
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.last().prompt, description + QStringLiteral(" was requested for the patient at another terminal meanwhile (at "
                                                                        "01/09/2026 10:05:00 AM) and is pending. Remove it from the list "
@@ -331,10 +331,10 @@ TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)
     };
     const Refusal refusals[] = {
         {"nothing", [](Form &) {}, "There is no request to save yet."},
-        {"departmentOnly", [this](Form &f) { enter(f, QStringLiteral("EC")); }, "There is no request to save yet."},
+        {"departmentOnly", [this](Form &f) { enter(f, QStringLiteral("HC")); }, "There is no request to save yet."},
         {"itemWithoutAmount",
          [this](Form &f) {
-             row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("1"), QString());
+             row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QString());
              w.mshflexEntry->setTextMatrix(1, 6, QString());
          },
          "The request on row 1 is not complete: it needs the department, the item and the quantity.\r\nComplete the row or delete it, then save again."},
@@ -353,12 +353,12 @@ TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)
 
     // A row the log book refuses midway: nothing is written, the rows stay for another try, and no
     // transaction is left open.
-    sql(QStringLiteral("CREATE TRIGGER STATION.tgRefuseHC001 BEFORE INSERT ON tbNurseCommunicationFile "
-                       "WHEN NEW.ItemID = 'HC001' BEGIN SELECT RAISE(ABORT, 'the eye care desk is closed'); END"));
+    sql(QStringLiteral("CREATE TRIGGER STATION.tgRefuseEC001 BEFORE INSERT ON tbNurseCommunicationFile "
+                       "WHEN NEW.ItemID = 'EC001' BEGIN SELECT RAISE(ABORT, 'the eye care desk is closed'); END"));
     messages.clear();
     inEntry([&](Form &f) {
-        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("2"), QStringLiteral("left ear"));
-        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QString());
+        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("2"), QStringLiteral("left ear"));
+        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("1"), QString());
         doctorAnswers();
         test::click(f, QStringLiteral("cmdMedOption(0)"));
         EXPECT_TRUE(w.isLoaded());
@@ -371,14 +371,14 @@ TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)
 
     // Both rows, with the same request time, the requesting doctor and the signed-on user; the next row,
     // a department typed and no item, is passed over.
-    sql(QStringLiteral("DROP TRIGGER STATION.tgRefuseHC001"));
+    sql(QStringLiteral("DROP TRIGGER STATION.tgRefuseEC001"));
     messages.clear();
     QString doctorCode;
     QString doctorName;
     inEntry([&](Form &f) {
-        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("2"), QStringLiteral("left ear"));
-        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("1"), QStringLiteral("it's urgent"));
-        enter(f, QStringLiteral("EC"));
+        row(f, QStringLiteral("HC"), QStringLiteral("HC001"), QStringLiteral("2"), QStringLiteral("left ear"));
+        row(f, QStringLiteral("EC"), QStringLiteral("EC001"), QStringLiteral("1"), QStringLiteral("it's urgent"));
+        enter(f, QStringLiteral("HC"));
         doctorAnswers();
         test::click(f, QStringLiteral("cmdMedOption(0)"));
         doctorCode = strReqDoctorCode;
@@ -390,9 +390,9 @@ TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)
     ASSERT_EQ(rows.size(), 2);
     const QString when = rows[0].section(u'|', 20);
     EXPECT_EQ(when, rows[1].section(u'|', 20)) << "one request time for the save";
-    EXPECT_EQ(rows[0], QStringLiteral("1000004|260004|I|EC001|1040|2|| |EC|%1|1001|LEFT EAR|EAR IRRIGATION|MED2|N|0|0|0|0|%2|%3")
+    EXPECT_EQ(rows[0], QStringLiteral("1000004|260004|I|HC001|1040|2|| |HC|%1|1001|LEFT EAR|EAR IRRIGATION|MED2|N|0|0|0|0|%2|%3")
                            .arg(doctorCode, doctorName, when));
-    EXPECT_EQ(rows[1], QStringLiteral("1000004|260004|I|HC001|230|1|| |HC|%1|1001|IT'S URGENT|VISUAL ACUITY TEST|MED2|N|0|0|0|0|%2|%3")
+    EXPECT_EQ(rows[1], QStringLiteral("1000004|260004|I|EC001|230|1|| |EC|%1|1001|IT'S URGENT|VISUAL ACUITY TEST|MED2|N|0|0|0|0|%2|%3")
                            .arg(doctorCode, doctorName, when));
     EXPECT_FALSE(doctorCode.isEmpty());
 }

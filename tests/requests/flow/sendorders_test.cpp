@@ -120,6 +120,20 @@ protected:
             f.Unload();
         });
     }
+    // On 260002's chart, which pays the laboratory in cash, supervisor 2001 lets a STAT blood count past
+    // the cash basis: the entry opened under the bypass puts its line into the orders, as its save does.
+    void statBloodCountPastTheCashBasis()
+    {
+        messages.answer(vbOK);  // the cash-basis refusal
+        messages.answer(vbYes); // bypass it
+        drivers.once(QStringLiteral("frmSupervisorAccessCode"), [this](forms::Form &f) { signInAs(f, QStringLiteral("2001")); });
+        drivers.once(QStringLiteral("frmRequest"), [this](forms::Form &f) {
+            main.addOrder(order("LB", "L001", "Y"));
+            f.Unload();
+        });
+        main.cmdLabMore_Click();
+    }
+
     // Every request of the admission fails to reach its department.
     void refuseEveryRequest()
     {
@@ -501,7 +515,8 @@ TEST_F(SendOrders, DirectChargingFollowsEachDepartmentsSetting)
     }
 }
 
-TEST_F(SendOrders, ASupervisorsBypassNotesEveryRowOfItsSendOnly)
+// The approval belongs to the row entered under it: a row added beside it without one gets no note.
+TEST_F(SendOrders, ASupervisorsBypassNotesOnlyTheRowsItApproved)
 {
     // As the supervisor dialog leaves them; the entry opened under the bypass puts its STAT line in.
     strSupervisorID = QStringLiteral("2001");
@@ -512,27 +527,26 @@ TEST_F(SendOrders, ASupervisorsBypassNotesEveryRowOfItsSendOnly)
         const CashBasisBypass bypass;
         main.addOrder(lab);
     }
-    put({order("MR", "M001")});
+    main.addOrder(order("MR", "M001"));
     send();
     const QStringList requests = sent("RequestNum");
     ASSERT_EQ(requests.size(), 2);
     const db::Recordset notes = db.connection().execute(
         QStringLiteral("SELECT RevenueID, ItemID, Amount, SupervisorID, Quantity, Refnum, Remarks FROM BILLING..tbBillAdjustInfo "
                        "WHERE IDNum = '260004' ORDER BY Refnum"));
-    ASSERT_EQ(notes.recordCount(), 2);
+    ASSERT_EQ(notes.recordCount(), 1);
     EXPECT_EQ(textOf(notes.at(0, 0)), QStringLiteral("LB"));
+    EXPECT_EQ(textOf(notes.at(0, 1)), QStringLiteral("L001"));
     EXPECT_EQ(Money::fromVariant(notes.at(0, 2)), Money::fromDouble(150));
     EXPECT_EQ(textOf(notes.at(0, 3)), QStringLiteral("2001"));
     EXPECT_EQ(notes.at(0, 4).toDouble(), 1.0);
     EXPECT_EQ(textOf(notes.at(0, 5)), requests[0]);
     EXPECT_EQ(textOf(notes.at(0, 6)), QStringLiteral("Allowed Note: By pass Cash Basis Condition For STAT Request."));
-    EXPECT_EQ(textOf(notes.at(1, 1)), QStringLiteral("M001"));
 
-    // The next send is an ordinary one.
-    EXPECT_TRUE(main.strBypassSupervisorID.isEmpty());
-    put({order("XR", "X001")});
+    // The next send is an ordinary one, though the supervisor's sign-on is still there.
+    main.addOrder(order("XR", "X001"));
     send();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260004'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260004'"), 1);
 }
 
 TEST_F(SendOrders, AStatBypassLeftUnsentNotesNothingOfTheNextPatientsSend)
@@ -540,14 +554,7 @@ TEST_F(SendOrders, AStatBypassLeftUnsentNotesNothingOfTheNextPatientsSend)
     // 260002 pays the laboratory in cash; a supervisor lets a STAT blood count past it.
     setting("IsAllowByPassClinicalDepartmentCashBasis", true);
     chooseAnotherPatient(QStringLiteral("260002"));
-    messages.answer(vbOK);  // the cash-basis refusal
-    messages.answer(vbYes); // bypass it
-    drivers.once(QStringLiteral("frmSupervisorAccessCode"), [this](forms::Form &f) { signInAs(f, QStringLiteral("2001")); });
-    drivers.once(QStringLiteral("frmRequest"), [this](forms::Form &f) {
-        main.addOrder(order("LB", "L001", "Y")); // as the entry's save puts its line into the orders
-        f.Unload();
-    });
-    main.cmdLabMore_Click();
+    statBloodCountPastTheCashBasis();
     ASSERT_EQ(orderCount(*main.mshflexOrders), 1);
 
     // Left without sending; the next patient's ordinary blood count goes out without a note.
@@ -558,6 +565,76 @@ TEST_F(SendOrders, AStatBypassLeftUnsentNotesNothingOfTheNextPatientsSend)
     EXPECT_EQ(sent("IDNum"), QStringList{QStringLiteral("260004")});
     EXPECT_EQ(count("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IDNum = '260004'"), 0);
 }
+
+// A supervisor lets a STAT blood count past 260002's laboratory cash basis, and the nurse deletes it again.
+// Whatever road she then takes to a plain request, on this chart or the next patient's, the request goes
+// out without a note: the approval went with its row.
+class ABypassDeleted;
+struct RoadAfterABypass {
+    const char *name;
+    const char *chart; // whose plain request is sent
+    std::function<void(ABypassDeleted &)> take;
+};
+void PrintTo(const RoadAfterABypass &r, std::ostream *os) { *os << r.name; }
+
+class ABypassDeleted : public SendOrders, public ::testing::WithParamInterface<RoadAfterABypass> {
+public:
+    using SendOrders::clock;
+    using SendOrders::drivers;
+    using SendOrders::listChooses;
+    using SendOrders::main;
+    using SendOrders::messages;
+    using SendOrders::signInAs;
+};
+
+TEST_P(ABypassDeleted, LeavesNoNoteOnAPlainRequestByAnyRoad)
+{
+    const RoadAfterABypass &road = GetParam();
+    setting("IsAllowByPassClinicalDepartmentCashBasis", true);
+    setting("IsValidateRoomTransfer", false);
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1|2|3|4|5"));
+    objStrokeFilter = std::make_unique<StrokeGuard::StrokeFilter>(); // the transfer's room box
+    chooseAnotherPatient(QStringLiteral("260002"));
+    statBloodCountPastTheCashBasis();
+    ASSERT_EQ(orderCount(*main.mshflexOrders), 1);
+    main.mshflexOrders->setRow(1);
+    test::click(main, QStringLiteral("cmdDelete"));
+    ASSERT_EQ(orderCount(*main.mshflexOrders), 0);
+
+    road.take(*this);
+    ASSERT_EQ(loadedChart().idNum, QLatin1String(road.chart));
+    main.addOrder(order("XR", "X001"));
+    send();
+    EXPECT_EQ(sent("IDNum"), QStringList{QLatin1String(road.chart)});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ABypassDeleted,
+    ::testing::Values(
+        RoadAfterABypass{"deleteThenSend", "260002", [](ABypassDeleted &) {}},
+        RoadAfterABypass{"roomTransferThenAnotherPatient", "260004",
+                         [](ABypassDeleted &t) {
+                             t.drivers.once(QStringLiteral("frmDischargeMenu"), [&t](forms::Form &f) {
+                                 test::typeInto(f, QStringLiteral("txtNewRoom"), QStringLiteral("202"));
+                                 t.messages.answer(vbYes); // transfer to 202
+                                 t.drivers.once(QStringLiteral("frmTransaction_UserValidation"),
+                                                [&t](forms::Form &v) { t.signInAs(v, QStringLiteral("1001")); });
+                                 test::click(f, QStringLiteral("cmdTransfer(0)"));
+                             });
+                             test::pressKey(t.main, QStringLiteral("tabSSTab1"), Qt::Key_F8);
+                             ASSERT_TRUE(t.messages.prompts().contains(QStringLiteral("Patient Successfully Transfered to 202")))
+                                 << t.messages.prompts().join(u'\n').toStdString();
+                             t.listChooses(QStringLiteral("260004"));
+                             t.clock.advance(1);
+                         }},
+        RoadAfterABypass{"f5ThenAnotherPatient", "260004",
+                         [](ABypassDeleted &t) {
+                             t.listChooses(QStringLiteral("260004"));
+                             test::pressKey(t.main, QStringLiteral("tabSSTab1"), Qt::Key_F5);
+                             t.clock.advance(1);
+                         }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SendOrders, ASupervisorAcceptedForAnythingElseNotesNothing)
 {

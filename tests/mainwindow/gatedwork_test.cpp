@@ -1,0 +1,534 @@
+// Right-gated work meets its own check by every road to it: the chart menu, the function keys, an
+// assistive tool's press, a list's menu, and a window or tab left open while an administrator took the
+// right away. A nurse without the right is told the work's own refusal, and nothing is opened, written
+// or printed. Printing asks the paper's right when it prints, and no earlier work leaves it granted.
+#include "MainWindowFixture.h"
+
+#include "components/AssayScope/AssayWindow.h"
+#include "discharge/transfer/frmDischargeComm.h"
+#include "discharge/transfer/frmDischargeMenu.h"
+#include "discharge/transfer/frmProcessNotification.h"
+#include "hospitaldb/demo/ChartMenuRows.h"
+#include "hospitaldb/demo/DischargeOrderRows.h"
+#include "hospitaldb/demo/ResultsRows.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/db/EmbeddedConnection.h"
+#include "platform/reports/ReportViewer.h"
+#include "results/frmAutoPrint.h"
+#include "start/ReportOutput.h"
+#include "start/frmReportViewer.h"
+#include "support/ReportTesting.h"
+
+#include <QAccessible>
+#include <QToolButton>
+#include <functional>
+
+namespace caretide {
+namespace {
+
+using forms::Form;
+
+QDateTime at(int day, int hour)
+{
+    return QDateTime(QDate(2026, 1, day), QTime(hour, 0));
+}
+
+const QString EveryRight = QStringLiteral("|1|2|3|4|5|6|8|9|10|11|12|16|17|19");
+
+class GatedWorkRoads;
+
+struct GatedRoad {
+    const char *work;
+    const char *road;
+    const char *lacking;   // the rights the nurse lacks, as "4|5"
+    bool takenWhileOpen;   // the road takes them away itself (takeRights), once its window or tab is open
+    std::function<void(GatedWorkRoads &)> go;
+    QStringList refusal;   // shown, in order
+};
+void PrintTo(const GatedRoad &r, std::ostream *os) { *os << r.work << " by " << r.road; }
+
+// Nurse 1001 at MED2 with every everyday right but the road's; printouts go to PDF files.
+class GatedWorkRoads : public test::MainWindowTest, public ::testing::WithParamInterface<GatedRoad> {
+public:
+    // The roads of the table work the window as the nurse does.
+    using MainWindowTest::chart;
+    using MainWindowTest::db;
+    using MainWindowTest::main;
+    using MainWindowTest::openChart;
+    using MainWindowTest::services;
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        objAssayWindow = std::make_unique<AssayScope::AssayWindow>();
+        objAssayWindow->setSQLConnection(&sharedConnection());
+        rights(GetParam().takenWhileOpen ? EveryRight : without(GetParam().lacking));
+    }
+
+    static QString without(const char *lacking)
+    {
+        QString text = EveryRight + u'|';
+        for (const QString &code : QString::fromLatin1(lacking).split(u'|', Qt::SkipEmptyParts))
+            text.replace(u'|' + code + u'|', QStringLiteral("|"));
+        return text.chopped(1);
+    }
+    void rights(const QString &text) { services().userRights(QStringLiteral("1001"), text); }
+    // An administrator takes the road's rights away at another terminal.
+    void takeRights() { rights(without(GetParam().lacking)); }
+
+    // Rows the program's own connection has written since it opened.
+    long long written() { return static_cast<db::EmbeddedConnection &>(sharedConnection()).runScript(QStringLiteral("SELECT total_changes()"), {}).at(0, 0).toLongLong(); }
+
+    void menu(int index) { test::click(main, QStringLiteral("cmdMenu(%1)").arg(index)); }
+    void key(Qt::Key key) { test::pressKey(main, QStringLiteral("txtMannerOfAdmission"), key); }
+    void pressThroughAssistiveTool(QWidget *control)
+    {
+        main.window()->show();
+        test::activate(main);
+        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        test::pumpEvents();
+    }
+    void validatedBy(const QString &user)
+    {
+        drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this, user](Form &f) { signInAs(f, user); });
+    }
+    // Runs the nurse's steps in the window when it opens, and closes it after them.
+    void inWindow(const char *name, std::function<void(Form &)> steps)
+    {
+        drivers.once(QLatin1String(name), [steps = std::move(steps)](Form &f) {
+            steps(f);
+            if (f.isLoaded())
+                f.Unload();
+        });
+    }
+    void inViewer(std::function<void(reports::ReportViewer &)> steps)
+    {
+        inWindow("frmReportViewer", [steps = std::move(steps)](Form &f) { steps(*static_cast<frmReportViewer &>(f).CRViewer1); });
+    }
+
+    void pendingRequest(const QString &idNum)
+    {
+        hospitaldb::RequestRow r;
+        r.idNum = idNum;
+        r.department = QStringLiteral("LB");
+        r.itemId = QStringLiteral("0101");
+        r.description = QStringLiteral("Complete Blood Count (CBC)");
+        r.requested = at(10, 6);
+        r.station = QStringLiteral("MED2");
+        r.user = QStringLiteral("1001");
+        chart().request(r);
+    }
+    void labResult()
+    {
+        chart().labResult({QStringLiteral("LB101"), QStringLiteral("260002"), QStringLiteral("L010"), at(8, 10), QStringLiteral("CS100"),
+                           QStringLiteral("5.2 mmol/L"), QStringLiteral("4.1 - 5.9")});
+    }
+    void heartResult()
+    {
+        hospitaldb::ResultsBuilder(db.connection())
+            .heartStationResult({QStringLiteral("HS300"), QStringLiteral("260002"), QStringLiteral("H001"), at(9, 9), at(9, 13),
+                                 QStringLiteral("ECG"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("E"),
+                                 QStringLiteral("I"), QString(), QStringLiteral("Normal.")});
+    }
+    // A verified x-ray of 260002 waiting to be printed at the station.
+    void waitingXray()
+    {
+        hospitaldb::RequestRow r;
+        r.idNum = QStringLiteral("260002");
+        r.hospNum = QStringLiteral("1000002");
+        r.department = QStringLiteral("XR");
+        r.itemId = QStringLiteral("X1");
+        r.description = QStringLiteral("CHEST PA");
+        r.requested = at(8, 6);
+        r.station = QStringLiteral("MED2");
+        r.status = QStringLiteral("X");
+        r.processed = r.resulted = at(8, 7);
+        const QString number = chart().request(r);
+        chart().radiologyResult(hospitaldb::Radiology::Xray, {number, r.idNum, r.itemId, r.requested, r.resulted, QStringLiteral("D0001"),
+                                                              QStringLiteral("No significant findings.")});
+    }
+    // 260003 moved from MED2's room 201 to the pediatric ward, the notice still pending.
+    void outgoingNotice()
+    {
+        chart().roomTransferNotice({QStringLiteral("260003"), QStringLiteral("1000003"), QStringLiteral("201"), QStringLiteral("PED-01"),
+                                    at(9, 10), QStringLiteral("1001"), QString()});
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = 'PED-01' WHERE IDNum = '260003'"));
+    }
+    // The notices, then Revoke Request on the first, signed by the nurse herself.
+    void revokeFromTheDischargeWindow()
+    {
+        inWindow("frmDischargeMenu", [](Form &f) { test::click(f, QStringLiteral("cmdRoomRequest")); });
+        inWindow("frmProcessNotification", [](Form &f) {
+            test::clickCell(*static_cast<frmProcessNotification &>(f).mshflexnotification, 1, 1);
+            test::click(f, QStringLiteral("cmdOption(0)"));
+        });
+        validatedBy(QStringLiteral("1001"));
+    }
+
+    test::PdfPrinter printer;
+};
+
+TEST_P(GatedWorkRoads, RefuseWithTheWorksOwnWordsAndDoNothing)
+{
+    const GatedRoad &r = GetParam();
+    const long long before = written();
+    r.go(*this);
+    EXPECT_EQ(messages.prompts(), r.refusal);
+    for (const test::ScriptedMessages::Box &shown : messages.shown())
+        EXPECT_EQ(shown.title, QStringLiteral("Notification!"));
+    EXPECT_EQ(written(), before) << "rows written";
+    EXPECT_TRUE(printer.printouts().empty());
+}
+
+const QString NoDischargeOrder = QStringLiteral("Sorry, you don't have access right to Send Discharge Order!");
+const QString NoSupplies = QStringLiteral("Sorry, you don't have access right to request from Central Supplies!");
+const QString NoTransfer = QStringLiteral("Sorry, you don't have access right to Discharge and Transfer patient to other room!");
+const QString NoUndo = QStringLiteral("Sorry, you don't have access right to Revoke a Room Transfer!");
+const QString NoDischarge = QStringLiteral("You have no user rights to Discharge Patients!");
+const QString NoPrintResult = QStringLiteral("Sorry, you don't have access right to Print Results!");
+
+using T = GatedWorkRoads;
+
+INSTANTIATE_TEST_SUITE_P(
+    ChartMenuAndKeys, GatedWorkRoads,
+    ::testing::Values(
+        GatedRoad{"discharge order", "chart menu", "6", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(6); }, {NoDischargeOrder}},
+        GatedRoad{"discharge order", "F9", "6", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F9); }, {NoDischargeOrder}},
+        GatedRoad{"discharge order", "an assistive tool's press on the menu", "6", false,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260004"));
+                 t.pressThroughAssistiveTool(t.main.ctrMenu1->cmdMenu[6]);
+             },
+             {NoDischargeOrder}},
+        GatedRoad{"discharge order with a request pending", "F9", "", false,
+             [](T &t) {
+                 t.pendingRequest(QStringLiteral("260004"));
+                 t.openChart(QStringLiteral("260004"));
+                 t.key(Qt::Key_F9);
+             },
+             {QStringLiteral("You can't send discharge order at this time.There are still pending requests.\r\nPlease cancel pending "
+                             "requests first or notify concerned cost centers to process requests for this patient.")}},
+        GatedRoad{"central-supply request", "chart menu", "1", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(3); }, {NoSupplies}},
+        GatedRoad{"central-supply request", "F7", "1", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F7); }, {NoSupplies}},
+        GatedRoad{"central-supply request for a patient central supply cleared", "F7", "", false,
+             [](T &t) {
+                 t.services().clearance(QStringLiteral("260004"), QStringLiteral("CS"), at(10, 7));
+                 t.openChart(QStringLiteral("260004"));
+                 t.key(Qt::Key_F7);
+             },
+             {QStringLiteral("Patient is already cleared by (Central Supply Department). If you have requests to make, notify the "
+                             "Billing staff immediately for further instructions.")}},
+        GatedRoad{"medicine request", "F6", "1", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F6); },
+             {QStringLiteral("Sorry, you don't have access right to Request Medicines!")}},
+        GatedRoad{"discharge or room transfer", "chart menu", "4|5", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(9); }, {NoTransfer}},
+        GatedRoad{"discharge or room transfer", "F8", "4|5", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F8); }, {NoTransfer}},
+        GatedRoad{"post charges", "chart menu", "3", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(0); },
+             {QStringLiteral("Sorry, you don't have access right for Post Charges!")}},
+        GatedRoad{"cash assessment", "chart menu", "9", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(1); },
+             {QStringLiteral("Sorry, you don't have access right for Cash Assessment!")}},
+        GatedRoad{"new diet", "chart menu", "6", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.menu(11); },
+             {QStringLiteral("Sorry, you don't have access right to Post New Diet!")}},
+        GatedRoad{"admitting diagnosis", "chart menu, after a validation", "8", false,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260004"));
+                 t.validatedBy(QStringLiteral("1001"));
+                 t.menu(8);
+             },
+             {QStringLiteral("Sorry, you don't have access right to enter Admitting Diagnosis!")}},
+        GatedRoad{"statement of account", "F11", "19", false, [](T &t) { t.openChart(QStringLiteral("260004")); t.key(Qt::Key_F11); },
+             {QStringLiteral("Sorry, you don't have access right to View Statement Of Account!")}}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    UndoingATransfer, GatedWorkRoads,
+    ::testing::Values(
+        // The nurse holds the discharge right, so the window opens for her; she has no right to transfer.
+        GatedRoad{"undoing a room transfer", "F8, the notices, Revoke Request", "5", false,
+             [](T &t) {
+                 t.outgoingNotice();
+                 t.openChart(QStringLiteral("260004"));
+                 t.revokeFromTheDischargeWindow();
+                 t.key(Qt::Key_F8);
+             },
+             {NoUndo}},
+        GatedRoad{"undoing a room transfer", "chart menu, the notices, Revoke Request", "5", false,
+             [](T &t) {
+                 t.outgoingNotice();
+                 t.openChart(QStringLiteral("260004"));
+                 t.revokeFromTheDischargeWindow();
+                 t.menu(9);
+             },
+             {NoUndo}}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    TabsAndTheirButtons, GatedWorkRoads,
+    ::testing::Values(
+        GatedRoad{"scheduling an operation", "its tab", "12", false, [](T &t) { t.openChart(QStringLiteral("260002")); t.main.tabSSTab1->setTab(7); },
+             {QStringLiteral("Sorry you don't have access right to Schedule Operation!")}},
+        GatedRoad{"scheduling an operation", "the tab's Save, the right taken while the tab is open", "12", true,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260002"));
+                 t.main.tabSSTab1->setTab(7);
+                 t.takeRights();
+                 test::click(t.main, QStringLiteral("cmdSaveSchedule(0)"));
+             },
+             {QStringLiteral("Sorry you don't have access right to Schedule Operation!")}},
+        GatedRoad{"viewing results", "its tab", "10", false, [](T &t) { t.openChart(QStringLiteral("260002")); t.main.tabSSTab1->setTab(2); },
+             {QStringLiteral("Sorry you don't have access right to View Results!")}},
+        GatedRoad{"viewing results", "the laboratory table's Print, the right taken while the table is shown", "10", true,
+             [](T &t) {
+                 t.labResult();
+                 t.openChart(QStringLiteral("260002"));
+                 t.main.tabSSTab1->setTab(2);
+                 t.main.tabSSTab2->setTab(3);
+                 test::click(t.main, QStringLiteral("cmdTabular"));
+                 t.takeRights();
+                 test::click(t.main, QStringLiteral("cmdPrintTab"));
+             },
+             {QStringLiteral("Sorry you don't have access right to View Results!")}},
+        GatedRoad{"the patient profile", "the clinical summary's View, the right taken while the profile is open", "11", true,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260002"));
+                 t.main.tabSSTab1->setTab(5);
+                 t.takeRights();
+                 test::click(t.main, QStringLiteral("cmdViewSummary"));
+             },
+             {QStringLiteral("Sorry you don't have access right to Update Patient Profile!")}},
+        GatedRoad{"discharge", "the discharge window's Discharge, the right taken while it is open", "4", true,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260004"));
+                 t.inWindow("frmDischargeMenu", [&t](Form &f) {
+                     t.takeRights();
+                     test::click(f, QStringLiteral("cmdOptions(0)"));
+                 });
+                 t.menu(9);
+             },
+             {NoDischarge}},
+        GatedRoad{"discharge", "the ready-for-discharge list's Discharge, the right taken while it is open", "4", true,
+             [](T &t) {
+                 t.db.build().setHospitalInfo(QStringLiteral("IsAllowNurseToDischarge"), true);
+                 hospitaldb::DischargeNoticeRow n;
+                 n.idNum = QStringLiteral("260002");
+                 n.recordStatus = QStringLiteral("P");
+                 n.orderedDate = n.noticeDate = at(10, 6);
+                 n.billUpTo = at(10, 7);
+                 hospitaldb::DischargeOrderBuilder(t.db.connection()).notice(n);
+                 Load_HospitalInfo();
+                 t.openChart(QStringLiteral("260004"));
+                 t.inWindow("frmDischargeComm", [&t](Form &f) {
+                     auto &list = static_cast<frmDischargeComm &>(f);
+                     ASSERT_GE(list.mshFlexDcrList->Rows(), 2);
+                     list.mshFlexDcrList->setRow(1);
+                     list.mshFlexDcrList_DblClick();
+                     t.takeRights();
+                     test::click(f, QStringLiteral("lblExit(1)"));
+                 });
+                 t.main.Show_DischargeCommunication();
+             },
+             {NoDischarge}}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Printing, GatedWorkRoads,
+    ::testing::Values(
+        GatedRoad{"printing a result", "the report viewer's Print, the right taken while the result is shown", "16", true,
+             [](T &t) {
+                 t.heartResult();
+                 t.openChart(QStringLiteral("260002"));
+                 t.main.tabSSTab1->setTab(2);
+                 t.main.tabSSTab2->setTab(4);
+                 test::clickCell(*t.main.mshflexHeart, 1, 1);
+                 t.inViewer([&t](reports::ReportViewer &v) {
+                     ASSERT_FALSE(v.printButton()->isHidden());
+                     t.takeRights();
+                     v.printButton()->click();
+                 });
+                 test::click(t.main, QStringLiteral("cmdExitResultE(1)"));
+             },
+             {NoPrintResult}},
+        GatedRoad{"printing a result", "the laboratory result window's Print, the right taken while it is shown", "16", true,
+             [](T &t) {
+                 t.labResult();
+                 t.openChart(QStringLiteral("260002"));
+                 t.main.tabSSTab1->setTab(2);
+                 t.main.tabSSTab2->setTab(3);
+                 test::clickCell(*t.main.mshflexLab, 1, 2);
+                 t.inWindow("frmLabResult", [&t](Form &f) {
+                     t.takeRights();
+                     test::click(f, QStringLiteral("cmdPrint"));
+                 });
+                 test::click(t.main, QStringLiteral("cmdLabView(0)"));
+             },
+             {NoPrintResult}},
+        GatedRoad{"printing a result", "the verified results' Print Tagged", "16", false,
+             [](T &t) {
+                 t.waitingXray();
+                 t.inWindow("frmAutoPrint", [](Form &f) {
+                     auto &list = static_cast<frmAutoPrint &>(f);
+                     list.tabViewResults->setTab(1);
+                     test::clickCell(*list.mshflexRadiology[0], 1, 1);
+                     test::click(f, QStringLiteral("cmdPrintTag"));
+                 });
+                 frmAutoPrint::instance().ShowModal();
+             },
+             {NoPrintResult}},
+        GatedRoad{"printing a result", "the verified results' Print All", "16", false,
+             [](T &t) {
+                 t.waitingXray();
+                 t.inWindow("frmAutoPrint", [](Form &f) {
+                     static_cast<frmAutoPrint &>(f).tabViewResults->setTab(1);
+                     test::click(f, QStringLiteral("cmdXrayPrintAll"));
+                 });
+                 frmAutoPrint::instance().ShowModal();
+             },
+             {NoPrintResult}},
+        GatedRoad{"printing the statement of account", "the report viewer's Print, the right taken while it is shown", "17", true,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260004"));
+                 t.inViewer([&t](reports::ReportViewer &v) {
+                     ASSERT_FALSE(v.printButton()->isHidden());
+                     t.takeRights();
+                     v.printButton()->click();
+                 });
+                 t.key(Qt::Key_F11);
+             },
+             {QStringLiteral("Sorry, you don't have access right to Print the Statement Of Account!")}}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, GatedWorkRoads,
+    ::testing::Values(
+        GatedRoad{"requesting laboratory examinations", "ticking the list", "1", false,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260004"));
+                 test::clickLine(*t.main.lstListLaboratory, 0);
+             },
+             {QStringLiteral("Sorry you don't have access right to Request Laboratory Exams!")}},
+        GatedRoad{"requesting x-ray examinations", "the search button", "1", false,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260004"));
+                 test::click(t.main, QStringLiteral("cmdXrayMore"));
+             },
+             {QStringLiteral("Sorry you don't have access right to Request Xray Exams!")}},
+        GatedRoad{"requesting from other departments", "the list", "1", false,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260004"));
+                 test::clickLine(*t.main.lstListOthers, 0);
+             },
+             {QStringLiteral("Sorry you don't have access right to Request Exams!")}},
+        GatedRoad{"cancelling a request", "a double-click on the pending list", "2", false,
+             [](T &t) {
+                 t.pendingRequest(QStringLiteral("260004"));
+                 t.openChart(QStringLiteral("260004"));
+                 t.main.tabSSTab1->setTab(1);
+                 test::doubleClickCell(*t.main.mshflexProcessed[1], 1, 1);
+             },
+             {QStringLiteral("Sorry you don't have access right to Cancel Requested Exams!")}}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+// ---- The print right is the paper's, read when it prints ----
+
+class PrintRight : public test::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        hospitaldb::ResultsBuilder(db.connection())
+            .heartStationResult({QStringLiteral("HS300"), QStringLiteral("260004"), QStringLiteral("H001"), at(9, 9), at(9, 13),
+                                 QStringLiteral("ECG"), QStringLiteral("D0001"), QStringLiteral("D0002"), QStringLiteral("E"),
+                                 QStringLiteral("I"), QString(), QStringLiteral("Normal.")});
+    }
+
+    // Views the heart station's first result; whether the viewer offered printing, after pressing its print.
+    bool viewOffersPrinting()
+    {
+        main.tabSSTab1->setTab(2);
+        main.tabSSTab2->setTab(4);
+        test::clickCell(*main.mshflexHeart, 1, 1);
+        bool offered = true;
+        drivers.once(QStringLiteral("frmReportViewer"), [&offered](Form &f) {
+            reports::ReportViewer &v = *static_cast<frmReportViewer &>(f).CRViewer1;
+            offered = !v.printButton()->isHidden();
+            v.printButton()->click();
+            f.Unload();
+        });
+        test::click(main, QStringLiteral("cmdExitResultE(1)"));
+        return offered;
+    }
+
+    test::PdfPrinter printer;
+};
+
+// The charge and assessment windows once opened the viewer's print for every later report: a refused
+// "Post Charge" (a closed account) no longer leaves a result printable for a nurse without right 16.
+TEST_F(PrintRight, ARefusedPostChargeLeavesNoResultPrintable)
+{
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|1|3|9|10"));
+    openChart(QStringLiteral("260004"));
+    EXPECT_FALSE(viewOffersPrinting());
+
+    db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-01-10 06:00:00' WHERE IDNum = '260004'"));
+    messages.clear();
+    test::click(main, QStringLiteral("cmdMenu(0)"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("The patient's account has already been closed")));
+    drivers.once(QStringLiteral("frmCashAssessment"), [](Form &f) { f.Unload(); });
+    test::click(main, QStringLiteral("cmdMenu(1)")); // the cash assessment's opener set it too
+    main.tabSSTab1->setTab(0);
+
+    EXPECT_FALSE(viewOffersPrinting());
+    EXPECT_TRUE(printer.printouts().empty());
+}
+
+// A nurse given right 16 while the chart is open prints at once; one whose right was taken away since
+// the viewer opened is refused when she presses it.
+TEST_F(PrintRight, IsReadWhenItPrints)
+{
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|10"));
+    openChart(QStringLiteral("260004"));
+    EXPECT_FALSE(viewOffersPrinting());
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|10|16"));
+    EXPECT_TRUE(viewOffersPrinting());
+    EXPECT_EQ(printer.printouts().size(), 1u);
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'\n').toStdString();
+}
+
+// Without a printer, every window that prints itself says so as the report viewer does: a plain notice.
+TEST_F(PrintRight, AMissingPrinterIsAPlainNotice)
+{
+    services().userRights(QStringLiteral("1001"), QStringLiteral("|10|16"));
+    printer.noPrinter = true;
+    objAssayWindow = std::make_unique<AssayScope::AssayWindow>();
+    objAssayWindow->setSQLConnection(&sharedConnection());
+    chart().labResult({QStringLiteral("LB101"), QStringLiteral("260004"), QStringLiteral("L010"), at(8, 10), QStringLiteral("CS100"),
+                       QStringLiteral("5.2 mmol/L"), QStringLiteral("4.1 - 5.9")});
+    openChart(QStringLiteral("260004"));
+    main.tabSSTab1->setTab(2);
+    main.tabSSTab2->setTab(3);
+    const std::pair<const char *, std::function<void()>> roads[] = {
+        {"the report viewer", [this] { viewOffersPrinting(); }},
+        {"the laboratory result window",
+         [this] {
+             test::clickCell(*main.mshflexLab, 1, 2);
+             drivers.once(QStringLiteral("frmLabResult"), [](Form &f) {
+                 test::click(f, QStringLiteral("cmdPrint"));
+                 f.Unload();
+             });
+             test::click(main, QStringLiteral("cmdLabView(0)"));
+         }},
+    };
+    for (const auto &[name, road] : roads) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        road();
+        ASSERT_EQ(messages.shown().size(), 1u) << messages.prompts().join(u'\n').toStdString();
+        EXPECT_EQ(messages.last().prompt, reports::noPrinterMessage());
+        EXPECT_EQ(messages.last().icon(), vbExclamation);
+        EXPECT_EQ(messages.last().title, QStringLiteral("Notification!"));
+        main.tabSSTab2->setTab(3);
+    }
+}
+
+} // namespace
+} // namespace caretide
