@@ -15,9 +15,9 @@ CREATE TABLE tbXRResult (
     TelNum VARCHAR(30),
     ControlNum VARCHAR(15),
     Remarks VARCHAR(255),
-    Radiologist2 VARCHAR(10),
-    Radiologist3 VARCHAR(10),
-    Radiologist4 VARCHAR(10)
+    Radiologist2 VARCHAR(150),
+    Radiologist3 VARCHAR(150),
+    Radiologist4 VARCHAR(150)
 );
 CREATE INDEX ixXRResultAdmission ON tbXRResult (IDNum);
 
@@ -33,9 +33,9 @@ CREATE TABLE tbUlResult (
     TelNum VARCHAR(30),
     ControlNum VARCHAR(15),
     Remarks VARCHAR(255),
-    Radiologist2 VARCHAR(10),
-    Radiologist3 VARCHAR(10),
-    Radiologist4 VARCHAR(10)
+    Radiologist2 VARCHAR(150),
+    Radiologist3 VARCHAR(150),
+    Radiologist4 VARCHAR(150)
 );
 CREATE INDEX ixUlResultAdmission ON tbUlResult (IDNum);
 
@@ -51,9 +51,9 @@ CREATE TABLE tbCTResult (
     TelNum VARCHAR(30),
     ControlNum VARCHAR(15),
     Remarks VARCHAR(255),
-    Radiologist2 VARCHAR(10),
-    Radiologist3 VARCHAR(10),
-    Radiologist4 VARCHAR(10)
+    Radiologist2 VARCHAR(150),
+    Radiologist3 VARCHAR(150),
+    Radiologist4 VARCHAR(150)
 );
 CREATE INDEX ixCTResultAdmission ON tbCTResult (IDNum);
 

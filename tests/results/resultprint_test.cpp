@@ -665,7 +665,8 @@ TEST_F(ResultPrinting, NeurologyViewPrintsTheStudyBySection)
         const char *section;
         const char *file;
     };
-    const Case cases[] = {{"A", "EEGReport.Rpt"}, {" A ", "EEGReport.Rpt"}, {"a", "EMG-NCVReport.Rpt"}, {"", "EMG-NCVReport.Rpt"}};
+    // The section is one character; a blank after it is no other section.
+    const Case cases[] = {{"A", "EEGReport.Rpt"}, {"A ", "EEGReport.Rpt"}, {"a", "EMG-NCVReport.Rpt"}, {"", "EMG-NCVReport.Rpt"}};
     for (int n = 0; n < 4; ++n)
         results().neurologyResult({QStringLiteral("NE10%1").arg(n), QStringLiteral("260002"), QStringLiteral("NE001"), QStringLiteral("EEG"),
                                    at(8, 9 + n), QString(), QLatin1String(cases[n].section), QStringLiteral(" F1 ")});

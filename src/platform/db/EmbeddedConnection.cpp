@@ -6,6 +6,7 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/EmbeddedFunctions.h"
 #include "platform/db/FolderLock.h"
+#include "platform/db/ServerColumns.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QDate>
@@ -24,12 +25,15 @@ namespace caretide::db {
 namespace {
 
 // Busy and locked are the embedded database's lock waits that ran out: another connection held what
-// the statement needed for longer than the busy time-out.
+// the statement needed for longer than the busy time-out. What the server would refuse carries the
+// server's number.
 DbError sqliteError(int code, const QString &message)
 {
     const int primary = code & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return DbError::lockConflict(code, message);
+    if (const auto refusal = serverRefusal(message))
+        return DbError(refusal->number, refusal->description);
     return DbError(code, message);
 }
 
