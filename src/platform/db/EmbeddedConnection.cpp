@@ -248,6 +248,7 @@ struct EmbeddedConnection::Impl {
     long long rowsAffected = 0;
     int running = 0; // scripts under way; the cache is never cleared under one
     int lockTimeoutMs = 30000;
+    StatementObserver observer;
 
     ~Impl()
     {
@@ -575,6 +576,34 @@ Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVari
     Recordset result = found->native ? found->native(*this, args) : runScript(found->sql, args);
     transaction.commit();
     return result;
+}
+
+int EmbeddedConnection::traced(unsigned, void *self, void *, void *text)
+{
+    const StatementObserver &observer = static_cast<EmbeddedConnection *>(self)->d->observer;
+    if (observer)
+        observer(QString::fromUtf8(static_cast<const char *>(text)));
+    return 0;
+}
+
+void EmbeddedConnection::observeStatements(StatementObserver observer)
+{
+    d->observer = std::move(observer);
+    sqlite3_trace_v2(d->handle, d->observer ? SQLITE_TRACE_STMT : 0, d->observer ? &traced : nullptr, this);
+}
+
+QStringList EmbeddedConnection::queryPlan(const QString &statement)
+{
+    const QByteArray sql = (QStringLiteral("EXPLAIN QUERY PLAN ") + statement).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(d->handle, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(d->handle, rc);
+    QStringList steps;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        steps << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3)));
+    sqlite3_finalize(stmt);
+    return steps;
 }
 
 void EmbeddedConnection::applyCommandTimeout(int seconds)
