@@ -559,7 +559,7 @@ CREATE TABLE tbHCPInterpretation (
 );
 CREATE INDEX ixHCPInterpretationStation ON tbHCPInterpretation (StationID, Description);
 
--- Who viewed which laboratory result, and when (by the server's clock), where one client validates every
+-- Who viewed which laboratory result, and when (by the workstation's clock), where one client validates every
 -- viewing: the charge slip, the request (empty for a whole charge slip), the kind of view ("Per exam" or
 -- "Per Chargeslip"), the validated user, the time, the workstation and the admission.
 CREATE TABLE TBVIEWRESULTHISTORY (
