@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace caretide::db {
 namespace {
 
@@ -18,33 +20,33 @@ struct Refusal {
     const char *description = "";
     bool call = false; // the statement names a procedure, called with the values
 };
-void PrintTo(const Refusal &r, std::ostream *os) { *os << r.name; }
 
 // Runs each case in a transaction rolled back after, so that the next one meets the test hospital as it
-// was; a refusal must also have left the row alone.
-void expectAsTheServer(const Refusal &r)
+// was; a refusal must also have left the rows alone.
+void expectAsTheServer(const std::vector<Refusal> &cases)
 {
     test::TestDatabase db;
     Connection &cn = db.connection();
     const auto rows = [&] {
         return cn.execute(QStringLiteral("SELECT IDNum, DischargeDate, RoomID, BillingDate FROM PATIENT_DATA..tbPatient ORDER BY IDNum")).rows();
     };
-    const auto before = rows();
-    try {
-        if (r.call)
-            cn.call(r.statement, r.values);
-        else
-            cn.execute(r.statement, r.values);
-        EXPECT_EQ(r.number, 0) << "accepted";
-    } catch (const DbError &e) {
-        EXPECT_EQ(e.number(), r.number) << e.description().toStdString();
-        EXPECT_EQ(e.description().toStdString(), r.description);
-        EXPECT_EQ(rows(), before) << "a refused statement changed nothing";
+    for (const Refusal &r : cases) {
+        SCOPED_TRACE(r.name);
+        Transaction scratch(cn);
+        const auto before = rows();
+        try {
+            if (r.call)
+                cn.call(r.statement, r.values);
+            else
+                cn.execute(r.statement, r.values);
+            EXPECT_EQ(r.number, 0) << "accepted";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), r.number) << e.description().toStdString();
+            EXPECT_EQ(e.description().toStdString(), r.description);
+            EXPECT_EQ(rows(), before) << "a refused statement changed nothing";
+        }
     }
 }
-
-class TextWiderThanItsColumn : public ::testing::TestWithParam<Refusal> {};
-TEST_P(TextWiderThanItsColumn, IsRefusedWith8152) { expectAsTheServer(GetParam()); }
 
 const char *const Truncated = "String or binary data would be truncated.";
 // The discharge order's fifteen values, with the final diagnosis given.
@@ -55,9 +57,9 @@ QVariantList dischargeOrder(const QString &finalDiagnosis)
             QStringLiteral("S"), QStringLiteral("DELA CRUZ, JUAN"), QStringLiteral("I"), QVariant(), 0};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, TextWiderThanItsColumn,
-    ::testing::Values(
+TEST(EmbeddedRefusals, ATextWiderThanItsColumnIsRefusedWith8152)
+{
+    expectAsTheServer({
         Refusal{"atItsWidth", "UPDATE PATIENT_DATA..tbPatient SET RoomID = ? WHERE IDNum = '260001'", {QString(10, u'R')}, 0},
         Refusal{"oneMore", "UPDATE PATIENT_DATA..tbPatient SET RoomID = ? WHERE IDNum = '260001'", {QString(11, u'R')}, 8152, Truncated},
         // The blanks that end a longer text are cut without a word, as the server cuts them.
@@ -72,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {QString(400, u'r')}, 8152, Truncated},
         // A procedure's write is held to the column as well.
         Refusal{"throughAProcedure", "STATION..Nurse_SendDcrNotice", dischargeOrder(QString(4001, u'D')), 8152, Truncated, true},
-        Refusal{"throughAProcedureAtItsWidth", "STATION..Nurse_SendDcrNotice", dischargeOrder(QString(4000, u'D')), 0, "", true}),
-    [](const auto &info) { return std::string(info.param.name); });
+        Refusal{"throughAProcedureAtItsWidth", "STATION..Nurse_SendDcrNotice", dischargeOrder(QString(4000, u'D')), 0, "", true},
+    });
+}
 
 // A stock-card line with one more column's value.
 QString stockCardLine(const char *column, const char *value)
@@ -82,12 +85,9 @@ QString stockCardLine(const char *column, const char *value)
         .arg(QLatin1String(column), QLatin1String(value));
 }
 
-class ValueOfTheWrongType : public ::testing::TestWithParam<Refusal> {};
-TEST_P(ValueOfTheWrongType, IsRefusedAsTheServerRefusesItsConversion) { expectAsTheServer(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Types, ValueOfTheWrongType,
-    ::testing::Values(
+TEST(EmbeddedRefusals, AValueOfTheWrongTypeIsRefusedAsTheServerRefusesItsConversion)
+{
+    expectAsTheServer({
         Refusal{"intFromWord", stockCardLine("Billed", "?"), {QStringLiteral("READY")}, 245,
                 "Conversion failed when converting the varchar value 'READY' to data type int."},
         Refusal{"intFromDigits", stockCardLine("Billed", "?"), {QStringLiteral(" 12 ")}, 0},
@@ -111,22 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"dateThatIsNone", "UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-02-30 00:00:00.000' WHERE IDNum = '260001'", {},
                 241, "Conversion failed when converting date and/or time from character string."},
         Refusal{"dateOfAProcedure", "SELECT TODATETIME('13/45/2026')", {}, 241,
-                "Conversion failed when converting date and/or time from character string."}),
-    [](const auto &info) { return std::string(info.param.name); });
+                "Conversion failed when converting date and/or time from character string."},
+    });
+}
 
-class NameInDoubleQuotes : public ::testing::TestWithParam<Refusal> {};
-TEST_P(NameInDoubleQuotes, IsAColumnOrRefused) { expectAsTheServer(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, NameInDoubleQuotes,
-    ::testing::Values(
+TEST(EmbeddedRefusals, ANameInDoubleQuotesIsAColumnOrRefusedWith207)
+{
+    expectAsTheServer({
         Refusal{"aColumn", "SELECT \"IDNum\" FROM PATIENT_DATA..tbPatient P WHERE P.\"RoomID\" = ?", {QStringLiteral("301")}, 0},
         Refusal{"noColumn", "SELECT \"NoSuchColumn\" FROM PATIENT_DATA..tbPatient", {}, 207, "Invalid column name 'NoSuchColumn'."},
         // Read as a text, it would match every row.
         Refusal{"noColumnInACondition", "UPDATE PATIENT_DATA..tbPatient SET RoomID = NULL WHERE \"NoSuchColumn\" = 'NoSuchColumn'", {}, 207,
                 "Invalid column name 'NoSuchColumn'."},
-        Refusal{"qualified", "SELECT P.\"NoSuchColumn\" FROM PATIENT_DATA..tbPatient P", {}, 207, "Invalid column name 'NoSuchColumn'."}),
-    [](const auto &info) { return std::string(info.param.name); });
+        Refusal{"qualified", "SELECT P.\"NoSuchColumn\" FROM PATIENT_DATA..tbPatient P", {}, 207, "Invalid column name 'NoSuchColumn'."},
+    });
+}
 
 } // namespace
 } // namespace caretide::db
