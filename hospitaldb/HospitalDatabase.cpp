@@ -35,6 +35,7 @@
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/db/FolderLock.h"
 #include "platform/db/ServerClock.h"
+#include "platform/db/ServerColumns.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QCoreApplication>
@@ -74,18 +75,6 @@ QString schemaText(const QString &database)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
-}
-
-// Each text column of our CREATE TABLE statements gets the server's collation, unless it names one.
-// Schema files declare one column per line, which is what this relies on.
-QString withServerCollation(const QString &statement)
-{
-    static const QRegularExpression column(
-        QStringLiteral(R"(^(\s*\[?\w+\]?\s+(?:N?VARCHAR|N?CHAR|N?TEXT)\b(?:\s*\([^)]*\))?)(?![^\n]*\bCOLLATE\b))"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-    QString out = statement;
-    out.replace(column, QStringLiteral("\\1 COLLATE %1").arg(QLatin1String(db::ServerCollation)));
-    return out;
 }
 
 class SqliteFile {
@@ -128,7 +117,7 @@ public:
             const bool createTable = statement.contains(QRegularExpression(
                 QStringLiteral(R"(^\s*(--[^\n]*\n\s*)*CREATE\s+TABLE)"), QRegularExpression::CaseInsensitiveOption));
             try {
-                exec(createTable ? withServerCollation(statement) : statement);
+                exec(createTable ? db::withServerColumns(statement) : statement);
             } catch (const Error &e) {
                 throw cannotCreate(m_path, QStringLiteral("%1 (schema %2.sql, line %3)").arg(e.description(), name).arg(startLine));
             }

@@ -6,6 +6,7 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/EmbeddedFunctions.h"
 #include "platform/db/FolderLock.h"
+#include "platform/db/ServerColumns.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QDate>
@@ -24,12 +25,15 @@ namespace caretide::db {
 namespace {
 
 // Busy and locked are the embedded database's lock waits that ran out: another connection held what
-// the statement needed for longer than the busy time-out.
+// the statement needed for longer than the busy time-out. What the server would refuse carries the
+// server's number.
 DbError sqliteError(int code, const QString &message)
 {
     const int primary = code & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return DbError::lockConflict(code, message);
+    if (const auto refusal = serverRefusal(message))
+        return DbError(refusal->number, refusal->description);
     return DbError(code, message);
 }
 
@@ -245,6 +249,7 @@ struct EmbeddedConnection::Impl {
     int running = 0; // scripts under way; the cache is never cleared under one
     int lockTimeoutMs = 30000;
     QString readEveryFile; // one statement that takes the read lock of every file at once
+    StatementObserver observer;
 
     ~Impl()
     {
@@ -632,6 +637,34 @@ EmbeddedConnection::FolderAlone::~FolderAlone()
 {
     if (m_alone)
         m_connection.d->inUse->share();
+}
+
+int EmbeddedConnection::traced(unsigned, void *self, void *, void *text)
+{
+    const StatementObserver &observer = static_cast<EmbeddedConnection *>(self)->d->observer;
+    if (observer)
+        observer(QString::fromUtf8(static_cast<const char *>(text)));
+    return 0;
+}
+
+void EmbeddedConnection::observeStatements(StatementObserver observer)
+{
+    d->observer = std::move(observer);
+    sqlite3_trace_v2(d->handle, d->observer ? SQLITE_TRACE_STMT : 0, d->observer ? &traced : nullptr, this);
+}
+
+QStringList EmbeddedConnection::queryPlan(const QString &statement)
+{
+    const QByteArray sql = (QStringLiteral("EXPLAIN QUERY PLAN ") + statement).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(d->handle, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(d->handle, rc);
+    QStringList steps;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        steps << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3)));
+    sqlite3_finalize(stmt);
+    return steps;
 }
 
 void EmbeddedConnection::applyCommandTimeout(int seconds)

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace caretide::db {
@@ -49,6 +50,14 @@ public:
         bool m_alone = false;
     };
 
+    // For finding how a piece of work reads the database: every statement the connection starts (a
+    // procedure's own and a trigger's included) is told to the observer as the database runs it, until
+    // another observer, or none, is given; and queryPlan tells how the database runs such a statement,
+    // one line per step ("SEARCH P USING INDEX ixPatientRoomConfined (RoomID=?)").
+    using StatementObserver = std::function<void(const QString &statement)>;
+    void observeStatements(StatementObserver observer);
+    QStringList queryPlan(const QString &statement);
+
 protected:
     Recordset run(const QString &sql, const QVariantList &params) override;
     Recordset runProcedure(const QString &procedure, const QVariantList &args) override;
@@ -63,6 +72,7 @@ protected:
 private:
     EmbeddedConnection(QString folder, void *handle);
     static int waitForLock(void *self, int count);
+    static int traced(unsigned kind, void *self, void *statement, void *text);
     struct Impl;
     QString m_folder;
     std::unique_ptr<Impl> d;
