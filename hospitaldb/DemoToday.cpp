@@ -1,69 +1,242 @@
 #include "hospitaldb/HospitalDatabase.h"
 
+#include "hospitaldb/demo/DemoDay.h"
+#include "platform/compat/Convert.h"
+#include "platform/compat/DateText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/db/ServerClock.h"
 
 #include <QDate>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace caretide::hospitaldb {
 
 namespace {
 
-// Values before this are times of day kept on the runtime's zero day (1900-01-01 15:00), not dates.
+// Values before this are times of day kept on the runtime's zero day (1900-01-01 15:00), not dates. The
+// columns compare as text: with their numeric affinity, a bare '1901' would be the number 1901, which
+// every text outranks.
 const char *FirstDate = "1901";
 
-// The columns of a table that hold dates, as its database declares them.
-QStringList dateColumns(db::EmbeddedConnection &connection, const QString &database, const QString &table)
+struct DateColumns {
+    QString database;
+    QString table;
+    QStringList columns; // those that hold dates, as the database declares them
+    QStringList past;    // those of them whose dates tell what has happened, never ahead of the clock
+};
+
+// Every table of the hospital's databases with columns of dates. The names come from the databases' own
+// catalogue, never from outside input.
+std::vector<DateColumns> dateColumns(db::EmbeddedConnection &connection)
 {
-    // The names come from the database's own catalogue, never from outside input.
-    const db::Recordset columns =
-        connection.runScript(QStringLiteral("SELECT name, type FROM pragma_table_info(?1, ?2)"), {table, database});
-    QStringList dates;
-    for (int row = 0; row < columns.recordCount(); ++row)
-        if (columns.at(row, 1).toString().contains(QLatin1String("DATE"), Qt::CaseInsensitive))
-            dates << columns.at(row, 0).toString();
-    return dates;
-}
-
-} // namespace
-
-void moveDemoToToday(db::EmbeddedConnection &connection, const std::function<void(const QString &)> &say)
-{
-    const db::Recordset made = connection.execute(QStringLiteral("SELECT Value FROM CaretideInfo WHERE Key = 'MadeOn'"));
-    if (made.eof())
-        return; // not a demo made around its day
-    const QDate madeOn = QDate::fromString(made.value(0).toString(), Qt::ISODate);
-    const QDate today = db::ServerClock::now().date();
-    const qint64 days = madeOn.isValid() ? madeOn.daysTo(today) : 0;
-    if (days == 0)
-        return;
-    say(QStringLiteral("The demo hospital was made on %1: its dates move %2 day(s) %3, so that what it holds for today is "
-                       "today's ...")
-            .arg(madeOn.toString(Qt::ISODate))
-            .arg(qAbs(days))
-            .arg(days > 0 ? QStringLiteral("forward") : QStringLiteral("back")));
-
-    const QString shift = QStringLiteral("%1%2 days").arg(days > 0 ? QStringLiteral("+") : QString()).arg(days);
-    db::Transaction transaction(connection);
+    std::vector<DateColumns> found;
     for (const QString &database : databaseNames()) {
         const db::Recordset tables = connection.runScript(
             QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = ?1 AND type = 'table' AND name NOT LIKE 'sqlite%'"),
             {database});
         for (int row = 0; row < tables.recordCount(); ++row) {
-            const QString table = tables.at(row, 0).toString();
-            QStringList moves;
-            for (const QString &column : dateColumns(connection, database, table))
-                moves << QStringLiteral("\"%1\" = CASE WHEN \"%1\" >= '%2' THEN strftime('%Y-%m-%d %H:%M:%f', \"%1\", ?1) "
-                                        "ELSE \"%1\" END")
-                             .arg(column, QLatin1String(FirstDate));
-            if (!moves.isEmpty())
-                connection.runScript(QStringLiteral("UPDATE \"%1\".\"%2\" SET %3").arg(database, table, moves.join(QStringLiteral(", "))),
-                                     {shift});
+            DateColumns table{database, tables.at(row, 0).toString(), {}, {}};
+            const db::Recordset columns =
+                connection.runScript(QStringLiteral("SELECT name, type FROM pragma_table_info(?1, ?2)"), {table.table, database});
+            for (int c = 0; c < columns.recordCount(); ++c) {
+                if (!columns.at(c, 1).toString().contains(QLatin1String("DATE"), Qt::CaseInsensitive))
+                    continue;
+                const QString column = columns.at(c, 0).toString();
+                table.columns << column;
+                if (!datesToCome().contains(QStringLiteral("%1.%2.%3").arg(database, table.table, column), Qt::CaseInsensitive))
+                    table.past << column;
+            }
+            if (!table.columns.isEmpty())
+                found.push_back(table);
         }
     }
-    connection.execute(QStringLiteral("UPDATE CaretideInfo SET Value = ? WHERE Key = 'MadeOn'"), {today.toString(Qt::ISODate)});
+    return found;
+}
+
+QString quoted(const QString &name)
+{
+    return u'"' + name + u'"';
+}
+
+// A column's value as text, as it is stored: a date or a time on the zero day, or an empty text.
+QString asText(const QString &column)
+{
+    return QStringLiteral("CAST(%1 AS TEXT)").arg(quoted(column));
+}
+
+// The latest date that tells what has happened: what the users wrote as well as what the demo was made
+// with.
+std::optional<QDateTime> latestPast(db::EmbeddedConnection &connection, const std::vector<DateColumns> &tables)
+{
+    QString latest;
+    for (const DateColumns &table : tables) {
+        if (table.past.isEmpty())
+            continue;
+        QStringList maxima;
+        for (const QString &column : table.past)
+            maxima << QStringLiteral("SELECT MAX(%1) AS Latest FROM %2.%3").arg(quoted(column), quoted(table.database), quoted(table.table));
+        const QString value = textOf(connection.runScript(QStringLiteral("SELECT MAX(%1) FROM (%2)")
+                                                              .arg(asText(QStringLiteral("Latest")), maxima.join(QStringLiteral(" UNION ALL "))),
+                                                          {})
+                                         .value(0));
+        latest = std::max(latest, value);
+    }
+    if (latest < QLatin1String(FirstDate))
+        return std::nullopt;
+    if (const auto stored = parseDateTimeText(latest))
+        return *stored;
+    return std::nullopt;
+}
+
+// How many whole days `then` may move forward (back, when negative) and stay at or before `now`.
+int wholeDaysUntil(const QDateTime &then, const QDateTime &now)
+{
+    return static_cast<int>(then.date().daysTo(now.date())) - (now.time() < then.time() ? 1 : 0);
+}
+
+std::optional<QDate> madeOn(db::Connection &connection)
+{
+    const db::Recordset made = connection.execute(QStringLiteral("SELECT Value FROM CaretideInfo WHERE Key = 'MadeOn'"));
+    if (made.eof())
+        return std::nullopt;
+    return QDate::fromString(made.value(0).toString(), Qt::ISODate);
+}
+
+QString timeOfDay(const QTime &time)
+{
+    return time.toString(QStringLiteral("h:mm AP"));
+}
+
+// How many whole days the demo's own day, `made`, is due to move at `now`.
+int daysDue(const QDate &made, const QDateTime &now)
+{
+    return wholeDaysUntil(QDateTime(made, DemoTimeOfDay), now);
+}
+
+QString daysText(int days)
+{
+    return QStringLiteral("%1 day(s) %2").arg(qAbs(days)).arg(days < 0 ? QStringLiteral("back") : QStringLiteral("forward"));
+}
+
+QString standsAt(const QDate &made)
+{
+    return QStringLiteral("The demo hospital's dates stand at %1").arg(made.toString(Qt::ISODate));
+}
+
+// Another program writing to the demo (nothing of Caretide's: it would hold the folder) holds the move
+// back, not the station's start: the move waits for it no longer than this.
+constexpr int MoveWaitSeconds = 2;
+
+void moveUnderWriteLock(db::EmbeddedConnection &connection, const QDateTime &now, const std::function<void(const QString &)> &say)
+{
+    db::Transaction transaction(connection);
+    const QDate made = madeOn(connection).value_or(QDate()); // as it stands under the write lock
+    const int due = made.isValid() ? daysDue(made, now) : 0;
+    if (due == 0)
+        return; // moved meanwhile
+    const std::vector<DateColumns> tables = dateColumns(connection);
+    const std::optional<QDateTime> latest = latestPast(connection, tables);
+    // Forward no further than the latest of them allows; back at least as far as the demo's own day asks.
+    int days = latest ? std::min(due, wholeDaysUntil(*latest, now)) : due;
+    if (due > 0)
+        days = std::max(days, 0);
+    if (days != due) {
+        say(standsAt(made) + QStringLiteral(": a date written in it, %1, would lie ahead of the clock moved %2, so they move %3; "
+                                            "start Caretide again after %4 to bring them to today.")
+                                 .arg(latest->toString(QStringLiteral("yyyy-MM-dd h:mm AP")), daysText(due), daysText(days),
+                                      timeOfDay(latest->time())));
+        if (days == 0)
+            return;
+    }
+    say(standsAt(made) + QStringLiteral(": they move %1, your own entries with them, so that what it holds for today is today's ...")
+                             .arg(daysText(days)));
+
+    const QString shift = QStringLiteral("%1%2 days").arg(days > 0 ? QStringLiteral("+") : QString()).arg(days);
+    for (const DateColumns &table : tables) {
+        QStringList moves, any;
+        for (const QString &column : table.columns) {
+            // A value that is not a date of ours stays as it is; it never turns into NULL.
+            moves << QStringLiteral("%1 = CASE WHEN %2 >= '%3' THEN COALESCE(strftime('%Y-%m-%d %H:%M:%f', %1, ?1), %1) ELSE %1 END")
+                         .arg(quoted(column), asText(column), QLatin1String(FirstDate));
+            any << QStringLiteral("%1 >= '%2'").arg(asText(column), QLatin1String(FirstDate));
+        }
+        connection.runScript(QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4")
+                                 .arg(quoted(table.database), quoted(table.table), moves.join(QStringLiteral(", ")),
+                                      any.join(QStringLiteral(" OR "))),
+                             {shift});
+    }
+    connection.execute(QStringLiteral("UPDATE CaretideInfo SET Value = ? WHERE Key = 'MadeOn'"), {made.addDays(days).toString(Qt::ISODate)});
     transaction.commit();
+}
+
+} // namespace
+
+const QStringList &datesToCome()
+{
+    static const QStringList columns = {
+        QStringLiteral("SCHEDULE.tbORSchedule.ScheduleDate"),        QStringLiteral("SCHEDULE.tbORSchedule.StartTime"),
+        QStringLiteral("SCHEDULE.tbORScheduleRequest.ScheduleDate"), QStringLiteral("SCHEDULE.tbORScheduleRequest.StartTime"),
+        QStringLiteral("STATION.tbNurseMonitorMarker.NextDue"),      QStringLiteral("STATION.tbNurseHomeCarePlan.DocDate"),
+    };
+    return columns;
+}
+
+void holdDatesTo(db::EmbeddedConnection &connection, const QDateTime &moment)
+{
+    const QString at = moment.toString(QLatin1String(DateFormat::Stored));
+    for (const DateColumns &table : dateColumns(connection)) {
+        QStringList holds, after;
+        for (const QString &column : table.past) {
+            holds << QStringLiteral("%1 = CASE WHEN %2 > ?1 THEN ?1 ELSE %1 END").arg(quoted(column), asText(column));
+            after << QStringLiteral("%1 > ?1").arg(asText(column));
+        }
+        if (!holds.isEmpty())
+            connection.runScript(QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4")
+                                     .arg(quoted(table.database), quoted(table.table), holds.join(QStringLiteral(", ")),
+                                          after.join(QStringLiteral(" OR "))),
+                                 {at});
+    }
+}
+
+void moveDemoToToday(db::EmbeddedConnection &connection, const std::function<void(const QString &)> &say)
+{
+    const std::optional<QDate> before = madeOn(connection);
+    if (!before || !before->isValid())
+        return; // not a demo made around its day
+    const QDateTime now = db::ServerClock::now();
+    if (daysDue(*before, now) == 0) {
+        if (*before < now.date())
+            say(standsAt(*before) + QStringLiteral(": they move to today once it is %1, so that none lies ahead of the clock; start "
+                                                   "Caretide again after that.")
+                                        .arg(timeOfDay(DemoTimeOfDay)));
+        return;
+    }
+
+    // Every station would see the dates jump under it: the move waits for a start with no other.
+    const db::EmbeddedConnection::FolderAlone alone(connection);
+    if (!alone) {
+        say(standsAt(*before) + QStringLiteral(": another station has the demo open, so they do not move now; they move to today "
+                                               "when Caretide starts with no other station running."));
+        return;
+    }
+    struct ShortWait {
+        db::Connection &connection;
+        const int before = connection.commandTimeout();
+        ~ShortWait() { connection.setCommandTimeout(before); }
+    } shortWait{connection};
+    connection.setCommandTimeout(MoveWaitSeconds);
+    try {
+        moveUnderWriteLock(connection, now, say);
+    } catch (const db::DbError &e) {
+        if (!e.isLockConflict())
+            throw;
+        say(standsAt(*before) + QStringLiteral(": another program is writing to it, so they do not move now; they move when "
+                                               "Caretide starts again."));
+    }
 }
 
 } // namespace caretide::hospitaldb

@@ -29,10 +29,13 @@
 #include "hospitaldb/demo/SendOrdersRows.h"
 #include "hospitaldb/procedures/NativeProcedures.h"
 #include "platform/Error.h"
+#include "platform/ProgramEnd.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/db/FolderLock.h"
+#include "platform/db/ServerClock.h"
+#include "platform/db/ServerColumns.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QCoreApplication>
@@ -45,6 +48,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <sqlite3.h>
 
@@ -53,7 +60,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 47;
+constexpr int DemoGeneratorVersion = 48;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -68,18 +75,6 @@ QString schemaText(const QString &database)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
-}
-
-// Each text column of our CREATE TABLE statements gets the server's collation, unless it names one.
-// Schema files declare one column per line, which is what this relies on.
-QString withServerCollation(const QString &statement)
-{
-    static const QRegularExpression column(
-        QStringLiteral(R"(^(\s*\[?\w+\]?\s+(?:N?VARCHAR|N?CHAR|N?TEXT)\b(?:\s*\([^)]*\))?)(?![^\n]*\bCOLLATE\b))"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-    QString out = statement;
-    out.replace(column, QStringLiteral("\\1 COLLATE %1").arg(QLatin1String(db::ServerCollation)));
-    return out;
 }
 
 class SqliteFile {
@@ -122,7 +117,7 @@ public:
             const bool createTable = statement.contains(QRegularExpression(
                 QStringLiteral(R"(^\s*(--[^\n]*\n\s*)*CREATE\s+TABLE)"), QRegularExpression::CaseInsensitiveOption));
             try {
-                exec(createTable ? withServerCollation(statement) : statement);
+                exec(createTable ? db::withServerColumns(statement) : statement);
             } catch (const Error &e) {
                 throw cannotCreate(m_path, QStringLiteral("%1 (schema %2.sql, line %3)").arg(e.description(), name).arg(startLine));
             }
@@ -156,23 +151,47 @@ void createFiles(const QString &folder, Scale scale)
 
 // Nobody else uses the files while the hospital is generated, and a failure discards the whole folder: the
 // rows are written with the rollback journal in memory, without waiting for the disk, and with a large
-// cache. The finished files keep their journal beside them (WAL), as every connection expects.
-void generating(db::Connection &connection, bool on)
+// cache. The connection ends with the generation; the next one keeps its journals beside the files.
+void generating(db::EmbeddedConnection &connection)
 {
     QStringList files = databaseNames();
     files << QStringLiteral("main");
     for (const QString &name : std::as_const(files)) {
         // The names are our own constants, never outside input.
         const QString file = QStringLiteral("\"%1\".").arg(name);
-        if (on) {
-            connection.execute(QStringLiteral("PRAGMA %1journal_mode = MEMORY").arg(file));
-            connection.execute(QStringLiteral("PRAGMA %1synchronous = OFF").arg(file));
-            connection.execute(QStringLiteral("PRAGMA %1cache_size = -131072").arg(file));
-        } else {
-            connection.execute(QStringLiteral("PRAGMA %1journal_mode = WAL").arg(file));
-        }
+        connection.runScript(QStringLiteral("PRAGMA %1journal_mode = MEMORY").arg(file), {});
+        connection.runScript(QStringLiteral("PRAGMA %1synchronous = OFF").arg(file), {});
+        connection.runScript(QStringLiteral("PRAGMA %1cache_size = -131072").arg(file), {});
     }
 }
+
+// Puts the finished folder `building` where `target` is, in one step: a station never finds the target
+// missing or half there. What was there before ends up at `building`. False when the system can't.
+bool swapIntoPlace(const QString &building, const QString &target)
+{
+    const QByteArray from = QFile::encodeName(building);
+    const QByteArray to = QFile::encodeName(target);
+    if (QFileInfo::exists(target)) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
+            return true;
+        if (errno != EINVAL && errno != ENOSYS)
+            return false;
+        // A file system that can't swap: the old folder goes aside first, for as short a time as can be.
+        const QString aside = building + QStringLiteral(".old");
+        if (!QDir().rename(target, aside))
+            return false;
+        if (!QDir().rename(building, target)) {
+            QDir().rename(aside, target);
+            return false;
+        }
+        return QDir().rename(aside, building);
+    }
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    return (errno == EINVAL || errno == ENOSYS) && !QFileInfo::exists(target) && QDir().rename(building, target);
+}
+
+std::function<void(const QString &)> replaceWatcher;
 
 // The database holds the users' passwords in a form that can be turned back (the hospital's scrambled
 // form) and the patients' records: only the user who made it may open its folder and files. SQLite gives
@@ -288,8 +307,10 @@ void create(const QString &folder, const HospitalPlan &plan)
     std::optional<db::FolderLock> unused;
     if (QFileInfo::exists(folder)) {
         unused.emplace(folder, db::FolderLock::Mode::Exclusive);
-        if (unused->markable() && !unused->held())
+        if (unused->outcome() == db::FolderLock::Outcome::InUse)
             throw cannotCreate(folder, QStringLiteral("it is in use; close Caretide, and whatever else has it open, first"));
+        if (unused->outcome() == db::FolderLock::Outcome::Failed)
+            throw cannotCreate(folder, unused->failure());
     }
     const Scale scale = plan.scale;
     const QFileInfo target(folder);
@@ -302,14 +323,22 @@ void create(const QString &folder, const HospitalPlan &plan)
     if (!QDir().mkpath(building))
         throw cannotCreate(building, QStringLiteral("the folder can't be created"));
     keepToOwner(building); // before any file is made in it
+    // A stop from outside ends the program where the work stands and takes the unfinished folder away,
+    // out of the work's reach first, so that it makes nothing more in it meanwhile.
+    const StoppableWork stoppable([building] {
+        const QString gone = building + QStringLiteral(".gone");
+        QDir(QDir().rename(building, gone) ? gone : building).removeRecursively();
+    });
 
+    std::optional<db::FolderLock> finished;
     try {
-        // The demo is built around its own day and then moved to today; the others around today.
-        const GenerationDay day(scale == Scale::Demo ? DemoReferenceDay : QDate::currentDate());
         createFiles(building, scale);
         {
             auto connection = open(building);
-            generating(*connection, true);
+            generating(*connection);
+            // The demo is built around its own day and then moved to today; the others around today.
+            std::optional<GenerationDay> day(std::in_place, scale == Scale::Demo ? QDateTime(DemoReferenceDay, DemoTimeOfDay)
+                                                                                  : db::ServerClock::now());
             db::Transaction transaction(*connection);
             generateDemoHospital(*connection, plan);
             generateDemoCharts(*connection, scale);
@@ -336,11 +365,17 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateNewcomerRows(*connection, scale); // after the rows it finishes
             generateChargeEntry(*connection, scale); // it marks admissions the charts have written
             generateChargeSlipCounters(*connection); // last: the counters stand past what was posted
+            if (scale == Scale::Demo) // what it holds for today lies before the moment it is made at
+                holdDatesTo(*connection, generationNow());
             transaction.commit();
+            day.reset(); // the clock is the machine's again
             moveDemoToToday(*connection, [](const QString &) {});
-            generating(*connection, false);
         }
         keepToOwner(building);
+        // Once in place, the new folder is kept from the stations until the old one is gone.
+        finished.emplace(building, db::FolderLock::Mode::Exclusive);
+        if (!finished->held())
+            throw cannotCreate(building, finished->failure());
     } catch (const Error &) {
         QDir(building).removeRecursively();
         throw;
@@ -349,23 +384,23 @@ void create(const QString &folder, const HospitalPlan &plan)
         throw cannotCreate(building, QString::fromLocal8Bit(e.what()));
     }
 
-    // Move the finished folder into place; an older one is moved aside first and removed after.
-    QString aside;
-    if (target.exists()) {
-        aside = QDir(parent).filePath(QStringLiteral(".%1.old-%2").arg(target.fileName(), unique));
-        if (!QDir().rename(target.absoluteFilePath(), aside)) {
-            QDir(building).removeRecursively();
-            throw cannotCreate(target.absoluteFilePath(), QStringLiteral("the old database can't be moved aside"));
-        }
-    }
-    if (!QDir().rename(building, target.absoluteFilePath())) {
+    // The finished folder takes the target's place in one step, under both folders' locks; the older one
+    // is removed after.
+    const bool replacing = target.exists();
+    if (!swapIntoPlace(building, target.absoluteFilePath())) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
         QDir(building).removeRecursively();
-        if (!aside.isEmpty())
-            QDir().rename(aside, target.absoluteFilePath());
-        throw cannotCreate(target.absoluteFilePath(), QStringLiteral("the new database can't be moved into place"));
+        throw cannotCreate(target.absoluteFilePath(), QStringLiteral("the new database can't be moved into place (%1)").arg(why));
     }
-    if (!aside.isEmpty())
-        QDir(aside).removeRecursively();
+    if (replaceWatcher)
+        replaceWatcher(target.absoluteFilePath());
+    if (replacing)
+        QDir(building).removeRecursively();
+}
+
+void setReplaceWatcher(std::function<void(const QString &)> watcher)
+{
+    replaceWatcher = std::move(watcher);
 }
 
 bool ensureDemo(const QString &folder, Scale scale, const std::function<void(const QString &)> &say)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,10 +39,16 @@ const QStringList &databaseNames();
 QString schemaVersion();
 
 // Creates a complete embedded hospital database in folder, with the demo hospital of the given scale.
-// It is built beside the folder and moved into place only when whole, so a failure leaves nothing that
-// looks usable. Raises caretide::Error naming the file and the reason when it can't.
+// It is built beside the folder and takes its place in one step only when whole, so a failure leaves
+// nothing that looks usable; an existing folder is replaced only while nothing has it open, and is kept
+// from the stations until the new one stands in its place. Raises caretide::Error naming the file and
+// the reason when it can't.
 void create(const QString &folder, Scale scale);
 void create(const QString &folder, const HospitalPlan &plan);
+
+// Told the folder's path once create() has put the new database in its place, before it returns (tests
+// look at the folder then). Nothing watches in the program.
+void setReplaceWatcher(std::function<void(const QString &folder)> watcher);
 
 // The scale and schema version a folder was made with; empty texts when it isn't a hospital database.
 struct FolderInfo {
@@ -61,10 +68,21 @@ std::unique_ptr<db::EmbeddedConnection> open(const QString &folder);
 
 // A demo hospital is made around its day: what it holds for "today" (requests processed this morning, a
 // service charged this morning) holds on the day it was made. Opened by the program on a later day, every
-// date in it moves forward by the days since (saying so through `say`), so that it holds on the day it is
-// used; "today" is the server's. The test hospital, whose rows the tests name by their dates, and a
-// database that was not generated are never touched.
+// date in it, those the users wrote too, moves forward by whole days, once and whole, so that it holds on
+// the day it is used and no date lies ahead of the clock (the server's): to today once today has reached
+// the demo's time of day and the latest time of day written in it, else as far as that allows. The move
+// runs only while no other station has the folder open; what it does or why it waits is told through
+// `say`. The test hospital, whose rows the tests name by their dates, and a database that was not
+// generated are never touched.
 void moveDemoToToday(db::EmbeddedConnection &connection, const std::function<void(const QString &)> &say);
+
+// Brings every date that tells what has happened and lies after `moment` back to it: the demo's day
+// ends at its moment, whatever a generator made of the hours after it.
+void holdDatesTo(db::EmbeddedConnection &connection, const QDateTime &moment);
+
+// The columns, "DATABASE.table.column", whose dates tell when something is to happen (an operation
+// booked, the next reading due, a check-up): they move with the others and may lie ahead of the clock.
+const QStringList &datesToCome();
 
 // The folder in the user's data folder that `make run` uses.
 QString defaultDemoFolder();

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
   libqt6sql6-odbc unixodbc unixodbc-dev odbcinst libsqliteodbc tdsodbc
-  poppler-utils libxlsxwriter-dev fonts-dejavu-core fonts-liberation2 unzip
+  poppler-utils libxlsxwriter-dev libxcb1-dev fonts-dejavu-core fonts-liberation2 unzip
   qt6-multimedia-dev qt6-charts-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   xvfb xauth
 )

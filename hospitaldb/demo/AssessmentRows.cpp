@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/AssessmentRows.h"
 
 #include "hospitaldb/demo/DemoCharts.h"
+#include "hospitaldb/demo/DemoDay.h"
 #include "platform/compat/DateText.h"
 #include "platform/db/Connection.h"
 
@@ -39,7 +40,7 @@ void generateAssessmentRows(db::Connection &connection, Scale scale)
 {
     qlonglong next = FirstAssessment;
     if (scale != Scale::Test) {
-        const QDateTime now = connection.execute(QStringLiteral("SELECT GETDATE()")).at(0, 0).toDateTime();
+        const QDateTime now = generationNow();
         for (const ConfinedPlace &patient : confinedByStation(connection)) {
             if (patient.place != 0)
                 continue;

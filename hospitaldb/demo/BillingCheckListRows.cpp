@@ -20,8 +20,8 @@ void BillingCheckListBuilder::item(int itemNo, const QString &description, int s
 void BillingCheckListBuilder::done(const QString &idNum, int itemNo, const QString &userId)
 {
     m_connection.execute(
-        QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemNo, UserID, DateSaved) VALUES (?, ?, ?, GETDATE())"),
-        {idNum, itemNo, userId});
+        QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemNo, UserID, DateSaved) VALUES (?, ?, ?, ?)"),
+        {idNum, itemNo, userId, generationNow()});
 }
 
 namespace {

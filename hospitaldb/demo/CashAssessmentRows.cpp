@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/CashAssessmentRows.h"
 
 #include "hospitaldb/demo/DemoCharts.h"
+#include "hospitaldb/demo/DemoDay.h"
 #include "platform/compat/DateText.h"
 #include "platform/db/Connection.h"
 
@@ -42,7 +43,7 @@ void generateCashAssessmentRows(db::Connection &connection, Scale scale)
         return;
     const QString medicine = first(connection, "SELECT ItemID FROM INVENTORY..tbInvMaster WHERE ItemID NOT LIKE 'OX%' ORDER BY ItemID LIMIT 1");
     const QString doctor = first(connection, "SELECT DoctorID FROM BUILD_FILE..tbCoDoctor ORDER BY DoctorID LIMIT 1");
-    const QDateTime now = connection.execute(QStringLiteral("SELECT GETDATE()")).at(0, 0).toDateTime();
+    const QDateTime now = generationNow();
     qlonglong next = connection.execute(QStringLiteral("SELECT AssessNum FROM STATION..tbNurseChargeSlip")).at(0, 0).toLongLong();
     for (const ConfinedPlace &patient : confinedByStation(connection)) {
         if (patient.place != 0)

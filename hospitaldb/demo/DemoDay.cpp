@@ -3,22 +3,27 @@
 namespace caretide::hospitaldb {
 
 namespace {
-QDate generationDay; // empty outside a generation
+QDateTime generationMoment; // invalid outside a generation
 } // namespace
 
 QDate demoToday()
 {
-    return generationDay.isValid() ? generationDay : QDate::currentDate();
+    return generationMoment.isValid() ? generationMoment.date() : QDate::currentDate();
 }
 
-GenerationDay::GenerationDay(QDate day) : m_before(generationDay)
+QDateTime generationNow()
 {
-    generationDay = day;
+    return generationMoment.isValid() ? generationMoment : db::ServerClock::now();
+}
+
+GenerationDay::GenerationDay(const QDateTime &moment) : m_before(generationMoment), m_clock(moment)
+{
+    generationMoment = moment;
 }
 
 GenerationDay::~GenerationDay()
 {
-    generationDay = m_before;
+    generationMoment = m_before;
 }
 
 } // namespace caretide::hospitaldb

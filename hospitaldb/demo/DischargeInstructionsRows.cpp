@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/DischargeInstructionsRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "platform/db/Connection.h"
 
@@ -8,9 +9,9 @@ void DischargeInstructionsBuilder::homeCareTemplate(const HomeCareTemplateRow &r
 {
     m_connection.execute(QStringLiteral("INSERT INTO STATION..tbHCPInterpretation (Code, Description, Status, ActivityLevel, DietInstruction, "
                                         "Treatment, WhatToObserve, Consideration, StationID, UserID, EntryDate) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '9001', GETDATE())"),
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '9001', ?)"),
                          {row.code, row.description, row.status, row.activityLevel, row.dietInstruction, row.treatment, row.whatToObserve,
-                          row.consideration, row.station});
+                          row.consideration, row.station, generationNow()});
 }
 
 int DischargeInstructionsBuilder::dischargeSheet(const DischargeSheetRow &row)

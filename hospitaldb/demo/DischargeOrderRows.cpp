@@ -46,8 +46,8 @@ void DischargeOrderBuilder::rvsUnit(const QString &rvsCode, const QString &descr
 
 void DischargeOrderBuilder::medActual(const QString &idNum, const QString &packageId)
 {
-    m_connection.execute(QStringLiteral("INSERT INTO MEDICARE..TBMEDACTUAL (IDNUM, PackageID, CaseType, ComputedDate) VALUES (?, ?, '1', GETDATE())"),
-                         {idNum, packageId});
+    m_connection.execute(QStringLiteral("INSERT INTO MEDICARE..TBMEDACTUAL (IDNUM, PackageID, CaseType, ComputedDate) VALUES (?, ?, '1', ?)"),
+                         {idNum, packageId, generationNow()});
 }
 
 void DischargeOrderBuilder::postedProcedure(const PostedProcedureRow &row)

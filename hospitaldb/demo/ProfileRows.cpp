@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/ProfileRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoRandom.h"
@@ -39,8 +40,8 @@ void ProfileBuilder::nurseProfile(const NurseProfileRow &row)
     m_connection.execute(QStringLiteral("INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, PH1, PH2, PH3, PH4, FH1, FH2, FH3, FH4, "
                                         "PSH1, PSH2, PSH3, BriefHistory, PEskin, PEheadneck, PEthorax, PEabdomen, PEextremeties, "
                                         "PElympnodes, PEgenitalia, PErectal, PEneurological, Others, PEOthers, UserID, EntryDate) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                         values);
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         values << generationNow());
 }
 
 void ProfileBuilder::historyNotes(const QString &idNum, const QString &briefHistory, const QString &physicalExamination)

@@ -2,6 +2,7 @@
 
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/DemoCharts.h"
+#include "hospitaldb/demo/DemoDay.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -60,7 +61,7 @@ void generateRequestStatusRows(db::Connection &connection, Scale scale)
     if (scale == Scale::Test)
         return;
     ChartBuilder build(connection);
-    const QDateTime now = connection.execute(QStringLiteral("SELECT GETDATE()")).at(0, 0).toDateTime();
+    const QDateTime now = generationNow();
     for (const ConfinedPlace &patient : confinedByStation(connection)) {
         if (patient.place != 0)
             continue;

@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/SendOrdersRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/DemoCharts.h"
 #include "platform/db/Connection.h"
@@ -20,12 +21,12 @@ void generateSendOrdersRows(db::Connection &connection, Scale scale)
         const std::pair<const char *, const char *> exams[] = {{"L001", "Y"}, {"L004", "N"}};
         for (const auto &[exam, stat] : exams) {
             connection.execute(QStringLiteral("INSERT INTO STATION..tbNurse_StatRequest (UserID, ExamID, SpecimenID, SectionID, Stat, "
-                                              "StationID, RequestDate) VALUES ('1001', ?, '0', 'CH', ?, 'MED2', GETDATE())"),
-                               {QLatin1String(exam), QLatin1String(stat)});
+                                              "StationID, RequestDate) VALUES ('1001', ?, '0', 'CH', ?, 'MED2', ?)"),
+                               {QLatin1String(exam), QLatin1String(stat), generationNow()});
             connection.execute(QStringLiteral("INSERT INTO LABORATORY..tbLabRequestForm (ServiceCode, ExamID, SpecimenID, UserID, SectionID, "
                                               "RequestedBy, Priority, AccountNum, RequestNum, DoctorID, RequestDate, EncodedBy) "
-                                              "VALUES ('NS', ?, '0', '1001', 'CH', '1001', ?, ?, '', 'D0001', GETDATE(), '1001')"),
-                               {QLatin1String(exam), QLatin1String(*stat == 'Y' ? "STAT" : "ROUTINE"), patient.hospNum});
+                                              "VALUES ('NS', ?, '0', '1001', 'CH', '1001', ?, ?, '', 'D0001', ?, '1001')"),
+                               {QLatin1String(exam), QLatin1String(*stat == 'Y' ? "STAT" : "ROUTINE"), patient.hospNum, generationNow()});
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/SupplyAndTakeHomeRows.h"
 
 #include "hospitaldb/demo/DemoCharts.h"
+#include "hospitaldb/demo/DemoDay.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -28,7 +29,7 @@ void generateSupplyAndTakeHomeRows(db::Connection &connection, Scale scale)
                        "ORDER BY M.ItemID LIMIT 3"));
     if (meds.recordCount() < 3)
         return;
-    const QDateTime now = connection.execute(QStringLiteral("SELECT GETDATE()")).at(0, 0).toDateTime();
+    const QDateTime now = generationNow();
     int number = 0;
     for (const ConfinedPlace &patient : confinedByStation(connection)) {
         if (patient.place != 1 && patient.place != 2)

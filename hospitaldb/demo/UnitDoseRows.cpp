@@ -1,4 +1,5 @@
 #include "hospitaldb/demo/UnitDoseRows.h"
+#include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/DemoCharts.h"
 #include "platform/db/Connection.h"
@@ -31,8 +32,8 @@ void generateUnitDoseRows(db::Connection &connection, Scale scale)
                 connection.execute(QStringLiteral(
                                        "INSERT INTO STATION..tbNurseTranscriptionNote (HospNum, IDNum, InOut, ItemID, Amount, Quantity, Dosage, "
                                        "RequestDate, RevenueID, UserID, Remarks, Description, StationID, Stat, IsGeneric, AssessNum, Status) "
-                                       "VALUES (?, ?, 'I', ?, ?, '1', ?, GETDATE(), 'PH', '1001', '', ?, ?, 'Y', '0', ?, ?)"),
-                                   {patient.hospNum, patient.idNum, drug(i, 0), drug(i, 2), dosages[i], drug(i, 1), patient.station,
+                                       "VALUES (?, ?, 'I', ?, ?, '1', ?, ?, 'PH', '1001', '', ?, ?, 'Y', '0', ?, ?)"),
+                                   {patient.hospNum, patient.idNum, drug(i, 0), drug(i, 2), dosages[i], generationNow(), drug(i, 1), patient.station,
                                     assessNum, statuses[i]});
         }
     }

@@ -343,9 +343,10 @@ CREATE TABLE tbCoDoctorBill (
 CREATE INDEX ixDoctorBillDoctor ON tbCoDoctorBill (DoctorID);
 
 -- Accounts-receivable codes of the revenue departments: Kind '1' for a posted charge, '2' for a cancelled
--- one. A row for one item wins over the department's row for every item (ItemID NULL).
+-- one, which a station books under its own code (a station code, as wide as a station's). A row for one
+-- item wins over the department's row for every item (ItemID NULL).
 CREATE TABLE tbCoARCode (
-    RevenueID VARCHAR(4) NOT NULL,
+    RevenueID VARCHAR(10) NOT NULL,
     ItemID VARCHAR(15),
     Kind CHAR(1) NOT NULL,
     ARCode VARCHAR(20)

@@ -15,9 +15,9 @@ CREATE TABLE tbXRResult (
     TelNum VARCHAR(30),
     ControlNum VARCHAR(15),
     Remarks VARCHAR(255),
-    Radiologist2 VARCHAR(10),
-    Radiologist3 VARCHAR(10),
-    Radiologist4 VARCHAR(10)
+    Radiologist2 VARCHAR(150),
+    Radiologist3 VARCHAR(150),
+    Radiologist4 VARCHAR(150)
 );
 CREATE INDEX ixXRResultAdmission ON tbXRResult (IDNum);
 
@@ -33,9 +33,9 @@ CREATE TABLE tbUlResult (
     TelNum VARCHAR(30),
     ControlNum VARCHAR(15),
     Remarks VARCHAR(255),
-    Radiologist2 VARCHAR(10),
-    Radiologist3 VARCHAR(10),
-    Radiologist4 VARCHAR(10)
+    Radiologist2 VARCHAR(150),
+    Radiologist3 VARCHAR(150),
+    Radiologist4 VARCHAR(150)
 );
 CREATE INDEX ixUlResultAdmission ON tbUlResult (IDNum);
 
@@ -51,9 +51,9 @@ CREATE TABLE tbCTResult (
     TelNum VARCHAR(30),
     ControlNum VARCHAR(15),
     Remarks VARCHAR(255),
-    Radiologist2 VARCHAR(10),
-    Radiologist3 VARCHAR(10),
-    Radiologist4 VARCHAR(10)
+    Radiologist2 VARCHAR(150),
+    Radiologist3 VARCHAR(150),
+    Radiologist4 VARCHAR(150)
 );
 CREATE INDEX ixCTResultAdmission ON tbCTResult (IDNum);
 
@@ -93,9 +93,9 @@ CREATE INDEX ixNucResultAdmission ON tbNucResult (IDNum);
 CREATE TABLE tbRadioResult (
     UserID VARCHAR(10) NOT NULL,
     AdmNum VARCHAR(15) NOT NULL,
-    PatientName VARCHAR(150),
+    PatientName VARCHAR(160),
     HospNum VARCHAR(10),
-    AttendingDoctor VARCHAR(150),
+    AttendingDoctor VARCHAR(160),
     ExamName VARCHAR(100),
     CivilStatus VARCHAR(20),
     Age VARCHAR(20),
@@ -105,8 +105,8 @@ CREATE TABLE tbRadioResult (
     RoomID VARCHAR(10),
     TransDate VARCHAR(30),
     Interpretation TEXT,
-    Radiologist VARCHAR(150),
-    Address VARCHAR(255),
+    Radiologist VARCHAR(160),
+    Address VARCHAR(300),
     TelNum VARCHAR(30),
     FilmNum VARCHAR(15),
     ControlNum VARCHAR(15),
@@ -122,9 +122,9 @@ CREATE INDEX ixRadioResultUser ON tbRadioResult (UserID, AdmNum);
 -- The print work of an MRI result: the user's (UserID) last one; MRIResult.rpt prints it.
 CREATE TABLE tbMRIResultPrint (
     UserID VARCHAR(10) NOT NULL PRIMARY KEY,
-    PatientName VARCHAR(150),
+    PatientName VARCHAR(160),
     HospNum VARCHAR(10),
-    AttendingDoctor VARCHAR(150),
+    AttendingDoctor VARCHAR(160),
     ExamName VARCHAR(100),
     CivilStatus VARCHAR(20),
     Age VARCHAR(20),
@@ -134,8 +134,8 @@ CREATE TABLE tbMRIResultPrint (
     RoomID VARCHAR(10),
     TransDate VARCHAR(30),
     Interpretation TEXT,
-    Radiologist VARCHAR(150),
-    Address VARCHAR(255),
+    Radiologist VARCHAR(160),
+    Address VARCHAR(300),
     TelNum VARCHAR(30),
     XrayNum VARCHAR(15),
     ControlNum VARCHAR(15),

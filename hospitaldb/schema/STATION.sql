@@ -239,7 +239,7 @@ CREATE TABLE tbNurseDietOrders (
     DietID VARCHAR(10),
     OrderDate DATETIME,
     Remarks VARCHAR(255),
-    OrderedBy VARCHAR(100),
+    OrderedBy VARCHAR(160),
     ExtraMeal CHAR(1)
 );
 CREATE INDEX ixDietOrdersAdmission ON tbNurseDietOrders (IDNum, OrderDate);
@@ -559,7 +559,7 @@ CREATE TABLE tbHCPInterpretation (
 );
 CREATE INDEX ixHCPInterpretationStation ON tbHCPInterpretation (StationID, Description);
 
--- Who viewed which laboratory result, and when (by the server's clock), where one client validates every
+-- Who viewed which laboratory result, and when (by the workstation's clock), where one client validates every
 -- viewing: the charge slip, the request (empty for a whole charge slip), the kind of view ("Per exam" or
 -- "Per Chargeslip"), the validated user, the time, the workstation and the admission.
 CREATE TABLE TBVIEWRESULTHISTORY (
@@ -630,14 +630,14 @@ CREATE TABLE tbHSECGReport (
     twave VARCHAR(60),
     qt_inter VARCHAR(20),
     interpret VARCHAR(1000),
-    PatientName VARCHAR(150),
+    PatientName VARCHAR(160),
     IDNum VARCHAR(15) NOT NULL,
     Age VARCHAR(20),
     ResultDate VARCHAR(30),
     ExamTime VARCHAR(20),
     RoomID VARCHAR(10),
-    AttendingDoctor VARCHAR(150),
-    Cardiologist VARCHAR(150),
+    AttendingDoctor VARCHAR(160),
+    Cardiologist VARCHAR(160),
     ResidentID VARCHAR(10),
     BP VARCHAR(20),
     WT VARCHAR(20),
@@ -645,17 +645,17 @@ CREATE TABLE tbHSECGReport (
 );
 CREATE INDEX ixHSECGReportAdmission ON tbHSECGReport (IDNum);
 CREATE TABLE tbHSPulmoReport (
-    PatientName VARCHAR(150),
+    PatientName VARCHAR(160),
     Age VARCHAR(20),
     Classification VARCHAR(10),
     RoomID VARCHAR(10),
     Sex VARCHAR(10),
-    AttendingDoctor VARCHAR(150),
+    AttendingDoctor VARCHAR(160),
     Transtime VARCHAR(20),
     Height VARCHAR(20),
     ResultDate VARCHAR(30),
     result VARCHAR(1000),
-    Cardiologist VARCHAR(150),
+    Cardiologist VARCHAR(160),
     IDNum VARCHAR(15) NOT NULL,
     WrittenAt DATETIME
 );
@@ -709,7 +709,7 @@ CREATE TABLE TBNURSEDISCHARGENOTICE (
     MedicalFees VARCHAR(2000),
     Remarks VARCHAR(2000),
     RecordStatus VARCHAR(2),
-    PatientName VARCHAR(120),
+    PatientName VARCHAR(160),
     NoticeType CHAR(1),
     ProcessedBy VARCHAR(10),
     AutoOrderTime BIT DEFAULT 0
@@ -787,7 +787,7 @@ CREATE TABLE tbNurseAssessment (
     LineID INTEGER PRIMARY KEY AUTOINCREMENT,
     HospNum VARCHAR(10),
     IDNum VARCHAR(15) NOT NULL,
-    PatientName VARCHAR(100),
+    PatientName VARCHAR(160),
     TransDate DATETIME,
     ItemID VARCHAR(15),
     Description VARCHAR(255),

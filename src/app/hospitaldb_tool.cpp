@@ -4,6 +4,7 @@
 
 #include "hospitaldb/HospitalDatabase.h"
 #include "platform/Error.h"
+#include "platform/ProgramEnd.h"
 #include "platform/db/EmbeddedConnection.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,10 @@
 
 using namespace caretide;
 
-int main(int argc, char *argv[])
+namespace {
+
+int run(const QStringList &args)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {
@@ -39,4 +40,16 @@ int main(int argc, char *argv[])
         err << e.description() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // A stop (Ctrl+C, a kill) ends it at once, leaving nothing half made.
+    endOnOutsideRequests({});
+    const int status = run(app.arguments().mid(1));
+    programEndedNormally();
+    return status;
 }

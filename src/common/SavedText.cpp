@@ -24,4 +24,17 @@ bool refusedAsTooLong(std::initializer_list<TextToSave> texts)
     return false;
 }
 
+bool refusedAsTooLong(const ComposedText &t)
+{
+    if (t.text.size() <= t.maxLength)
+        return false;
+    MsgBox(QStringLiteral("%1 would have %2 characters; at most %3 can be saved. %4, then save again.")
+               .arg(t.name)
+               .arg(t.text.size())
+               .arg(t.maxLength)
+               .arg(t.shorten),
+           vbExclamation, QStringLiteral("Notification!"));
+    return true;
+}
+
 } // namespace caretide

@@ -37,6 +37,9 @@ inline constexpr int DischargeCheckUp = 200;         // STATION..tbNurseDischarg
 inline constexpr int HomeCareText = 4000;            // STATION..tbNurseHomeCarePlan and tbHCPInterpretation: ActivityLevel to Consideration
 inline constexpr int HomeCarePerson = 100;           // STATION..tbNurseHomeCarePlan.ReceivedBy, GuardianName, DischargeNurse
 inline constexpr int HomeCareTemplateTitle = 200;    // STATION..tbHCPInterpretation.Description
+inline constexpr int DischargeOrderProcedures = 2000; // STATION..TBNURSEDISCHARGENOTICE.Procedures
+inline constexpr int DischargeOrderFees = 2000;       // STATION..TBNURSEDISCHARGENOTICE.MedicalFees
+inline constexpr int StationLogText = 1000;          // STATION..tbNurseStationLogs.LogText
 } // namespace column
 
 // A text a window is about to save, the box it comes from, what the box is called on the window, and
@@ -52,5 +55,19 @@ struct TextToSave {
 // and both lengths, and its box takes the focus; nothing is cut and nothing is saved. True when a text
 // was refused.
 bool refusedAsTooLong(std::initializer_list<TextToSave> texts);
+
+// A text the program puts together before it saves it (the final diagnosis from the coded rows, a log
+// line from the old and new values), held to its column as a typed one is: what it is, the text, the
+// width of the column that keeps it, and what the nurse does to shorten it.
+struct ComposedText {
+    QString name; // "The final diagnosis made of the coded diagnoses"
+    QString text;
+    int maxLength = 0;
+    QString shorten; // "Take out a diagnosis, or shorten one"
+};
+
+// Before a save: a composed text longer than its column is refused with a message that names it, both
+// lengths and what shortens it; nothing is cut and nothing is saved. True when it was refused.
+bool refusedAsTooLong(const ComposedText &text);
 
 } // namespace caretide

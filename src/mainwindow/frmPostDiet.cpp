@@ -172,7 +172,11 @@ void frmPostDiet::Save_Diet()
         cmdSearchDiet_Click();
         return;
     }
-    if (refusedAsTooLong({{QStringLiteral("Remarks"), txtRemarks->Text(), column::DietRemarks, txtRemarks}}))
+    // The change is logged in one line made of the old and the new diet and remarks.
+    const QString logText = dietLogText(txtOldDiet->Text(), m_oldRemarks, txtNewDiet->Text(), txtRemarks->Text());
+    if (refusedAsTooLong({{QStringLiteral("Remarks"), txtRemarks->Text(), column::DietRemarks, txtRemarks}}) ||
+        refusedAsTooLong(ComposedText{QStringLiteral("The station log's line of this diet change"), logText, column::StationLogText,
+                                      QStringLiteral("Shorten the new diet or its remarks")}))
         return;
     Get_ServerDate();
     frmTransaction_UserValidation::instance().ShowModal();
@@ -190,7 +194,7 @@ void frmPostDiet::Save_Diet()
         const QString idNum = Trim(chart->idNum());
         const auto outcome = writeOverLoaded(*chart, m_dietRead, [&] { return currentDiet(idNum); }, [&] {
             appendDiet(*chart, posting);
-            saveStationLog(*chart, dietLogText(txtOldDiet->Text(), m_oldRemarks, txtNewDiet->Text(), txtRemarks->Text()));
+            saveStationLog(*chart, logText);
         });
         if (!outcome.written) {
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The diet of this patient was changed at another terminal meanwhile.")));

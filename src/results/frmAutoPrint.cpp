@@ -10,7 +10,6 @@
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/PictureButton.h"
-#include "platform/controls/RtfText.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/VbConstants.h"
 #include "platform/forms/MsgBox.h"
@@ -384,8 +383,8 @@ frmAutoPrint::RowPrint frmAutoPrint::Print_RadiologyResult(ListTab tab)
     const QString user = objSignOn->EmployeeCode;
     const QVariantList entry = {column(1), column(7), column(13), column(2), column(12), column(10), column(9), column(6),
                                 Trim(field("XrayNum")), column(8), Format(CDate(column(3)), ListDateFormat),
-                                // The departments store rich text; the printout shows its words.
-                                controls::rtfPlainText(field("Interpretation")),
+                                // As the department stored it (rich text): the printout shows its words.
+                                field("Interpretation"),
                                 column(14), column(11), Trim(field("TelNum")), field("XrayNum"), field("ControlNum"), user,
                                 Trim(field("Radiologist2")), Trim(field("Remarks")), QString(), Trim(field("RadCode")),
                                 Trim(field("Radiologist3")), Trim(field("Radiologist4"))};

@@ -19,6 +19,8 @@
 #include "start/frmTransaction_UserValidation.h"
 #include "start/modStart.h"
 
+#include <QDateTime>
+
 namespace caretide {
 
 namespace {
@@ -71,11 +73,12 @@ void frmFinal::cmdLabView_Click(int Index)
     viewer.StationID = strStationID;
     const bool shown = viewer.Show_Results();
 
-    // The log holds views that happened, timed by the server's clock.
+    // The log holds views that happened, timed by the workstation's clock, as the nurse saw them; the
+    // workstation's name is the server's to tell.
     if (validated && shown)
-        sharedConnection().execute(QStringLiteral("INSERT INTO STATION..TBVIEWRESULTHISTORY VALUES (?, ?, ?, ?, GETDATE(), host_name(), ?)"),
+        sharedConnection().execute(QStringLiteral("INSERT INTO STATION..TBVIEWRESULTHISTORY VALUES (?, ?, ?, ?, ?, host_name(), ?)"),
                                    {strLabCSNumber, requestNum, perExam ? QStringLiteral("Per exam") : QStringLiteral("Per Chargeslip"),
-                                    strValidUserID, chart->idNum()});
+                                    strValidUserID, QDateTime::currentDateTime(), chart->idNum()});
     cmdLabView[0]->setEnabled(false);
 }
 

@@ -71,12 +71,6 @@ const RadiologyPrintout &printoutOf(RadiologyDepartment department)
     return printouts[static_cast<int>(department)];
 }
 
-// A department's interpretation as the printout shows it: the report prints plain text.
-QString printedText(const QVariant &interpretation)
-{
-    return controls::rtfPlainText(textOf(interpretation));
-}
-
 } // namespace
 
 // ---- Showing a result ----
@@ -165,13 +159,13 @@ void frmFinal::viewRadiologyResult(int department)
                                 txtAge->Text(), sex, chart->idNum()};
             QVariantList report{QLatin1String(printout.section), Trim(HospitalInfo.Company), Trim(HospitalInfo.Address1)};
             if (dept == RadiologyDepartment::MRI) {
-                values << QStringLiteral("CTNUM") << txtRoom->Text() << row.transDate << printedText(found.value(QStringLiteral("Interpretation")))
+                values << QStringLiteral("CTNUM") << txtRoom->Text() << row.transDate << field("Interpretation")
                        << doctor << strPatientAddress << QStringLiteral("TELNO") << field("XrayNum") << field("ControlNum") << user
                        << field("RadCode2") << QStringLiteral("Remarks");
                 report << user << QStringLiteral("MRI #") << Trim(field("Encoder")) << QStringLiteral("VERIFIER")
                        << QStringLiteral("RADIOLOGIST") << QString() << QStringLiteral("INTERPRETATION") << Trim(field("RadCode"));
             } else {
-                values << field("XrayNum") << txtRoom->Text() << row.transDate << printedText(found.value(QStringLiteral("Interpretation")))
+                values << field("XrayNum") << txtRoom->Text() << row.transDate << field("Interpretation")
                        << doctor << strPatientAddress << field("TelNum") << field("XrayNum") << field("ControlNum") << user
                        << field("Radiologist2") << field("Remarks") << QString() << Trim(field("RadCode"))
                        << field("Radiologist3") << field("Radiologist4");

@@ -1,7 +1,9 @@
 // How the program ends when something outside it ends it. Each road is taken for real against a process
-// of its own: the program waiting at its sign-on, or signed on with its patient list open over the main
-// window (two modal loops on the stack) and a transaction begun. The process must exit on its own, with
-// the status the road gives, say why, and leave nothing of the transaction written.
+// of its own: the program waiting at its sign-on, signed on with its patient list open over the main
+// window (two modal loops on the stack) and a transaction begun, signed on and waiting for a lock another
+// station holds, or making the demo hospital at its first start. The process must exit on its own, with
+// the status the road gives, say why, and leave nothing of the transaction or of the demo written; from a
+// lock wait or the demo's making, within seconds.
 #include "platform/forms/Form.h"
 #include "platform/forms/ModalSeam.h"
 #include "start/RunProgram.h"
@@ -13,12 +15,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace caretide {
@@ -30,6 +35,8 @@ const QString HalfWritten = QStringLiteral("HALFWRIT");
 const char ChildVariable[] = "CARETIDE_PROGRAM_END_CHILD";
 // Set for the child that ends itself the way a library underneath may: exit() from inside its loops.
 const char ExitVariable[] = "CARETIDE_PROGRAM_END_EXIT";
+// Set for the child that, once the parent holds a write lock, saves and waits for it.
+const char LockWaitVariable[] = "CARETIDE_PROGRAM_END_LOCK_WAIT";
 
 // The child: the program signed on to the database the parent names, its sign-on and splash driven, every
 // other window running its own event loop as in the program. Once the patient list shows, it begins a
@@ -51,6 +58,18 @@ TEST(ProgramEndChild, SignedOnInATransaction)
     forms::ModalSeam::setDriver(QStringLiteral("frmSplash"), [](forms::Form &f) { f.Unload(); });
     forms::ModalSeam::setDriver(QStringLiteral("frmPatientList"), [](forms::Form &) {
         db::Connection &cn = sharedConnection();
+        if (!qEnvironmentVariableIsEmpty(LockWaitVariable)) {
+            // A save, as the program's own begin with the write lock, once the parent holds it.
+            cn.setCommandTimeout(120);
+            QTextStream(stdout) << "ready" << Qt::endl;
+            QTextStream(stdin).readLine();
+            QTextStream(stdout) << "waiting for the lock" << Qt::endl;
+            db::Transaction save(cn);
+            cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, '1')"), {HalfWritten});
+            save.commit();
+            QEventLoop().exec(); // the stop is acted on between events, had it waited for the lock's end
+            return;
+        }
         cn.beginTransaction();
         cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, '1')"), {HalfWritten});
         QTextStream(stdout) << "in a transaction" << Qt::endl;
@@ -63,7 +82,7 @@ TEST(ProgramEndChild, SignedOnInATransaction)
 }
 
 enum class Road { Terminate, Interrupt, HangUp, DisplayLost, LibraryExit };
-enum class Where { WaitingAtSignOn, SignedOnInATransaction };
+enum class Where { WaitingAtSignOn, SignedOnInATransaction, WaitingForALock, MakingTheDemo };
 
 struct Case {
     const char *name;
@@ -80,6 +99,11 @@ const Case Cases[] = {
     {"SIGHUPInATransaction", Road::HangUp, Where::SignedOnInATransaction, 1},
     {"DisplayLostInATransaction", Road::DisplayLost, Where::SignedOnInATransaction, 1},
     {"ALibrarysExitInATransaction", Road::LibraryExit, Where::SignedOnInATransaction, 1},
+    {"SIGTERMInALockWait", Road::Terminate, Where::WaitingForALock, 0},
+    {"SIGHUPInALockWait", Road::HangUp, Where::WaitingForALock, 1},
+    {"DisplayLostInALockWait", Road::DisplayLost, Where::WaitingForALock, 1},
+    {"SIGTERMWhileMakingTheDemo", Road::Terminate, Where::MakingTheDemo, 0},
+    {"DisplayLostWhileMakingTheDemo", Road::DisplayLost, Where::MakingTheDemo, 1},
 };
 
 void PrintTo(const Case &c, std::ostream *os)
@@ -143,25 +167,45 @@ TEST_P(ProgramEnd, ExitsCleanlyAndWritesNothingHalf)
         env.insert(QStringLiteral("DISPLAY"), display->name());
     }
     QProcess program;
-    if (c.where == Where::WaitingAtSignOn) {
-        // The program itself, its sign-on settings pointing at the test's database.
+    const QString demo = QDir(home.path()).filePath(QStringLiteral("data/Caretide/hospital-demo"));
+    if (c.where == Where::WaitingAtSignOn || c.where == Where::MakingTheDemo) {
+        // The program itself, its sign-on settings pointing at the test's database, or at none: then it
+        // makes the demo hospital in its data folder first.
         const QString config = QDir(home.path()).filePath(QStringLiteral("config"));
         QSettings ini(QDir(config).filePath(QStringLiteral("Caretide/WardLogon.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Connection/Folder"), db.folder());
+        if (c.where == Where::WaitingAtSignOn)
+            ini.setValue(QStringLiteral("Connection/Folder"), db.folder());
+        else
+            ini.setValue(QStringLiteral("Connection/Backend"), QStringLiteral("embedded"));
         ini.sync();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(home.path()).filePath(QStringLiteral("data")));
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(CARETIDE_BIN_DIR "/caretide"));
     } else {
         env.insert(QLatin1String(ChildVariable), db.folder());
         if (c.road == Road::LibraryExit)
             env.insert(QLatin1String(ExitVariable), QStringLiteral("1"));
+        if (c.where == Where::WaitingForALock)
+            env.insert(QLatin1String(LockWaitVariable), QStringLiteral("1"));
         program.setProcessEnvironment(env);
         program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramEndChild.*")});
     }
-    const QByteArray waiting = c.where == Where::WaitingAtSignOn ? "waiting for a user to sign on" : "in a transaction";
+    std::optional<db::Transaction> held; // the other station's write, for as long as the child may wait
+    if (c.where == Where::WaitingForALock) {
+        const QByteArray ready = readUntil(program, "ready");
+        ASSERT_TRUE(ready.contains("ready")) << ready.toStdString() << program.readAllStandardError().toStdString();
+        held.emplace(db.connection());
+        program.write("go\n");
+    }
+    const QByteArray waiting = c.where == Where::WaitingAtSignOn   ? "waiting for a user to sign on"
+                               : c.where == Where::WaitingForALock ? "waiting for the lock"
+                               : c.where == Where::MakingTheDemo   ? "Creating the demo hospital database"
+                                                                   : "in a transaction";
     const QByteArray said = readUntil(program, waiting);
     ASSERT_TRUE(said.contains(waiting)) << said.toStdString() << program.readAllStandardError().toStdString();
+    if (c.where == Where::WaitingForALock || c.where == Where::MakingTheDemo)
+        QThread::msleep(500); // well into the wait, or the making
 
     switch (c.road) {
     case Road::Terminate: ::kill(static_cast<pid_t>(program.processId()), SIGTERM); break;
@@ -170,9 +214,11 @@ TEST_P(ProgramEnd, ExitsCleanlyAndWritesNothingHalf)
     case Road::DisplayLost: display->lose(); break;
     case Road::LibraryExit: break; // the child's own doing
     }
-    const bool ended = program.waitForFinished(60000);
+    // From a lock wait or the demo's making, within seconds: long before the wait or the making ends.
+    const bool ended = program.waitForFinished(c.where == Where::WaitingForALock || c.where == Where::MakingTheDemo ? 10000 : 60000);
     if (!ended)
         program.kill();
+    held.reset();
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     ASSERT_TRUE(ended) << "still running";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString(); // no crash, no signal's death
@@ -184,6 +230,8 @@ TEST_P(ProgramEnd, ExitsCleanlyAndWritesNothingHalf)
                   .value(0)
                   .toInt(),
               0);
+    // Nothing of a demo half made: neither the folder nor what it was made in.
+    EXPECT_EQ(QDir(QFileInfo(demo).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ProgramEnd, ::testing::ValuesIn(Cases), [](const auto &info) { return std::string(info.param.name); });

@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace caretide::hospitaldb {
@@ -235,6 +236,85 @@ TEST(HospitalDatabase, NeverReplacesADatabaseInUse)
     } catch (const Error &e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("being replaced"))) << e.description().toStdString();
     }
+}
+
+// Only a lock another program holds reads as the folder in use; a lock file that can't be had at all is
+// told as what it is, and neither the program nor the tool goes on as if nobody were there.
+TEST(HospitalDatabase, OnlyALockAnotherHoldsReadsAsInUse)
+{
+    const auto copy = [](const QTemporaryDir &dir) {
+        const QDir source(QStringLiteral(CARETIDE_TEST_TEMPLATE));
+        for (const QString &file : source.entryList({QStringLiteral("*.db")}, QDir::Files))
+            QFile::copy(source.filePath(file), QDir(dir.path()).filePath(file));
+        return dir.path();
+    };
+    const struct Case {
+        const char *name;
+        std::function<std::unique_ptr<db::FolderLock>(const QString &folder)> arrange;
+        const char *opening; // what opening it says
+        const char *creating; // what creating it anew says
+    } cases[] = {
+        {"another program holds it",
+         [](const QString &folder) { return std::make_unique<db::FolderLock>(folder, db::FolderLock::Mode::Exclusive); },
+         "being replaced", "it is in use"},
+        {"its lock file is a folder",
+         [](const QString &folder) {
+             QDir(folder).mkdir(QStringLiteral("in-use.lock"));
+             return std::unique_ptr<db::FolderLock>();
+         },
+         "in-use.lock can't be opened (Is a directory)", "in-use.lock can't be opened (Is a directory)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString folder = copy(dir);
+        const auto held = c.arrange(folder);
+        const auto refusal = [](const std::function<void()> &attempt) {
+            try {
+                attempt();
+            } catch (const Error &e) {
+                return e.description();
+            }
+            return QStringLiteral("(not refused)");
+        };
+        const QString opening = refusal([&] { open(folder); });
+        EXPECT_TRUE(opening.contains(QLatin1String(c.opening))) << opening.toStdString();
+        const QString creating = refusal([&] { create(folder, Scale::Test); });
+        EXPECT_TRUE(creating.contains(QLatin1String(c.creating))) << creating.toStdString();
+    }
+}
+
+// The tool's "create" over a database puts the new one in its place in one step, and no station opens
+// it before the tool is done with it.
+TEST(HospitalDatabase, CreateKeepsTheStationsOutUntilTheNewDatabaseStandsInPlace)
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("hospital"));
+    QDir().mkpath(folder);
+    const QDir source(QStringLiteral(CARETIDE_TEST_TEMPLATE));
+    for (const QString &file : source.entryList({QStringLiteral("*.db")}, QDir::Files))
+        QFile::copy(source.filePath(file), QDir(folder).filePath(file));
+    open(folder)->execute(QStringLiteral("UPDATE CaretideInfo SET Value = 'old' WHERE Key = 'SchemaVersion'"));
+    int watched = 0;
+    const struct Unwatched {
+        ~Unwatched() { setReplaceWatcher({}); } // also when the test ends early
+    } unwatched;
+    setReplaceWatcher([&](const QString &replaced) {
+        ++watched;
+        EXPECT_EQ(QFileInfo(replaced).absoluteFilePath(), QFileInfo(folder).absoluteFilePath());
+        EXPECT_EQ(inspect(folder).schemaVersion, schemaVersion()) << "the new database stands in place";
+        try {
+            open(folder);
+            ADD_FAILURE() << "a station opened it before the tool was done";
+        } catch (const Error &e) {
+            EXPECT_TRUE(e.description().contains(QStringLiteral("being replaced"))) << e.description().toStdString();
+        }
+    });
+    create(folder, Scale::Test);
+    EXPECT_EQ(watched, 1);
+    EXPECT_NO_THROW(open(folder)) << "and once it is";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("hospital")})
+        << "nothing left beside it";
 }
 
 // Every line the hospital's procedures write or list for a medicine or supply names it by the one rule:

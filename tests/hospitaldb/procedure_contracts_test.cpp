@@ -264,15 +264,37 @@ TEST(ProcedureContracts, TheEmbeddedProceduresTakeAndReturnWhatTheHospitalsDo)
         ASSERT_TRUE(procedure.has_value()) << "the embedded database lacks " << c.procedure;
         EXPECT_EQ(procedure->parameterCount, c.argumentCounts.front()) << "values the procedure takes";
         EXPECT_EQ(procedure->requiredCount, c.argumentCounts.back()) << "values a call must pass";
-        // A date for every argument, which every column a procedure writes takes: the columns of a result
-        // do not depend on its rows. Whatever it writes goes back with the transaction.
-        const QVariantList args(c.argumentCounts.front(), QStringLiteral("2026-01-05 08:00:00"));
+        // Values the columns a procedure writes take: the columns of a result do not depend on its rows. A
+        // date where the procedure keeps a date, a digit (which a code, a flag, a number or a text takes)
+        // elsewhere; or a date, else a digit, for every value. A value refused as the server refuses it is
+        // no failure of the procedure. Whatever it writes goes back with the transaction.
+        const int count = c.argumentCounts.front();
+        const QString date = QStringLiteral("2026-01-05 08:00:00");
+        QVariantList mixed(count, QStringLiteral("1"));
+        static const QRegularExpression dated(QStringLiteral(R"(TODATETIME\(\?(\d+)\))"));
+        for (auto it = dated.globalMatch(procedure->sql); it.hasNext();)
+            if (const int n = it.next().captured(1).toInt(); n >= 1 && n <= count)
+                mixed[n - 1] = date;
         db::Recordset rs;
-        try {
-            db::Transaction scratch(cn);
-            rs = cn.call(name, args);
-        } catch (const db::DbError &e) {
-            ADD_FAILURE() << c.procedure << " failed: " << e.description().toStdString();
+        bool called = false;
+        bool failed = false;
+        for (const QVariantList &args : {mixed, QVariantList(count, date), QVariantList(count, QStringLiteral("1"))}) {
+            try {
+                db::Transaction scratch(cn);
+                rs = cn.call(name, args);
+                called = true;
+                break;
+            } catch (const db::DbError &e) {
+                failed = !QList<long>{8152, 241, 245, 8114, 235}.contains(e.number());
+                if (failed) {
+                    ADD_FAILURE() << c.procedure << " failed: " << e.description().toStdString();
+                    break;
+                }
+            }
+        }
+        if (!called) {
+            if (!failed)
+                ADD_FAILURE() << c.procedure << " took none of the values";
             continue;
         }
         switch (c.kind) {

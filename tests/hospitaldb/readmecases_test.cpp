@@ -354,8 +354,10 @@ protected:
     void SetUp() override
     {
         const QString folder = QDir(m_dir.path()).filePath(QStringLiteral("demo"));
+        // Made today at noon, past the demo's own time of day, so that it moves to today as it is made.
+        db::ServerClock::setFixed(QDateTime(QDate::currentDate(), QTime(12, 0)));
         create(folder, Scale::Demo);
-        db::ServerClock::setFixed(QDateTime::currentDateTime().addDays(1));
+        db::ServerClock::advance(24 * 3600 * 1000LL);
         auto connection = open(folder);
         moveDemoToToday(*connection, [this](const QString &line) { m_said << line; });
         objSignOn = std::make_unique<WardLogon::SignOn>();

@@ -1,6 +1,7 @@
 // Loading a chart: the patient header and the open chart's values, the PhilHealth label, the department
 // gating, a failure or an unknown admission halfway, hostile text, and the reload flags.
 #include "MainWindowFixture.h"
+#include "support/SchemaWidths.h"
 
 #include "mainwindow/frmFinal_data.h"
 #include "platform/compat/Convert.h"
@@ -256,17 +257,20 @@ class HostileHeader : public MainWindowTest, public ::testing::WithParamInterfac
 TEST_P(HostileHeader, IsShownVerbatimAndChangesNothing)
 {
     const QString text = GetParam().text;
+    // Each column holds as much of the text as it can.
+    const auto in = [&](const char *column) { return test::fitting(text, QLatin1String(column)); };
     db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET LastName = ?, BloodType = ? WHERE HospNum = '1000001'"),
-                            {text, text});
-    db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoDiet SET Diet = ? WHERE DietID = 'DM'"), {text});
-    db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ADMDiagnosis = ? WHERE IDNum = '260001'"), {text});
-    chart().membership(QStringLiteral("260001"), text, 1);
+                            {in("PATIENT_DATA..tbMaster.LastName"), in("PATIENT_DATA..tbMaster.BloodType")});
+    db.connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoDiet SET Diet = ? WHERE DietID = 'DM'"), {in("BUILD_FILE..tbCoDiet.Diet")});
+    db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ADMDiagnosis = ? WHERE IDNum = '260001'"),
+                            {in("PATIENT_DATA..tbPatientHistory.ADMDiagnosis")});
+    chart().membership(QStringLiteral("260001"), in("PATIENT_DATA..tbPatient2.Membership"), 1);
     openChart(QStringLiteral("260001"));
-    EXPECT_EQ(main.txtPatient->Text(), text + QStringLiteral(", Juan Santos"));
-    EXPECT_EQ(main.txtBloodType->Text(), text);
-    EXPECT_EQ(main.txtAdiet->Text(), text);
-    EXPECT_EQ(main.txtDiagnosis->Text(), text);
-    EXPECT_EQ(strMembership, text);
+    EXPECT_EQ(main.txtPatient->Text(), in("PATIENT_DATA..tbMaster.LastName") + QStringLiteral(", Juan Santos"));
+    EXPECT_EQ(main.txtBloodType->Text(), in("PATIENT_DATA..tbMaster.BloodType"));
+    EXPECT_EQ(main.txtAdiet->Text(), in("BUILD_FILE..tbCoDiet.Diet"));
+    EXPECT_EQ(main.txtDiagnosis->Text(), in("PATIENT_DATA..tbPatientHistory.ADMDiagnosis"));
+    EXPECT_EQ(strMembership, in("PATIENT_DATA..tbPatient2.Membership"));
 
     // The same text as an admission number chosen in the list finds nobody, is named verbatim, and
     // changes nothing.

@@ -9,6 +9,7 @@
 #include "platform/db/ServerClock.h"
 #include "start/Validation.h"
 #include "support/HostileText.h"
+#include "support/SchemaWidths.h"
 
 namespace caretide {
 namespace {
@@ -333,19 +334,47 @@ TEST_F(PostDiet, HostileTextIsStoredAndLoggedVerbatim)
     for (const auto &hostile : test::hostileTexts()) {
         SCOPED_TRACE(hostile.name);
         db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseStationLogs"));
-        const QString remarks = hostile.text.left(column::DietRemarks); // the long text as long as the column keeps
+        // The long text as long as the columns keep: the remarks their own, the diet a catalogue diet's.
+        const QString remarks = hostile.text.left(column::DietRemarks);
+        const QString diet = test::fitting(hostile.text, QStringLiteral("BUILD_FILE..tbCoDiet.Diet"));
         drivers.once(window.name(), [&](Form &f) {
-            window.txtNewDiet->setText(hostile.text);
+            window.txtNewDiet->setText(diet);
             window.txtRemarks->setText(remarks);
             validation();
             test::click(f, QStringLiteral("Command1(0)"));
         });
         window.ShowModal();
         EXPECT_EQ(stored().value(1), remarks);
-        EXPECT_TRUE(logs().value(0).contains(QStringLiteral("NEWDIET:") + hostile.text + QStringLiteral(" NEWREMARKS:") + remarks));
-        EXPECT_EQ(main.txtAdiet->Text(), hostile.text);
+        EXPECT_TRUE(logs().value(0).contains(QStringLiteral("NEWDIET:") + diet + QStringLiteral(" NEWREMARKS:") + remarks));
+        EXPECT_EQ(main.txtAdiet->Text(), diet);
     }
     EXPECT_EQ(orders().size(), static_cast<qsizetype>(test::hostileTexts().size()));
+}
+
+// The change is logged in one line of the old and the new diet and remarks: a line longer than the log
+// keeps is refused before anything is asked or written, and the window keeps what was entered.
+TEST_F(PostDiet, ALogLineLongerThanTheLogKeepsIsRefusedBeforeTheSave)
+{
+    const QString diet(800, u'D');
+    const QString remarks(column::DietRemarks, u'r');
+    const QStringList before = stored();
+    drivers.once(window.name(), [&](Form &f) {
+        window.txtNewDiet->setText(diet);
+        window.txtRemarks->setText(remarks);
+        test::click(f, QStringLiteral("Command1(0)"));
+        EXPECT_TRUE(window.isLoaded());
+        EXPECT_EQ(window.txtNewDiet->Text(), diet);
+        test::click(f, QStringLiteral("Command1(1)"));
+    });
+    window.ShowModal();
+    ASSERT_EQ(messages.shown().size(), 1u) << messages.prompts().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("The station log's line of this diet change would have ")))
+        << messages.last().prompt.toStdString();
+    EXPECT_TRUE(messages.last().prompt.endsWith(QStringLiteral("at most 1000 can be saved. Shorten the new diet or its remarks, then save again.")))
+        << messages.last().prompt.toStdString();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(orders(), QStringList());
+    EXPECT_EQ(logs(), QStringList());
 }
 
 TEST_F(PostDiet, TheApostropheKeyIsDroppedInEveryBox)

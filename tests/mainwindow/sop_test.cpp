@@ -7,6 +7,7 @@
 #include "mainwindow/frmSOP.h"
 #include "mainwindow/frmSOPDetails.h"
 #include "support/HostileText.h"
+#include "support/SchemaWidths.h"
 
 namespace caretide {
 namespace {
@@ -133,14 +134,16 @@ TEST_F(SopViewer, AnEmptyListShowsEmptyDetails)
 TEST_F(SopViewer, HostileSearchTextsFindTheirOwnProcedureOnly)
 {
     hospitaldb::ChartMenuBuilder build(db.connection());
+    // Each title as long as the title's column keeps.
+    const auto title = [](const QString &text) { return test::fitting(text, QStringLiteral("STATION..tbNurseSOP.SOPTitle")); };
     int code = 0;
     for (const auto &hostile : test::hostileTexts())
-        build.sop({QStringLiteral("H%1").arg(++code), hostile.text, QStringLiteral("QP"), hostile.text});
+        build.sop({QStringLiteral("H%1").arg(++code), title(hostile.text), QStringLiteral("QP"), hostile.text});
     drivers.once(list.name(), [&](Form &f) {
         for (const auto &hostile : test::hostileTexts()) {
             SCOPED_TRACE(hostile.name);
-            list.txtSearch->setText(hostile.text);
-            EXPECT_EQ(titles(), QStringList{hostile.text});
+            list.txtSearch->setText(title(hostile.text));
+            EXPECT_EQ(titles(), QStringList{title(hostile.text)});
         }
         // Typed, the apostrophe reaches the search as it is.
         list.txtSearch->clear();

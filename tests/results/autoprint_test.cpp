@@ -313,7 +313,6 @@ TEST_F(VerifiedResults, ARadiologyPrintWritesItsWorkRowAndPrintsTheReport)
     // As the department's editor stores it: rich text.
     const QString interpretation = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20\\b FINDINGS:\\b0\\par "
                                                   "Heart's border is normal; '; DROP TABLE x; --\\par}");
-    const QString words = QStringLiteral("FINDINGS:\nHeart's border is normal; '; DROP TABLE x; --");
     const QString xray = waiting("XR", QStringLiteral("260002"), "CHEST PA", 6, interpretation);
     const QString ultrasound = waiting("US", QStringLiteral("260002"), "WHOLE ABDOMEN", 7);
     // Every value of the lookup its own, some with blanks around it.
@@ -353,7 +352,7 @@ TEST_F(VerifiedResults, ARadiologyPrintWritesItsWorkRowAndPrintsTheReport)
         {"PatientName", cell[1]},   {"HospNum", cell[7]},      {"AttendingDoctor", cell[13]}, {"ExamName", cell[2]},
         {"CivilStatus", cell[12]},  {"Age", cell[10]},         {"Sex", cell[9]},              {"IDNum", cell[6]},
         {"XrayNum", "XR-6"},        {"RoomID", cell[8]},       {"TransDate", "01/08/2026 06:00:00 AM"},
-        {"Interpretation", words},  {"Radiologist", cell[14]}, {"Address", cell[11]},         {"TelNum", "Local 2150"},
+        {"Interpretation", interpretation}, {"Radiologist", cell[14]}, {"Address", cell[11]}, {"TelNum", "Local 2150"},
         {"FilmNum", "XR-6 "},       {"ControlNum", "C-6 "},    {"UserID", "1001"},            {"Radiologist2", "Cruz, Ana"},
         {"Remarks", "Films attached"}, {"Reserved", ""},       {"RadCode", "D0001"},          {"Radiologist3", "Santos, Ben"},
         {"Radiologist4", "Lim, Carl"},

@@ -304,8 +304,8 @@ TEST_F(LabViewing, AViewNeverTakesTheChargeSlipOfAnEarlierLoadOrPatient)
     }
 }
 
-// One client validates the nurse before each view and logs the views that happened, by the server's
-// clock; the others neither ask nor log.
+// One client validates the nurse before each view and logs the views that happened, by the workstation's
+// clock (not the server's); the others neither ask nor log.
 TEST_F(LabViewing, TheValidatingClientLogsEveryViewThatHappened)
 {
     struct Case {
@@ -342,6 +342,7 @@ TEST_F(LabViewing, TheValidatingClientLogsEveryViewThatHappened)
             db.connection().execute(QStringLiteral("ALTER TABLE LABORATORY.tbLabResultDetail RENAME TO tbLabResultDetailGone"));
         bool shown = false;
         QString user;
+        const QDateTime clicked = QDateTime::currentDateTime();
         if (c.shown)
             drivers.once(QStringLiteral("frmLabResult"), [&](Form &f) {
                 shown = true;
@@ -362,7 +363,10 @@ TEST_F(LabViewing, TheValidatingClientLogsEveryViewThatHappened)
             EXPECT_EQ(log.value(QStringLiteral("RequestNum")).toString(), QStringLiteral("LB100"));
             EXPECT_EQ(log.value(QStringLiteral("ViewType")).toString(), QStringLiteral("Per exam"));
             EXPECT_EQ(log.value(QStringLiteral("UserID")).toString(), QStringLiteral("1001"));
-            EXPECT_EQ(CDate(log.value(QStringLiteral("ViewDate"))), serverNow);
+            const QDateTime viewed = CDate(log.value(QStringLiteral("ViewDate")));
+            EXPECT_NE(viewed, serverNow);
+            EXPECT_GE(viewed, clicked);
+            EXPECT_LE(viewed, QDateTime::currentDateTime());
             EXPECT_EQ(log.value(QStringLiteral("WorkStation")).toString(), QSysInfo::machineHostName());
             EXPECT_EQ(log.value(QStringLiteral("IDNum")).toString(), QStringLiteral("260002"));
         }

@@ -240,7 +240,8 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
     const QStringList common{QStringLiteral("O'Brien, Ma. Luz"), QStringLiteral("H0002"), QStringLiteral("D'Souza, Ana"), exam,
                              QStringLiteral("M"), QStringLiteral("34"), mri() ? QStringLiteral("Female") : QStringLiteral("F"),
                              QStringLiteral("260002")};
-    const QString printed = QStringLiteral("FINDINGS:\nThere's no effusion.");
+    // The interpretation goes to the print data as the department stored it; the paper shows its words.
+    const QString printed = Rtf;
     const QString doctor = QStringLiteral("Villanueva, Ramon ") + middleName();
     const QString address = QStringLiteral("12 Ma'Ayon St., Quezon City");
     const QString remarks = QStringLiteral("Films with the patient's chart");
@@ -295,7 +296,7 @@ TEST_P(Radiology, AClickShowsTheResultAndViewWritesItsPrintDataAndShowsItsReport
                                 mri() ? QStringLiteral("Tel. No.: Local 2156") : QStringLiteral("Local 2150"),
                                 mri() ? QStringLiteral("Encoded by: Dizon, Marites") : QStringLiteral("O'Brien")})
         EXPECT_TRUE(v.text.contains(text)) << text.toStdString() << "\n" << v.text.toStdString();
-    for (const QString &text : {QStringLiteral("TELNO"), QStringLiteral("Remarks: Remarks")})
+    for (const QString &text : {QStringLiteral("TELNO"), QStringLiteral("Remarks: Remarks"), QStringLiteral("rtf1"), QStringLiteral("\\par")})
         EXPECT_FALSE(v.text.contains(text)) << text.toStdString() << "\n" << v.text.toStdString();
 }
 
@@ -728,7 +729,8 @@ TEST_F(ResultPrinting, NeurologyViewPrintsTheStudyBySection)
         const char *section;
         const char *file;
     };
-    const Case cases[] = {{"A", "EEGReport.Rpt"}, {" A ", "EEGReport.Rpt"}, {"a", "EMG-NCVReport.Rpt"}, {"", "EMG-NCVReport.Rpt"}};
+    // The section is one character; a blank after it is no other section.
+    const Case cases[] = {{"A", "EEGReport.Rpt"}, {"A ", "EEGReport.Rpt"}, {"a", "EMG-NCVReport.Rpt"}, {"", "EMG-NCVReport.Rpt"}};
     for (int n = 0; n < 4; ++n)
         results().neurologyResult({QStringLiteral("NE10%1").arg(n), QStringLiteral("260002"), QStringLiteral("NE001"), QStringLiteral("EEG"),
                                    at(8, 9 + n), QString(), QLatin1String(cases[n].section), QStringLiteral(" F1 ")});

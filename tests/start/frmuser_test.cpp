@@ -3,6 +3,7 @@
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
+#include "support/SchemaWidths.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(UserPicker, HostileSearchTextsAreBound)
     for (size_t i = 0; i < texts.size(); ++i) {
         hospitaldb::EmployeeRow e;
         e.id = QStringLiteral("H%1").arg(i);
-        e.lastName = texts[i].text;
+        e.lastName = test::fitting(texts[i].text, QStringLiteral("BUILD_FILE..tbCoEmployee.Lastname"));
         e.station = QStringLiteral("MED2");
         db.build().employee(e);
     }
@@ -109,7 +110,8 @@ TEST_F(UserPicker, HostileSearchTextsAreBound)
             const QString typed = QString(texts[i].text).remove(u'\''); // the picker drops the apostrophe key
             search(texts[i].text);
             EXPECT_EQ(f.txtEmployeeID->Text(), typed);
-            EXPECT_EQ(listedCodes().contains(QStringLiteral("H%1").arg(i)), texts[i].text.contains(typed));
+            EXPECT_EQ(listedCodes().contains(QStringLiteral("H%1").arg(i)),
+                      test::fitting(texts[i].text, QStringLiteral("BUILD_FILE..tbCoEmployee.Lastname")).contains(typed));
         }
         test::click(f, QStringLiteral("cmdClose"));
     });

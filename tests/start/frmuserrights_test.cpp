@@ -7,6 +7,7 @@
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
+#include "support/SchemaWidths.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -200,7 +201,7 @@ TEST_F(UserRightsEditor, HostileSearchTextsAndCodesAreBound)
     for (size_t i = 0; i < texts.size(); ++i) {
         hospitaldb::EmployeeRow e;
         e.id = QStringLiteral("H%1").arg(i);
-        e.lastName = texts[i].text;
+        e.lastName = test::fitting(texts[i].text, QStringLiteral("BUILD_FILE..tbCoEmployee.Lastname"));
         e.station = QStringLiteral("MED2");
         db.build().employee(e);
     }
@@ -209,7 +210,8 @@ TEST_F(UserRightsEditor, HostileSearchTextsAndCodesAreBound)
         const QString typed = QString(texts[i].text).remove(u'\''); // the editor drops the apostrophe key
         search(texts[i].text);
         EXPECT_EQ(editor.txtEmployeeID->Text(), typed);
-        EXPECT_EQ(rowOf(QStringLiteral("H%1").arg(i)) > 0, texts[i].text.contains(typed));
+        EXPECT_EQ(rowOf(QStringLiteral("H%1").arg(i)) > 0,
+                  test::fitting(texts[i].text, QStringLiteral("BUILD_FILE..tbCoEmployee.Lastname")).contains(typed));
     }
 
 }

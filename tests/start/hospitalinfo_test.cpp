@@ -99,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](SettingsLoad &t) { t.set("RateForClinicalAssessment", QVariant()); },
                  [] { EXPECT_EQ(HospitalInfo.RateForClinicalAssessment, QStringLiteral("A")); }},
         LoadCase{"UnreadableBygenericStaysTrue",
-                 [](SettingsLoad &t) { t.set("Bygeneric", QStringLiteral("not a flag")); },
+                 [](SettingsLoad &t) {
+                     // A hospital whose column keeps text.
+                     t.exec("ALTER TABLE PATIENT_DATA..tbHospitalInfo DROP COLUMN Bygeneric");
+                     t.exec("ALTER TABLE PATIENT_DATA..tbHospitalInfo ADD COLUMN Bygeneric VARCHAR(20)");
+                     t.set("Bygeneric", QStringLiteral("not a flag"));
+                 },
                  [] { EXPECT_TRUE(HospitalInfo.Bygeneric); }},
         LoadCase{"FailingStatementLeavesClearedValues",
                  [](SettingsLoad &t) { t.exec("DROP TABLE PATIENT_DATA..tbHospitalInfo"); },

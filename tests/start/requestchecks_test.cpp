@@ -9,6 +9,7 @@
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
+#include "support/SchemaWidths.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -216,14 +217,15 @@ TEST_F(RequestChecks, HostileTextsAreBoundAndFindOnlyTheirOwnRows)
     for (size_t i = 0; i < texts.size(); ++i) {
         auto row = request("");
         row.requestNum = QStringLiteral("H%1").arg(i);
-        row.idNum = texts[i].text;
+        row.idNum = test::fitting(texts[i].text, QStringLiteral("STATION..tbNurseCommunicationFile.IDNum"));
         requests.request(row);
     }
     for (size_t i = 0; i < texts.size(); ++i) {
         const QString &t = texts[i].text;
         SCOPED_TRACE(texts[i].name);
         messages.clear();
-        EXPECT_TRUE(Check_ExamStatus(t, QStringLiteral("0101"), QStringLiteral("LB")));
+        EXPECT_TRUE(Check_ExamStatus(test::fitting(t, QStringLiteral("STATION..tbNurseCommunicationFile.IDNum")), QStringLiteral("0101"),
+                                     QStringLiteral("LB")));
         EXPECT_EQ(messages.shown().size(), 1u);
         messages.clear();
         EXPECT_FALSE(Check_ExamStatus(QStringLiteral("260002"), t, t));

@@ -7,6 +7,7 @@
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
+#include "support/SchemaWidths.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -160,19 +161,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Lookups, HostileTextsAreBoundAndFindOnlyTheirOwnRows)
 {
     const auto &texts = test::hostileTexts();
+    // Each code holds as much of the text as its column keeps.
+    const auto doctor = [](const QString &t) { return test::fitting(t, QStringLiteral("BUILD_FILE..tbCoDoctorRate.DoctorID")); };
+    const auto item = [](const QString &t) { return test::fitting(t, QStringLiteral("BUILD_FILE..tbCoARCode.ItemID")); };
+    const auto admission = [](const QString &t) { return test::fitting(t, QStringLiteral("PATIENT_DATA..tbOPDClassification.IDNum")); };
     for (size_t i = 0; i < texts.size(); ++i) {
-        rows.doctorRate(texts[i].text, QStringLiteral("B"), 100.0 + static_cast<double>(i));
-        rows.doctorBill(texts[i].text, QStringLiteral("Visit"), 500, 1);
-        rows.arCode(QStringLiteral("LB"), texts[i].text, QStringLiteral("1"), QStringLiteral("AR-%1").arg(i));
-        rows.outPatientClass(texts[i].text, QStringLiteral("C"));
+        rows.doctorRate(doctor(texts[i].text), QStringLiteral("B"), 100.0 + static_cast<double>(i));
+        rows.doctorBill(doctor(texts[i].text), QStringLiteral("Visit"), 500, 1);
+        rows.arCode(QStringLiteral("LB"), item(texts[i].text), QStringLiteral("1"), QStringLiteral("AR-%1").arg(i));
+        rows.outPatientClass(admission(texts[i].text), QStringLiteral("C"));
     }
     for (size_t i = 0; i < texts.size(); ++i) {
         const QString &t = texts[i].text;
         SCOPED_TRACE(texts[i].name);
-        EXPECT_EQ(Get_DoctorsRate(t, QStringLiteral("B")), Money::fromUnits(static_cast<std::int64_t>(100 + i) * Money::Scale));
-        EXPECT_TRUE(Check_DoctorBill(t));
-        EXPECT_EQ(Get_ARCode(t, QStringLiteral("LB"), QStringLiteral("1")), QStringLiteral("AR-%1").arg(i));
-        EXPECT_EQ(Get_OPDClassification(t), QStringLiteral("C"));
+        EXPECT_EQ(Get_DoctorsRate(doctor(t), QStringLiteral("B")), Money::fromUnits(static_cast<std::int64_t>(100 + i) * Money::Scale));
+        EXPECT_TRUE(Check_DoctorBill(doctor(t)));
+        EXPECT_EQ(Get_ARCode(item(t), QStringLiteral("LB"), QStringLiteral("1")), QStringLiteral("AR-%1").arg(i));
+        EXPECT_EQ(Get_OPDClassification(admission(t)), QStringLiteral("C"));
         // as every other argument: no row
         EXPECT_EQ(Get_ARCode(QStringLiteral("0101"), t, t), none);
         EXPECT_EQ(Get_RoomClassification(t), none);

@@ -6,6 +6,7 @@
 #include "start/modStart.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
+#include "support/SchemaWidths.h"
 
 #include <gtest/gtest.h>
 
@@ -81,12 +82,14 @@ TEST_F(UserRights, TheDemoUsersHoldTheirRights)
 TEST_F(UserRights, HostileEmployeeCodesAreLookedUpAsTheyAre)
 {
     const auto &texts = test::hostileTexts();
+    // Each code as long as the employee code's column keeps.
+    const auto code = [](const QString &t) { return test::fitting(t, QStringLiteral("STATION..tbNurseUserRights.EmployeeID")); };
     for (size_t i = 0; i < texts.size(); ++i)
-        rows.userRights(texts[i].text, QStringLiteral("|%1").arg(i + 1));
+        rows.userRights(code(texts[i].text), QStringLiteral("|%1").arg(i + 1));
     for (size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(texts[i].name);
-        EXPECT_TRUE(Check_UserRights(QString::number(i + 1), texts[i].text));
-        EXPECT_FALSE(Check_UserRights(QString::number(i + 1), texts[i].text + QStringLiteral("x")));
+        EXPECT_TRUE(Check_UserRights(QString::number(i + 1), code(texts[i].text)));
+        EXPECT_FALSE(Check_UserRights(QString::number(i + 1), code(texts[i].text) + QStringLiteral("x")));
     }
     EXPECT_TRUE(Check_UserRights(QStringLiteral("1"), QStringLiteral("1001"))); // nothing else was touched
 }

@@ -6,6 +6,7 @@
 #include "start/modEncryption.h"
 #include "StationDialogs.h"
 #include "support/HostileText.h"
+#include "support/SchemaWidths.h"
 
 #include "platform/forms/Twips.h"
 
@@ -116,20 +117,23 @@ TEST_F(UserValidation, HostileTextIsMatchedExactly)
     int n = 0;
     for (const auto &hostile : test::hostileTexts()) {
         const QString text = QString(hostile.text).remove(u'\'');
+        // The ID and the name as long as their columns keep.
+        const QString id = test::fitting(text, QStringLiteral("BUILD_FILE..tbCoEmployee.EmployeeID")).trimmed();
+        const QString name = test::fitting(text, QStringLiteral("BUILD_FILE..tbCoEmployee.FirstName"));
         const QString byPassword = QStringLiteral("H%1").arg(++n);
-        const auto add = [&](const QString &id, const QString &password) {
-            db.build().employee({id, QStringLiteral("Hostile"), text, QString(), QStringLiteral("Staff Nurse"),
+        const auto add = [&](const QString &userID, const QString &password) {
+            db.build().employee({userID, QStringLiteral("Hostile"), name, QString(), QStringLiteral("Staff Nurse"),
                                  QStringLiteral("23"), QStringLiteral("MED2"), password, QStringLiteral("A")});
         };
-        add(text, QStringLiteral("caretide"));
+        add(id, QStringLiteral("caretide"));
         // A password is no longer than the password column keeps; the box takes no more.
         add(byPassword, text.left(PasswordMaxLength));
         messages.clear();
-        EXPECT_EQ(attempt(hostile.text, QStringLiteral("caretide")), text) << hostile.name;
-        EXPECT_EQ(strValidUserName, QStringLiteral("Hostile, ") + text + u' ') << hostile.name;
+        EXPECT_EQ(attempt(id, QStringLiteral("caretide")), id) << hostile.name;
+        EXPECT_EQ(strValidUserName, QStringLiteral("Hostile, ") + name + u' ') << hostile.name;
         EXPECT_EQ(attempt(byPassword, hostile.text), byPassword) << hostile.name;
         EXPECT_EQ(attempt(byPassword, u'y' + hostile.text), QString()) << hostile.name;
-        EXPECT_EQ(attempt(hostile.text + u'x', QStringLiteral("caretide")), QString()) << hostile.name;
+        EXPECT_EQ(attempt(id + u'x', QStringLiteral("caretide")), QString()) << hostile.name;
         EXPECT_EQ(messages.prompts(), (QStringList{Unauthorized, Unauthorized})) << hostile.name;
     }
 }

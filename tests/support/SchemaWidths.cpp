@@ -34,4 +34,10 @@ int schemaWidth(const QString &column)
     return -1;
 }
 
+QString fitting(const QString &text, const QString &column)
+{
+    const int width = schemaWidth(column);
+    return width > 0 ? text.left(width) : text;
+}
+
 } // namespace caretide::test

@@ -9,4 +9,8 @@ namespace caretide::test {
 // without a width (TEXT, MAX). Fails the test when the schema has no such column.
 int schemaWidth(const QString &column);
 
+// The text as the column holds it: cut to the column's width, whole for a column without one. A test
+// that puts a text of its own into the database puts what the hospital's server would take.
+QString fitting(const QString &text, const QString &column);
+
 } // namespace caretide::test

@@ -37,8 +37,10 @@ void SignOn::ShowMain()
     try {
         m_pending = settings.open(say);
     } catch (const Error &e) {
-        MsgBox(QStringLiteral("Cannot connect to the hospital database.\n\n%1").arg(e.description()), vbCritical,
-               QStringLiteral("Sign On"));
+        // No patient is open yet: a wait for another station that ran out names none.
+        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+        const QString why = dbError && dbError->isLockConflict() ? db::StartUpLockConflictMessage : e.description();
+        MsgBox(QStringLiteral("Cannot connect to the hospital database.\n\n%1").arg(why), vbCritical, QStringLiteral("Sign On"));
         return;
     }
     servername = settings.server;

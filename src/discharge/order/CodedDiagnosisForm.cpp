@@ -1,6 +1,7 @@
 // The coded final diagnosis with its PhilHealth case-rate tags, and the posted operation procedures.
 #include "discharge/order/CodedDiagnosisForm.h"
 
+#include "common/SavedText.h"
 #include "components/DiagnosisLookup/DiagnosisFinder.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "discharge/order/CaseRateLookups.h"
@@ -646,6 +647,12 @@ std::vector<DischargeOrderCode> CodedDiagnosisForm::Coded_DiagnosisRows(QString 
     }
     FinalDiagnosis = pieces.join(QStringLiteral("; "));
     return codes;
+}
+
+bool CodedDiagnosisForm::Refused_LongFinalDiagnosis(const QString &FinalDiagnosis, int maxLength)
+{
+    return refusedAsTooLong(ComposedText{QStringLiteral("The final diagnosis made of the coded diagnoses"), FinalDiagnosis, maxLength,
+                                         QStringLiteral("Take out a diagnosis row")});
 }
 
 } // namespace caretide

@@ -86,6 +86,9 @@ public:
     // The grid's rows for the database and the final-diagnosis text built from them: every row with an
     // ICD or RVS code in row order with its tag; a piece of text per row with an ICD code, joined by "; ".
     std::vector<DischargeOrderCode> Coded_DiagnosisRows(QString &FinalDiagnosis) const;
+    // Refuses, with a message, a final-diagnosis text so built that is longer than the column that keeps
+    // it (maxLength characters): every diagnosis row adds to it, and the server would refuse the save.
+    static bool Refused_LongFinalDiagnosis(const QString &FinalDiagnosis, int maxLength);
 
 protected:
     // The admission whose posted procedures are listed, as the window knows it (trimmed there).

@@ -1,6 +1,7 @@
 #include "discharge/order/frmEditDiagnosis.h"
 
 #include "common/ChangedMeanwhile.h"
+#include "common/SavedText.h"
 #include "discharge/order/CaseRateLookups.h"
 #include "discharge/order/OrderAmounts.h"
 #include "discharge/order/dischargeorder_data.h"
@@ -123,6 +124,9 @@ void frmEditDiagnosis::Save_Diagnosis()
         try {
             QString finalDiagnosis;
             const std::vector<DischargeOrderCode> codes = Coded_DiagnosisRows(finalDiagnosis);
+            // The text goes to the admission's history and to the discharge order; the history's column is the narrower.
+            if (Refused_LongFinalDiagnosis(finalDiagnosis, column::FinalDiagnosis))
+                return;
             // What was checked before the questions is checked again under the order's locks.
             const auto write = writeFinalDiagnosis(*chart, codes, finalDiagnosis, loaded);
             if (!write.written) {

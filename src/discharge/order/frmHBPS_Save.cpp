@@ -223,6 +223,14 @@ bool frmHBPS::Write_Order(const ChartToWrite &chart, const QString &status, cons
             order.finalDiagnosis = txtMedDiagnosis->Text();
         }
 
+        // The texts made of the grids' rows are held to their columns as a typed one is.
+        if ((order.coded && Refused_LongFinalDiagnosis(order.finalDiagnosis, column::DischargeOrderDiagnosis)) ||
+            refusedAsTooLong(ComposedText{QStringLiteral("The procedures made of the operation procedures"), order.procedures,
+                                          column::DischargeOrderProcedures, QStringLiteral("Take out a procedure")}) ||
+            refusedAsTooLong(ComposedText{QStringLiteral("The professional fees made of the doctors' fees"), order.feesText,
+                                          column::DischargeOrderFees, QStringLiteral("Take out a doctor's fee")}))
+            return false;
+
         if (sending && fraCheckList->isEnabled() && mshFlexCheckList->isEnabled()) {
             // Only the items marked done (2); another state the list was loaded with is not stored.
             std::vector<int> done;

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/ProgramEnd.h"
 #include "platform/db/DbError.h"
 
 #include <utility>
@@ -43,6 +44,8 @@ WaitObserver setWaitObserver(WaitObserver observer)
 }
 
 // One statement (or transaction step) under way: when the outermost one ends, a wait it began is over.
+// A stop from outside cuts it short where it stands (a lock wait may last minutes): nothing of what it
+// had not committed is written.
 class Connection::Running {
 public:
     explicit Running(Connection &connection) : m_connection(connection) { ++m_connection.m_running; }
@@ -59,6 +62,7 @@ public:
 
 private:
     Connection &m_connection;
+    StoppableWork m_stoppable;
 };
 
 void Connection::statementWaits()

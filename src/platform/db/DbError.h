@@ -26,6 +26,10 @@ private:
 // What the nurse is told when another station held what her write needed for too long.
 inline const QString LockConflictMessage =
     QStringLiteral("Another station is saving this patient's records; nothing was written. Try again.");
+// The same at start-up, when no patient is open yet.
+inline const QString StartUpLockConflictMessage =
+    QStringLiteral("Another station kept the hospital database busy longer than Caretide waits; nothing was written. Start Caretide "
+                   "again.");
 
 // Numbers the layer itself raises, chosen to match what the hospital's server and its client library report.
 namespace dberrors {

@@ -6,6 +6,7 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/EmbeddedFunctions.h"
 #include "platform/db/FolderLock.h"
+#include "platform/db/ServerColumns.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QDate>
@@ -24,12 +25,15 @@ namespace caretide::db {
 namespace {
 
 // Busy and locked are the embedded database's lock waits that ran out: another connection held what
-// the statement needed for longer than the busy time-out.
+// the statement needed for longer than the busy time-out. What the server would refuse carries the
+// server's number.
 DbError sqliteError(int code, const QString &message)
 {
     const int primary = code & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return DbError::lockConflict(code, message);
+    if (const auto refusal = serverRefusal(message))
+        return DbError(refusal->number, refusal->description);
     return DbError(code, message);
 }
 
@@ -244,6 +248,8 @@ struct EmbeddedConnection::Impl {
     long long rowsAffected = 0;
     int running = 0; // scripts under way; the cache is never cleared under one
     int lockTimeoutMs = 30000;
+    QString readEveryFile; // one statement that takes the read lock of every file at once
+    StatementObserver observer;
 
     ~Impl()
     {
@@ -382,6 +388,25 @@ struct EmbeddedConnection::Impl {
         return Recordset(prepared.fields, std::move(rows));
     }
 
+    // Runs a script in a transaction of its own: a write begins IMMEDIATE, taking the write lock of every
+    // file before it reads any, so two connections never hold what the other waits for.
+    enum class Kind { Read, Write };
+    Recordset runInTransaction(Script &s, const QVariantList &params, bool numbered, Kind kind)
+    {
+        exec(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+        try {
+            if (kind == Kind::Read) // the read locks of one moment, all at once
+                runScript(readEveryFile, {}, true);
+            Recordset result = runScript(s, params, numbered);
+            exec("COMMIT");
+            return result;
+        } catch (...) {
+            if (!sqlite3_get_autocommit(handle))
+                sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
     // Whether no statement of the script writes, as SQLite itself judges each statement. A statement
     // that cannot be prepared before the ones above it have run (it names a table they make) counts as
     // a write.
@@ -482,8 +507,14 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
     if (!QFileInfo::exists(mainFile))
         throw cannotOpen(mainFile, QStringLiteral("the file does not exist"));
     auto inUse = std::make_unique<FolderLock>(folder, FolderLock::Mode::Shared);
-    if (inUse->markable() && !inUse->held())
-        throw cannotOpen(folder, QStringLiteral("it is being replaced; start again when that has ended"));
+    switch (inUse->outcome()) {
+    case FolderLock::Outcome::Held:
+    case FolderLock::Outcome::Unmarkable: break;
+    case FolderLock::Outcome::InUse:
+        throw cannotOpen(folder, QStringLiteral("it is being replaced, or its dates moved, by another program; start again when "
+                                                "that has ended"));
+    case FolderLock::Outcome::Failed: throw cannotOpen(folder, inUse->failure());
+    }
 
     sqlite3 *handle = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(mainFile).constData(), &handle,
@@ -500,6 +531,23 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
     sqlite3_extended_result_codes(handle, 1);
     connection->setCommandTimeout(30);
 
+    // What one transaction changes in several files it changes in all or none, also after a kill or a
+    // power loss: each file keeps a rollback journal, which SQLite ties to the others' through a
+    // super-journal at every commit that writes more than one, and syncs fully. (A write-ahead log is
+    // atomic per file only.) The price: a reader waits while a commit writes the files.
+    QStringList reads{QStringLiteral("(SELECT 1 FROM main.sqlite_master LIMIT 1)")};
+    const auto keepJournal = [&](const QString &file, const QString &name) {
+        // The names are our own constants, never outside input.
+        try {
+            const QString schema = QStringLiteral("\"%1\".").arg(name);
+            connection->d->exec(QStringLiteral("PRAGMA %1journal_mode = DELETE").arg(schema).toUtf8().constData());
+            connection->d->exec(QStringLiteral("PRAGMA %1synchronous = FULL").arg(schema).toUtf8().constData());
+            connection->d->exec(QStringLiteral("PRAGMA %1cache_size = %2").arg(schema).arg(-CacheKiB).toUtf8().constData());
+        } catch (const DbError &e) {
+            throw cannotOpen(file, e.serverText());
+        }
+    };
+    keepJournal(mainFile, QStringLiteral("main"));
     for (const QString &name : databases) {
         const QString file = QDir(folder).filePath(name + QStringLiteral(".db"));
         if (!QFileInfo::exists(file))
@@ -511,9 +559,13 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
         } catch (const DbError &e) {
             throw cannotOpen(file, e.serverText());
         }
-        connection->d->exec(QStringLiteral("PRAGMA \"%1\".cache_size = %2").arg(name).arg(-CacheKiB).toUtf8().constData());
+        keepJournal(file, name);
+        reads << QStringLiteral("(SELECT 1 FROM \"%1\".sqlite_master LIMIT 1)").arg(name);
     }
-    connection->d->exec("PRAGMA synchronous = NORMAL");
+    // SQLite takes a statement's locks file by file in the order the files were attached, as a commit
+    // takes its own: a read of one moment takes them all in one statement, never one by one while a
+    // commit waits for them.
+    connection->d->readEveryFile = QStringLiteral("SELECT ") + reads.join(QStringLiteral(", "));
     return connection;
 }
 
@@ -534,7 +586,12 @@ Recordset EmbeddedConnection::runScript(const QString &sql, const QVariantList &
 
 Recordset EmbeddedConnection::run(const QString &sql, const QVariantList &params)
 {
-    return d->runScript(sql, params, false);
+    Script &script = d->script(sql);
+    if (transactionDepth() > 0 || d->readsOnly(script))
+        return d->runScript(script, params, false);
+    // A write outside a transaction would take the write lock of its file while holding read locks of
+    // others, which a committing connection may be waiting for.
+    return d->runInTransaction(script, params, false, Impl::Kind::Write);
 }
 
 Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVariantList &args)
@@ -553,16 +610,7 @@ Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVari
         if (d->readsOnly(script)) {
             if (script.statements.size() <= 1)
                 return d->runScript(script, args, true);
-            d->exec("BEGIN DEFERRED");
-            try {
-                Recordset result = d->runScript(script, args, true);
-                d->exec("COMMIT");
-                return result;
-            } catch (...) {
-                if (!sqlite3_get_autocommit(d->handle))
-                    sqlite3_exec(d->handle, "ROLLBACK", nullptr, nullptr, nullptr);
-                throw;
-            }
+            return d->runInTransaction(script, args, true, Impl::Kind::Read);
         }
     }
     // A procedure that writes begins IMMEDIATE (or a savepoint of the caller's transaction), and if it
@@ -571,6 +619,52 @@ Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVari
     Recordset result = found->native ? found->native(*this, args) : runScript(found->sql, args);
     transaction.commit();
     return result;
+}
+
+EmbeddedConnection::FolderAlone::FolderAlone(EmbeddedConnection &connection) : m_connection(connection)
+{
+    FolderLock *lock = connection.d->inUse.get();
+    if (!lock || !lock->held())
+        return; // a folder nobody can mark: there is no telling who else has it open
+    m_alone = lock->tryExclusive();
+    if (!lock->held())
+        throw DbError(dberrors::CannotOpen, QStringLiteral("Cannot use the hospital database %1: another program took it meanwhile (it is "
+                                                           "being replaced, or its dates moved); start again when that has ended.")
+                                                .arg(connection.folder()));
+}
+
+EmbeddedConnection::FolderAlone::~FolderAlone()
+{
+    if (m_alone)
+        m_connection.d->inUse->share();
+}
+
+int EmbeddedConnection::traced(unsigned, void *self, void *, void *text)
+{
+    const StatementObserver &observer = static_cast<EmbeddedConnection *>(self)->d->observer;
+    if (observer)
+        observer(QString::fromUtf8(static_cast<const char *>(text)));
+    return 0;
+}
+
+void EmbeddedConnection::observeStatements(StatementObserver observer)
+{
+    d->observer = std::move(observer);
+    sqlite3_trace_v2(d->handle, d->observer ? SQLITE_TRACE_STMT : 0, d->observer ? &traced : nullptr, this);
+}
+
+QStringList EmbeddedConnection::queryPlan(const QString &statement)
+{
+    const QByteArray sql = (QStringLiteral("EXPLAIN QUERY PLAN ") + statement).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(d->handle, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(d->handle, rc);
+    QStringList steps;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        steps << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3)));
+    sqlite3_finalize(stmt);
+    return steps;
 }
 
 void EmbeddedConnection::applyCommandTimeout(int seconds)

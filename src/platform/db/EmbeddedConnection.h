@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace caretide::db {
@@ -32,6 +33,31 @@ public:
     // Runs a script with numbered arguments (?1..?n), as the embedded procedures are written.
     Recordset runScript(const QString &sql, const QVariantList &args);
 
+    // While it lives and holds, this connection has the folder to itself: no other connection has it
+    // open, and none opens it. For work that must not run under another station's feet (the demo's
+    // dates moved). Raises DbError when the connection lost its hold on the way (another program took
+    // the folder meanwhile): nothing more may be done on it.
+    class FolderAlone {
+    public:
+        explicit FolderAlone(EmbeddedConnection &connection);
+        ~FolderAlone();
+        FolderAlone(const FolderAlone &) = delete;
+        FolderAlone &operator=(const FolderAlone &) = delete;
+        explicit operator bool() const { return m_alone; }
+
+    private:
+        EmbeddedConnection &m_connection;
+        bool m_alone = false;
+    };
+
+    // For finding how a piece of work reads the database: every statement the connection starts (a
+    // procedure's own and a trigger's included) is told to the observer as the database runs it, until
+    // another observer, or none, is given; and queryPlan tells how the database runs such a statement,
+    // one line per step ("SEARCH P USING INDEX ixPatientRoomConfined (RoomID=?)").
+    using StatementObserver = std::function<void(const QString &statement)>;
+    void observeStatements(StatementObserver observer);
+    QStringList queryPlan(const QString &statement);
+
 protected:
     Recordset run(const QString &sql, const QVariantList &params) override;
     Recordset runProcedure(const QString &procedure, const QVariantList &args) override;
@@ -46,6 +72,7 @@ protected:
 private:
     EmbeddedConnection(QString folder, void *handle);
     static int waitForLock(void *self, int count);
+    static int traced(unsigned kind, void *self, void *statement, void *text);
     struct Impl;
     QString m_folder;
     std::unique_ptr<Impl> d;

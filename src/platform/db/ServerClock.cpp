@@ -30,6 +30,19 @@ void reset()
     fixedMoment.reset();
 }
 
+FixedScope::FixedScope(const QDateTime &moment) : m_before(fixedMoment.value_or(QDateTime()))
+{
+    fixedMoment = moment;
+}
+
+FixedScope::~FixedScope()
+{
+    if (m_before.isValid())
+        fixedMoment = m_before;
+    else
+        fixedMoment.reset();
+}
+
 namespace {
 const ProgramStateReset serverClockReset(reset);
 } // namespace

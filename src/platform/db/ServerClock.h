@@ -11,6 +11,18 @@ QDateTime now();
 void setFixed(const QDateTime &moment); // every call answers this moment until advanced or reset
 void advance(qint64 milliseconds);
 void reset(); // back to the machine's clock
+
+// While it lives, the clock stands at `moment`; then it is back to what it was before.
+class FixedScope {
+public:
+    explicit FixedScope(const QDateTime &moment);
+    ~FixedScope();
+    FixedScope(const FixedScope &) = delete;
+    FixedScope &operator=(const FixedScope &) = delete;
+
+private:
+    QDateTime m_before; // invalid when the clock was the machine's
+};
 } // namespace ServerClock
 
 } // namespace caretide::db

@@ -86,6 +86,155 @@ bool textIsValue(const QString &before)
     return valueKeywords.contains(before.mid(start, end - start), Qt::CaseInsensitive);
 }
 
+
+// The comparison operator that ends (atEnd) or starts a piece of a statement, or its length 0.
+qsizetype comparisonAtEnd(QStringView text)
+{
+    for (const char *op : {"<=", ">=", "<>", "!=", "=", "<", ">"}) {
+        const QLatin1String o(op);
+        if (text.endsWith(o)) {
+            // "<=" must not read as "=" after "<", nor "<>" as ">".
+            const QChar before = text.size() > o.size() ? text[text.size() - o.size() - 1] : QChar();
+            if (o.size() == 1 && QStringLiteral("<>!=").contains(before))
+                return 0;
+            return o.size();
+        }
+    }
+    return 0;
+}
+
+qsizetype comparisonAtStart(QStringView text)
+{
+    for (const char *op : {"<=", ">=", "<>", "!=", "=", "<", ">"}) {
+        const QLatin1String o(op);
+        if (text.startsWith(o))
+            return o.size();
+    }
+    return 0;
+}
+
+// Operators that bind more tightly than a comparison: an operand next to one of them is part of a
+// larger operand.
+bool bindsTighter(QChar c)
+{
+    return QStringLiteral("+-*/%|&^~").contains(c);
+}
+
+// Words that stand where a column could but are none.
+bool isKeywordOperand(QStringView word)
+{
+    static const QStringList words = {QStringLiteral("NULL"), QStringLiteral("END"), QStringLiteral("CASE"), QStringLiteral("NOT"),
+                                      QStringLiteral("EXISTS"), QStringLiteral("SELECT"), QStringLiteral("CURRENT_TIMESTAMP")};
+    for (const QString &w : words)
+        if (word.compare(w, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The start of the column reference ("col", "T.col", "[T].[col]") that ends text at end, or -1.
+qsizetype columnStart(QStringView text, qsizetype end)
+{
+    qsizetype start = end;
+    for (;;) {
+        if (start > 0 && (text[start - 1] == u']' || text[start - 1] == u'"')) {
+            const QChar open = text[start - 1] == u']' ? QChar(u'[') : QChar(u'"');
+            const qsizetype at = text.left(start - 1).lastIndexOf(open);
+            if (at < 0)
+                return -1;
+            start = at;
+        } else {
+            qsizetype word = start;
+            while (word > 0 && isIdentifierChar(text[word - 1]))
+                --word;
+            if (word == start || !(text[word].isLetter() || text[word] == u'_') || isKeywordOperand(text.mid(word, start - word)))
+                return -1;
+            start = word;
+        }
+        if (start > 0 && text[start - 1] == u'.')
+            --start;
+        else
+            return start;
+    }
+}
+
+// The end of the column reference that starts text at from, or -1.
+qsizetype columnEnd(QStringView text, qsizetype from)
+{
+    qsizetype end = from;
+    for (;;) {
+        if (end < text.size() && (text[end] == u'[' || text[end] == u'"')) {
+            const qsizetype close = text.indexOf(text[end] == u'[' ? QChar(u']') : QChar(u'"'), end + 1);
+            if (close < 0)
+                return -1;
+            end = close + 1;
+        } else {
+            qsizetype word = end;
+            while (word < text.size() && isIdentifierChar(text[word]))
+                ++word;
+            if (word == end || !(text[end].isLetter() || text[end] == u'_') || isKeywordOperand(text.mid(end, word - end)))
+                return -1;
+            end = word;
+        }
+        if (end < text.size() && text[end] == u'.')
+            ++end;
+        else
+            return end;
+    }
+}
+
+qsizetype skipBlanksBack(QStringView text, qsizetype end)
+{
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return end;
+}
+
+qsizetype skipBlanks(QStringView text, qsizetype from)
+{
+    while (from < text.size() && text[from].isSpace())
+        ++from;
+    return from;
+}
+
+// Whether a value (a quoted text or a text function's call) that follows before and is followed by after
+// is compared with a column: "T.col >= LEFT(GETDATE(), 10)", "'X' = col". It then takes the column's
+// collation, as the server's values do: a text column's is the server's already, and a date or number
+// column keeps its own, so that its index still serves the comparison.
+bool comparedWithColumn(QStringView before, QStringView after)
+{
+    const qsizetype beforeEnd = skipBlanksBack(before, before.size());
+    const qsizetype afterStart = skipBlanks(after, 0);
+    const bool aloneBefore = beforeEnd == 0 || !bindsTighter(before[beforeEnd - 1]);
+    const bool aloneAfter = afterStart == after.size() || !bindsTighter(after[afterStart]);
+    if (!aloneBefore || !aloneAfter)
+        return false;
+    // The column before the operator.
+    if (const qsizetype op = comparisonAtEnd(before.left(beforeEnd)); op > 0) {
+        const qsizetype end = skipBlanksBack(before, beforeEnd - op);
+        const qsizetype start = columnStart(before, end);
+        if (start >= 0) {
+            // A whole operand: not the end of a sum or a join, nor a collation's name ("x COLLATE SERVER_CI").
+            const qsizetype prior = skipBlanksBack(before, start);
+            qsizetype word = prior;
+            while (word > 0 && isIdentifierChar(before[word - 1]))
+                --word;
+            const bool collation = before.mid(word, prior - word).compare(QLatin1String("COLLATE"), Qt::CaseInsensitive) == 0;
+            if ((prior == 0 || !bindsTighter(before[prior - 1])) && !collation)
+                return true;
+        }
+    }
+    // The column after it.
+    if (const qsizetype op = comparisonAtStart(after.mid(afterStart)); op > 0) {
+        const qsizetype start = skipBlanks(after, afterStart + op);
+        const qsizetype end = columnEnd(after, start);
+        if (end >= 0) {
+            const qsizetype next = skipBlanks(after, end);
+            static const QRegularExpression collate(QStringLiteral(R"(^COLLATE\b)"), QRegularExpression::CaseInsensitiveOption);
+            return next == after.size() || (!bindsTighter(after[next]) && after[next] != u'(' && !collate.match(after.mid(next)).hasMatch());
+        }
+    }
+    return false;
+}
 } // namespace
 
 ObjectName splitObjectName(const QString &name)
@@ -106,7 +255,13 @@ QString toSchemaQualified(const QString &statement)
     const qsizetype n = sql.size();
     qsizetype i = 0;
     int depth = 0;                 // of parentheses outside texts, names and comments
-    std::vector<int> collateAfter; // the depths whose closing parenthesis ends a text function's call
+    // The text functions whose call is open: the depth whose closing parenthesis ends it, and where the
+    // call starts in out.
+    struct TextCall {
+        int depth;
+        qsizetype start;
+    };
+    std::vector<TextCall> collateAfter;
     while (i < n) {
         const QChar c = sql[i];
         if ((c == u'-' && i + 1 < n && sql[i + 1] == u'-') || (c == u'/' && i + 1 < n && sql[i + 1] == u'*')) {
@@ -123,6 +278,7 @@ QString toSchemaQualified(const QString &statement)
             // compares as the server's texts do, ignoring case and trailing blanks, wherever it meets a
             // value that is no column of ours ("ISNULL(Status, '') = ''", "? = 'R'").
             const bool collated = c == u'\'' && textIsValue(out);
+            const qsizetype start = out.size();
             const QChar close = (c == u'[') ? QChar(u']') : c;
             out += c;
             ++i;
@@ -139,7 +295,7 @@ QString toSchemaQualified(const QString &statement)
                 }
                 ++i;
             }
-            if (collated)
+            if (collated && !comparedWithColumn(QStringView(out).left(start), QStringView(sql).mid(i)))
                 out += QLatin1String(" COLLATE ") + QLatin1String(ServerCollation);
             continue;
         }
@@ -164,7 +320,7 @@ QString toSchemaQualified(const QString &statement)
             if (j < n && sql[j] == u'(') {
                 // What a text function gives compares as the server's texts do.
                 if (isTextFunction(word))
-                    collateAfter.push_back(depth);
+                    collateAfter.push_back({depth, out.size()});
                 // A function named with its database ("Build_File.fn_X(", from "Build_File.dbo.fn_X(")
                 // is known to the embedded database by its bare name.
                 if (out.endsWith(u'.')) {
@@ -201,9 +357,11 @@ QString toSchemaQualified(const QString &statement)
             ++depth;
         } else if (c == u')') {
             --depth;
-            if (!collateAfter.empty() && collateAfter.back() == depth) {
+            if (!collateAfter.empty() && collateAfter.back().depth == depth) {
+                const qsizetype start = collateAfter.back().start;
                 collateAfter.pop_back();
-                out += QLatin1String(" COLLATE ") + QLatin1String(ServerCollation);
+                if (!comparedWithColumn(QStringView(out).left(start), QStringView(sql).mid(i)))
+                    out += QLatin1String(" COLLATE ") + QLatin1String(ServerCollation);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/compat/DateText.h"
 #include "platform/db/ServerClock.h"
+#include "platform/db/ServerColumns.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -125,12 +126,8 @@ void todatetime(sqlite3_context *context, int, sqlite3_value **argv)
     if (text.trimmed().isEmpty())
         return sqlite3_result_null(context);
     const auto parsed = parseDateTimeText(text);
-    if (!parsed) {
-        const QByteArray message =
-            QStringLiteral("Conversion failed when converting date and/or time from character string: '%1'.")
-                .arg(text).toUtf8();
-        return sqlite3_result_error(context, message.constData(), static_cast<int>(message.size()));
-    }
+    if (!parsed)
+        return sqlite3_result_error(context, NotADateRefusal, -1);
     resultText(context, parsed->toString(QLatin1String(DateFormat::Stored)));
 }
 
@@ -163,11 +160,8 @@ void convert(sqlite3_context *context, int argc, sqlite3_value **argv)
     };
     if (type.startsWith(QLatin1String("DATE")) || type.startsWith(QLatin1String("SMALLDATETIME"))) {
         const auto date = dateOf();
-        if (!date) {
-            const QByteArray message =
-                QStringLiteral("Conversion failed when converting date and/or time from character string: '%1'.").arg(value).toUtf8();
-            return sqlite3_result_error(context, message.constData(), static_cast<int>(message.size()));
-        }
+        if (!date)
+            return sqlite3_result_error(context, NotADateRefusal, -1);
         const QDateTime moment = type == QLatin1String("DATE") ? QDateTime(date->date(), QTime(0, 0)) : *date;
         return resultText(context, moment.toString(QLatin1String(DateFormat::Stored)));
     }
@@ -369,6 +363,11 @@ int compareServerText(const char *a, int lengthA, const char *b, int lengthB)
 void registerServerFunctions(sqlite3 *handle)
 {
     sqlite3_create_collation(handle, ServerCollation, SQLITE_UTF8, nullptr, collate);
+    registerColumnChecks(handle);
+    // A text in double quotes is a name, as on the server: one that names no column is refused, never
+    // read as the text it spells.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 
     static const Function functions[] = {
         {"GETDATE", 0, getdate, false},

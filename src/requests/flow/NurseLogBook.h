@@ -47,15 +47,15 @@ struct NurseLogBookEntry {
 
     // The procedure's 28 values, in its order (12 and 25 fixed).
     QVariantList values(const ChartToWrite &chart) const;
-    // The 23 values of a medicine or supply request: 1 to 18 as above, "0", "0", "0", 0 and the
-    // requesting doctor's name.
+    // The 23 values of a medicine, supply or ear and eye care request: 1 to 18 as above, "0", "0", "0", 0
+    // and the requesting doctor's name.
     QVariantList itemRequestValues(const ChartToWrite &chart) const;
 };
 
 // Sends the entry on the shared connection, inside the caller's transaction when there is one. Errors of
 // the statement reach the caller.
 void appendNurseLogBook(const ChartToWrite &chart, const NurseLogBookEntry &entry);
-// The same with the 23 values of a medicine or supply request.
+// The same with the 23 values of a medicine, supply or ear and eye care request.
 void appendItemRequest(const ChartToWrite &chart, const NurseLogBookEntry &entry);
 
 // The entry windows refuse an item whose request is pending already; a send checks that again, for all

@@ -384,16 +384,12 @@ void frmEyeCare::Save_Requests()
             entry.Description = grid.TextMatrix(row, DescriptionCol);
             entry.StationID = strStationID;
             entry.Stat = QStringLiteral("N");
-            entry.Specimen = QStringLiteral("0");
-            entry.TransplantID = QStringLiteral("0");
-            entry.DialysisID = QStringLiteral("0");
-            entry.AMPickUp = 0;
             entry.DoctorName = strReqDoctorName;
             entries.push_back(entry);
         }
         recheckNonePending(*chart, entries);
         for (const NurseLogBookEntry &entry : entries)
-            appendNurseLogBook(*chart, entry);
+            appendItemRequest(*chart, entry);
         transaction.commit();
     } catch (const ChangedMeanwhile &change) {
         // The rows stay as entered; the chart's request lists are refreshed when the window closes.

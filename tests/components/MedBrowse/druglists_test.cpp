@@ -13,6 +13,7 @@
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
+#include "support/SchemaWidths.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,8 @@ class HostileSeed : public DrugLists, public ::testing::WithParamInterface<test:
 // An item named with the hostile text is the one row its name lists, in both lists.
 TEST_P(HostileSeed, ListsOnlyTheItemOfThatName)
 {
-    const QString text = GetParam().text;
+    // The name as long as the item name's column keeps.
+    const QString text = test::fitting(GetParam().text, QStringLiteral("INVENTORY..tbInvMaster.DrugName"));
     hospitaldb::InventoryBuilder build(db.connection());
     build.item({QStringLiteral("190001"), text, QStringLiteral("TABLET"), QString(), QStringLiteral("S"), 1, 1, 1});
     build.stock(QStringLiteral("20"), QStringLiteral("190001"), 5);

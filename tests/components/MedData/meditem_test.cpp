@@ -10,6 +10,7 @@
 #include "start/modStart.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
+#include "support/SchemaWidths.h"
 
 #include <gtest/gtest.h>
 
@@ -146,9 +147,10 @@ class HostileCode : public DrugComponent, public ::testing::WithParamInterface<t
 // An item whose code is the hostile text is found by it, and only by it; nothing else changes.
 TEST_P(HostileCode, IsSearchedAsTheTextItIs)
 {
-    const QString text = GetParam().text;
-    EXPECT_FALSE(med.Drug().SearchDrug(text, text));
-    EXPECT_FALSE(med.Drug().Generic().Search(text));
+    EXPECT_FALSE(med.Drug().SearchDrug(GetParam().text, GetParam().text));
+    EXPECT_FALSE(med.Drug().Generic().Search(GetParam().text));
+    // The code as long as the item code's column keeps.
+    const QString text = test::fitting(GetParam().text, QStringLiteral("INVENTORY..tbInvMaster.ItemID")).trimmed();
     hospitaldb::InventoryBuilder build(db.connection());
     build.item({text, QStringLiteral("HOSTILE"), QString(), QString(), QStringLiteral("S"), 1, 1, 1});
     build.stock(QStringLiteral("20"), text, 3);

@@ -5,6 +5,7 @@
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
+#include "support/SchemaWidths.h"
 
 #include <QKeyEvent>
 #include <functional>
@@ -133,7 +134,8 @@ class HostileSearch : public CodeSearch, public ::testing::WithParamInterface<te
 // quotes the nurse types are taken as the characters they are.
 TEST_P(HostileSearch, TextIsSearchedLetterForLetter)
 {
-    const QString text = GetParam().text;
+    // The name as long as the doctor's last name's column keeps.
+    const QString text = test::fitting(GetParam().text, QStringLiteral("BUILD_FILE..tbCoDoctor.Lastname"));
     db.build().doctor({QStringLiteral("H0001"), text, QStringLiteral("Hostile"), QString(), QString()});
     db.build().doctor({QStringLiteral("H0002"), QStringLiteral("Decoy"), QStringLiteral("Plain"), QString(), QString()});
     QStringList found;

@@ -171,6 +171,31 @@ TEST_F(EditDiagnosis, SaveRewritesTheDiagnosisTagsAndBothFinalDiagnosisTexts)
                              Get_CaseRateDescription(QStringLiteral("K80.2")).toStdString());
 }
 
+// Every coded row adds to the final-diagnosis text, which the admission's history keeps in 2000
+// characters: a longer one is refused with a plain message, nothing is written, and the grid stays.
+TEST_F(EditDiagnosis, AFinalDiagnosisLongerThanItsColumnIsRefused)
+{
+    frmEditDiagnosis &editor = openEditor();
+    controls::FlexGrid &icd = *editor.mshflxICD;
+    const char *codes[] = {"A91", "I10", "I21.9", "I48", "I50.0", "J15.9"};
+    icd.setRows(7);
+    for (int row = 1; row <= 6; ++row) {
+        icd.setTextMatrix(row, 1, QLatin1String(codes[row - 1]));
+        icd.setTextMatrix(row, 2, QString());
+        icd.setTextMatrix(row, 3, QString(340, u'D'));
+    }
+    const std::string before = written();
+    messages.answer(vbYes);
+    accepted();
+    save(editor);
+
+    EXPECT_EQ(written(), before);
+    ASSERT_TRUE(editor.isLoaded());
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("The final diagnosis made of the coded diagnoses would have 2050 characters; at most "
+                                                     "2000 can be saved. Take out a diagnosis row, then save again."));
+    EXPECT_EQ(icd.TextMatrix(6, 1), QStringLiteral("J15.9"));
+}
+
 TEST_F(EditDiagnosis, AFailureMidwayWritesNothingAndKeepsTheGrid)
 {
     diagnoses().diagnoses(Admission, {QStringLiteral("I21.9")});

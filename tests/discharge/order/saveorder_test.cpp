@@ -344,6 +344,66 @@ TEST_F(SaveOrder, AFailureMidwayWritesNothingAndKeepsTheEntries)
     }
 }
 
+// The texts the save makes of the grids' rows (the final diagnosis of the coded rows, the procedures, the
+// fees) are held to the order's columns: one longer is refused with a plain message before anything is
+// written, and the window keeps every entry.
+// Rows 1 to count of a grid, each row's cells from column 0 on.
+void fillRows(controls::FlexGrid &grid, int count, const std::function<QStringList(int row)> &cells)
+{
+    grid.setRows(count + 1);
+    for (int row = 1; row <= count; ++row) {
+        const QStringList texts = cells(row);
+        for (int col = 0; col < texts.size(); ++col)
+            grid.setTextMatrix(row, col, texts[col]);
+    }
+}
+
+TEST_F(SaveOrder, ATextMadeOfTheRowsIsHeldToItsColumn)
+{
+    const char *codes[] = {"A91", "I10", "I21.9", "I48", "I50.0", "J15.9", "J18.9", "J45.9", "K80.2", "N39.0"};
+    const struct {
+        const char *name;
+        std::function<void(frmHBPS &)> fill;
+        const char *message;
+    } cases[] = {
+        {"finalDiagnosis",
+         [&codes](frmHBPS &order) {
+             fillRows(*order.mshflxICD, 10, [&codes](int row) {
+                 return QStringList{QString(), QLatin1String(codes[row - 1]), QString(), QString(400, u'D')};
+             });
+         },
+         "The final diagnosis made of the coded diagnoses would have 4018 characters; at most 4000 can be saved. Take out a diagnosis "
+         "row, then save again."},
+        {"procedures",
+         [](frmHBPS &order) {
+             fillRows(*order.flxRVS, 5, [](int row) { return QStringList{QStringLiteral("4756%1").arg(row), QString(400, u'P')}; });
+         },
+         "The procedures made of the operation procedures would have 2043 characters; at most 2000 can be saved. Take out a "
+         "procedure, then save again."},
+        {"fees",
+         [](frmHBPS &order) {
+             fillRows(*order.mshflxPF, 12, [](int row) {
+                 return QStringList{QStringLiteral("D%1").arg(row, 4, 10, QLatin1Char('0')), QString(150, u'N'), QStringLiteral("1,500")};
+             });
+         },
+         "The professional fees made of the doctors' fees would have 2062 characters; at most 2000 can be saved. Take out a "
+         "doctor's fee, then save again."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmHBPS &order = openOrder();
+        c.fill(order);
+        const std::string before = everything();
+        accepted();
+        test::click(order, QStringLiteral("Command1(0)"));
+        EXPECT_EQ(messages.last().prompt.toStdString(), c.message);
+        EXPECT_EQ(everything(), before);
+        ASSERT_TRUE(order.isLoaded());
+        order.Unload();
+        messages.clear();
+    }
+}
+
 // ---- Send with the checklist, and Revoke ----
 
 TEST_F(SaveOrder, SendStoresTheDoneItemsAndRevokeWithdrawsTheOrder)

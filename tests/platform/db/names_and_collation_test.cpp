@@ -27,8 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NameCase{"twoDots", "select * from STATION..tbX", "select * from STATION.tbX"},
         NameCase{"dbo", "select * from Patient_data.dbo.tbPatient", "select * from Patient_data.tbPatient"},
-        NameCase{"literalKept", "select 'a..b' from X..y where c = 'it''s..x'",
-                 "select 'a..b' COLLATE SERVER_CI from X.y where c = 'it''s..x' COLLATE SERVER_CI"},
+        NameCase{"literalKept", "select 'a..b' from X..y where c = 'it''s..x'", "select 'a..b' COLLATE SERVER_CI from X.y where c = 'it''s..x'"},
         // A text value compares as the server's texts do; an alias or the message of RAISE takes no collation.
         NameCase{"textValuesCollated", "select x AS 'Date', y 'Time', CASE WHEN z IN ('a', 'b') THEN 'c' END, RAISE(ABORT, 'no') from t",
                  "select x AS 'Date', y 'Time', CASE WHEN z IN ('a' COLLATE SERVER_CI, 'b' COLLATE SERVER_CI) THEN 'c' COLLATE SERVER_CI "
@@ -41,13 +40,25 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"leftRightFunctions", "select left(a, 2), Right (b,1) from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1",
                  "select TSQL_LEFT(a, 2) COLLATE SERVER_CI, TSQL_RIGHT (b,1) COLLATE SERVER_CI from t LEFT JOIN u on 1=1 LEFT OUTER JOIN v on 1=1"},
         NameCase{"tableHintsDroppedNotQuotedText", "select a from S..t with (UPDLOCK, HOLDLOCK) where b = 'WITH (x)' and c in (1, 2)",
-                 "select a from S.t where b = 'WITH (x)' COLLATE SERVER_CI and c in (1, 2)"},
+                 "select a from S.t where b = 'WITH (x)' and c in (1, 2)"},
         NameCase{"lowerCaseCommonTableExpressionKept", "with x as (select 1 as a) select a from x", "with x as (select 1 as a) select a from x"},
         NameCase{"qualifiedFunction", "select Build_File.dbo.fn_X (P.a), B..fn_Y(1.5), P.c from t P",
                  "select fn_X (P.a), fn_Y(1.5), P.c from t P"},
         NameCase{"tableHintsDropped", "select a from S..t WITH (UPDLOCK, HOLDLOCK) where b = 1; select c from u with(nolock)",
                  "select a from S.t where b = 1; select c from u"},
-        NameCase{"commonTableExpressionKept", "WITH A (x) AS (select 1) select x from A", "WITH A (x) AS (select 1) select x from A"}),
+        NameCase{"commonTableExpressionKept", "WITH A (x) AS (select 1) select x from A", "WITH A (x) AS (select 1) select x from A"},
+        // A value compared with a column takes the column's collation (a text column's is the server's):
+        // an explicit one would keep a date or key column's index from serving the comparison.
+        NameCase{"functionAgainstADateColumn", "select 1 from P..t P where P.DischargeDate >= LEFT(GETDATE(), 10) and x < UPPER(?)",
+                 "select 1 from P.t P where P.DischargeDate >= TSQL_LEFT(GETDATE(), 10) and x < UPPER(?)"},
+        NameCase{"valueBeforeTheColumn", "select 1 from t where 'MadeOn' = [Key] and LTRIM(RTRIM(?)) <> T.\"x\" and 'a'=b",
+                 "select 1 from t where 'MadeOn' = [Key] and LTRIM(RTRIM(?) COLLATE SERVER_CI) <> T.\"x\" and 'a'=b"},
+        // Against another value, or inside a larger operand, a value keeps the server's collation.
+        NameCase{"valueAgainstAValue", "select 1 where ISNULL(a, '') = '' and ? = 'R' and CASE WHEN c = 1 THEN 'x' END = 'X'",
+                 "select 1 where IFNULL(a, '' COLLATE SERVER_CI) COLLATE SERVER_CI = '' COLLATE SERVER_CI and ? = 'R' COLLATE SERVER_CI "
+                 "and CASE WHEN c = 1 THEN 'x' COLLATE SERVER_CI END = 'X' COLLATE SERVER_CI"},
+        NameCase{"partOfALargerOperand", "select 1 from t where a * b = '2' and c = 'y' || d and e || 'z' = f",
+                 "select 1 from t where a * b = '2' COLLATE SERVER_CI and c = 'y' COLLATE SERVER_CI || d and e || 'z' COLLATE SERVER_CI = f"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The server's text forms run on the embedded database with the server's results: "+" joins texts
@@ -186,6 +197,38 @@ TEST(EmbeddedCollation, ValuesAndLikeCompareLikeTheServer)
         EXPECT_EQ(db.connection().execute(sql, values).value(0).toInt() == 1, c.holds)
             << c.condition << " with '" << c.value << "'";
     }
+}
+
+// A value compared with a column compares under the column's collation: a text column's still ignores
+// case and trailing blanks, and a date or key column's index serves the comparison.
+TEST(EmbeddedCollation, AValueComparedWithAColumnTakesItsCollationAndIndex)
+{
+    test::TestDatabase db;
+    Connection &cn = db.connection();
+    const struct {
+        const char *statement;
+        QVariantList values;
+        const char *plan; // a step of the query plan
+    } cases[] = {
+        {"SELECT P.IDNum FROM BUILD_FILE..tbCoRoom R JOIN PATIENT_DATA..tbPatient P ON P.RoomID = R.RoomID "
+         "WHERE R.StationID = ? AND P.DischargeDate >= LEFT(GETDATE(), 10)",
+         {QStringLiteral("MED2")}, "USING INDEX ixPatientRoomConfined (RoomID=? AND DischargeDate>?)"},
+        {"SELECT Value FROM CaretideInfo WHERE Key = 'MadeOn'", {}, "USING INDEX sqlite_autoindex_CaretideInfo_1 (Key=?)"},
+        {"SELECT AdmDate FROM PATIENT_DATA..tbPatient WHERE LTRIM(RTRIM(?)) = IDNum", {QStringLiteral(" 260001 ")}, "(IDNum=?)"},
+    };
+    for (const auto &c : cases) {
+        const Recordset plan = cn.execute(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(c.statement), c.values);
+        QStringList steps;
+        for (int row = 0; row < plan.recordCount(); ++row)
+            steps << plan.at(row, 3).toString();
+        EXPECT_TRUE(steps.join(u'\n').contains(QLatin1String(c.plan))) << c.statement << "\n" << steps.join(u'\n').toStdString();
+    }
+    const auto count = [&](const char *condition) {
+        return cn.execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation WHERE ") + QLatin1String(condition)).value(0).toInt();
+    };
+    EXPECT_EQ(count("StationID = 'icu  '"), 1);
+    EXPECT_EQ(count("'Icu' = StationID"), 1);
+    EXPECT_EQ(count("StationID = LOWER('ICU')"), 1);
 }
 
 TEST(EmbeddedFunctions, TsqlBuiltInsUsedByStatements)

@@ -17,14 +17,15 @@ TEST_P(BoundParameters, HostileTextIsStoredAndReadBackExactly)
     test::TestDatabase db;
     Connection &cn = db.connection();
     const QString text = GetParam().text;
-    cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Lastname) VALUES (?, ?)"), {QStringLiteral("HX"), text});
+    const int before = cn.execute(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseSOP")).value(0).toInt();
+    cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseSOP (SOPCode, SOPTitle, SOPDescription) VALUES ('HX', 'Hostile', ?)"), {text});
     EXPECT_EQ(cn.rowsAffected(), 1);
 
-    const Recordset back = cn.execute(QStringLiteral("SELECT Lastname FROM BUILD_FILE..tbCoDoctor WHERE Lastname = ?"), {text});
+    const Recordset back = cn.execute(QStringLiteral("SELECT SOPDescription FROM STATION..tbNurseSOP WHERE SOPDescription = ?"), {text});
     ASSERT_EQ(back.recordCount(), 1);
-    EXPECT_EQ(back.value(QStringLiteral("Lastname")).toString(), text);
-    // Nothing else changed: the other doctors and the tables are all still there.
-    EXPECT_EQ(cn.execute(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbCoDoctor")).value(0).toInt(), 4);
+    EXPECT_EQ(back.value(QStringLiteral("SOPDescription")).toString(), text);
+    // Nothing else changed: the other procedures and the tables are all still there.
+    EXPECT_EQ(cn.execute(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseSOP")).value(0).toInt(), before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BoundParameters, ::testing::ValuesIn(test::hostileTexts()),
@@ -77,8 +78,17 @@ TEST(Recordsets, DatesAndTimesRoundTrip)
     EXPECT_EQ(billed(QDate(2025, 12, 31)).toDateTime(), QDateTime(QDate(2025, 12, 31), QTime(0, 0)));
     EXPECT_EQ(billed(QTime(7, 30)).toDateTime(), QDateTime(QDate(1900, 1, 1), QTime(7, 30)));
     EXPECT_EQ(billed(QStringLiteral("03/09/2021 02:05:00 PM")).toDateTime(), QDateTime(QDate(2021, 3, 9), QTime(14, 5)));
-    EXPECT_EQ(billed(QStringLiteral("not a date")).toString(), QStringLiteral("not a date")); // kept as it was written
     EXPECT_TRUE(billed(QVariant()).isNull());
+    // A text that is no date is refused, as the server refuses it, and the date stays as it was.
+    billed(QStringLiteral("01/02/2026"));
+    try {
+        billed(QStringLiteral("not a date"));
+        ADD_FAILURE() << "accepted";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.number(), 241);
+    }
+    EXPECT_EQ(cn.execute(QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '260001'")).value(0).toDateTime(),
+              QDateTime(QDate(2026, 1, 2), QTime(0, 0)));
 }
 
 TEST(Recordsets, NavigationAndFieldsByNameAndIndex)
@@ -194,7 +204,8 @@ TEST(Procedures, ACallWithTooManyOrTooFewValuesIsRefusedAsTheServerRefusesIt)
         return Recordset({QStringLiteral("Second")}, {{args.value(1)}});
     });
     const QVariantList five{QStringLiteral("260001"), 1, QStringLiteral("R"), QStringLiteral("1001"), QStringLiteral("extra")};
-    const QVariantList logBook(28, QStringLiteral("01/05/2026 08:00:00 AM"));
+    QVariantList logBook(28, QStringLiteral("1"));
+    logBook[8] = QStringLiteral("01/05/2026 08:00:00 AM");
     const struct {
         const char *procedure;
         QVariantList args;

@@ -394,6 +394,13 @@ TEST_F(EyeCare, TheSaveWritesEveryRowToTheLogBookInOneTransaction)
     EXPECT_EQ(rows[1], QStringLiteral("1000004|260004|I|EC001|230|1|| |EC|%1|1001|IT'S URGENT|VISUAL ACUITY TEST|MED2|N|0|0|0|0|%2|%3")
                            .arg(doctorCode, doctorName, when));
     EXPECT_FALSE(doctorCode.isEmpty());
+    // An item request's 23 values: what only the main window's requests pass is left to the log book.
+    EXPECT_EQ(db.connection()
+                  .execute(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = '260004' AND RevenueID IN "
+                                          "('EC', 'HC') AND Portable IS NULL AND Reason IS NULL AND DoctorText IS NULL AND OnCall IS NULL"))
+                  .value(0)
+                  .toInt(),
+              2);
 }
 
 } // namespace
