@@ -16,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <gtest/gtest.h>
@@ -484,23 +485,46 @@ bool callsOne(const ProgramCode &code, const QString &name)
     return std::any_of(calls.begin(), calls.end(), [&](const Calls::Call &c) { return c.name == name; });
 }
 
-// The program's functions, each with the functions that call it (by name: every function of the name
-// called counts as called), and whether it holds the door's value: takes it, or asks the door itself.
+// The program's functions (or those it is given), each with the functions that call it (by name: every
+// function of the name called counts as called), and which of them hold the door's value: take it, ask the
+// door themselves, or are listed as writing for no open chart.
 class ChartWriters {
 public:
-    ChartWriters() : m_functions(programFunctions())
+    explicit ChartWriters(std::vector<ProgramFunction> functions = programFunctions()) : m_functions(std::move(functions))
     {
+        const size_t n = m_functions.size();
         std::multimap<QString, size_t> byName;
-        for (size_t i = 0; i < m_functions.size(); ++i)
+        for (size_t i = 0; i < n; ++i)
             byName.emplace(m_functions[i].name.section(QStringLiteral("::"), -1), i);
-        m_callers.resize(m_functions.size());
-        for (size_t caller = 0; caller < m_functions.size(); ++caller)
+        m_callers.resize(n);
+        std::vector<std::set<size_t>> callees(n);
+        for (size_t caller = 0; caller < n; ++caller)
             for (const Calls::Call &c : Calls::of(m_functions[caller].body)) {
                 const auto [first, last] = byName.equal_range(c.name);
                 for (auto called = first; called != last; ++called)
-                    if (called->second != caller)
+                    if (called->second != caller) {
                         m_callers[called->second].insert(caller);
+                        callees[caller].insert(called->second);
+                    }
             }
+        // What a holder calls, and all that calls in turn, runs below a door by at least one road.
+        m_holds.resize(n);
+        m_belowADoor.resize(n);
+        std::vector<size_t> down;
+        for (size_t i = 0; i < n; ++i) {
+            m_holds[i] = holdsTheDoorsValue(m_functions[i]) || notForTheOpenChartListed(m_functions[i].name);
+            if (m_holds[i])
+                down.push_back(i);
+        }
+        while (!down.empty()) {
+            const size_t f = down.back();
+            down.pop_back();
+            for (size_t called : callees[f])
+                if (!m_holds[called] && !m_belowADoor[called]) {
+                    m_belowADoor[called] = true;
+                    down.push_back(called);
+                }
+        }
     }
 
     const std::vector<ProgramFunction> &functions() const { return m_functions; }
@@ -511,53 +535,170 @@ public:
         return text.contains(ChartToken) || text.contains(AdmissionToken) || callsOne(f.body, Door);
     }
 
-    // Whether the function runs only for a writer that holds the door's value: it holds it, or it is
-    // listed as writing for no open chart, or each function that calls it does so (and some does).
-    bool withinAWriter(size_t i) { return within(i, {}); }
-
-private:
-    bool within(size_t i, std::set<size_t> walking)
+    // Each function that writes, with what it writes.
+    std::vector<std::pair<size_t, QString>> writes() const
     {
-        if (const auto known = m_within.find(i); known != m_within.end())
-            return known->second;
-        const ProgramFunction &f = m_functions[i];
-        if (holdsTheDoorsValue(f) || notForTheOpenChartListed(f.name))
-            return m_within[i] = true;
-        if (!walking.insert(i).second)
-            return false; // called only from within itself, as far as this path goes
-        bool all = !m_callers[i].empty();
-        for (size_t caller : m_callers[i])
-            if (all && !within(caller, walking))
-                all = false;
-        if (all || walking.size() == 1) // a refusal may come of the path walked, an answer never
-            m_within[i] = all;
-        return all;
+        std::vector<std::pair<size_t, QString>> out;
+        for (size_t i = 0; i < m_functions.size(); ++i)
+            if (const QString write = writeIn(m_functions[i].body); !write.isEmpty())
+                out.emplace_back(i, write);
+        return out;
     }
 
+    // A function by which a call can reach function i with no door's value held; "" when every road to it
+    // passes a holder. Each caller up from i that holds nothing must itself be below a door: one that is
+    // not (a handler that never asks the door, or a cycle of calls that none enters) is a road round it.
+    // A recursion below a door is no such road. The function where the road begins, which nobody calls
+    // by name, is named when there is one.
+    QString roadPastTheDoor(size_t i) const
+    {
+        if (m_holds[i])
+            return {};
+        std::vector<size_t> up{i};
+        std::set<size_t> seen{i};
+        std::optional<size_t> unreached;
+        for (size_t k = 0; k < up.size(); ++k) {
+            const size_t f = up[k];
+            if (!m_belowADoor[f]) {
+                if (m_callers[f].empty())
+                    return m_functions[f].name;
+                unreached = unreached.value_or(f);
+            }
+            for (size_t caller : m_callers[f])
+                if (!m_holds[caller] && seen.insert(caller).second)
+                    up.push_back(caller);
+        }
+        return unreached ? m_functions[*unreached].name : QString();
+    }
+
+private:
     std::vector<ProgramFunction> m_functions;
     std::vector<std::set<size_t>> m_callers;
-    std::map<size_t, bool> m_within;
+    std::vector<bool> m_holds, m_belowADoor;
 };
 
 TEST(ChartDoor, EveryWriteRunsWithinAWriterThatPassedTheDoor)
 {
-    ChartWriters writers;
-    int writing = 0;
-    QSet<QString> listedSeen;
-    for (size_t i = 0; i < writers.functions().size(); ++i) {
+    const ChartWriters writers;
+    const auto writes = writers.writes();
+    for (const auto &[i, write] : writes) {
         const ProgramFunction &f = writers.functions()[i];
-        if (notForTheOpenChartListed(f.name))
-            listedSeen.insert(f.name);
-        const QString write = writeIn(f.body);
-        if (write.isEmpty())
-            continue;
-        ++writing;
-        EXPECT_TRUE(writers.withinAWriter(i)) << f.body.where.toStdString() << " (" << f.name.toStdString() << ") writes " << write.toStdString()
-                                              << " for no chart the door handed: take the ChartToWrite of the handler that asked the door";
+        const QString road = writers.roadPastTheDoor(i);
+        EXPECT_TRUE(road.isEmpty()) << f.body.where.toStdString() << " (" << f.name.toStdString() << ") writes " << write.toStdString()
+                                    << " for no chart the door handed, when called by way of " << road.toStdString()
+                                    << ": take the ChartToWrite of the handler that asked the door";
     }
-    EXPECT_GT(writing, 40); // the sources were read
+    EXPECT_GT(writes.size(), 40u); // the sources were read
+    QSet<QString> names;
+    for (const ProgramFunction &f : writers.functions())
+        names.insert(f.name);
     for (const ListedFunction &n : notForTheOpenChart)
-        EXPECT_TRUE(listedSeen.contains(QLatin1String(n.function))) << n.function << " is no function of the program any more";
+        EXPECT_TRUE(names.contains(QLatin1String(n.function))) << n.function << " is no function of the program any more";
+}
+
+// What the check finds in made-up sources: each write a call can reach with no door's value held, as
+// "writer by way of caller".
+QStringList writesPastTheDoorIn(const QString &cpp)
+{
+    const ChartWriters writers(functionsIn(QStringLiteral("case.cpp"), cpp));
+    QStringList found;
+    for (const auto &[i, write] : writers.writes())
+        if (const QString road = writers.roadPastTheDoor(i); !road.isEmpty())
+            found << writers.functions()[i].name + QStringLiteral(" by way of ") + road;
+    return found;
+}
+
+// A write is a statement that inserts, updates, deletes or merges, or the call of a procedure whose
+// embedded stand-in writes (or that has none): found in a writer that a handler reaches without the door,
+// passed in one that takes the door's value.
+TEST(ChartDoor, TheCheckTellsAWriteByItsStatementOrProcedure)
+{
+    const struct {
+        const char *name;
+        const char *code; // the writer's body, with `id` the admission
+        bool writes;
+    } cases[] = {
+        {"insert", R"c(cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseNotes (IdNum, Note) VALUES (?, ?)"), {id, note});)c", true},
+        {"update", R"c(cn.execute(QStringLiteral("UPDATE STATION..tbNurseNotes SET Note = ? WHERE IdNum = ?"), {note, id});)c", true},
+        {"delete", R"c(cn.execute(QStringLiteral("DELETE FROM STATION..tbNurseNotes WHERE IdNum = ?"), {id});)c", true},
+        {"merge", R"c(cn.execute(QStringLiteral("MERGE STATION..tbNurseNotes AS t USING (SELECT ? AS IdNum) AS s ON t.IdNum = s.IdNum )c"
+                  R"c(WHEN NOT MATCHED THEN INSERT (IdNum) VALUES (s.IdNum);"), {id});)c",
+         true},
+        {"select", R"c(return cn.execute(QStringLiteral("SELECT Note FROM STATION..tbNurseNotes WHERE IdNum = ?"), {id});)c", false},
+        {"writingProcedure", R"c(cn.call(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), {id, note});)c", true},
+        {"readingProcedure", R"c(return cn.call(QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), {id});)c", false},
+        {"procedureWithNoStandIn", R"c(cn.call(QStringLiteral("STATION..sp_Nurse_NoSuchProcedure"), {id});)c", true},
+        {"aQuestionThatBeginsLikeAStatement", R"c(return ask(tr("Delete this note?"));)c", false},
+    };
+    const QString bare = QStringLiteral("void frmNotes::Save_Click() { keep(loadedChart().idNum, text()); }\n"
+                                        "QVariant keep(const QString &id, const QString &note) { %1 }");
+    const QString behindTheDoor =
+        QStringLiteral("void frmNotes::Save_Click() { const auto chart = chartToWrite(*this); if (!chart) return; keep(*chart, text()); }\n"
+                       "QVariant keep(const ChartToWrite &chart, const QString &note) { const QString id = chart.idNum(); %1 }");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString code = QLatin1String(c.code);
+        EXPECT_EQ(writesPastTheDoorIn(bare.arg(code)).join(u';').toStdString(), c.writes ? "keep by way of frmNotes::Save_Click" : "");
+        EXPECT_EQ(writesPastTheDoorIn(behindTheDoor.arg(code)).join(u';').toStdString(), "");
+    }
+}
+
+// A write passes when every road of calls to it passes a function that holds the door's value, however
+// deep or recursive, and is found, with a road round the door, when one does not.
+TEST(ChartDoor, TheCheckFindsAWriteThatARoadReachesWithoutTheDoor)
+{
+    const QString write = QStringLiteral(R"c(cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseNotes (IdNum) VALUES (?)"), {id});)c");
+    const struct {
+        const char *name;
+        const char *cpp; // WRITE stands for an insert for `id`
+        const char *found;
+    } cases[] = {
+        {"theHandlerHandsTheDoorsValueToTheWriter",
+         R"(void frmNotes::Save_Click() { const auto chart = chartToWrite(*this); if (!chart) return; saveNote(*chart); }
+            void saveNote(const ChartToWrite &chart) { const QString id = chart.idNum(); WRITE }
+            void saveNote(const AdmissionToWrite &admission) { const QString id = admission.idNum(); WRITE })",
+         ""},
+        {"aBareWriterCalledByAHandlerThatNeverAsks",
+         R"(void frmNotes::Save_Click() { saveNote(loadedChart().idNum); }
+            void saveNote(const QString &id) { WRITE })",
+         "saveNote by way of frmNotes::Save_Click"},
+        {"aWriteTwoCallsBelowTheDoor",
+         R"(void frmNotes::Save_Click() { const auto chart = chartToWrite(*this); if (!chart) return; saveLines(rows()); }
+            void saveLines(const QStringList &rows) { for (const QString &id : rows) saveLine(id); }
+            void saveLine(const QString &id) { WRITE })",
+         ""},
+        {"oneRoadWithTheDoorAndOneWithout",
+         R"(void frmNotes::Save_Click() { const auto chart = chartToWrite(*this); if (!chart) return; saveLines(rows()); }
+            void frmNotes::Copy_Click() { saveLines(copied()); }
+            void saveLines(const QStringList &rows) { for (const QString &id : rows) saveLine(id); }
+            void saveLine(const QString &id) { WRITE })",
+         "saveLine by way of frmNotes::Copy_Click"},
+        {"aWriterNobodyCallsByName", R"(void saveNote(const QString &id) { WRITE })", "saveNote by way of saveNote"},
+        {"aWriteListedForNoOpenChart",
+         R"(void frmCounters::Save_Click() { setAssessmentCounter(next()); }
+            void setAssessmentCounter(const QString &id) { WRITE })",
+         ""},
+        {"aRecursionBelowTheDoor",
+         R"(void frmNotes::Save_Click() { const auto chart = chartToWrite(*this); if (!chart) return; saveTree(root()); }
+            void saveTree(const Node &node) { for (const Node &child : node.children) saveBranch(child); }
+            void saveBranch(const Node &node) { const QString id = node.id; WRITE saveBranch(node.left); saveTree(node); })",
+         ""},
+        {"aRecursionNoDoorStandsBefore",
+         R"(void frmNotes::Save_Click() { saveTree(root()); }
+            void saveTree(const Node &node) { for (const Node &child : node.children) saveBranch(child); }
+            void saveBranch(const Node &node) { const QString id = node.id; WRITE saveTree(node); })",
+         "saveBranch by way of frmNotes::Save_Click"},
+        {"aCycleNobodyEntersBesideTheDoor",
+         R"(void frmNotes::Save_Click() { const auto chart = chartToWrite(*this); if (!chart) return; saveNote(chart->idNum()); }
+            void saveNote(const QString &id) { WRITE }
+            void retryFirst(const QString &id) { retrySecond(id); saveNote(id); }
+            void retrySecond(const QString &id) { retryFirst(id); })",
+         "saveNote by way of retryFirst"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(writesPastTheDoorIn(QString::fromUtf8(c.cpp).replace(QStringLiteral("WRITE"), write)).join(u';').toStdString(), c.found);
+    }
 }
 
 // An admission picked from a list is named only where a write is listed as being for no open chart: it is

@@ -154,15 +154,29 @@ std::multimap<QString, ProgramCode> functionBodies()
     return out;
 }
 
+namespace {
+
+void addFunctions(const Source &s, std::vector<ProgramFunction> &out)
+{
+    for (const FunctionBlock &f : functionBlocks(s))
+        out.push_back({f.name, f.head, stretch(s, f.open, f.close + 1)});
+}
+
+} // namespace
+
+std::vector<ProgramFunction> functionsIn(const QString &where, const QString &cpp)
+{
+    std::vector<ProgramFunction> out;
+    addFunctions(parseSource(where, cpp), out);
+    return out;
+}
+
 std::vector<ProgramFunction> programFunctions()
 {
     std::vector<ProgramFunction> out;
-    for (const Source &s : sources()) {
-        if (!ownCode(s))
-            continue;
-        for (const FunctionBlock &f : functionBlocks(s))
-            out.push_back({f.name, f.head, stretch(s, f.open, f.close + 1)});
-    }
+    for (const Source &s : sources())
+        if (ownCode(s))
+            addFunctions(s, out);
     return out;
 }
 

@@ -71,6 +71,8 @@ struct ProgramFunction {
     QString head;
     ProgramCode body;
 };
+// Those of C++ source text, and those of every source under src/ but the database layer's own.
+std::vector<ProgramFunction> functionsIn(const QString &where, const QString &cpp);
 std::vector<ProgramFunction> programFunctions();
 
 // Whether the hospital's procedure writes, as its embedded stand-in does (hospitaldb/procedures/): a name
