@@ -119,6 +119,8 @@ void frmAssessmentClinical::Form_Load()
 // Also run after every save: the entry grid starts afresh, the department list and header stay.
 void frmAssessmentClinical::Init_EntryGrid()
 {
+    lineEntry = {};
+    Editor.intExemptCols.assign(Editor.intExemptCols.size(), 0);
     Init_AssessmentGrid(Editor, *mshflexEntry, *txtEntry, EntryCols);
     mshflexList->setEnabled(false);
 }

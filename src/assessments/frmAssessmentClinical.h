@@ -58,12 +58,18 @@ public:
     frmAssessmentClinical();
 
     // The entry grid's editor (PutTextBox, ExcemptCol, CompleteRow, AddRow, DeleteRow, Check_Code,
-    // QualifiedRow) and its tables; they live as long as the window object, so an exempt column set
-    // during one opening is still set at the next.
+    // QualifiedRow) and its tables. The columns a department's line took the box from stay exempt on the
+    // later lines, until the entry grid starts afresh.
     EntryGridEditor Editor;
-    // The last oxygen question was answered Yes: the unit price and the amount take no edit on any row
-    // until an oxygen line is answered No. Outlives closing the window.
-    bool blnPSIOxygen = false;
+    // ---- Line entry: what the window works out while the lines of one assessment are entered ----
+    // They carry over from line to line, never past the lines they were worked out for: the entry grid
+    // started afresh (each opening, and after each save) starts them afresh too.
+    struct LineEntry {
+        // The last oxygen question was answered Yes: the unit price and the amount take no edit on any
+        // row until an oxygen line is answered No.
+        bool blnPSIOxygen = false;
+    };
+    LineEntry lineEntry;
     // The list row chosen, kept while the dialogs of a reprint or revoke run.
     int intListRow = 0;
 

@@ -156,7 +156,8 @@ bool frmAssessmentClinical::Commit_Department()
     }
     mshflexEntry->setTextMatrix(mshflexEntry->Row(), DeptCol, typed);
     // From the first department on, the description and the amount get no box; the unit price loses its
-    // box for good at the first department other than a doctor's while amounts may not be edited.
+    // box, for the later lines too, at the first department other than a doctor's while amounts may not
+    // be edited.
     Editor.intExemptCols[1] = DescriptionCol;
     Editor.intExemptCols[2] = AmountCol;
     if (department != QLatin1String("MD") && !HospitalInfo.IsAllowEditAmount)
@@ -357,7 +358,7 @@ bool frmAssessmentClinical::Commit_Quantity()
 
     if (department == QLatin1String("OX")) {
         const bool psi = Ask_PSIOxygen(grid, row, line);
-        blnPSIOxygen = psi;
+        lineEntry.blnPSIOxygen = psi;
         if (psi) {
             line[QuantityCol] = intPSIConsumed > 0 ? u' ' + QString::number(intPSIConsumed) : QString();
             assessment::oxygenAmount(line, intPSIConsumed);
@@ -393,7 +394,7 @@ bool frmAssessmentClinical::Commit_UnitPrice()
 {
     controls::FlexGrid &grid = *mshflexEntry;
     const int row = grid.Row();
-    if (Trim(grid.TextMatrix(row, DeptCol)) == QLatin1String("OX") || blnPSIOxygen)
+    if (Trim(grid.TextMatrix(row, DeptCol)) == QLatin1String("OX") || lineEntry.blnPSIOxygen)
         return true;
     Line line = readLine(grid, row);
     if (!assessment::unitPriceRule(line, txtEntry->Text()))
@@ -406,7 +407,7 @@ bool frmAssessmentClinical::Commit_Amount()
 {
     controls::FlexGrid &grid = *mshflexEntry;
     const int row = grid.Row();
-    if (Trim(grid.TextMatrix(row, DeptCol)) == QLatin1String("OX") || blnPSIOxygen)
+    if (Trim(grid.TextMatrix(row, DeptCol)) == QLatin1String("OX") || lineEntry.blnPSIOxygen)
         return true;
     Line line = readLine(grid, row);
     QString box = txtEntry->Text();

@@ -231,6 +231,7 @@ void frmCharge::Form_KeyPress(int &KeyAscii)
 void frmCharge::Init_EntryGrid()
 {
     beginNewSlip();
+    lineEntry = {};
 
     Editor.intColMaxLength = {0, 3, 8, 35, 0, 0, 0, 0};
     Editor.blnNumericCol = {false, false, false, false, true, false, false, false};

@@ -42,10 +42,16 @@ public:
     // The list row chosen for a cancellation, kept while its dialogs run.
     int intListRow = 0;
 
-    // ---- Line entry: they keep their values while the window object lives ----
-    bool blnListCostAdmission = false; // the admission is of type 9: stock items at cost plus the markup
-    QString strListCostMarkup;         // the markup, in percent, read for such an admission
-    bool blnPSIOxygen = false;         // the last oxygen question was answered Yes
+    // ---- Line entry: what the window works out while the lines of one slip are entered ----
+    // They carry over from line to line, never past the lines they were worked out for: the entry grid
+    // started afresh (each opening, and after each save) starts them afresh too, so that no patient's
+    // lines are priced by what was worked out for another's.
+    struct LineEntry {
+        bool blnListCostAdmission = false; // the admission is of type 9: stock items at cost plus the markup
+        QString strListCostMarkup;         // the markup, in percent, read for such an admission
+        bool blnPSIOxygen = false;         // the last oxygen question was answered Yes
+    };
+    LineEntry lineEntry;
 
     // ---- The patient header, copied from the main window's ----
     controls::Frame *fraHeader = nullptr;

@@ -117,7 +117,7 @@ void frmCharge::txtEntry_KeyDown(int &KeyCode, int)
             case AmountCol: {
                 Line line = readLine(grid, row);
                 QString box = txtEntry->Text();
-                goOn = col == PriceCol ? unitPriceRule(line, box, blnPSIOxygen, [] {
+                goOn = col == PriceCol ? unitPriceRule(line, box, lineEntry.blnPSIOxygen, [] {
                     frmSupervisorAccessCode::instance().ShowModal();
                     return strSupervisorID;
                 })
@@ -200,11 +200,11 @@ bool frmCharge::Commit_Item()
         QStringLiteral("Select AdmissiontypeID from Patient_data..tbPatient2 where idnum = ?"), {admissionNumber()});
     if (!type.eof()) {
         const QVariant typeId = type.value(QStringLiteral("AdmissiontypeID"));
-        blnListCostAdmission = !typeId.isNull() && CDbl(typeId) == 9;
-        if (blnListCostAdmission) {
+        lineEntry.blnListCostAdmission = !typeId.isNull() && CDbl(typeId) == 9;
+        if (lineEntry.blnListCostAdmission) {
             // No markup set up: none is added.
             const db::Recordset markup = sharedConnection().execute(QStringLiteral("Select Markup from Station..tbCoMarkUp"));
-            strListCostMarkup = markup.eof() ? QString() : textOf(markup.value(QStringLiteral("markup")));
+            lineEntry.strListCostMarkup = markup.eof() ? QString() : textOf(markup.value(QStringLiteral("markup")));
         }
     }
 
@@ -258,7 +258,7 @@ bool frmCharge::Lookup_InventoryItem(const QString &department)
     }
 
     Reload_HospitalInfo();
-    const bool listCost = HospitalInfo.IsListCost && blnListCostAdmission;
+    const bool listCost = HospitalInfo.IsListCost && lineEntry.blnListCostAdmission;
     const Money price = inventoryPrice(invent, listCost);
     line[ItemCol] = code;
     line[DescriptionCol] = HospitalInfo.Clientname == QLatin1String("WUBRO") ? name + u' ' + description : name;
@@ -266,7 +266,7 @@ bool frmCharge::Lookup_InventoryItem(const QString &department)
     line[LocationCol] = strLocationID;
     line[ARCodeCol] = Get_ARCode(department, Trim(lblDeptCode->Caption()), QStringLiteral("1"));
     line[QuantityCol] = QStringLiteral("1");
-    line[AmountCol] = text(listCost ? markedUp(price, 1, number(strListCostMarkup)) : lineAmount(price, 1));
+    line[AmountCol] = text(listCost ? markedUp(price, 1, number(lineEntry.strListCostMarkup)) : lineAmount(price, 1));
     line[ListPriceCol] = line[PriceCol];
     line[PostedSeenCol] = postedSeenCell(postedSeen);
     writeLine(grid, row, line);
@@ -379,8 +379,8 @@ bool frmCharge::Commit_Quantity()
         Reload_HospitalInfo();
         // The markup goes on every stock line of a list-cost admission, whatever the oxygen setting.
         Markup markup;
-        markup.applies = HospitalInfo.IsListCost && blnListCostAdmission && Check_LocationID(department);
-        markup.percent = number(strListCostMarkup);
+        markup.applies = HospitalInfo.IsListCost && lineEntry.blnListCostAdmission && Check_LocationID(department);
+        markup.percent = number(lineEntry.strListCostMarkup);
         line[AmountCol] = text(quantityAmount(line, quantity, markup));
         line[QuantityCol] = quantity;
         writeLine(grid, row, line);
@@ -405,12 +405,12 @@ bool frmCharge::Ask_PSIOxygen()
     line[InitialReadingCol].clear();
     line[LastReadingCol].clear();
     line[TankCol].clear();
-    blnPSIOxygen = psi;
+    lineEntry.blnPSIOxygen = psi;
     if (!psi) {
         Reload_HospitalInfo();
         Markup markup;
-        markup.applies = HospitalInfo.IsListCost && blnListCostAdmission && Check_LocationID(Trim(line[DeptCol]));
-        markup.percent = number(strListCostMarkup);
+        markup.applies = HospitalInfo.IsListCost && lineEntry.blnListCostAdmission && Check_LocationID(Trim(line[DeptCol]));
+        markup.percent = number(lineEntry.strListCostMarkup);
         line[AmountCol] = text(quantityAmount(line, quantity, markup));
         line[QuantityCol] = quantity;
         writeLine(grid, row, line);

@@ -426,14 +426,16 @@ public:
     // nothing was sent (the nurse has been told why and the rows stay in the grid).
     bool Save_Orders(const ChartToWrite &chart);
     // Refills the user's lines of the laboratory request form from the send's laboratory rows (inside
-    // the send); answers the section of the last line and whether any line is STAT, or nothing when the
-    // form has no line.
+    // the send), looked up by the slip the send charged (none when it charged nothing); answers the
+    // section of the last line, whether any line is STAT and that slip, or nothing when the form has no
+    // line.
     struct LabFormLines {
         QString section;
         bool stat = false;
+        QString reference;
     };
-    std::optional<LabFormLines> Save_LabRequestForm(const QString &RequestDate);
-    void Print_LabRequest(const QString &UserID, const QString &Section, bool Stat);
+    std::optional<LabFormLines> Save_LabRequestForm(const QString &RequestDate, const QString &ReferenceNum);
+    void Print_LabRequest(const QString &UserID, const QString &Section, bool Stat, const QString &ReferenceNum);
     bool Check_LabOrderExists(const QString &ExamCode) const;
     void CSR();
     void Open_PHEntry();

@@ -3,6 +3,7 @@
 #include "components/MedData/MedItem.h"
 #include "components/PersonData/PersonInfo.h"
 #include "components/WardLogon/SignOn.h"
+#include "mainwindow/GatedWork.h"
 #include "medication/returns_data.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
@@ -327,8 +328,12 @@ void frmListPosted::flexMSHList_Click()
     cmdPrint->setEnabled(grid.Row() >= 1 && Trim(grid.TextMatrix(grid.Row(), KindCol)) == QLatin1String("Returned"));
 }
 
+// A reprint writes the slip's print lines again: pharmacy work, asked as every pharmacy button asks it (an
+// administrator may have taken the right since the list opened).
 void frmListPosted::cmdPrint_Click()
 {
+    if (workRightRefused(Work::RequestMedicines))
+        return;
     cmdPrint->setEnabled(false);
     const controls::FlexGrid &grid = *flexMSHList;
     const int row = grid.Row();

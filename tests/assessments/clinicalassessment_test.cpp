@@ -276,7 +276,7 @@ TEST_F(ClinicalAssessment, OxygenLines)
         window.mshflexEntry->setCell(1, 4);
         enter(f, QStringLiteral("3"));
         EXPECT_EQ(row(1), "OX|OX001|OXYGEN, LARGE TANK|3|80|240|22|0|||||");
-        EXPECT_FALSE(window.blnPSIOxygen);
+        EXPECT_FALSE(window.lineEntry.blnPSIOxygen);
     });
     EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Is this a PSI Oxygen?"),
                                                QStringLiteral("You are only allowed to enter whole number for quantity."),
@@ -297,7 +297,7 @@ TEST_F(ClinicalAssessment, OxygenLines)
     assess([&](Form &f) {
         enterAll(f, {QStringLiteral("OX"), QStringLiteral("OX001"), QStringLiteral("1")});
         EXPECT_EQ(row(1), "OX|OX001|OXYGEN, LARGE TANK| 250|80|200|22|1|2000|1750|77||");
-        EXPECT_TRUE(window.blnPSIOxygen);
+        EXPECT_TRUE(window.lineEntry.blnPSIOxygen);
     });
 }
 

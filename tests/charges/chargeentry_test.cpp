@@ -311,7 +311,7 @@ TEST_F(ChargeEntry, OxygenByPsiOrTypedAndTheStatQuestion)
     postCharges([&](Form &f) {
         enterAll(f, {QStringLiteral("OX"), QStringLiteral("OX001"), QStringLiteral("3")});
         EXPECT_EQ(row(1), QStringLiteral("OX|OX001|OXYGEN, LARGE TANK|3|5|16.5|22||5||0"));
-        EXPECT_FALSE(window.blnPSIOxygen);
+        EXPECT_FALSE(window.lineEntry.blnPSIOxygen);
     });
     EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Is this a PSI Oxygen?"), QStringLiteral("Is it Stat/Holiday?")}));
     EXPECT_EQ(strStatHoliday, QStringLiteral("Y"));
@@ -333,7 +333,7 @@ TEST_F(ChargeEntry, OxygenByPsiOrTypedAndTheStatQuestion)
         enterAll(f, {QStringLiteral("OX"), QStringLiteral("OX001"), QStringLiteral("1")});
         EXPECT_EQ(row(1), QStringLiteral("OX|OX001|OXYGEN, LARGE TANK|250|5|1250|22||5||1"));
         EXPECT_EQ(window.mshflexEntry->TextMatrix(1, TankCol), QStringLiteral("77"));
-        EXPECT_TRUE(window.blnPSIOxygen);
+        EXPECT_TRUE(window.lineEntry.blnPSIOxygen);
     });
     EXPECT_EQ(strStatHoliday, QStringLiteral("N"));
 }

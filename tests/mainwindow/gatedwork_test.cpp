@@ -8,12 +8,17 @@
 
 #include "charges/frmCharge.h"
 #include "components/AssayScope/AssayWindow.h"
+#include "components/MedData/MedItem.h"
 #include "discharge/transfer/frmDischargeComm.h"
 #include "discharge/transfer/frmDischargeMenu.h"
 #include "discharge/transfer/frmProcessNotification.h"
 #include "hospitaldb/demo/ChartMenuRows.h"
+#include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/ResultsRows.h"
+#include "medication/frmHomeMeds.h"
+#include "medication/frmListPosted.h"
+#include "medication/frmReturn.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/controls/RichTextBox.h"
 #include "platform/db/EmbeddedConnection.h"
@@ -22,6 +27,7 @@
 #include "results/frmAutoPrint.h"
 #include "start/ReportOutput.h"
 #include "start/frmReportViewer.h"
+#include "support/Components.h"
 #include "support/ReportTesting.h"
 
 #include <QAccessible>
@@ -70,6 +76,9 @@ public:
         objAssayWindow = std::make_unique<AssayScope::AssayWindow>();
         objAssayWindow->setSQLConnection(&sharedConnection());
         rights(GetParam().takenWhileOpen ? EveryRight : without(GetParam().lacking));
+        // The return window shows the credit memo the run holds: it was taken before the window opened.
+        test::connectMedicineComponents();
+        objMedItem->Drug().ChargeSlip().CurrentCreditMemo();
     }
 
     static QString without(const char *lacking)
@@ -216,6 +225,44 @@ public:
         });
         menu(menuButton);
     }
+    // The admission's discharge order, in billing's status.
+    void dischargeNotice(const QString &idNum, const QString &status)
+    {
+        hospitaldb::DischargeNoticeRow n;
+        n.idNum = idNum;
+        n.recordStatus = status;
+        n.orderedDate = n.noticeDate = at(10, 6);
+        n.billUpTo = at(10, 7);
+        hospitaldb::DischargeOrderBuilder(db.connection()).notice(n);
+    }
+    // The chart menu's Pharmacy on 260004, with returns and take-home medicines switched on: the nurse's
+    // steps run in the pharmacy menu.
+    void inPharmacyMenu(std::function<void(Form &)> steps)
+    {
+        db.build().setHospitalInfo(QStringLiteral("IsAllowPostReturnMedicinesInNurseStations"), true);
+        db.build().setHospitalInfo(QStringLiteral("TakeHomeMeds"), true);
+        Load_HospitalInfo();
+        openChart(QStringLiteral("260004"));
+        inWindow("frmPharmacyRequest", std::move(steps));
+        menu(2);
+    }
+    // The same, the menu's entry opening its window, where the nurse's steps run.
+    void inPharmacyWindow(int entry, const char *window, std::function<void(Form &)> steps)
+    {
+        inWindow(window, std::move(steps));
+        inPharmacyMenu([entry](Form &f) { test::click(f, QStringLiteral("cmdRequest(%1)").arg(entry)); });
+    }
+    // 260004 was issued two FEBRINIL on P300, and returned one under CM0000950.
+    void returnedMedicine()
+    {
+        hospitaldb::InventoryBuilder inventory(db.connection());
+        for (const auto &[quantity, amount, type, memo] : {std::tuple{2.0, 11.0, 1, ""}, std::tuple{1.0, 5.5, 2, "CM0000950"}})
+            inventory.stockCardLine({QStringLiteral("1000004"), QStringLiteral("260004"), QStringLiteral("100001"), at(9, 7 + type),
+                                     QStringLiteral("P300"), quantity, amount, QStringLiteral("PH101"), QStringLiteral("20"),
+                                     QStringLiteral("202"), type == 2 ? QStringLiteral("PC") : QStringLiteral("PH"), type,
+                                     QLatin1String(memo)});
+    }
+
     // A chest x-ray in the orders, as the x-ray list puts it there.
     static OrderRow xrayOrder()
     {
@@ -409,12 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
         GatedRoad{"discharge", "the ready-for-discharge list's Discharge, the right taken while it is open", "4", true,
              [](T &t) {
                  t.db.build().setHospitalInfo(QStringLiteral("IsAllowNurseToDischarge"), true);
-                 hospitaldb::DischargeNoticeRow n;
-                 n.idNum = QStringLiteral("260002");
-                 n.recordStatus = QStringLiteral("P");
-                 n.orderedDate = n.noticeDate = at(10, 6);
-                 n.billUpTo = at(10, 7);
-                 hospitaldb::DischargeOrderBuilder(t.db.connection()).notice(n);
+                 t.dischargeNotice(QStringLiteral("260002"), QStringLiteral("P"));
                  Load_HospitalInfo();
                  t.openChart(QStringLiteral("260004"));
                  t.inWindow("frmDischargeComm", [&t](Form &f) {
@@ -568,6 +610,22 @@ INSTANTIATE_TEST_SUITE_P(
                  t.menu(2);
              },
              {NoMedicines}},
+        GatedRoad{"returning medicines", "the pharmacy menu's Post Returned Medicines, the right taken while the menu is open", "1", true,
+             [](T &t) {
+                 t.inPharmacyMenu([&t](Form &f) {
+                     t.takeRights();
+                     test::click(f, QStringLiteral("cmdRequest(3)"));
+                 });
+             },
+             {NoMedicines}},
+        GatedRoad{"take-home medicines", "the pharmacy menu's Take Home Medicines, the right taken while the menu is open", "1", true,
+             [](T &t) {
+                 t.inPharmacyMenu([&t](Form &f) {
+                     t.takeRights();
+                     test::click(f, QStringLiteral("cmdRequest(4)"));
+                 });
+             },
+             {NoMedicines}},
         GatedRoad{"viewing results", "a row of the pulmonary list, the right taken while the list is shown", "10", true,
              [](T &t) {
                  t.readResult(hospitaldb::ReadResult::Pulmonary, "R002");
@@ -646,7 +704,85 @@ INSTANTIATE_TEST_SUITE_P(
                  t.validatedBy(QStringLiteral("1001"));
                  t.savePressedAfterTheRightIsTaken(8, "frmCheckData", "cmdOption(0)");
              },
-             {QStringLiteral("Sorry, you don't have access right to enter Admitting Diagnosis!")}}),
+             {QStringLiteral("Sorry, you don't have access right to enter Admitting Diagnosis!")}},
+        GatedRoad{"sending a discharge order", "the discharge order's Send, the right taken while it is open", "6", true,
+             [](T &t) { t.savePressedAfterTheRightIsTaken(6, "frmHBPS", "Command1(1)"); }, {NoDischargeOrder}},
+        GatedRoad{"revoking a discharge order", "the discharge order's Revoke, the right taken while it is open", "6", true,
+             [](T &t) {
+                 t.dischargeNotice(QStringLiteral("260004"), QStringLiteral("F")); // sent to billing: Revoke is on
+                 t.savePressedAfterTheRightIsTaken(6, "frmHBPS", "cmdRevoke");
+             },
+             {NoDischargeOrder}},
+        GatedRoad{"posting charges", "the charge window's Reprint ChargeSlip, the right taken while it is open", "3", true,
+             [](T &t) {
+                 t.db.build().setHospitalInfo(QStringLiteral("IsPrintChargeSlip"), true);
+                 t.db.connection().execute(QStringLiteral(
+                     "INSERT INTO BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, "
+                     "UserID, StationID) VALUES ('C101N', '260004', 'NS', 'NS001', 'IV INSERTION', 1, 350, ?, '1001', 'MED2')"),
+                     {at(9, 9)});
+                 t.openChart(QStringLiteral("260004"));
+                 t.inWindow("frmCharge", [&t](Form &f) {
+                     test::clickCell(*static_cast<frmCharge &>(f).mshflexList, 1, 2);
+                     t.takeRights();
+                     test::click(f, QStringLiteral("cmdOption(0)"));
+                 });
+                 t.menu(0);
+             },
+             {QStringLiteral("Sorry, you don't have access right for Post Charges!")}},
+        GatedRoad{"the patient profile", "its Save, the right taken while it is edited", "11", true,
+             [](T &t) {
+                 t.openChart(QStringLiteral("260002"));
+                 t.main.tabSSTab1->setTab(5);
+                 test::click(t.main, QStringLiteral("cmdUpdate"));
+                 t.takeRights();
+                 test::click(t.main, QStringLiteral("cmdSaveprofile"));
+             },
+             {QStringLiteral("Sorry you don't have access right to Update Patient Profile!")}},
+        GatedRoad{"returning medicines", "the return window's Returned, the right taken while it is open", "1", true,
+             [](T &t) {
+                 t.inPharmacyWindow(3, "frmReturn", [&t](Form &f) {
+                     t.takeRights();
+                     static_cast<frmReturn &>(f).cmdPrintSave_Click();
+                 });
+             },
+             {NoMedicines}},
+        GatedRoad{"returning medicines", "the return window's older Save, the right taken while it is open", "1", true,
+             [](T &t) {
+                 t.inPharmacyWindow(3, "frmReturn", [&t](Form &f) {
+                     t.takeRights();
+                     static_cast<frmReturn &>(f).cmdSave_Click();
+                 });
+             },
+             {NoMedicines}},
+        GatedRoad{"reprinting a credit memo", "the posted medicines' Reprint, the right taken while the list is open", "1", true,
+             [](T &t) {
+                 t.returnedMedicine();
+                 t.inWindow("frmListPosted", [&t](Form &f) {
+                     controls::FlexGrid &list = *static_cast<frmListPosted &>(f).flexMSHList;
+                     int returned = 1;
+                     while (returned < list.Rows() - 1 && list.TextMatrix(returned, frmListPosted::KindCol) != QLatin1String("Returned"))
+                         ++returned;
+                     test::clickCell(list, returned, 2);
+                     ASSERT_TRUE(static_cast<frmListPosted &>(f).cmdPrint->isEnabled());
+                     t.takeRights();
+                     test::click(f, QStringLiteral("cmdPrint"));
+                 });
+                 t.inPharmacyWindow(3, "frmReturn", [](Form &f) { test::click(f, QStringLiteral("cmdPosted")); });
+             },
+             {NoMedicines}},
+        GatedRoad{"cancelling take-home medicines", "the take-home window's Cancel Charges, the right taken while it is open", "1", true,
+             [](T &t) {
+                 t.db.connection().execute(QStringLiteral(
+                     "INSERT INTO STATION..TBNURSEHOMEMEDS (REQUESTNUM, HOSPNUM, IDNUM, ITEMID, STATIONID) "
+                     "VALUES ('TH00000007', '1000004', '260004', '100001', 'MED2')"));
+                 t.inPharmacyWindow(4, "frmHomeMeds", [&t](Form &f) {
+                     auto &window = static_cast<frmHomeMeds &>(f);
+                     test::clickCell(*window.mshflexList, 1, 2);
+                     t.takeRights();
+                     window.cmdOption_Click();
+                 });
+             },
+             {NoMedicines}}),
     [](const auto &info) { return std::to_string(info.index); });
 
 // ---- The print right is the paper's, read when it prints ----

@@ -115,6 +115,7 @@ void frmHCPTemplate::build(QWidget *window)
 
 void frmHCPTemplate::Form_Load()
 {
+    m_entry = {};
     Load_HCPTemplates();
 }
 
@@ -156,14 +157,14 @@ void frmHCPTemplate::MSHFlexBuild_Click()
     if (!MSHFlexBuild->isEnabled() || row < 1 || MSHFlexBuild->TextMatrix(row, 1).isEmpty())
         return;
     // What the nurse typed is not dropped without asking.
-    if (m_entering && entry() != m_entryAtStart &&
+    if (m_entry.entering && entry() != m_entry.atStart &&
         MsgBox(QStringLiteral("The template being entered has not been saved. Discard the changes?"), vbYesNo + vbQuestion + vbDefaultButton2,
                Notification) != vbYes)
         return;
-    m_entering = false;
-    m_templateShown.clear();
+    m_entry.entering = false;
+    m_entry.shown.clear();
     for (int col = 1; col < MSHFlexBuild->Cols(); ++col)
-        m_templateShown << MSHFlexBuild->TextMatrix(row, col);
+        m_entry.shown << MSHFlexBuild->TextMatrix(row, col);
     chkStatus->setValue(MSHFlexBuild->TextMatrix(row, 3) == QLatin1String("ACTIVE") ? 1 : 0);
     for (int i = 0; i <= Code; ++i)
         txtHCP[static_cast<size_t>(i)]->setText(MSHFlexBuild->TextMatrix(row, ShownColumn[i]));
@@ -193,8 +194,8 @@ void frmHCPTemplate::btnEdit_Click()
 void frmHCPTemplate::openBoxes()
 {
     enableBoxes(true);
-    m_entering = true;
-    m_entryAtStart = entry();
+    m_entry.entering = true;
+    m_entry.atStart = entry();
     txtHCP[Title]->SetFocus();
 }
 
@@ -231,7 +232,7 @@ void frmHCPTemplate::btnSave_Click()
             saveHomeCareTemplate(entry);
         } else {
             // An edited template is written only over the template as the list showed it.
-            const auto outcome = writeOverLoadedRow(m_templateShown, [&] { return lockedHomeCareTemplate(entry.stationId, entry.code); },
+            const auto outcome = writeOverLoadedRow(m_entry.shown, [&] { return lockedHomeCareTemplate(entry.stationId, entry.code); },
                                                     [&] { saveHomeCareTemplate(entry); });
             if (!outcome.written)
                 tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("This template was changed at another terminal meanwhile.")));
@@ -246,7 +247,7 @@ void frmHCPTemplate::btnSave_Click()
 
 void frmHCPTemplate::showListing()
 {
-    m_entering = false;
+    m_entry.entering = false;
     for (controls::TextArea *box : txtHCP)
         box->setText(QString());
     enableBoxes(false);

@@ -47,9 +47,14 @@ private:
     void enableBoxes(bool enabled);
     // The boxes and the status as they stand, to tell whether the nurse changed anything.
     QStringList entry() const;
-    bool m_entering = false; // adding or editing
-    QStringList m_entryAtStart;
-    QStringList m_templateShown; // the chosen template's row as the list showed it: an edit's save writes only over it
+    // The template being worked on in this opening: each opening (Form_Load) starts it afresh, so that no
+    // entry left at the last closing is asked about or written over.
+    struct TemplateEntry {
+        bool entering = false; // adding or editing
+        QStringList atStart;   // the boxes as the adding or editing began
+        QStringList shown;     // the chosen template's row as the list showed it: an edit's save writes only over it
+    };
+    TemplateEntry m_entry;
 };
 
 } // namespace caretide

@@ -146,8 +146,11 @@ void frmFinal::Check_PatientRoom()
 
 bool frmFinal::Save_Orders(const ChartToWrite &chart)
 {
-    const QString oldRequestNum = strLabRequestNum;
-    const QString oldReferenceNum = strLabReferenceNum;
+    // This send's own laboratory charging: its form names no other send's slip, and none when it charged
+    // nothing.
+    QString labRequest;
+    QString labReference;
+    bool labCharged = false;
     std::optional<LabFormLines> form;
     try {
         Get_ServerDate();
@@ -193,10 +196,11 @@ bool frmFinal::Save_Orders(const ChartToWrite &chart)
             }
         }
         if (HospitalInfo.IsLBDirectCharging && laboratory) {
-            strLabRequestNum = labRequestNum(loadedChart().idNum, strValidUserID);
+            labRequest = labRequestNum(loadedChart().idNum, strValidUserID);
             printToWard(requestDate, strStationID);
             labNurseCharging(chart);
-            strLabReferenceNum = labReferenceNum(loadedChart().idNum, strValidUserID, strLabRequestNum);
+            labReference = labReferenceNum(loadedChart().idNum, strValidUserID, labRequest);
+            labCharged = true;
         }
         const std::pair<const char *, bool> departments[] = {{"XR", HospitalInfo.IsXRDirectCharging},
                                                               {"US", HospitalInfo.IsUSDirectCharging},
@@ -206,17 +210,18 @@ bool frmFinal::Save_Orders(const ChartToWrite &chart)
             if (on && charged.contains(QLatin1String(dept)))
                 departmentCharging(QLatin1String(dept), chart, Trim(strValidUserID));
         if (laboratory)
-            form = Save_LabRequestForm(requestDate);
+            form = Save_LabRequestForm(requestDate, labReference);
         send.commit();
+        if (labCharged) {
+            strLabRequestNum = labRequest;
+            strLabReferenceNum = labReference;
+            strLabChargedIDNum = chart.idNum();
+        }
     } catch (const ChangedMeanwhile &change) {
         // The orders stay in the list; the request lists, reloaded by the caller, show the pending one.
-        strLabRequestNum = oldRequestNum;
-        strLabReferenceNum = oldReferenceNum;
         tellChangedMeanwhile(change);
         return false;
     } catch (const Error &e) {
-        strLabRequestNum = oldRequestNum;
-        strLabReferenceNum = oldReferenceNum;
         MsgBox(QStringLiteral("Error While Saving Request  ") + e.description()
                + QStringLiteral("\r\nNothing was sent; the requests stay in the list."));
         return false;
@@ -225,7 +230,7 @@ bool frmFinal::Save_Orders(const ChartToWrite &chart)
     // the nurse sends them again. Its lines are saved, so it can be shown again at once.
     while (form) {
         try {
-            Print_LabRequest(strValidUserID, form->section, form->stat);
+            Print_LabRequest(strValidUserID, form->section, form->stat, form->reference);
             form.reset();
         } catch (const Error &e) {
             if (MsgBox(QStringLiteral("The request(s) were sent; do not send them again.\r\n"
@@ -239,16 +244,17 @@ bool frmFinal::Save_Orders(const ChartToWrite &chart)
     return true;
 }
 
-std::optional<frmFinal::LabFormLines> frmFinal::Save_LabRequestForm(const QString &RequestDate)
+std::optional<frmFinal::LabFormLines> frmFinal::Save_LabRequestForm(const QString &RequestDate, const QString &ReferenceNum)
 {
     setTransplantDialysisTexts(strTransplantID, strDialysisID);
-    db::Recordset rows = labStatRequests(Trim(loadedChart().idNum), Trim(strValidUserID), Trim(strLabReferenceNum));
+    db::Recordset rows = labStatRequests(Trim(loadedChart().idNum), Trim(strValidUserID), Trim(ReferenceNum));
     if (rows.eof())
         return std::nullopt;
     cleanUpLabRequestForm(strValidUserID);
     const QString account = Trim(objChartFinder->PatientMaster().Account().AccountNumber);
     const auto field = [&rows](const char *name) { return textOf(rows.value(QLatin1String(name))); };
     LabFormLines form;
+    form.reference = ReferenceNum;
     for (; !rows.eof(); rows.moveNext()) {
         // A Null column reads as empty: one odd line must not stop the whole send.
         LabRequestFormEntry line;
@@ -272,10 +278,10 @@ std::optional<frmFinal::LabFormLines> frmFinal::Save_LabRequestForm(const QStrin
 
 // The form says STAT when one of its lines is: a routine form never prints "STAT" because the last
 // request-details dialog was confirmed with it.
-void frmFinal::Print_LabRequest(const QString &UserID, const QString &Section, bool Stat)
+void frmFinal::Print_LabRequest(const QString &UserID, const QString &Section, bool Stat, const QString &ReferenceNum)
 {
     showLabRequestForm(*this, QStringLiteral("LabRequestForm.RPT"), QStringLiteral("LABORATORY REQUEST FORM"),
-                       {strLabReferenceNum, Stat, strReqDoctorName, UserID, Section});
+                       {ReferenceNum, Stat, strReqDoctorName, UserID, Section});
 }
 
 bool frmFinal::Check_LabOrderExists(const QString &ExamCode) const

@@ -1,5 +1,6 @@
 #include "requests/flow/frmPrintRequestForm.h"
 
+#include "mainwindow/ChartState.h"
 #include "mainwindow/frmFinal.h"
 #include "platform/compat/Convert.h"
 #include "platform/forms/Twips.h"
@@ -62,9 +63,12 @@ void frmPrintRequestForm::cmdOption_Click(int Index)
     Unload();
 }
 
+// The slip of the last send that charged the laboratory, when it was this patient's: another patient's
+// slip is never printed on this one's form.
 void frmPrintRequestForm::Print_LabRequestForm()
 {
-    reprintLabRequestForm(frmFinal::instance().loaded(), Trim(strLabReferenceNum), QStringLiteral("LabRequestForm.RPT"));
+    reprintLabRequestForm(frmFinal::instance().loaded(), Trim(lastLabReferenceNumOf(loadedChart().idNum)),
+                          QStringLiteral("LabRequestForm.RPT"));
 }
 
 } // namespace caretide

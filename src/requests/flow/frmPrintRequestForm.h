@@ -8,7 +8,8 @@
 namespace caretide {
 
 // "Printing of Request Form": sends the laboratory request form of the last send that charged the
-// laboratory to the printer, and sends it again when the nurse says it did not print.
+// laboratory, for the patient of the main window, to the printer, and sends it again when the nurse says
+// it did not print.
 class frmPrintRequestForm : public forms::FormOf<frmPrintRequestForm> {
 public:
     frmPrintRequestForm() : FormOf("frmPrintRequestForm") {}

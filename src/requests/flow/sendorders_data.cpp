@@ -10,6 +10,7 @@ namespace caretide {
 
 QString strLabRequestNum;
 QString strLabReferenceNum;
+QString strLabChargedIDNum;
 
 namespace {
 
@@ -124,10 +125,16 @@ bool Is_NursingCashBasis(const QString &IDNum)
     return !okey.isNull() && !okey.toBool();
 }
 
+QString lastLabReferenceNumOf(const QString &IDNum)
+{
+    return !Trim(IDNum).isEmpty() && Trim(IDNum) == Trim(strLabChargedIDNum) ? strLabReferenceNum : QString();
+}
+
 namespace {
 const ProgramStateReset labRequestNumbersReset([] {
     strLabRequestNum.clear();
     strLabReferenceNum.clear();
+    strLabChargedIDNum.clear();
 });
 } // namespace
 

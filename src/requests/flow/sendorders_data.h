@@ -9,10 +9,14 @@ namespace caretide {
 
 class ChartToWrite;
 
-// The laboratory request and reference numbers of the last laboratory direct charging of this run; the
-// reference is the charge slip the laboratory request form shows, and its reprint reads it too.
+// The laboratory request and reference numbers of the last send of this run that charged the laboratory,
+// and the admission that send was for. A send's own form shows only the slip that send charged (none when
+// it charged nothing); the form's reprint shows this one on that patient's chart alone.
 extern QString strLabRequestNum;
 extern QString strLabReferenceNum;
+extern QString strLabChargedIDNum;
+// The reference number of the last laboratory charging when it was the admission's; "" otherwise.
+QString lastLabReferenceNumOf(const QString &IDNum);
 
 // The statements of sending the orders and of the laboratory request form, each on the shared connection
 // with its values bound. Errors reach the caller.

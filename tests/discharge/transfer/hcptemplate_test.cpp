@@ -218,5 +218,22 @@ TEST_F(HCPTemplates, ARefusedValidationAndAGridClickKeepWhatWasTyped)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// What the nurse was entering when the window closed went with it: the next opening shows a chosen
+// template without asking to drop changes.
+TEST_F(HCPTemplates, AnEntryLeftAtClosingIsNotAskedAboutAtTheNextOpening)
+{
+    frmHCPTemplate &window = open();
+    const int row = rowOf(window, QStringLiteral("PNEUMONIA"));
+    test::clickCell(*window.MSHFlexBuild, row, 2);
+    test::click(window, QStringLiteral("btnEdit"));
+    test::click(window, QStringLiteral("btnExit"));
+    ASSERT_FALSE(window.isLoaded());
+
+    open();
+    test::clickCell(*window.MSHFlexBuild, row, 2);
+    EXPECT_TRUE(messages.shown().empty()) << messages.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(window.txtHCP[0]->Text(), QStringLiteral("PNEUMONIA"));
+}
+
 } // namespace
 } // namespace caretide

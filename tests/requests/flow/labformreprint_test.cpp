@@ -160,18 +160,21 @@ TEST_F(LabFormReprint, ThePrintingWindowShowsTheFormAgainOnlyOnReprint)
     chargedSlip(QStringLiteral("LB0007"), {{"L001", "N", "HEMA"}});
     struct Case {
         const char *reference;
+        const char *chargedFor; // the admission of the send that charged it
         const char *button;
         int shown;
     };
     const Case cases[] = {
-        {" LB0007 ", "cmdOption(0)", 0}, // OK: nothing more
-        {" LB0007 ", "cmdOption(1)", 1}, // REPRINT: the form in the viewer
-        {"", "cmdOption(1)", 0},         // no send charged the laboratory yet: nothing to show
+        {" LB0007 ", "260004", "cmdOption(0)", 0}, // OK: nothing more
+        {" LB0007 ", "260004", "cmdOption(1)", 1}, // REPRINT: the form in the viewer
+        {"", "", "cmdOption(1)", 0},               // no send charged the laboratory yet: nothing to show
+        {" LB0007 ", "260002", "cmdOption(1)", 0}, // the last charging was another admission's: not read here
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.button + std::string(c.reference));
+        SCOPED_TRACE(c.button + std::string(c.reference) + c.chargedFor);
         shown = 0;
         strLabReferenceNum = QLatin1String(c.reference);
+        strLabChargedIDNum = QLatin1String(c.chargedFor);
         frmPrintRequestForm &window = frmPrintRequestForm::instance();
         window.Load();
         if (c.shown)

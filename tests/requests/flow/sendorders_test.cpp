@@ -422,6 +422,46 @@ TEST_F(SendOrders, TheLaboratoryChargingBillsOnlyTheRequestSentUnderItsOwnNumber
     EXPECT_EQ(strLabReferenceNum, slip) << "the form shows the slip";
 }
 
+// A send's laboratory request form names only the slip that send charged: once the laboratory is no
+// longer charged at once, the same chart's next send and another patient's send print no slip and look
+// their requests up by none, where both printed the first patient's slip.
+TEST_F(SendOrders, AFormNamesOnlyTheSlipItsOwnSendCharged)
+{
+    const auto formLines = [this] {
+        return scalar("SELECT GROUP_CONCAT(ExamID || ':' || RequestNum, ',') FROM LABORATORY..tbLabRequestForm WHERE UserID = '1001'");
+    };
+    const auto lastRequest = [this](const char *idNum, const char *exam) {
+        return scalar("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ItemID = ?",
+                      {QLatin1String(idNum), QLatin1String(exam)});
+    };
+    setting("IsLBDirectCharging", true);
+    put({order("LB", "L001")});
+    send();
+    ASSERT_TRUE(form.shown) << messages.prompts().join(u'|').toStdString();
+    const QString slip = form.values[9];
+    ASSERT_TRUE(slip.startsWith(QStringLiteral("LB"))) << slip.toStdString();
+    EXPECT_TRUE(form.text.contains(QStringLiteral("Reference #: ") + slip)) << form.text.toStdString();
+
+    setting("IsLBDirectCharging", false);
+    struct Send {
+        const char *name, *idNum, *exam;
+    };
+    for (const Send &s : {Send{"the same chart", "260004", "L002"}, Send{"another patient", "260002", "L003"}}) {
+        SCOPED_TRACE(s.name);
+        if (loadedChart().idNum != QLatin1String(s.idNum))
+            chooseAnotherPatient(QLatin1String(s.idNum));
+        ASSERT_EQ(loadedChart().idNum, QLatin1String(s.idNum));
+        put({order("LB", s.exam)});
+        send();
+        ASSERT_TRUE(form.shown) << messages.prompts().join(u'|').toStdString();
+        EXPECT_EQ(form.values[3], QLatin1String(s.idNum));
+        EXPECT_EQ(form.values[9], QString());
+        EXPECT_TRUE(form.text.contains(QStringLiteral("Reference #:"))) << form.text.toStdString();
+        EXPECT_FALSE(form.text.contains(slip)) << form.text.toStdString();
+        EXPECT_EQ(formLines(), QLatin1String(s.exam) + u':' + lastRequest(s.idNum, s.exam));
+    }
+}
+
 // A request its department charged when it was sent leaves the bill when it is cancelled: its own line
 // gets its cancellation under the same slip, and the rest of a laboratory slip stays billed.
 TEST_F(SendOrders, ACancelledChargedRequestLeavesTheBill)
