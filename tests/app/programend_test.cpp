@@ -4,6 +4,7 @@
 // station holds, or making the demo hospital at its first start; and the database tool making the demo.
 // The process must exit on its own, with the status the road gives, say why, and leave nothing of the
 // transaction or of the demo written; from a lock wait or the demo's making, within seconds.
+#include "hospitaldb/HospitalDatabase.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ModalSeam.h"
 #include "start/RunProgram.h"
@@ -252,6 +253,39 @@ TEST_P(ProgramEnd, ExitsCleanlyAndWritesNothingHalf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ProgramEnd, ::testing::ValuesIn(Cases), [](const auto &info) { return std::string(info.param.name); });
+
+// A build killed outright (SIGKILL: nothing of it runs any more) leaves its unfinished folder beside the
+// target; the next build into that target removes it, and whatever else builds that no longer run left
+// there (one of an earlier Caretide, named without its process), but never the folder of a build still
+// under way (one named after a process that runs: this one).
+TEST(KilledBuild, TheNextBuildIntoItsTargetRemovesWhatItLeft)
+{
+    QTemporaryDir home;
+    const QDir parent(home.path());
+    const QString target = parent.filePath(QStringLiteral("hospital-demo"));
+    QProcess tool;
+    tool.start(QStringLiteral(CARETIDE_BIN_DIR "/caretide-hospitaldb"), {QStringLiteral("create"), QStringLiteral("demo"), target});
+    const auto beside = [&] { return parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };
+    for (int i = 0; i < 600 && beside().isEmpty(); ++i)
+        QThread::msleep(100);
+    QThread::msleep(300); // well into the making
+    ::kill(static_cast<pid_t>(tool.processId()), SIGKILL);
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    const QStringList left = beside();
+    ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString() << tool.readAllStandardError().toStdString();
+    EXPECT_TRUE(left.front().startsWith(QStringLiteral(".hospital-demo.building-"))) << left.front().toStdString();
+
+    const QString underWay = QStringLiteral(".hospital-demo.building-%1-0badcafe").arg(QCoreApplication::applicationPid());
+    const QString earlier = QStringLiteral(".hospital-demo.building-1a2b3c4d.gone");
+    for (const QString &name : {underWay, earlier}) {
+        ASSERT_TRUE(parent.mkpath(name));
+        QFile(parent.filePath(name + QStringLiteral("/STATION.db"))).open(QIODevice::WriteOnly);
+    }
+    hospitaldb::create(target, hospitaldb::Scale::Test);
+    EXPECT_EQ(beside(), QStringList({underWay, QStringLiteral("hospital-demo")}));
+    EXPECT_EQ(hospitaldb::inspect(target).scale, QStringLiteral("test"));
+}
+
 
 } // namespace
 } // namespace caretide
