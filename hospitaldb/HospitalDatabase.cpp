@@ -53,7 +53,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <signal.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace caretide::hospitaldb {
 
@@ -193,6 +195,45 @@ bool swapIntoPlace(const QString &building, const QString &target)
 
 std::function<void(const QString &)> replaceWatcher;
 
+// The unfinished folder of a build into `target`, hidden beside it. It names the process that builds it
+// from the moment it is made, so a later build can always tell whether the build that left it still runs
+// (a lock taken after the folder is made would leave a moment in which a running build's folder looks
+// abandoned).
+QString buildingFolder(const QFileInfo &target, const QString &unique)
+{
+    return QDir(target.absolutePath())
+        .filePath(QStringLiteral(".%1.building-%2-%3").arg(target.fileName(), QString::number(::getpid()), unique));
+}
+
+// Whether the build that made an unfinished folder of this name has ended: its process is gone (a kill,
+// a power cut). A process of that number that runs, even another program that took the number since,
+// keeps the folder until a later build. A name without a process (an earlier Caretide's) is judged by
+// its use: nothing has its databases open.
+bool buildEnded(const QString &folder, const QString &suffix)
+{
+    static const QRegularExpression withProcess(QStringLiteral("^(\\d+)-[0-9a-f]+(\\.gone|\\.old)?$"));
+    static const QRegularExpression withoutProcess(QStringLiteral("^[0-9a-f]{8}(\\.gone|\\.old)?$"));
+    const QRegularExpressionMatch match = withProcess.match(suffix);
+    if (match.hasMatch()) {
+        const pid_t process = static_cast<pid_t>(match.captured(1).toLongLong());
+        return process > 0 && ::kill(process, 0) != 0 && errno == ESRCH;
+    }
+    return withoutProcess.match(suffix).hasMatch() && db::FolderLock(folder, db::FolderLock::Mode::Exclusive).held();
+}
+
+// Removes what builds into `target` that no longer run left beside it: their unfinished folders, also
+// those a stop or a swap had renamed (".gone", ".old"). A build still under way keeps its folder.
+void removeEndedBuilds(const QFileInfo &target)
+{
+    const QString prefix = QStringLiteral(".%1.building-").arg(target.fileName());
+    const QDir parent(target.absolutePath());
+    for (const QString &name : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString folder = parent.filePath(name);
+        if (name.startsWith(prefix) && buildEnded(folder, name.mid(prefix.size())))
+            QDir(folder).removeRecursively();
+    }
+}
+
 // The database holds the users' passwords in a form that can be turned back (the hospital's scrambled
 // form) and the patients' records: only the user who made it may open its folder and files. SQLite gives
 // the journal files it makes later the mode of their database file.
@@ -318,8 +359,9 @@ void create(const QString &folder, const HospitalPlan &plan)
     if (!QDir().mkpath(parent))
         throw cannotCreate(parent, QStringLiteral("the folder can't be created"));
 
-    const QString unique = QUuid::createUuid().toString(QUuid::Id128).left(8);
-    const QString building = QDir(parent).filePath(QStringLiteral(".%1.building-%2").arg(target.fileName(), unique));
+    // What an earlier build into it left, killed before it could clean up, goes first.
+    removeEndedBuilds(target);
+    const QString building = buildingFolder(target, QUuid::createUuid().toString(QUuid::Id128).left(8));
     if (!QDir().mkpath(building))
         throw cannotCreate(building, QStringLiteral("the folder can't be created"));
     keepToOwner(building); // before any file is made in it

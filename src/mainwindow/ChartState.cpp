@@ -93,13 +93,30 @@ void setLoadedChart(const LoadedChart &chart)
     openLoadedChart();
 }
 
-std::optional<ChartToWrite> chartToWrite(forms::Form &window)
+namespace {
+
+// Whether a chart is open; with none, the nurse is told so.
+bool chartOpenElseTell()
 {
-    if (!chartOpen) {
+    if (!chartOpen)
         MsgBox(QStringLiteral("No patient's chart is open. Choose the patient in the Patient List first."),
                vbInformation, QStringLiteral("Notification!"));
+    return chartOpen;
+}
+
+} // namespace
+
+std::optional<LoadedChart> chartToPrint()
+{
+    if (!chartOpenElseTell())
         return std::nullopt;
-    }
+    return theLoadedChart;
+}
+
+std::optional<ChartToWrite> chartToWrite(forms::Form &window)
+{
+    if (!chartOpenElseTell())
+        return std::nullopt;
     if (openedForAnEarlierChart(window)) {
         MsgBox(QStringLiteral("The chart in the main window was closed or changed while this window was open. "
                               "Nothing was saved: close this window and open it again from the patient's chart."),

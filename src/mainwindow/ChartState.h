@@ -45,6 +45,12 @@ class ChartToWrite;
 // are emptied at every chart and so always belong to the open one.
 std::optional<ChartToWrite> chartToWrite(forms::Form &window);
 
+// The door of a paper about the open chart's patient (the requests processed for the chart, its posted
+// medicines and supplies), wherever the paper is chosen, the patient list included: it answers the open
+// chart, or tells the nurse that no chart is open and answers none, so that no paper prints with blank
+// patient lines.
+std::optional<LoadedChart> chartToPrint();
+
 // The open chart as the door handed it to a write. Only the door makes one, and every writer for the
 // patient (the guarded writes, the admission's lock, each data module's save and send) takes it instead of
 // an admission number: a write that did not pass the door does not compile. The writer takes the

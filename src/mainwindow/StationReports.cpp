@@ -33,12 +33,6 @@ QString reportPath(const char *file)
     return programFolder() + QLatin1String(file);
 }
 
-// The open chart's admission number.
-QString chartAdmission()
-{
-    return loadedChart().idNum;
-}
-
 // Asks for the period; false when the nurse closed the dialog. An empty caption keeps the dialog's own.
 bool askDates(const QString &caption)
 {
@@ -129,17 +123,24 @@ void Run_StationReport(int reportType, ReportPlace place)
         break;
     case 4:
     case 5: {
-        QVariantList values{chartAdmission()};
+        const auto chart = chartToPrint();
+        if (!chart)
+            return;
+        QVariantList values{chart->idNum};
         if (!label)
             values << HospitalInfo.IsShowAmount;
         Open_Report(reportPath(reportType == 4 ? "\\Reports\\Posted Medicines.RPT" : "\\Reports\\Posted Supplies.RPT"), values);
         show(QString());
         break;
     }
-    case 6:
-        Open_Report(reportPath("\\Reports\\List_Of_Proccess_Request_New.rpt"), {chartAdmission(), strStationID});
+    case 6: {
+        const auto chart = chartToPrint();
+        if (!chart)
+            return;
+        Open_Report(reportPath("\\Reports\\List_Of_Proccess_Request_New.rpt"), {chart->idNum, strStationID});
         show(QStringLiteral("List of Processed Request"));
         break;
+    }
     case 7:
         Open_Report(reportPath("\\Reports\\PatientDischargeNoticeStatus.RPT"), {strStationID});
         show(QStringLiteral("Patient Discharge Notice Status"));

@@ -4,6 +4,9 @@
 // station holds, or making the demo hospital at its first start; and the database tool making the demo.
 // The process must exit on its own, with the status the road gives, say why, and leave nothing of the
 // transaction or of the demo written; from a lock wait or the demo's making, within seconds.
+#include "hospitaldb/HospitalDatabase.h"
+#include "platform/Error.h"
+#include "platform/ProgramEnd.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ModalSeam.h"
 #include "start/RunProgram.h"
@@ -37,6 +40,8 @@ const char ChildVariable[] = "CARETIDE_PROGRAM_END_CHILD";
 const char ExitVariable[] = "CARETIDE_PROGRAM_END_EXIT";
 // Set for the child that, once the parent holds a write lock, saves and waits for it.
 const char LockWaitVariable[] = "CARETIDE_PROGRAM_END_LOCK_WAIT";
+// The file of the child whose work a stop's clean-up takes away.
+const char LostFileVariable[] = "CARETIDE_PROGRAM_END_LOST_FILE";
 
 // The child: the program signed on to the database the parent names, its sign-on and splash driven, every
 // other window running its own event loop as in the program. Once the patient list shows, it begins a
@@ -79,6 +84,34 @@ TEST(ProgramEndChild, SignedOnInATransaction)
     });
     runProgram(*qApp);
     ADD_FAILURE() << "the program returned instead of being ended";
+}
+
+// The child: a tool's work, cut short by a stop, whose clean-up runs on the thread that ends the program.
+// The clean-up takes the work's file away first and then takes its time, as the removal of a large
+// half-made folder does; the work meanwhile finds its file gone and fails, and would say so and exit
+// with its own status, were it not made to wait for the end the other thread is bringing.
+TEST(ProgramEndChild, WorkThatLosesItsFile)
+{
+    if (qEnvironmentVariableIsEmpty(LostFileVariable))
+        GTEST_SKIP() << "runs only as the child of ProgramEnd";
+    const QString file = qEnvironmentVariable(LostFileVariable);
+    endOnOutsideRequests({}, RequestedStop::LeavesUnfinished);
+    int status = 0;
+    try {
+        const StoppableWork work([file] {
+            QFile::remove(file);
+            QThread::sleep(2);
+        });
+        QTextStream(stdout) << "working" << Qt::endl;
+        while (QFile::exists(file))
+            QThread::msleep(5);
+        throw Error(75, QStringLiteral("The work's file is gone."));
+    } catch (const Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
+        status = 1;
+    }
+    programEndedNormally();
+    std::exit(status);
 }
 
 enum class Road { Terminate, Interrupt, HangUp, DisplayLost, LibraryExit };
@@ -252,6 +285,65 @@ TEST_P(ProgramEnd, ExitsCleanlyAndWritesNothingHalf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ProgramEnd, ::testing::ValuesIn(Cases), [](const auto &info) { return std::string(info.param.name); });
+
+// A stop while a thread's work loses its files to the clean-up the stopping thread runs: the tool ends
+// as the stop says (143 for SIGTERM), and tells nothing but why it ends; the work's failure is no error
+// of its own.
+TEST(ProgramEndWhileWorkFails, EndsAsTheStopSaysAndTellsNoErrorOfTheWork)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("work"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(LostFileVariable), file);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramEndChild.WorkThatLosesItsFile")});
+    const QByteArray said = readUntil(child, "working");
+    ASSERT_TRUE(said.contains("working")) << said.toStdString() << child.readAllStandardError().toStdString();
+    ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
+    const bool ended = child.waitForFinished(20000);
+    if (!ended)
+        child.kill();
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    ASSERT_TRUE(ended) << "still running";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(child.exitCode(), 128 + SIGTERM) << errors.toStdString();
+    EXPECT_EQ(errors.trimmed(), QStringLiteral("Caretide ends: it was asked to stop (SIGTERM). What was not saved is not written."));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// A build killed outright (SIGKILL: nothing of it runs any more) leaves its unfinished folder beside the
+// target; the next build into that target removes it, and whatever else builds that no longer run left
+// there (one of an earlier Caretide, named without its process), but never the folder of a build still
+// under way (one named after a process that runs: this one).
+TEST(KilledBuild, TheNextBuildIntoItsTargetRemovesWhatItLeft)
+{
+    QTemporaryDir home;
+    const QDir parent(home.path());
+    const QString target = parent.filePath(QStringLiteral("hospital-demo"));
+    QProcess tool;
+    tool.start(QStringLiteral(CARETIDE_BIN_DIR "/caretide-hospitaldb"), {QStringLiteral("create"), QStringLiteral("demo"), target});
+    const auto beside = [&] { return parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };
+    for (int i = 0; i < 600 && beside().isEmpty(); ++i)
+        QThread::msleep(100);
+    QThread::msleep(300); // well into the making
+    ::kill(static_cast<pid_t>(tool.processId()), SIGKILL);
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    const QStringList left = beside();
+    ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString() << tool.readAllStandardError().toStdString();
+    EXPECT_TRUE(left.front().startsWith(QStringLiteral(".hospital-demo.building-"))) << left.front().toStdString();
+
+    const QString underWay = QStringLiteral(".hospital-demo.building-%1-0badcafe").arg(QCoreApplication::applicationPid());
+    const QString earlier = QStringLiteral(".hospital-demo.building-1a2b3c4d.gone");
+    for (const QString &name : {underWay, earlier}) {
+        ASSERT_TRUE(parent.mkpath(name));
+        QFile(parent.filePath(name + QStringLiteral("/STATION.db"))).open(QIODevice::WriteOnly);
+    }
+    hospitaldb::create(target, hospitaldb::Scale::Test);
+    EXPECT_EQ(beside(), QStringList({underWay, QStringLiteral("hospital-demo")}));
+    EXPECT_EQ(hospitaldb::inspect(target).scale, QStringLiteral("test"));
+}
 
 } // namespace
 } // namespace caretide

@@ -381,6 +381,7 @@ TEST_F(CashAssessment, SavesEachLinesAnswerListsItAndRevokesIt)
     EXPECT_EQ(seen.values[0], QStringLiteral("NS1001"));
     EXPECT_EQ(seen.values[15], QStringLiteral("ORIGINAL COPY"));
     EXPECT_EQ(seen.values[16], QString()) << "a cash slip prints no remarks";
+    EXPECT_EQ(seen.printed.indexOf(QStringLiteral("Remarks")), -1) << "nor their caption: " << seen.printed.toStdString();
     EXPECT_NE(seen.printed.indexOf(QStringLiteral("IV INSERTION")), -1) << seen.printed.toStdString();
     EXPECT_NE(seen.printed.indexOf(QStringLiteral("310")), -1);
 }

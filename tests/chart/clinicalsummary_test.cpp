@@ -365,6 +365,40 @@ TEST_F(ClinicalSummaryPrint, PrintsTheReadingsAsWords)
     EXPECT_FALSE(text.contains(u'\\')) << text.toStdString();
 }
 
+// The paper prints under each caption what it names, or leaves the caption out: a confinement still
+// running names no discharge; the final diagnosis is the one written for it, "none" until it is, and
+// never the admitting one; an earlier confinement without a history names no diagnosis or complaint.
+TEST_F(ClinicalSummaryPrint, EachCaptionPrintsWhatItNamesOrIsLeftOut)
+{
+    struct Case {
+        const char *name;
+        int row; // of the confinement list
+        const char *finalDiagnosis; // written for 260001 before the paper is printed
+        std::vector<const char *> shown, notShown;
+    };
+    const Case cases[] = {
+        {"confined, no final diagnosis yet", 1, nullptr,
+         {"Admitted: 01/05/2026 09:30 AM", "Admitting Diagnosis: ACUTE MYOCARDIAL INFARCTION", "Final Diagnosis: none"},
+         {"Discharged", "Final Diagnosis: ACUTE"}},
+        {"confined, its final diagnosis written", 1, "NSTEMI, KILLIP I",
+         {"Admitting Diagnosis: ACUTE MYOCARDIAL INFARCTION", "Final Diagnosis: NSTEMI, KILLIP I"}, {"Discharged"}},
+        {"an earlier confinement", 2, nullptr, {"Admitted: 10/12/2025 11:30 AM Discharged: 10/17/2025 10:30 AM", "Final Diagnosis: none"},
+         {"Admitting Diagnosis", "Chief Complaints"}},
+    };
+    openSummary(QStringLiteral("260001"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET FinalDiagnosis = ? WHERE IDNum = '260001'"),
+                                {c.finalDiagnosis ? QVariant(QString::fromLatin1(c.finalDiagnosis)) : QVariant()});
+        test::clickCell(*main.mshflexClin, c.row, 1);
+        const QString text = printedBy([&] { test::click(main, QStringLiteral("cmdClinicalPrint")); });
+        for (const char *expected : c.shown)
+            EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+        for (const char *absent : c.notShown)
+            EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent << "\n" << text.toStdString();
+    }
+}
+
 TEST_F(ClinicalSummaryPrint, TheProfileTabsButtonPrintsTheOpenAdmission)
 {
     services().userRights(QStringLiteral("1001"), QStringLiteral("|11|16")); // the paper prints readings: results

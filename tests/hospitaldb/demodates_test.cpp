@@ -190,7 +190,9 @@ TEST(DemoDates, OnlyDatesMoveAndNothingTurnsIntoNull)
 }
 
 // A nurse plans dates ahead of the clock (the day a discharge order bills up to, a hemodialysis treatment,
-// written as the program writes them): they move with the demo's day and never hold it back. A date that
+// written as the program writes them), and the program computes some (the next reading a vital-signs
+// save puts on the monitoring marker, and the due time of a reading taken before it): they move with the
+// demo's day and never hold it back. A date that
 // tells what has happened and lies ahead of the clock does hold it back, and what the terminal says of the
 // next start holds to the minute: nothing moves a minute before the moment it names, a day moves at it.
 TEST(DemoDates, PlannedDatesNeverHoldTheMoveBackAndTheNextStartNamedHolds)
@@ -213,15 +215,24 @@ TEST(DemoDates, PlannedDatesNeverHoldTheMoveBackAndTheNextStartNamedHolds)
              {hospNum, idNum, now, QStringLiteral("MED2"), QStringLiteral("201"), QStringLiteral("P"), asTyped(at(3, 14)),
               QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("DZ01"), QString(), QString(), QString(), QStringLiteral("0"), QString(),
               QString(), QString(), QStringLiteral("1"), QStringLiteral("I")});
+    // Two readings saved as the vital-signs window saves them, on the profile "every four hours": the
+    // marker's next reading falls due at 4 PM, and the second reading was due then.
+    for (int reading = 0; reading < 2; ++reading) {
+        const QVariantList vitals{QStringLiteral("120/80"), QStringLiteral("37.0"), QStringLiteral("80"), QStringLiteral("18"), QStringLiteral("1001")};
+        cn->call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
+                 QVariantList{idNum, now} + vitals + QVariantList{QStringLiteral("98"), QStringLiteral("Q4"), QStringLiteral("4"), QStringLiteral("1"), QString()});
+        cn->call(QStringLiteral("Station..sp_Update_MarkerForMonitor"),
+                 QVariantList{idNum} + vitals + QVariantList{QStringLiteral("Q4"), QStringLiteral("4"), QStringLiteral("1")});
+    }
     const auto planned = [&] {
-        return QStringList{
-            cn->runScript(QStringLiteral("SELECT CAST(BillUpTo AS TEXT) FROM STATION.TBNURSEDISCHARGENOTICE WHERE IDNum = ?1"), {idNum}).value(0).toString(),
-            cn->runScript(QStringLiteral("SELECT CAST(HemoDate AS TEXT) FROM HEMODIALYSIS.tbHemo_Communication WHERE IDNum = ?1"), {idNum})
-                .value(0)
-                .toString()};
+        const auto latest = [&](const char *sql) { return cn->runScript(QLatin1String(sql), {idNum}).value(0).toString(); };
+        return QStringList{latest("SELECT CAST(BillUpTo AS TEXT) FROM STATION.TBNURSEDISCHARGENOTICE WHERE IDNum = ?1"),
+                           latest("SELECT CAST(HemoDate AS TEXT) FROM HEMODIALYSIS.tbHemo_Communication WHERE IDNum = ?1"),
+                           latest("SELECT CAST(NextDue AS TEXT) FROM STATION.tbNurseMonitorMarker WHERE IDNum = ?1"),
+                           latest("SELECT CAST(MAX(ScheduleTime) AS TEXT) FROM STATION.tbNurseVitalSigns WHERE IDNum = ?1")};
     };
     const auto stored = [](const QDateTime &date) { return date.toString(QLatin1String(DateFormat::Stored)); };
-    ASSERT_EQ(planned(), QStringList({stored(at(2, 0)), stored(at(3, 14))}));
+    ASSERT_EQ(planned(), QStringList({stored(at(2, 0)), stored(at(3, 14)), stored(at(0, 16)), stored(at(0, 16))}));
 
     QStringList said;
     const auto move = [&](const QDateTime &clock) {
@@ -234,7 +245,8 @@ TEST(DemoDates, PlannedDatesNeverHoldTheMoveBackAndTheNextStartNamedHolds)
     EXPECT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
     EXPECT_TRUE(said.join(u'\n').contains(QLatin1String("they move 1 day(s) forward, your own entries with them")))
         << said.join(u'\n').toStdString();
-    EXPECT_EQ(planned(), QStringList({stored(at(3, 0)), stored(at(4, 14))})) << "moved with the demo's day";
+    EXPECT_EQ(planned(), QStringList({stored(at(3, 0)), stored(at(4, 14)), stored(at(1, 16)), stored(at(1, 16))}))
+        << "moved with the demo's day";
 
     // An entry dated more than a day ahead of the clock.
     cn->runScript(QStringLiteral("UPDATE PATIENT_DATA.tbPatient SET BillingDate = ?1 WHERE IDNum = ?2"), {stored(at(2, 14)), idNum});
@@ -244,7 +256,7 @@ TEST(DemoDates, PlannedDatesNeverHoldTheMoveBackAndTheNextStartNamedHolds)
     EXPECT_EQ(move(at(3, 13, 59)), made.addDays(1)) << "a minute before the moment named: " << said.join(u'\n').toStdString();
     EXPECT_EQ(move(at(3, 14)), made.addDays(2)) << "at the moment named: " << said.join(u'\n').toStdString();
     EXPECT_TRUE(said.join(u'\n').contains(named.arg(made.addDays(4).toString(Qt::ISODate)))) << said.join(u'\n').toStdString();
-    EXPECT_EQ(planned(), QStringList({stored(at(4, 0)), stored(at(5, 14))}));
+    EXPECT_EQ(planned(), QStringList({stored(at(4, 0)), stored(at(5, 14)), stored(at(2, 16)), stored(at(2, 16))}));
 }
 
 // Two stations open the demo together: neither moves its dates under the other, and the one that finds

@@ -344,6 +344,35 @@ TEST_F(StationReports, RoomTransfersOfThePatientChosenInTheList)
     EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Please select patient from the list.")});
 }
 
+// The papers of the chart's patient (its processed requests, its posted medicines and supplies) chosen
+// while no chart is open, from the patient list as the station starts: refused with a word to the nurse,
+// never printed with blank patient lines.
+TEST_F(StationReports, ThePapersOfTheChartsPatientAreRefusedWithoutAChart)
+{
+    setLoadedChart({});
+    const QString refusal = QStringLiteral("No patient's chart is open. Choose the patient in the Patient List first.");
+    fromMenu(6);
+    Run_StationReport(4, ReportPlace::ChartGrid);
+    Run_StationReport(5, ReportPlace::ChartLabel);
+    EXPECT_EQ(messages.prompts(), QStringList(3, refusal));
+    EXPECT_FALSE(objReport);
+    EXPECT_TRUE(printer.printouts().empty());
+}
+
+// A request whose user is not recorded says so under "By", where an empty cell read as a caption
+// without its value.
+TEST_F(StationReports, ARequestWithoutItsUserSaysNoneUnderBy)
+{
+    db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET UserID = NULL WHERE RequestNum = 'NS00007002'"));
+    QString caption;
+    expectDates(&caption, std::make_pair(QDate(2026, 1, 8), QDate(2026, 1, 10)));
+    expectViewer();
+    fromMenu(3);
+    const QString text = shown.text.simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("FASTING BLOOD SUGAR 1 Processed Santos, Maria Reyes (1001)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SERUM POTASSIUM 1 Pending none"))) << text.toStdString();
+}
+
 TEST_F(StationReports, ForBVNTheMenuOffersTheIncomeExportAndTheGridNever)
 {
     setting("AllowViewLabVerifiedResult", false);

@@ -184,6 +184,7 @@ TEST_F(MainWindowTest, TheStatementOfAccountShowsTheLedgerTheBillAndTheFees)
     struct Case {
         const char *idNum;
         std::vector<const char *> shown;
+        std::vector<const char *> notShown = {"Discharged"}; // both still confined: no caption without its date
     };
     const Case cases[] = {
         {"260001",
@@ -214,6 +215,8 @@ TEST_F(MainWindowTest, TheStatementOfAccountShowsTheLedgerTheBillAndTheFees)
         EXPECT_EQ(caption, QStringLiteral("Statement Of Accounts"));
         for (const char *expected : c.shown)
             EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+        for (const char *absent : c.notShown)
+            EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent << "\n" << text.toStdString();
         EXPECT_EQ(text.contains(QLatin1String("PERSONAL")), QLatin1String(c.idNum) == u"260001");
     }
 }

@@ -61,13 +61,25 @@ protected:
 
 TEST_F(StartUp, SignOnRefusesAWrongPairAndLetsTheUserRetry)
 {
+    // Another department's pharmacist, made without a password: none is stored, so an empty one is no
+    // way in either.
+    hospitaldb::EmployeeRow pharmacist;
+    pharmacist.id = QStringLiteral("PH901");
+    pharmacist.lastName = QStringLiteral("Mercado");
+    pharmacist.firstName = QStringLiteral("Divina");
+    pharmacist.position = QStringLiteral("Pharmacist");
+    pharmacist.station = QStringLiteral("MED2");
+    db.build().employee(pharmacist);
     int attempts = 0;
     drivers.on(QStringLiteral("frmSignOn"), [&](forms::Form &f) {
         auto &dialog = static_cast<WardLogon::frmSignOn &>(f);
-        const QStringList ids = {QString(), QStringLiteral("1001"), QStringLiteral("9999")};
-        for (const QString &id : ids) {
+        const std::pair<QString, QString> refused[] = {{QString(), QStringLiteral("wrong")},
+                                                       {QStringLiteral("1001"), QStringLiteral("wrong")},
+                                                       {QStringLiteral("9999"), QStringLiteral("wrong")},
+                                                       {QStringLiteral("PH901"), QString()}};
+        for (const auto &[id, password] : refused) {
             dialog.txtUserID->setText(id);
-            dialog.txtPassword->setText(QStringLiteral("wrong"));
+            dialog.txtPassword->setText(password);
             test::click(f, QStringLiteral("cmdOK"));
             ++attempts;
             ASSERT_TRUE(f.isLoaded()) << "a refused sign-on keeps the dialog open";
@@ -80,10 +92,11 @@ TEST_F(StartUp, SignOnRefusesAWrongPairAndLetsTheUserRetry)
     WardLogon::SignOn signOn;
     signOn.PasswordDeptCode = QStringLiteral("23");
     signOn.ShowMain();
-    EXPECT_EQ(attempts, 3);
-    ASSERT_EQ(messages.shown().size(), 3u);
+    EXPECT_EQ(attempts, 4);
+    ASSERT_EQ(messages.shown().size(), 4u);
     EXPECT_EQ(messages.shown()[0].prompt, QStringLiteral("Please enter your user ID."));
     EXPECT_EQ(messages.shown()[1].prompt, messages.shown()[2].prompt); // a wrong password and an unknown user read alike
+    EXPECT_EQ(messages.shown()[3].prompt, messages.shown()[1].prompt);
     EXPECT_TRUE(signOn.Connected());
     EXPECT_EQ(signOn.EmployeeCode, QStringLiteral("1001"));
     EXPECT_EQ(signOn.Station, QStringLiteral("MED2"));

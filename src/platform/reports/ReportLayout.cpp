@@ -305,14 +305,19 @@ private:
             }
             if (!l.texts.empty()) {
                 std::vector<std::pair<QString, const TextCell *>> cells;
+                bool captioned = false;
                 for (const TextCell &c : l.texts) {
                     cells.emplace_back(evaluate(c.text, context, section, data, row), &c);
+                    captioned = captioned || c.text.hasCaptions();
                     if (continued && !cells.back().first.trimmed().isEmpty()) {
                         cells.back().first += QStringLiteral(" (continued)");
                         continued = false;
                     }
                 }
-                textLines(block, cells);
+                // A line of captions none of whose values holds anything is left out whole, not left blank.
+                const bool leftOut = captioned && std::all_of(cells.begin(), cells.end(), [](const auto &c) { return c.first.isEmpty(); });
+                if (!leftOut)
+                    textLines(block, cells);
             }
             if (l.total && totals)
                 block.push_back(totalLine(*l.total, section.body(), totals->accumulators[i], context, section, data, row));
@@ -438,7 +443,7 @@ private:
         for (size_t c = 0; c < body.columns.size(); ++c) {
             const Column &column = body.columns[c];
             const QVariant &value = row.at(fields[c]);
-            const QString text = valueText(value, column.format, m_context.staff);
+            const QString text = orWhenEmpty(valueText(value, column.format, m_context.staff), column.whenEmpty);
             const double width = textRoom(body, c);
             const QString place = QStringLiteral("column %1 (line %2)").arg(column.field).arg(column.line);
             cells.push_back(column.grow ? wrap(text, style, width) : QStringList{cut(text, style, width, place)});

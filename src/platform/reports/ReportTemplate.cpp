@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <tuple>
 
 namespace caretide::reports {
 
@@ -16,6 +18,11 @@ bool TextTemplate::refersToPages() const
         if (p.kind == TextPiece::Kind::Special && (p.text == QLatin1String("Page") || p.text == QLatin1String("Pages")))
             return true;
     return false;
+}
+
+bool TextTemplate::hasCaptions() const
+{
+    return std::any_of(pieces.begin(), pieces.end(), [](const TextPiece &p) { return p.caption; });
 }
 
 int Body::parameterIndex(const QString &name) const
@@ -49,6 +56,43 @@ const Subreport *ReportTemplate::subreport(const QString &name) const
 }
 
 namespace {
+
+// A value's form as a template writes it, "format|what it reads when empty": the two apart.
+std::pair<QString, QString> valueForm(const QString &written)
+{
+    const qsizetype bar = written.indexOf(u'|');
+    if (bar < 0)
+        return {written, QString()};
+    return {written.left(bar), written.mid(bar + 1)};
+}
+
+// Splits the captions off the literals: the words ending in a colon right before a reference, from the
+// value before them or from the last run of two blanks, which goes with the caption.
+void markCaptions(TextTemplate &t)
+{
+    static const QRegularExpression twoBlanks(QStringLiteral("\\s{2,}"));
+    static const QRegularExpression captionWords(QStringLiteral("\\p{L}[^{}]*:\\s*$"));
+    for (size_t i = 0; i + 1 < t.pieces.size(); ++i) {
+        TextPiece &literal = t.pieces[i];
+        if (literal.kind != TextPiece::Kind::Literal || t.pieces[i + 1].kind == TextPiece::Kind::Literal)
+            continue;
+        qsizetype start = 0;
+        for (QRegularExpressionMatchIterator runs = twoBlanks.globalMatch(literal.text); runs.hasNext();) {
+            const QRegularExpressionMatch run = runs.next();
+            if (run.capturedEnd() < literal.text.size())
+                start = run.capturedStart();
+        }
+        if (!captionWords.match(literal.text.mid(start)).hasMatch())
+            continue;
+        TextPiece caption{TextPiece::Kind::Literal, literal.text.mid(start), {}, {}, true};
+        if (start == 0) {
+            literal = caption;
+        } else {
+            literal.text.truncate(start);
+            t.pieces.insert(t.pieces.begin() + static_cast<std::ptrdiff_t>(++i), caption);
+        }
+    }
+}
 
 const QStringList specialFields = {QStringLiteral("Company"), QStringLiteral("Address"), QStringLiteral("Title"),
                                    QStringLiteral("PrintDate"), QStringLiteral("User"), QStringLiteral("Page"),
@@ -241,7 +285,7 @@ private:
         QString literal;
         auto flush = [&] {
             if (!literal.isEmpty())
-                t.pieces.push_back({TextPiece::Kind::Literal, literal, {}});
+                t.pieces.push_back({TextPiece::Kind::Literal, literal, {}, {}, false});
             literal.clear();
         };
         for (qsizetype i = 0; i < source.size(); ++i) {
@@ -272,6 +316,7 @@ private:
             } else {
                 piece.kind = TextPiece::Kind::Field;
             }
+            std::tie(reference, piece.whenEmpty) = valueForm(reference);
             const qsizetype colon = reference.indexOf(u':');
             piece.text = (colon < 0 ? reference : reference.left(colon)).trimmed();
             piece.format = colon < 0 ? QString() : reference.mid(colon + 1);
@@ -291,6 +336,7 @@ private:
             t.pieces.push_back(piece);
         }
         flush();
+        markCaptions(t);
         return t;
     }
 
@@ -322,7 +368,8 @@ private:
         const QString source = attribute(negated ? "unless" : "when").trimmed();
         const TextTemplate reference = text(source, line());
         if (reference.pieces.size() != 1 || reference.pieces.front().kind == TextPiece::Kind::Literal ||
-            reference.pieces.front().kind == TextPiece::Kind::Special || !reference.pieces.front().format.isEmpty())
+            reference.pieces.front().kind == TextPiece::Kind::Special || !reference.pieces.front().format.isEmpty() ||
+            !reference.pieces.front().whenEmpty.isEmpty())
             fail(QStringLiteral("\"%1\" must be one field or parameter, such as \"{Remarks}\" or \"{?Remarks}\"")
                      .arg(QLatin1String(negated ? "unless" : "when")));
         return LineCondition{reference.pieces.front(), negated, line()};
@@ -406,7 +453,7 @@ private:
                     fail(QStringLiteral("<column> needs the attribute \"width\""));
                 c.width = length("width");
                 c.align = align(Align::Left);
-                c.format = attribute("format");
+                std::tie(c.format, c.whenEmpty) = valueForm(attribute("format"));
                 c.grow = flag("grow");
                 noChildren();
                 body.columns.push_back(c);

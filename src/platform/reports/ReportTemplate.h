@@ -20,12 +20,20 @@ struct ParameterDef {
 };
 
 // A text of the template with references in braces: {?Parameter}, {Field}, {#Company}; each may carry a
-// format after a colon ({AdmDate:mm/dd/yyyy}).
+// format after a colon ({AdmDate:mm/dd/yyyy}) and, after a bar, what it reads when it holds no value
+// ({FinalDiagnosis|none}).
+//
+// A caption is the literal right before a reference that ends in a colon ("Discharged: "), from the value
+// before it or from a run of two blanks: it prints only with its value. Where the value and what follows
+// it up to the next caption hold nothing, the caption goes with them, so no paper says "Discharged:" of a
+// patient still confined; a reference that reads something when empty keeps its caption.
 struct TextPiece {
     enum class Kind { Literal, Parameter, Field, Special };
     Kind kind = Kind::Literal;
-    QString text;   // the literal text, or the referenced name
-    QString format; // empty: the value's own form
+    QString text;      // the literal text, or the referenced name
+    QString format;    // empty: the value's own form
+    QString whenEmpty; // what the value reads when it holds nothing but blanks
+    bool caption = false; // a literal that captions the value after it
 };
 
 struct TextTemplate {
@@ -34,6 +42,8 @@ struct TextTemplate {
     bool empty() const { return pieces.empty(); }
     // Whether it refers to the page number or count, which are known only once the pages are laid out.
     bool refersToPages() const;
+    // Whether it holds a caption: a text that prints nothing then left out its captions with their values.
+    bool hasCaptions() const;
 };
 
 enum class Align { Left, Center, Right };
@@ -87,6 +97,7 @@ struct Column {
     double width = 0; // points
     Align align = Align::Left;
     QString format;
+    QString whenEmpty; // what a row without a value reads under the heading ("none"); empty: nothing
     bool grow = false; // long values wrap onto more lines instead of being cut
     int line = 0;
 };

@@ -170,42 +170,82 @@ QString groupKey(const QVariant &value)
     return QStringLiteral("t") + serverText(value).toCaseFolded();
 }
 
+QString orWhenEmpty(const QString &text, const QString &whenEmpty)
+{
+    return whenEmpty.isEmpty() || !text.trimmed().isEmpty() ? text : whenEmpty;
+}
+
+namespace {
+
+QString pieceText(const TextPiece &p, const ReportContext &context, const ReportSection &section, const FilledData &data,
+                  const QVariantList *row)
+{
+    switch (p.kind) {
+    case TextPiece::Kind::Literal:
+        return p.text;
+    case TextPiece::Kind::Parameter:
+        return valueText(section.parameterValue(p.text), p.format, context.staff);
+    case TextPiece::Kind::Field: {
+        const int index = data.fieldIndex(p.text);
+        return row && index >= 0 ? valueText(row->at(index), p.format, context.staff) : QString();
+    }
+    case TextPiece::Kind::Special:
+        if (p.text == QLatin1String("Company"))
+            return context.company;
+        if (p.text == QLatin1String("Address"))
+            return context.address;
+        if (p.text == QLatin1String("Title"))
+            return context.title;
+        if (p.text == QLatin1String("PrintDate"))
+            return valueText(context.printDate, p.format.isEmpty() ? DateTimeFormatName : p.format);
+        if (p.text == QLatin1String("User"))
+            return valueText(context.user, EmployeeFormat, context.staff);
+        if (p.text == QLatin1String("Page"))
+            return QString::number(context.page);
+        if (p.text == QLatin1String("Pages"))
+            return QString::number(context.pages);
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
 QString evaluate(const TextTemplate &text, const ReportContext &context, const ReportSection &section,
                  const FilledData &data, const QVariantList *row)
 {
     QString out;
+    // A caption and what follows it up to the next caption are held back until a value among them
+    // holds something: without one, they are left out together.
+    QString captioned;
+    bool captionedValue = false;
+    const auto settle = [&] {
+        if (captionedValue) {
+            if (out.trimmed().isEmpty()) // first on the line: without the blanks that parted it from what went before
+                captioned.remove(0, std::find_if(captioned.begin(), captioned.end(), [](QChar c) { return !c.isSpace(); }) - captioned.begin());
+            out += captioned;
+        }
+        captioned.clear();
+        captionedValue = false;
+    };
+    bool inCaption = false;
     for (const TextPiece &p : text.pieces) {
-        switch (p.kind) {
-        case TextPiece::Kind::Literal:
-            out += p.text;
-            break;
-        case TextPiece::Kind::Parameter:
-            out += valueText(section.parameterValue(p.text), p.format, context.staff);
-            break;
-        case TextPiece::Kind::Field: {
-            const int index = data.fieldIndex(p.text);
-            if (row && index >= 0)
-                out += valueText(row->at(index), p.format, context.staff);
-            break;
+        if (p.caption) {
+            settle();
+            inCaption = true;
+            captioned = p.text;
+            continue;
         }
-        case TextPiece::Kind::Special:
-            if (p.text == QLatin1String("Company"))
-                out += context.company;
-            else if (p.text == QLatin1String("Address"))
-                out += context.address;
-            else if (p.text == QLatin1String("Title"))
-                out += context.title;
-            else if (p.text == QLatin1String("PrintDate"))
-                out += valueText(context.printDate, p.format.isEmpty() ? DateTimeFormatName : p.format);
-            else if (p.text == QLatin1String("User"))
-                out += valueText(context.user, EmployeeFormat, context.staff);
-            else if (p.text == QLatin1String("Page"))
-                out += QString::number(context.page);
-            else if (p.text == QLatin1String("Pages"))
-                out += QString::number(context.pages);
-            break;
+        const QString piece = p.kind == TextPiece::Kind::Literal ? p.text : orWhenEmpty(pieceText(p, context, section, data, row), p.whenEmpty);
+        if (!inCaption) {
+            out += piece;
+            continue;
         }
+        captioned += piece;
+        if (p.kind != TextPiece::Kind::Literal && !piece.trimmed().isEmpty())
+            captionedValue = true;
     }
+    settle();
     return out;
 }
 

@@ -68,6 +68,9 @@ bool isTextFormat(const QString &format);
 // report give them.
 QString valueText(const QVariant &value, const QString &format = QString(), const StaffNames *staff = nullptr);
 
+// A value's text, or what the template says it reads when it holds nothing but blanks.
+QString orWhenEmpty(const QString &text, const QString &whenEmpty);
+
 // Orders values as the hospital's server does: Null first, numbers by size, dates by time, texts without
 // regard to case or trailing blanks.
 int compareValues(const QVariant &a, const QVariant &b);
@@ -87,7 +90,7 @@ struct ReportContext {
 };
 
 // A template text with its references filled in, from the section's parameters and the given row of
-// its data (none: fields read as nothing).
+// its data (none: fields read as nothing); a caption whose value holds nothing is left out with it.
 QString evaluate(const TextTemplate &text, const ReportContext &context, const ReportSection &section,
                  const FilledData &data, const QVariantList *row);
 

@@ -438,6 +438,48 @@ TEST_F(DischargeInstructions, ApostrophesAndNullsLoadAndSaveVerbatimAndBothPrint
     EXPECT_EQ(messages.prompts(), QStringList{QStringLiteral("Data successfully saved!")});
 }
 
+// The sheet prints the final diagnosis under "Final Diagnosis", "none" until one is written, never the
+// admitting diagnosis in its place; and "Discharged" only for the patient who has left.
+TEST_F(DischargeInstructions, TheSheetPrintsUnderACaptionOnlyWhatItNames)
+{
+    db.connection().execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, ADMDiagnosis) "
+                                           "VALUES ('260003', 'DENGUE HAEMORRHAGIC FEVER'), ('260009', 'PNEUMONIA')"));
+    struct Case {
+        const char *name;
+        int row;
+        const char *finalDiagnosis; // written for the patient before the sheet is printed
+        QStringList shown, notShown;
+    };
+    const QString discharged = QStringLiteral("Discharged: ") + dischargedToday.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    const Case cases[] = {
+        {"going home, no final diagnosis yet", 1, nullptr, {QStringLiteral("Final Diagnosis: none")},
+         {QStringLiteral("DENGUE"), QStringLiteral("Discharged")}},
+        {"going home, its final diagnosis written", 1, "DENGUE HAEMORRHAGIC FEVER, GRADE II",
+         {QStringLiteral("Final Diagnosis: DENGUE HAEMORRHAGIC FEVER, GRADE II")}, {QStringLiteral("Discharged")}},
+        {"left today", 2, nullptr, {discharged, QStringLiteral("Final Diagnosis: none")}, {QStringLiteral("PNEUMONIA")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET FinalDiagnosis = ?"),
+                                {c.finalDiagnosis ? QVariant(QString::fromLatin1(c.finalDiagnosis)) : QVariant()});
+        logIn(QStringLiteral("1001"));
+        Viewed printed;
+        expectViewer(printed);
+        showSheet([&](Form &f) {
+            choose(c.row);
+            window.txtDCRInstructions->setText(QStringLiteral("Rest at home."));
+            window.txtDCRMedications->setText(QStringLiteral("Paracetamol 500 mg as needed"));
+            test::click(f, QStringLiteral("lblExit(1)"));
+        });
+        const QString text = printed.text.simplified();
+        for (const QString &expected : c.shown)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+        for (const QString &absent : c.notShown)
+            EXPECT_FALSE(text.contains(absent)) << absent.toStdString() << "\n" << text.toStdString();
+        messages.clear();
+    }
+}
+
 TEST_F(DischargeInstructions, InDischargeModeBothAreSavedAsDraftsWithoutPrinting)
 {
     openChart(QStringLiteral("260002"), QStringLiteral("Reyes, Maria Lopez"));

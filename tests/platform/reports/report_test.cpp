@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -82,8 +83,7 @@ TEST_F(ReportEngine, GroupsRowsWithTheirHeadersAndTotals)
     // The statement orders by admission, descending; the groups put room 201 first all the same.
     EXPECT_EQ(lines(pages.pages[0]), (QStringList{
                                          QStringLiteral("San Rafael Medical Center"),
-                                         QStringLiteral("Confined Patients: MED2"),
-                                         QStringLiteral("Note: "),
+                                         QStringLiteral("Confined Patients: MED2"), // no note: no "Note:" either
                                          QStringLiteral("Admission  Last Name  Admitted  Rate"),
                                          QStringLiteral("Room 201"),
                                          QStringLiteral("260003  Bautista  01/08/2026  800.00"),
@@ -265,6 +265,52 @@ TEST_F(ReportEngine, PrintsAConditionalLineOnlyWhenItsValueIsThere)
     }
     auto missingField = open(QStringLiteral("<report><data>SELECT 1 AS One</data><header><text when=\"{Two}\">x</text></header></report>"));
     EXPECT_THROW(missingField->pages(), ReportError);
+}
+
+// A caption prints only with its value: the words ending in a colon before a value go with it when it
+// holds nothing (Null, empty, blanks), together with the blanks that parted them from the text before;
+// a line of captions none of whose values holds anything is left out whole; a value that says what it
+// reads when empty ("|none") keeps its caption, in a text as under a column's heading.
+TEST_F(ReportEngine, PrintsACaptionOnlyWithItsValue)
+{
+    struct Case {
+        const char *name;
+        const char *admitted, *discharged, *diagnosis, *user; // nullptr for Null
+        QStringList printed;
+    };
+    const QString admitted = QStringLiteral("Admitted: 12/01/2026"), discharged = QStringLiteral("Discharged: 12/15/2026");
+    const QString nurse = QStringLiteral("Santos, Maria Reyes (1001)");
+    const Case cases[] = {
+        {"every value", "12/01/2026", "12/15/2026", "DENGUE FEVER", "1001",
+         {admitted + QStringLiteral("   ") + discharged + QStringLiteral("  Final Diagnosis: DENGUE FEVER"),
+          QStringLiteral("Discharge note: 12/15/2026 (home)"), QStringLiteral("By"), nurse, QStringLiteral("End")}},
+        {"a patient still confined", "12/01/2026", nullptr, "", "1001",
+         {admitted + QStringLiteral("  Final Diagnosis: none"), QStringLiteral("By"), nurse, QStringLiteral("End")}},
+        {"the first value blank", "  ", "12/15/2026", "   ", nullptr,
+         {discharged + QStringLiteral("  Final Diagnosis: none"), QStringLiteral("Discharge note: 12/15/2026 (home)"),
+          QStringLiteral("By"), QStringLiteral("none"), QStringLiteral("End")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = open(QStringLiteral(R"(<report title="Captions">
+          <parameters><parameter name="Admitted"/><parameter name="Discharged"/><parameter name="Diagnosis"/><parameter name="User"/></parameters>
+          <data>SELECT {?User} AS UserID</data>
+          <header>
+            <row>
+              <text>Admitted: {?Admitted}   Discharged: {?Discharged}</text>
+              <text align="right">Final Diagnosis: {?Diagnosis|none}</text>
+            </row>
+            <row><text>Discharge note: {?Discharged} (home)</text></row>
+          </header>
+          <columns><column field="UserID" heading="By" width="60mm" format="employee|none"/></columns>
+          <summary><text>End</text></summary>
+        </report>)"));
+        for (int i = 0; i < 4; ++i) {
+            const char *value = std::array{c.admitted, c.discharged, c.diagnosis, c.user}[static_cast<size_t>(i)];
+            report->main().setParameterValue(i, value ? QVariant(QString::fromLatin1(value)) : QVariant());
+        }
+        EXPECT_EQ(lines(report->pages().pages.at(0)), c.printed);
+    }
 }
 
 // A header goes on the page of what it heads: however far down the page the rows before it end, a
