@@ -424,7 +424,8 @@ TEST_F(SendOrders, TheLaboratoryChargingBillsOnlyTheRequestSentUnderItsOwnNumber
 
 // A send's laboratory request form names only the slip that send charged: once the laboratory is no
 // longer charged at once, the same chart's next send and another patient's send print no slip and look
-// their requests up by none, where both printed the first patient's slip.
+// their requests up by none, where both printed the first patient's slip; the reference's caption goes
+// with it.
 TEST_F(SendOrders, AFormNamesOnlyTheSlipItsOwnSendCharged)
 {
     const auto formLines = [this] {
@@ -456,7 +457,8 @@ TEST_F(SendOrders, AFormNamesOnlyTheSlipItsOwnSendCharged)
         ASSERT_TRUE(form.shown) << messages.prompts().join(u'|').toStdString();
         EXPECT_EQ(form.values[3], QLatin1String(s.idNum));
         EXPECT_EQ(form.values[9], QString());
-        EXPECT_TRUE(form.text.contains(QStringLiteral("Reference #:"))) << form.text.toStdString();
+        EXPECT_FALSE(form.text.contains(QStringLiteral("Reference #:"))) << "an empty reference has no caption\n"
+                                                                         << form.text.toStdString();
         EXPECT_FALSE(form.text.contains(slip)) << form.text.toStdString();
         EXPECT_EQ(formLines(), QLatin1String(s.exam) + u':' + lastRequest(s.idNum, s.exam));
     }
