@@ -55,11 +55,12 @@ int measure(const QStringList &arguments)
     });
     const double listMs = bench::timedAction(QStringLiteral("the posted-medicine list opened"), [&] { list.ShowModal(); });
 
-    // The admission with the most issues still out with the patient, and ten of them.
+    // The confined admission with the most issues still out with the patient, and ten of them.
     const db::Recordset out = cn.execute(QStringLiteral(
         "SELECT K.IDNum, K.RefNum, K.ItemID FROM INVENTORY..tbInvStockCard K JOIN INVENTORY..tbInvLocation L ON L.LocationID = K.LocationID "
         "WHERE ISNULL(L.InventoryType, '') <> 'C' AND ISNULL(K.RefNum, '') <> '' AND K.IDNum = (SELECT IDNum FROM "
-        "INVENTORY..tbInvStockCard WHERE TransType = 1 AND LocationID = '20' GROUP BY IDNum ORDER BY COUNT(DISTINCT CONCAT(RefNum, ItemID)) "
+        "INVENTORY..tbInvStockCard WHERE TransType = 1 AND LocationID = '20' "
+        "AND IDNum IN (SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE DischargeDate IS NULL) GROUP BY IDNum ORDER BY COUNT(DISTINCT CONCAT(RefNum, ItemID)) "
         "DESC, IDNum LIMIT 1) GROUP BY K.IDNum, K.RefNum, K.ItemID HAVING SUM(CASE K.TransType WHEN 1 THEN K.Quantity WHEN 2 THEN "
         "-K.Quantity ELSE 0 END) >= 1 ORDER BY K.RefNum, K.ItemID"));
     bench::handBack(QStringLiteral("list"), listMs);
@@ -71,8 +72,12 @@ int measure(const QStringList &arguments)
     }
     const QString idNum = out.at(0, 0).toString();
     objPersonInfo->LoadInfo(idNum);
-    // The patient's chart open, and handed to the posting by the door as the window's post asks it.
-    setLoadedChart({idNum, objPersonInfo->HospitalNumber, QString()});
+    // The patient's chart open, where the patient lies, and handed to the posting by the door as the
+    // window's post asks it.
+    const db::Recordset place = cn.execute(QStringLiteral("SELECT P.RoomID, R.StationID FROM PATIENT_DATA..tbPatient P "
+                                                          "LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID WHERE P.IDNum = ?"),
+                                           {idNum});
+    setLoadedChart({idNum, objPersonInfo->HospitalNumber, QString(), place.value(0).toString(), place.value(1).toString()});
     const std::optional<ChartToWrite> chart = chartToWrite(frmFinal::instance());
     if (!chart)
         qFatal("no chart to post the return of %s for", qPrintable(idNum));

@@ -104,34 +104,34 @@ void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::Fl
     }
 }
 
-bool Revoke_ListedAssessment(const ChartToWrite &chart, const controls::FlexGrid &list, int row, AssessmentForm form)
+AssessmentRevokeOutcome Revoke_ListedAssessment(const ChartToWrite &chart, const controls::FlexGrid &list, int row, AssessmentForm form)
 {
     if (row < 1 || row >= list.Rows())
-        return false;
+        return AssessmentRevokeOutcome::Refused;
     const AssessmentListLine line = assessmentListLine(list, row);
     if (line.status == Revoked) {
         MsgBox(QStringLiteral("Can't Revoke this Assessment! It is already been REVOKED.."), vbExclamation, Notification);
-        return false;
+        return AssessmentRevokeOutcome::Refused;
     }
     if (line.status == Given) {
         MsgBox(QStringLiteral("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER.."), vbExclamation, Notification);
-        return false;
+        return AssessmentRevokeOutcome::Refused;
     }
     // The clinical revoke asks for no signer, right or reason; the cash one for all three.
     std::optional<AssessmentRevoker> revoker;
     if (form == AssessmentForm::Cash) {
         if (MsgBox(QStringLiteral("Are you sure you want to Cancel this Assessment?"), vbYesNo + vbQuestion) != vbYes)
-            return false;
+            return AssessmentRevokeOutcome::Refused;
         if (!ValidateWithRetry(QStringLiteral("Are you sure you want to Cancel this Assessment(s)?"),
                                QStringLiteral("Selected Assessment(s) will not be cancelled! "), 1))
-            return false;
+            return AssessmentRevokeOutcome::Refused;
         revoker = AssessmentRevoker{strValidUserID, strCancelReason};
     }
     try {
         if (revoker && signedWorkRefused(Work::CancelAssessment, revoker->userID))
-            return false;
+            return AssessmentRevokeOutcome::Refused;
         if (MsgBox(QStringLiteral("Are you sure you want to Cancel Transaction?"), vbYesNo + vbInformation, Notification) != vbYes)
-            return false;
+            return AssessmentRevokeOutcome::Refused;
         // Under the admission's lock, which every station's revoke takes first, the status read again
         // holds until the revoke is written.
         CheckedRevoke<std::optional<QString>> steps;
@@ -148,12 +148,13 @@ bool Revoke_ListedAssessment(const ChartToWrite &chart, const controls::FlexGrid
         steps.unchanged = QStringLiteral("The assessment was not revoked: it is listed as before.");
         checkedRevoke(chart, steps);
     } catch (const ChangedMeanwhile &change) {
-        tellChangedMeanwhile(change);
+        if (!tellChangedMeanwhile(change))
+            return AssessmentRevokeOutcome::ChartLeft;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The assessment could not be revoked; nothing was changed.\r\n") + e.description(), vbCritical,
                Notification);
     }
-    return true;
+    return AssessmentRevokeOutcome::Reload;
 }
 
 } // namespace caretide

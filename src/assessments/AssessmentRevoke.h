@@ -54,8 +54,12 @@ void Reprint_AssessmentSlip(const AssessmentPatient &patient, const controls::Fl
 // Revoke of the list's row `row`: refused for a given or revoked assessment; in the cash window, a
 // question, a validated user holding right "22" and the reason of the cancellation; then "Are you sure
 // you want to Cancel Transaction?", the line's status read again in the revoke's transaction, and the
-// statement. True when the list must be read again: the revoke was sent, the cashier or another terminal
-// settled the assessment meanwhile, or it failed; every refusal and failure is shown to the nurse.
-bool Revoke_ListedAssessment(const ChartToWrite &chart, const controls::FlexGrid &list, int row, AssessmentForm form);
+// statement. Every refusal and failure is shown to the nurse.
+enum class AssessmentRevokeOutcome {
+    Refused,   // nothing asked of the database, or the nurse stopped: the list stays
+    Reload,    // the revoke was sent, the cashier or another terminal settled the assessment meanwhile, or it failed
+    ChartLeft, // another terminal changed the admission, and its chart went back to the patient list: the window closes
+};
+AssessmentRevokeOutcome Revoke_ListedAssessment(const ChartToWrite &chart, const controls::FlexGrid &list, int row, AssessmentForm form);
 
 } // namespace caretide

@@ -1,5 +1,6 @@
 #include "assessments/AssessmentSave.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "charges/chargesave_data.h"
 #include "mainwindow/ChartState.h"
 #include "platform/Error.h"
@@ -120,6 +121,8 @@ SavedAssessment writeAssessment(AssessmentPosting &posting, const std::vector<As
 {
     db::Connection &cn = sharedConnection();
     db::Transaction transaction(cn);
+    // Priced by the room's class: the patient must still lie in the room the chart showed.
+    lockAdmission(AdmissionToWrite(posting.chart).inTheRoomShown());
     SavedAssessment saved;
     std::vector<AssessmentRow> written;
     for (const AssessmentRow &row : rows) {
@@ -245,6 +248,10 @@ AssessmentSaveResult Save_Assessment(const ChartToWrite &chart, const Assessment
         Get_ServerDate();
         posting.serverTime = formatDateTime(dtServerDate, QLatin1String(DateFormat::DateTime));
         result.saved = writeAssessment(posting, rows);
+    } catch (const ChangedMeanwhile &change) {
+        if (!tellChangedMeanwhile(change))
+            result.outcome = AssessmentSaveOutcome::ChartLeft;
+        return result;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The assessment could not be saved; nothing of it was written and the lines are kept.\r\n") + e.description(),
                vbCritical, Notification);

@@ -134,6 +134,8 @@ enum class AssessmentSaveOutcome {
     Incomplete, // a row with entries is not complete: see `row`
     NotSigned,  // the nurse gave up signing: the grid stays as it was
     Failed,     // nothing written (the nurse was told why); the grid stays as it was
+    ChartLeft,  // nothing written: another terminal changed the admission (the nurse was told), and its
+                // chart went back to the patient list; the caller closes
     Saved,      // written (and the slip shown when slips are printed): the caller reloads the window
 };
 struct AssessmentSaveResult {

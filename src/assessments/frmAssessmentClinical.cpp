@@ -230,6 +230,9 @@ void frmAssessmentClinical::cmdSave_Click()
     case AssessmentSaveOutcome::NotSigned:
     case AssessmentSaveOutcome::Failed:
         return;
+    case AssessmentSaveOutcome::ChartLeft:
+        Unload();
+        return;
     case AssessmentSaveOutcome::Saved:
         break;
     }
@@ -251,8 +254,15 @@ void frmAssessmentClinical::Revoke_Assessment()
     const auto chart = chartToWrite(*this);
     if (!chart)
         return;
-    if (!Revoke_ListedAssessment(*chart, *mshflexList, intListRow, AssessmentForm::Clinical))
+    switch (Revoke_ListedAssessment(*chart, *mshflexList, intListRow, AssessmentForm::Clinical)) {
+    case AssessmentRevokeOutcome::Refused:
         return;
+    case AssessmentRevokeOutcome::ChartLeft:
+        Unload();
+        return;
+    case AssessmentRevokeOutcome::Reload:
+        break;
+    }
     cmdOption[1]->setEnabled(false);
     Get_Charges();
 }

@@ -205,8 +205,15 @@ void frmCashAssessment::mshflexList_DblClick()
     if (!chart)
         return;
     intListRow = mshflexList->Row();
-    if (!Revoke_ListedAssessment(*chart, *mshflexList, intListRow, AssessmentForm::Cash))
+    switch (Revoke_ListedAssessment(*chart, *mshflexList, intListRow, AssessmentForm::Cash)) {
+    case AssessmentRevokeOutcome::Refused:
         return;
+    case AssessmentRevokeOutcome::ChartLeft:
+        Unload();
+        return;
+    case AssessmentRevokeOutcome::Reload:
+        break;
+    }
     cmdOption[1]->setEnabled(false);
     Get_Charges();
 }
@@ -236,6 +243,9 @@ void frmCashAssessment::cmdSave_Click()
         return;
     case AssessmentSaveOutcome::NotSigned:
     case AssessmentSaveOutcome::Failed:
+        return;
+    case AssessmentSaveOutcome::ChartLeft:
+        Unload();
         return;
     case AssessmentSaveOutcome::Saved:
         break;

@@ -82,7 +82,8 @@ QString postedSeenCell(const QStringList &times)
 
 void recheckPostedToday(const ChartToWrite &chart, const std::vector<pricing::Line> &lines)
 {
-    lockAdmission(chart);
+    // Priced by the room's class: the patient must still lie in the room the chart showed.
+    lockAdmission(AdmissionToWrite(chart).inTheRoomShown());
     for (const Line &line : lines) {
         const QString cell = line[PostedSeenCol];
         if (!cell.startsWith(PostedSeenMark))

@@ -113,7 +113,10 @@ void frmCharge::mshflexList_DblClick()
         }
         postCancellation(c, line);
     } catch (const ChangedMeanwhile &change) {
-        MsgBox(change.message(), vbInformation, Notification);
+        if (!tellChangedMeanwhile(change)) {
+            Unload();
+            return;
+        }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The charge could not be cancelled; nothing of the cancellation was written.\r\n") + e.description(),
                vbCritical, Notification);

@@ -2,6 +2,7 @@
 #include "charges/ChargePricing.h"
 #include "charges/frmCharge.h"
 #include "charges/frmListPackage.h"
+#include "common/ChangedMeanwhile.h"
 #include "components/MedData/MedItem.h"
 #include "components/WardLogon/SignOn.h"
 #include "mainwindow/ChartState.h"
@@ -105,6 +106,7 @@ void frmCharge::Post_PackageItems(const ChartToWrite &chart, controls::FlexGrid 
     Get_ServerDate();
     const QString when = formatDateTime(dtServerDate, QLatin1String(DateFormat::DateTime));
     db::Transaction transaction(sharedConnection());
+    lockAdmission(chart);
     for (int row = 1; row < Grid.Rows(); ++row) {
         const QString item = Grid.TextMatrix(row, PkgItemCol);
         QVariantList values(26);

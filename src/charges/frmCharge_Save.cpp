@@ -120,8 +120,10 @@ void frmCharge::Save_Charges()
         // The lines stay as typed; the list of charges shows what the other terminal posted.
         blnSlipNumbered = false;
         Command1[0]->setEnabled(true);
-        tellChangedMeanwhile(change);
-        Get_Charges();
+        if (tellChangedMeanwhile(change))
+            Get_Charges();
+        else
+            Unload();
         return;
     } catch (const Error &e) {
         blnSlipNumbered = false;

@@ -681,7 +681,10 @@ void frmAdministeredMeds::cmdUpdateUnusedMeds_Click()
 
 void frmAdministeredMeds::reloadAfterChange(const ChangedMeanwhile &change, const QString &requestNum)
 {
-    tellChangedMeanwhile(change);
+    if (!tellChangedMeanwhile(change)) {
+        Unload();
+        return;
+    }
     reopen();
     for (int r = 1; r < mshFlexList->Rows(); ++r) {
         if (Trim(mshFlexList->TextMatrix(r, ColRequestNum)) == Trim(requestNum)) {

@@ -225,6 +225,11 @@ void frmFinal::Save_NursesNotes(const ChartToWrite &chart)
     try {
         saveNurseNote(chart, {noteMoment(dtpNotes[0], dtpNotes[1]), txtNotesEntry->Text(), cboShift[0]->Text(), strValidUserID,
                               strStationID});
+    } catch (const ChangedMeanwhile &change) {
+        cmdSaveNotes[SaveNote]->setEnabled(true);
+        if (tellChangedMeanwhile(change))
+            Load_NursesNotes();
+        return;
     } catch (const Error &e) {
         // Nothing was written; the note stays in the box for another try.
         cmdSaveNotes[SaveNote]->setEnabled(true);
@@ -304,6 +309,10 @@ void frmFinal::Update_NursesNotes(const ChartToWrite &chart)
             return;
         }
         m_shownNote = outcome.stored; // the next correction is checked against this one
+    } catch (const ChangedMeanwhile &change) {
+        if (tellChangedMeanwhile(change))
+            Load_NursesNotes();
+        return;
     } catch (const Error &e) {
         // The correction stays in the fields, still open for another try.
         MsgBox(QStringLiteral("Error While Updating Nurses Notes  ") + e.description(), vbCritical);

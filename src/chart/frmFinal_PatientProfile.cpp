@@ -392,8 +392,8 @@ void frmFinal::cmdSaveprofile_Click()
         m_profileRead->rows = savePatientProfile(*chart, save, m_profileRead->rows);
     } catch (const ChangedMeanwhile &change) {
         // What the nurse typed gives way to what is stored now; the tab stays open for editing.
-        tellChangedMeanwhile(change);
-        Load_PatientProfile();
+        if (tellChangedMeanwhile(change))
+            Load_PatientProfile();
         return;
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving Patient Profile  ") + error.description());

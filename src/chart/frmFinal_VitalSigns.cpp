@@ -3,6 +3,7 @@
 #include "mainwindow/frmFinal.h"
 
 #include "chart/vitalsigns_data.h"
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/WardLogon/SignOn.h"
 #include "components/WardTasks/TaskOrders.h"
@@ -296,6 +297,10 @@ void frmFinal::cmdSaveVitalSign_Click()
     entry.scanMark = strScanMark;
     try {
         saveVitalSigns(*chart, entry);
+    } catch (const ChangedMeanwhile &change) {
+        if (tellChangedMeanwhile(change))
+            Get_VitalSigns();
+        return;
     } catch (const Error &e) {
         // Nothing was written; what the nurse typed stays for another try.
         MsgBox(QStringLiteral("Error While Saving Vital Signs  ") + e.description(), vbCritical);

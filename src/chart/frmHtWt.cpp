@@ -145,6 +145,9 @@ void frmHtWt::Save_HeightWeight()
             reopen();
             return;
         }
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(*this, change);
+        return;
     } catch (const Error &e) {
         MsgBox(e.description(), vbInformation, QStringLiteral("Notification!"));
         return;

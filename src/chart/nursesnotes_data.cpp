@@ -1,5 +1,6 @@
 #include "chart/nursesnotes_data.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -21,6 +22,7 @@ void saveNurseNote(const ChartToWrite &chart, const NewNurseNote &n)
 {
     db::Connection &connection = sharedConnection();
     db::Transaction transaction(connection);
+    lockAdmission(chart);
     connection.call(QStringLiteral("STATION..Nurse_SaveNursingNotes"), {chart.idNum(), n.written, n.notes, n.shift, n.userID, n.station});
     transaction.commit();
 }

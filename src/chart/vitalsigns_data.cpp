@@ -1,5 +1,6 @@
 #include "chart/vitalsigns_data.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "mainwindow/ChartState.h"
 #include "platform/compat/Convert.h"
 #include "platform/db/Connection.h"
@@ -11,6 +12,7 @@ void saveVitalSigns(const ChartToWrite &chart, const VitalSignsEntry &e)
 {
     db::Connection &connection = sharedConnection();
     db::Transaction transaction(connection);
+    lockAdmission(chart);
     connection.call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
                     {chart.idNum(), e.taken, e.bloodPressure, e.temperature, e.pulseRate, e.respiratoryRate, e.encoder,
                      e.oxygenSaturation, e.profile, e.profileNumber, e.status, e.scanMark});

@@ -44,6 +44,8 @@ QString scanChosenAdmission;
 
 LoadedChart theLoadedChart;
 bool chartOpen = false; // the loaded chart's whole load succeeded
+bool dischargedHere = false; // this station discharged the loaded chart's patient
+std::function<void()> chartLeft; // the main window's way back to the patient list
 
 // The windows that stood open when the open chart loaded: they were opened for an earlier chart. A window
 // opened again is a new window, so it is not among them.
@@ -77,6 +79,7 @@ void beginChartLoad(const LoadedChart &chart)
 {
     theLoadedChart = chart;
     chartOpen = false;
+    dischargedHere = false;
     windowsOfEarlierCharts.clear();
     for (forms::Form *form : forms::Forms::loadedForms())
         windowsOfEarlierCharts.emplace_back(form->window());
@@ -91,6 +94,31 @@ void setLoadedChart(const LoadedChart &chart)
 {
     beginChartLoad(chart);
     openLoadedChart();
+}
+
+void leaveChangedChart(const QString &idNum)
+{
+    if (Trim(idNum).isEmpty() || Trim(idNum).compare(Trim(theLoadedChart.idNum), Qt::CaseInsensitive) != 0)
+        return;
+    setLoadedChart({});
+    if (chartLeft)
+        chartLeft();
+}
+
+void onChartLeft(std::function<void()> goBackToThePatientList)
+{
+    chartLeft = std::move(goBackToThePatientList);
+}
+
+void chartMovedHere(const QString &room, const QString &station)
+{
+    theLoadedChart.room = room;
+    theLoadedChart.station = station;
+}
+
+void chartDischargedHere()
+{
+    dischargedHere = true;
 }
 
 namespace {
@@ -123,7 +151,12 @@ std::optional<ChartToWrite> chartToWrite(forms::Form &window)
                vbExclamation, QStringLiteral("Notification!"));
         return std::nullopt;
     }
-    return ChartToWrite(theLoadedChart);
+    return ChartToWrite(theLoadedChart, dischargedHere);
+}
+
+bool chartStillOpenFor(forms::Form &window)
+{
+    return chartOpen && !openedForAnEarlierChart(window);
 }
 
 AccountName accountName(const QString &accountNumber, const QString &company, const QString &hospitalNumber)
@@ -161,6 +194,8 @@ const ProgramStateReset chartStateReset([] {
     setChartReloadFlags(false);
     theLoadedChart = {};
     chartOpen = false;
+    dischargedHere = false;
+    chartLeft = nullptr;
     windowsOfEarlierCharts.clear();
 });
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace caretide {
@@ -16,6 +17,10 @@ struct LoadedChart {
     QString idNum;   // the admission number; empty while no chart is open
     QString hospNum; // the patient's hospital number
     QString patient; // "Last, First Middle", as the header shows it
+    // Where the admission lay when the chart loaded: every write checks again, under the admission's lock,
+    // that it still lies there (its station always, its room where the write depends on the room).
+    QString room;    // the room's ID, as the header shows it
+    QString station; // the room's station
 };
 const LoadedChart &loadedChart();
 // A chart has loaded; an empty LoadedChart: none is open (a number that found no admission, the patient
@@ -26,6 +31,20 @@ void setLoadedChart(const LoadedChart &chart);
 // A load that fails sets an empty chart instead, so a half-loaded chart is never written for.
 void beginChartLoad(const LoadedChart &chart);
 void openLoadedChart();
+
+// Another terminal has changed the open chart's admission so that nothing can be written for it any more
+// (discharged, moved to another station, renumbered or cancelled): the chart closes at once, so that no
+// window writes for it again, and the main window goes back to the patient list (what it does is set by
+// onChartLeft). Nothing happens for an admission that is not the open chart's.
+void leaveChangedChart(const QString &idNum);
+void onChartLeft(std::function<void()> goBackToThePatientList);
+
+// What this station itself does to the open chart's admission, which the chart then remembers: a room
+// transfer made here (the chart shows the new room, and the writes that follow are held to it), a
+// discharge made here (the orders the nurse left unsent are still sent from the chart, as the discharge's
+// chart reset does).
+void chartMovedHere(const QString &room, const QString &station);
+void chartDischargedHere();
 
 // The account an admission is billed to, as every paper names it: its number (the patient's hospital
 // number when it has none), and its company, or "PERSONAL" when the number is the patient's own.
@@ -44,6 +63,9 @@ class ChartToWrite;
 // shows the patient it was opened for. `window` is the window whose event writes; the main window's tabs
 // are emptied at every chart and so always belong to the open one.
 std::optional<ChartToWrite> chartToWrite(forms::Form &window);
+// Whether the chart the window was opened for is still open (the door would hand it back), told to
+// nobody: a window that opened another for the chart closes once that one has left the chart.
+bool chartStillOpenFor(forms::Form &window);
 
 // The door of a paper about the open chart's patient (the requests processed for the chart, its posted
 // medicines and supplies), wherever the paper is chosen, the patient list included: it answers the open
@@ -60,11 +82,16 @@ public:
     const QString &idNum() const { return m_chart.idNum; }
     const QString &hospNum() const { return m_chart.hospNum; }
     const QString &patient() const { return m_chart.patient; }
+    const QString &room() const { return m_chart.room; }
+    const QString &station() const { return m_chart.station; }
+    // This station discharged the patient from this chart (chartDischargedHere).
+    bool dischargedHere() const { return m_dischargedHere; }
 
 private:
     friend std::optional<ChartToWrite> chartToWrite(forms::Form &window);
-    explicit ChartToWrite(const LoadedChart &chart) : m_chart(chart) {}
+    ChartToWrite(const LoadedChart &chart, bool dischargedHere) : m_chart(chart), m_dischargedHere(dischargedHere) {}
     LoadedChart m_chart;
+    bool m_dischargedHere;
 };
 
 // What the program keeps of the open chart besides the main window's header boxes: set when a chart

@@ -167,6 +167,9 @@ void frmCheckData::Save_Entry()
             return;
         }
         main.admittingTextsStored(outcome.stored.admittingDiagnosis, outcome.stored.chiefComplaint);
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(*this, change);
+        return;
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving Missing Information  ") + error.description());
         return;

@@ -55,6 +55,10 @@ constexpr unsigned int InstructionsBlinkColor = 0x808000;
 
 void frmFinal::Form_Load()
 {
+    onChartLeft([] {
+        if (frmFinal &main = frmFinal::instance(); main.isLoaded())
+            main.Leave_ChangedChart();
+    });
     Form_Initialize();
     if (!blnWheelSetUp) {
         MouseWheelSetup();

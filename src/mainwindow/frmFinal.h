@@ -576,6 +576,10 @@ private:
     // The chosen chart does not open: the patient search forgets it, no chart is open, the header is
     // emptied, and the nurse reads why (nothing when why is empty).
     void Refuse_PatientChart(const QString &why);
+    // Another terminal changed the open chart's admission so that nothing can be written for it (the
+    // nurse has been told): the chart is emptied as a refused load empties it, and the patient list
+    // opens, as after a discharge.
+    void Leave_ChangedChart();
     // The chart's tabs as they stand before any patient is loaded, recorded when the window loads.
     ControlsAsBuilt m_chartTabsAsBuilt;
     // The request tab's reset: the station reports and the examination lists; what could not be read

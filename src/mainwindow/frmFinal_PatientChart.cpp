@@ -2,6 +2,7 @@
 // the admitting-diagnosis alert and the department gating.
 #include "mainwindow/frmFinal.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "mainwindow/ctrMenu.h"
 #include "mainwindow/frmFinal_data.h"
@@ -29,7 +30,7 @@ constexpr int AdmittingDiagnosisButton = 8;
 struct PatientHeaderValues {
     QString patient, patientName, sex, civilStatus, birthDate;
     QString admittingDiagnosis, chiefComplaint, impression, height, weight;
-    QString age, hospitalNumber, room, roomClass, roomRate, admitted, discharged, mannerOfAdmission;
+    QString age, hospitalNumber, room, station, roomClass, roomRate, admitted, discharged, mannerOfAdmission;
     QString attendingDoctor1Code, attendingDoctor1, attendingDoctor2, admittingDoctor;
     QString accountCompany, address, bloodType;
     QString diet, dietId, membership, admissionType, phic;
@@ -69,6 +70,7 @@ PatientHeaderValues readAdmission(ChartFinder::Finder &finder, const QString &id
     v.age = a.Age();
     v.hospitalNumber = a.HospitalNumber();
     v.room = a.Room().RoomID;
+    v.station = a.Room().Station.Code;
     v.roomClass = a.Room().RoomClassID;
     v.roomRate = a.Room().RoomRate.plainText();
     v.admitted = dateTimeText(a.AdmissionDate());
@@ -115,21 +117,12 @@ QString refusalOf(ChartFinder::Finder &finder, const QString &idNum)
     const QString notOpened = QStringLiteral("The chart of admission %1 was not opened: ").arg(idNum);
     ChartFinder::Admission &admission = finder.Admission();
     if (!finder.ValidateAdmission(idNum))
-        return notOpened
-               + QStringLiteral("no admission of that number was found. It may have been renumbered or cancelled at another "
-                                "terminal. ")
-               + ChooseAgain;
+        return notOpened + noSuchAdmissionReason() + ChooseAgain;
     if (isDischarged(admission))
-        return notOpened
-               + QStringLiteral("the patient was discharged on %1, at another terminal after the Patient List was shown. "
-                                "Choose a patient in the Patient List.")
-                     .arg(dateTimeText(admission.DischargeDate()));
+        return notOpened + dischargedReason(admission.DischargeDate(), QStringLiteral("the Patient List was shown"))
+               + QStringLiteral("Choose a patient in the Patient List.");
     if (!finder.PatientMaster().LoadPatient(admission.HospitalNumber()))
-        return notOpened
-               + QStringLiteral("the patient's record (hospital number %1) was not found. It may have been renumbered at "
-                                "another terminal. ")
-                     .arg(Trim(admission.HospitalNumber()))
-               + ChooseAgain;
+        return notOpened + patientRecordGoneReason(admission.HospitalNumber()) + ChooseAgain;
     return {};
 }
 
@@ -209,7 +202,7 @@ QString frmFinal::Read_PatientChart(const QString &chosen)
     }
     const PatientHeaderValues v = readAdmission(finder, chosen);
     // Readable by the steps below, not open for writing until the whole load has succeeded.
-    beginChartLoad({finder.Admission().IDNumber(), v.hospitalNumber, v.patient});
+    beginChartLoad({finder.Admission().IDNumber(), v.hospitalNumber, v.patient, v.room, v.station});
     txtPatient->setText(v.patient);
     strPatientName = v.patientName;
     txtSex->setText(v.sex);
@@ -278,6 +271,12 @@ void frmFinal::Refuse_PatientChart(const QString &why)
     clearPatientHeader();
     if (!why.isEmpty())
         MsgBox(why, vbExclamation, QStringLiteral("Notification!"));
+}
+
+void frmFinal::Leave_ChangedChart()
+{
+    Refuse_PatientChart(QString());
+    Timer1->setEnabled(true);
 }
 
 void frmFinal::showChartOpen(bool open)

@@ -55,7 +55,8 @@ void frmFinal::Confirm_RoomTransfer()
                              + Trim(notice->oldRoomId) + QStringLiteral(" To:") + Trim(notice->newRoomId)
                              + QStringLiteral("\n\rPlease confirm first the transfer before doing any transactions!")
                              + QStringLiteral("\n\rDo you want to confirm the Room Transfer?");
-    // False when another station settled the notice first; then nothing is written.
+    // False when another station settled the notice first, or changed the admission; then nothing is written.
+    bool chartLeft = false;
     const auto settle = [&](NoticeAction::Action action) {
         NoticeAction settling;
         settling.hospNum = chart->hospNum();
@@ -68,7 +69,7 @@ void frmFinal::Confirm_RoomTransfer()
             if (settleNotice(*chart, settling))
                 return true;
         } catch (const ChangedMeanwhile &unchanged) {
-            tellChangedMeanwhile(unchanged);
+            chartLeft = !tellChangedMeanwhile(unchanged);
             return false;
         }
         tellSettledElsewhere(*notice);
@@ -92,7 +93,8 @@ void frmFinal::Confirm_RoomTransfer()
             MsgBox(QStringLiteral("Room Transfer successfully revoked!"), vbInformation, QStringLiteral("Notification!"));
     }
     // Not confirmed here: the chart is left for the patient list, read anew.
-    ctrMenu1->cmdMenu_Click(ctrMenu::PatientList);
+    if (!chartLeft)
+        ctrMenu1->cmdMenu_Click(ctrMenu::PatientList);
 }
 
 } // namespace caretide

@@ -204,6 +204,9 @@ void frmPostDiet::Save_Diet()
             frmFinal::instance().loaded().txtAdiet->setText(txtOldDiet->Text());
             return;
         }
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(*this, change);
+        return;
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving New Diet  ") + error.description());
         return;

@@ -1,5 +1,6 @@
 #include "medication/frmHomeMeds.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "mainwindow/ChartState.h"
 #include "mainwindow/GatedWork.h"
 #include "medication/takehome_data.h"
@@ -113,7 +114,8 @@ void frmHomeMeds::Get_Charges()
 
 void frmHomeMeds::cmdOption_Click()
 {
-    if (!chartToWrite(*this) || workRightRefused(Work::RequestMedicines))
+    const auto chart = chartToWrite(*this);
+    if (!chart || workRightRefused(Work::RequestMedicines))
         return;
     controls::FlexGrid &grid = *mshflexList;
     const int row = grid.Row();
@@ -131,11 +133,16 @@ void frmHomeMeds::cmdOption_Click()
                                  QStringLiteral("Request(s) will not be cancelled! "), 1)) {
             Get_ServerDate();
             // The reason the dialog asks for has no column in the take-home requests: it is not kept.
-            if (!revokeTakeHomeRequest(requestNum, Trim(strValidUserID), strStationID) && !Check_RequestRevoke(requestNum))
+            if (!revokeTakeHomeRequest(*chart, requestNum, Trim(strValidUserID), strStationID) && !Check_RequestRevoke(requestNum))
                 MsgBox(QStringLiteral("Revoke transaction can not proceed. The request is no longer pending."), vbInformation,
                        QStringLiteral("Notification"));
         }
         Get_Charges();
+    } catch (const ChangedMeanwhile &change) {
+        if (tellChangedMeanwhile(change))
+            Get_Charges();
+        else
+            Unload();
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Canceling Request  ") + e.description(), vbOKOnly);
     }

@@ -143,8 +143,10 @@ bool frmPHEntry::Send_Requests(const ChartToWrite &chart)
         send.commit();
     } catch (const ChangedMeanwhile &change) {
         // The rows stay in the grid as entered.
-        tellChangedMeanwhile(change);
-        Reload_AfterChange();
+        if (tellChangedMeanwhile(change))
+            Reload_AfterChange();
+        else
+            Unload();
         return false;
     } catch (const Error &e) {
         MsgBox(Kind.saveError + e.description(), vbOKOnly);

@@ -109,6 +109,10 @@ void frmPharmacyRequest::cmdRequest_Click(int Index)
     default:
         break;
     }
+    // Another terminal changed the admission while a window of the menu wrote: the chart has gone back to
+    // the patient list, and the menu with it.
+    if (Index != Close && isLoaded() && !chartStillOpenFor(*this))
+        Unload();
 }
 
 } // namespace caretide

@@ -1,3 +1,4 @@
+#include "common/ChangedMeanwhile.h"
 #include "components/DispenseLog/DispensedItems.h"
 #include "components/MedData/MedItem.h"
 #include "components/WardLogon/SignOn.h"
@@ -112,6 +113,12 @@ bool frmReturn::WriteReturn(const ChartToWrite &chart, ReturnPosting &posting)
         const QString number = postReturn(chart, posting, label(5), objMedItem->Drug(), *objDispensedItems);
         // The slip and the reload read the number the lines went out under.
         lblPatInfo[5]->setCaption(u' ' + number);
+    } catch (const ChangedMeanwhile &change) {
+        if (tellChangedMeanwhile(change))
+            SetButtons();
+        else
+            Unload();
+        return false;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Posting Returned Medicines  ") + e.description() +
                    QStringLiteral("\r\nNothing was posted; the lines are kept."),

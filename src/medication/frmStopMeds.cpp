@@ -152,7 +152,10 @@ bool frmStopMeds::Send_UnitDose()
         }
         save.commit();
     } catch (const ChangedMeanwhile &change) {
-        tellChangedMeanwhile(change);
+        if (!tellChangedMeanwhile(change)) {
+            Unload();
+            return false;
+        }
         reopen();
         Form_Activate();
         return false;

@@ -122,7 +122,10 @@ void frmTranscriptionStatus::Revoke_Transcription()
         steps.unchanged = QStringLiteral("The pharmacy did not revoke the transcription: it is listed as before.");
         checkedRevoke(*chart, steps);
     } catch (const ChangedMeanwhile &change) {
-        tellChangedMeanwhile(change);
+        if (!tellChangedMeanwhile(change)) {
+            Unload();
+            return;
+        }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Revoking Transcription  ") + e.description(), vbOKOnly);
         return;

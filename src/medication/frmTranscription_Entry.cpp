@@ -2,6 +2,7 @@
 // quantity, the remarks), and the save of the complete rows as transcription notes.
 #include "medication/frmTranscription.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "components/ChartFinder/Finder.h"
 #include "components/DrugRoll.h"
 #include "components/MedData/MedItem.h"
@@ -242,6 +243,7 @@ bool frmTranscription::Save_Transcriptions(const ChartToWrite &chart)
     QString assessNum;
     try {
         db::Transaction save(sharedConnection());
+        lockAdmission(chart);
         Get_ServerDate();
         const QString requestDate = FormatDate(dtServerDate, RequestDateFormat);
         assessNum = takeAssessmentNumber();
@@ -266,6 +268,10 @@ bool frmTranscription::Save_Transcriptions(const ChartToWrite &chart)
             saveTranscriptionNote(chart, note, assessNum, txtRoom->Text());
         }
         save.commit();
+    } catch (const ChangedMeanwhile &change) {
+        if (!tellChangedMeanwhile(change))
+            Unload();
+        return false;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Saving Transcription Notes  ") + e.description(), vbOKOnly);
         return false;

@@ -46,10 +46,11 @@ db::Recordset takeHomeRequests(const QString &HospNum, const QString &IDNum, con
     return sharedConnection().call(QStringLiteral("STATION..List_AllTakeHomeMeds"), {HospNum, IDNum, StationID});
 }
 
-bool revokeTakeHomeRequest(const QString &RequestNum, const QString &UserID, const QString &StationID)
+bool revokeTakeHomeRequest(const ChartToWrite &chart, const QString &RequestNum, const QString &UserID, const QString &StationID)
 {
     db::Connection &cn = sharedConnection();
     db::Transaction revoke(cn);
+    lockAdmission(chart);
     // Only a request still pending is revoked: one the pharmacy processed meanwhile stays as it is.
     cn.execute(QStringLiteral("UPDATE STATION..TBNURSEHOMEMEDS SET RECORDSTATUS = 'R', REVOKE_USERID = ?, REVOKE_DATE = GETDATE(), "
                               "REVOKE_STATIONID = ? WHERE REQUESTNUM = ? AND ISNULL(RECORDSTATUS, '') = ''"),

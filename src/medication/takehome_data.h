@@ -30,6 +30,6 @@ void recheckNoTakeHomeSentMeanwhile(const ChartToWrite &chart, const std::vector
 db::Recordset takeHomeRequests(const QString &HospNum, const QString &IDNum, const QString &StationID);
 // Marks the request revoked by the user at the station, in a transaction of its own, while it is still
 // pending; false when it no longer was (nothing changed).
-bool revokeTakeHomeRequest(const QString &RequestNum, const QString &UserID, const QString &StationID);
+bool revokeTakeHomeRequest(const ChartToWrite &chart, const QString &RequestNum, const QString &UserID, const QString &StationID);
 
 } // namespace caretide

@@ -253,6 +253,12 @@ void frmDoctors::Save_Doctors()
             Fill_Doctors();
             return;
         }
+    } catch (const ChangedMeanwhile &change) {
+        if (tellChangedMeanwhile(change))
+            Fill_Doctors();
+        else
+            Unload();
+        return;
     } catch (const Error &error) {
         MsgBox(QStringLiteral("Error While Saving Doctors  ") + error.description());
         return;

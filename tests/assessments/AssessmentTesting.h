@@ -29,7 +29,7 @@ protected:
         strAccountCompany = QStringLiteral("PERSONAL");
         strAdmissionType = QStringLiteral("REGULAR");
         const AssessmentPatient p = patient();
-        setLoadedChart({p.idNum, p.hospNum, p.patientName}); // the chart the windows are opened from
+        setLoadedChart(chartAsLoaded(p.idNum, p.hospNum, p.patientName)); // the chart the windows are opened from
     }
 
     void sql(const char *statement, const QVariantList &values = {}) { db.connection().execute(QLatin1String(statement), values); }
@@ -60,7 +60,7 @@ protected:
     static ChartToWrite chart()
     {
         const AssessmentPatient p = patient();
-        return chartThroughTheDoor({p.idNum, p.hospNum, p.patientName});
+        return chartThroughTheDoor(chartAsLoaded(p.idNum, p.hospNum, p.patientName));
     }
 
     // Queues a sign-in of the user at the next validation dialog.

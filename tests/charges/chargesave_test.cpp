@@ -101,7 +101,7 @@ TEST_F(ChargeSave, NumbersSkipUsedReferencesAndRaiseTheCounterForEveryNumberTrie
         qlonglong counterAfter;
     };
     // The chart as the door hands it, its admission with the blanks a header may show.
-    const ChartToWrite admission = test::chartThroughTheDoor({QStringLiteral(" 260002 "), QStringLiteral("1000002"), QStringLiteral("O'Brien, Maria")});
+    const ChartToWrite admission = test::chartThroughTheDoor(test::chartAsLoaded(QStringLiteral(" 260002 "), QStringLiteral("1000002"), QStringLiteral("O'Brien, Maria")));
     const Case cases[] = {
         {"free", "", 57, "C57N", 58},
         {"used in the daily bill",

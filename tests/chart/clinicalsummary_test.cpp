@@ -8,6 +8,7 @@
 #include "platform/reports/Report.h"
 #include "start/ReportOutput.h"
 #include "start/frmReportViewer.h"
+#include "support/ChartDoor.h"
 #include "support/ReportTesting.h"
 
 #include <QTextBlock>
@@ -132,7 +133,7 @@ TEST_F(ClinicalSummary, TheTabListsTheConfinementsAndThePersonalInformationOnceP
 
     // A patient without confinements gets the empty list and no "&View".
     main.txtPno->setText(QStringLiteral("9999999"));
-    setLoadedChart({loadedChart().idNum, QStringLiteral("9999999"), loadedChart().patient});
+    setLoadedChart(test::chartAsLoaded(loadedChart().idNum, QStringLiteral("9999999"), loadedChart().patient));
     test::click(main, QStringLiteral("cmdClinical(2)"));
     EXPECT_EQ(main.mshflexClin->Rows(), 2);
     EXPECT_EQ(listRow(1), (QStringList{QString(), QString(), QString(), QString()}));

@@ -149,7 +149,7 @@ TEST_F(MonitorProtocol, TheNextReadingFallsDueByTheProfile)
         {QTime(9, 10), "5", QDateTime(Now.date(), QTime(9, 25))},
         {QTime(9, 10), "6", QDateTime(Now.date(), QTime(9, 40))},
     };
-    const ChartToWrite chart = test::chartThroughTheDoor({QStringLiteral("260003"), QStringLiteral("1000003"), QString()});
+    const ChartToWrite chart = test::chartThroughTheDoor(test::chartAsLoaded(QStringLiteral("260003"), QStringLiteral("1000003"), QString()));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.saved.toString().toStdString() + " profile " + c.number);
         db::ServerClock::setFixed(QDateTime(Now.date(), c.saved));

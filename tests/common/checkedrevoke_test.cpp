@@ -68,7 +68,7 @@ TEST_F(CheckedRevokeTest, ARevokeThatChangesNothingKeepsNothingAndSaysSo)
         steps.unchanged = QStringLiteral("not revoked");
         QString refusal;
         try {
-            checkedRevoke(test::chartThroughTheDoor({QStringLiteral("260002"), QStringLiteral("1000002"), QString()}), steps);
+            checkedRevoke(test::chartThroughTheDoor(test::chartAsLoaded(QStringLiteral("260002"), QStringLiteral("1000002"), QString())), steps);
         } catch (const ChangedMeanwhile &change) {
             refusal = change.message();
         }

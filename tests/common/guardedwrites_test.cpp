@@ -43,12 +43,6 @@ const ListedFunction unguarded[] = {
     {"DrugItem::AppendStockCard", "appends a stock-card line inside the caller's transaction, which holds the locks"},
     {"Take_ChargeSlipNumber", "a counter raised by its own update before it is read back"},
     {"frmChargeSlipVerification::Save_NextChargeSlip", "sets the station's counter past every number used, read in the same transaction"},
-    {"frmCharge::Post_PackageItems", "appends the stock-card lines of a package under the charge's new slip"},
-    {"writeAssessment", "writes a new assessment under a number taken by its own update"},
-    {"frmTranscription::Save_Transcriptions", "sends new notes under a number taken by its own update"},
-    {"saveNurseNote", "appends a new note"},
-    {"saveVitalSigns", "appends a new reading"},
-    {"revokeTakeHomeRequest", "its update's own WHERE decides, by the rows it changed: a request no longer pending stays as it is"},
     {"rebuildCreditMemoLines", "rewrites the user's own print lines of a credit memo"},
     {"reprintLabRequestForm", "rewrites the user's own print work rows"},
     {"frmFinal::mshflexHeart_DblClick", "rewrites the user's own print work rows"},
@@ -459,6 +453,25 @@ bool notForTheOpenChartListed(const QString &function)
     return listedIn(notForTheOpenChart, function);
 }
 
+// The functions that write, for an open chart or a patient picked from a list, what is no record of the
+// admission, and so need not hold the admission as it stands: each, and why.
+const ListedFunction noRecordOfAnAdmission[] = {
+    {"cleanUpLabRequestForm", "empties the user's own print work rows"},
+    {"saveLabRequestFormLine", "writes the user's own print work rows"},
+    {"printAssessmentWork", "fills the print work of an assessment slip"},
+    {"writeRadiologyPrintData", "rewrites the user's own print work rows"},
+    {"heartStationReadings", "fills the user's own print work rows"},
+    {"addHeartStationReport", "writes the user's own print work rows"},
+    {"frmFinal::cmdLabView_Click", "logs that the user viewed a result: a reading of what is stored"},
+    {"revokeHemodialysisRequest", "a line of the hemodialysis unit's list, which names no admission to hold the revoke to"},
+    {"prepareChargeSlipReprint", "fills the print work of a charge slip's reprint"},
+};
+
+bool noRecordOfAnAdmissionListed(const QString &function)
+{
+    return listedIn(noRecordOfAnAdmission, function);
+}
+
 // What writes in a stretch of code: a statement that inserts, updates or deletes, or the name of a
 // procedure that writes; "" when nothing does.
 QString writeIn(const ProgramCode &code)
@@ -477,6 +490,29 @@ QString writeIn(const ProgramCode &code)
             return named->second.trimmed();
     }
     return {};
+}
+
+// Where the first write of a stretch of code stands (as writeIn finds it), or -1 when nothing writes.
+qsizetype firstWriteAt(const ProgramCode &code)
+{
+    static const QRegularExpression dml(QStringLiteral(R"(^\s*(INSERT\s+INTO\b|UPDATE\s+\S+\s+SET\b|DELETE\b|MERGE\b))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    qsizetype first = -1;
+    const auto earlier = [&first](qsizetype at) {
+        if (first < 0 || at < first)
+            first = at;
+    };
+    for (const auto &[at, literal] : code.literals)
+        if ((isStatement(literal) || isStatementPiece(literal)) && dml.match(literal).hasMatch())
+            earlier(at);
+    for (const Calls::Call &c : Calls::of(code)) {
+        if (c.name != QLatin1String("call"))
+            continue;
+        const auto named = std::find_if(code.literals.begin(), code.literals.end(), [&](const auto &l) { return l.first > c.open; });
+        if (named != code.literals.end() && procedureWrites(named->second))
+            earlier(c.open);
+    }
+    return first;
 }
 
 // Whether a stretch of code calls a function of the name.
@@ -620,8 +656,126 @@ public:
         return found;
     }
 
+    // A function by which a road of calls reaches the write of function i for an admission with no
+    // admission's lock taken on it; "" when the lock stands before the write on every road. A road runs up
+    // from the write, through the function that calls each one, to the function that asks the door or
+    // names an admission picked from a list (or to one that nobody calls); it is for an admission once a
+    // function on it holds the door's value. The lock is taken where a function on the road calls it (or a
+    // function whose first statement it is) before the write, or before the call that leads to it.
+    QString roadOutsideTheLock(size_t i) const
+    {
+        struct Step {
+            size_t f;
+            qsizetype at; // where, in f, the write or the call down the road stands
+            bool forAnAdmission;
+        };
+        std::vector<Step> up{{i, firstWriteAt(m_functions[i].body), false}};
+        std::set<std::pair<size_t, bool>> seen{{i, false}};
+        while (!up.empty()) {
+            const Step step = up.back();
+            up.pop_back();
+            const ProgramFunction &f = m_functions[step.f];
+            if (noRecordOfAnAdmissionListed(f.name) || locksBefore(f.body, step.at))
+                continue;
+            const bool forAnAdmission = step.forAnAdmission || holdsTheDoorsValue(f);
+            if (callsOne(f.body, Door) || callsOne(f.body, PickedFromList))
+                return f.name;
+            // A window's build() is where its events are wired: the handlers are the tops of their roads.
+            if (m_callers[step.f].empty() || f.name.endsWith(QStringLiteral("::build"))) {
+                if (forAnAdmission)
+                    return f.name;
+                continue;
+            }
+            for (size_t caller : m_callers[step.f]) {
+                const qsizetype at = firstCallOf(m_functions[caller], f);
+                if (at >= 0 && seen.insert({caller, forAnAdmission}).second)
+                    up.push_back({caller, at, forAnAdmission});
+            }
+        }
+        return {};
+    }
+
+    // Whether a stretch of code takes the admission's lock before the position. What a lambda does runs
+    // where the lambda is run: a lambda written before the lock and handed to it (a revoke's steps, a
+    // record's write) runs under it.
+    bool locksBefore(const ProgramCode &code, qsizetype at) const
+    {
+        const qsizetype runFrom = lambdaAround(code.code, at);
+        for (const Calls::Call &c : Calls::of(code))
+            if ((c.open < at || (runFrom >= 0 && c.open > runFrom)) && (m_lockers.contains(c.name) || programLockers().contains(c.name)))
+                return true;
+        return false;
+    }
+
+    // Where a function first calls another, or -1 when none of its calls of that name can be that one: a
+    // member's own call without an object calls a member of its own class, where the class has one of
+    // the name, and a free function otherwise.
+    qsizetype firstCallOf(const ProgramFunction &caller, const ProgramFunction &called) const
+    {
+        const QString name = called.name.section(QStringLiteral("::"), -1);
+        const QString callerClass = caller.name.section(QStringLiteral("::"), 0, -2);
+        const QString calledClass = called.name.section(QStringLiteral("::"), 0, -2);
+        const bool ownMember = !callerClass.isEmpty() && m_members.contains(callerClass + QStringLiteral("::") + name);
+        const QString &code = caller.body.code;
+        for (const Calls::Call &c : Calls::of(caller.body)) {
+            if (c.name != name)
+                continue;
+            qsizetype before = c.open - name.size();
+            while (before > 0 && code[before - 1].isSpace())
+                --before;
+            const bool throughAnObject = before > 0 && (code[before - 1] == u'.' || code[before - 1] == u'>' || code[before - 1] == u':');
+            if (throughAnObject || (ownMember ? calledClass == callerClass : calledClass.isEmpty()))
+                return c.open;
+        }
+        return -1;
+    }
+
+    // The names of the functions that take the admission's lock: lockAdmission, and each name every
+    // function of which calls it itself (a name many functions share counts only when all of them do): the
+    // helpers that lock for the work they are given, and the checks that lock before they read.
+    static QSet<QString> lockersAmong(const std::vector<ProgramFunction> &functions)
+    {
+        std::map<QString, bool> all; // by name: whether every function of it calls the lock
+        for (const ProgramFunction &f : functions) {
+            const auto [at, fresh] = all.emplace(f.name.section(QStringLiteral("::"), -1), true);
+            at->second = at->second && callsOne(f.body, AdmissionLock);
+        }
+        QSet<QString> lockers{AdmissionLock};
+        for (const auto &[name, locks] : all)
+            if (locks)
+                lockers.insert(name);
+        return lockers;
+    }
+    static const QSet<QString> &programLockers()
+    {
+        static const QSet<QString> lockers = lockersAmong(programFunctions());
+        return lockers;
+    }
+
+    // Where the outermost lambda that holds the position begins, or -1.
+    static qsizetype lambdaAround(const QString &code, qsizetype at)
+    {
+        static const QRegularExpression lambda(QStringLiteral(R"(\[[&=\w\s,*]*\]\s*(\([^()]*\))?\s*(mutable\s*)?(->\s*[\w:<>,\s]+?)?\s*\{)"));
+        for (auto m = lambda.globalMatch(code); m.hasNext();) {
+            const auto found = m.next();
+            if (found.capturedStart() > at)
+                break;
+            if (at < closing(code, found.capturedEnd() - 1))
+                return found.capturedStart();
+        }
+        return -1;
+    }
+
 private:
     std::vector<ProgramFunction> m_functions;
+    QSet<QString> m_lockers = lockersAmong(m_functions);
+    QSet<QString> m_members = [this] {
+        QSet<QString> members; // "Class::name" of every member function
+        for (const ProgramFunction &f : m_functions)
+            if (f.name.contains(QStringLiteral("::")))
+                members.insert(f.name);
+        return members;
+    }();
     std::vector<std::set<size_t>> m_callers;
     std::vector<bool> m_holds, m_belowADoor, m_reachesAWrite;
     QSet<QString> m_writers; // the names of the functions that reach a write so
@@ -653,16 +807,121 @@ TEST(ChartDoor, EveryWriteRunsWithinAWriterThatPassedTheDoor)
         EXPECT_TRUE(names.contains(QLatin1String(n.function))) << n.function << " is no function of the program any more";
 }
 
-// What the check finds in made-up sources: each write a call can reach with no door's value held, as
-// "writer by way of caller".
-QStringList writesPastTheDoorIn(const QString &cpp)
+// Every write for an admission runs under the admission's lock, which reads the admission as it stands and
+// refuses the write once it is no longer the admission the window showed: the one place that decides it, so
+// no writer can forget it. A writer takes the lock itself, or a function above it on every road takes it
+// before it calls down.
+TEST(GuardedWrites, EveryWriteForAnAdmissionRunsUnderTheAdmissionsLock)
+{
+    const ChartWriters &writers = programWriters();
+    for (const auto &[i, write] : writers.writes()) {
+        const ProgramFunction &f = writers.functions()[i];
+        const QString road = writers.roadOutsideTheLock(i);
+        EXPECT_TRUE(road.isEmpty()) << f.body.where.toStdString() << " (" << f.name.toStdString() << ") writes " << write.toStdString()
+                                    << " with no admission's lock taken, when called by way of " << road.toStdString()
+                                    << ": take lockAdmission first in the write's transaction";
+    }
+    QSet<QString> names;
+    for (const ProgramFunction &f : writers.functions())
+        names.insert(f.name);
+    for (const ListedFunction &n : noRecordOfAnAdmission)
+        EXPECT_TRUE(names.contains(QLatin1String(n.function))) << n.function << " is no function of the program any more";
+}
+
+// What a check of the roads finds in made-up sources: each write that `road` finds a road to, as "writer by
+// way of function".
+QStringList writesByRoadIn(const QString &cpp, QString (ChartWriters::*road)(size_t) const)
 {
     const ChartWriters writers(functionsIn(QStringLiteral("case.cpp"), cpp));
     QStringList found;
     for (const auto &[i, write] : writers.writes())
-        if (const QString road = writers.roadPastTheDoor(i); !road.isEmpty())
-            found << writers.functions()[i].name + QStringLiteral(" by way of ") + road;
+        if (const QString top = (writers.*road)(i); !top.isEmpty())
+            found << writers.functions()[i].name + QStringLiteral(" by way of ") + top;
     return found;
+}
+
+// Made-up sources for a check, and what it finds in them, "" for nothing: in `cpp`, DOOR asks the door for
+// `chart` and WRITE stands for an insert for `id`.
+struct MadeUpCase {
+    const char *name;
+    const char *cpp;
+    const char *found;
+};
+
+template <std::size_t N>
+void expectFoundIn(const MadeUpCase (&cases)[N], const std::function<QStringList(const QString &)> &find)
+{
+    const QString write = QStringLiteral(R"c(cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseNotes (IdNum) VALUES (?)"), {id});)c");
+    const QString door = QStringLiteral("const auto chart = chartToWrite(*this); if (!chart) return; ");
+    for (const MadeUpCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString cpp = QString::fromUtf8(c.cpp).replace(QStringLiteral("DOOR"), door).replace(QStringLiteral("WRITE"), write);
+        EXPECT_EQ(find(cpp).join(u';').toStdString(), c.found);
+    }
+}
+
+TEST(GuardedWrites, TheCheckFindsAWriteForAnAdmissionOutsideItsLock)
+{
+    const MadeUpCase cases[] = {
+        {"theWriterLocks",
+         R"(void frmNotes::Save_Click() { DOOR saveNote(*chart); }
+            void saveNote(const ChartToWrite &chart) { db::Transaction t(cn); lockAdmission(chart); const QString id = chart.idNum(); WRITE })",
+         ""},
+        {"theWriterLocksAfterItWrites",
+         R"(void frmNotes::Save_Click() { DOOR saveNote(*chart); }
+            void saveNote(const ChartToWrite &chart) { db::Transaction t(cn); const QString id = chart.idNum(); WRITE lockAdmission(chart); })",
+         "saveNote by way of frmNotes::Save_Click"},
+        {"noLockAtAll",
+         R"(void frmNotes::Save_Click() { DOOR saveNote(*chart); }
+            void saveNote(const ChartToWrite &chart) { const QString id = chart.idNum(); WRITE })",
+         "saveNote by way of frmNotes::Save_Click"},
+        {"theCallerLocksBeforeItCallsDown",
+         R"(void frmNotes::Save_Click() { DOOR db::Transaction t(cn); lockAdmission(*chart); saveLines(*chart); }
+            void saveLines(const ChartToWrite &chart) { saveLine(chart.idNum()); }
+            void saveLine(const QString &id) { WRITE })",
+         ""},
+        {"theCallerLocksAfterItCalledDown",
+         R"(void frmNotes::Save_Click() { DOOR db::Transaction t(cn); saveLines(*chart); lockAdmission(*chart); }
+            void saveLines(const ChartToWrite &chart) { saveLine(chart.idNum()); }
+            void saveLine(const QString &id) { WRITE })",
+         "saveLine by way of frmNotes::Save_Click"},
+        {"aRecordWrittenBackOverTheLoaded",
+         R"(void frmNotes::Save_Click() { DOOR writeOverLoaded(*chart, m_loaded, [&] { return read(); }, [&] { saveNote(chart->idNum()); }); }
+            void saveNote(const QString &id) { WRITE })",
+         ""},
+        {"aRevokesStepsHandedToTheLock",
+         R"(void frmNotes::Revoke_Click() { DOOR CheckedRevoke<int> steps; steps.revoke = [&] { revokeNote(chart->idNum()); }; checkedRevoke(*chart, steps); }
+            void revokeNote(const QString &id) { WRITE })",
+         ""},
+        {"aLambdaOfAFunctionThatNeverLocks",
+         R"(void frmNotes::Revoke_Click() { DOOR const auto revoke = [&] { revokeNote(chart->idNum()); }; revoke(); }
+            void revokeNote(const QString &id) { WRITE })",
+         "revokeNote by way of frmNotes::Revoke_Click"},
+        {"oneRoadLockedAndOneNot",
+         R"(void frmNotes::Save_Click() { DOOR db::Transaction t(cn); lockAdmission(*chart); saveNote(*chart); }
+            void frmNotes::Copy_Click() { DOOR saveNote(*chart); }
+            void saveNote(const ChartToWrite &chart) { const QString id = chart.idNum(); WRITE })",
+         "saveNote by way of frmNotes::Copy_Click"},
+        {"anAdmissionPickedFromAList",
+         R"(void frmList::Save_Click() { saveNote(AdmissionToWrite::pickedFromList(m_id)); }
+            void saveNote(const AdmissionToWrite &admission) { const QString id = admission.idNum(); WRITE })",
+         "saveNote by way of frmList::Save_Click"},
+        {"theUsersOwnPrintRows",
+         R"(void frmNotes::Print_Click() { DOOR saveLabRequestFormLine(chart->idNum()); }
+            void saveLabRequestFormLine(const QString &id) { WRITE })",
+         ""},
+        {"aWriteForNoAdmission", R"(void frmCounters::Save_Click() { setCounter(next()); }
+            void setCounter(const QString &id) { WRITE })",
+         ""},
+    };
+    expectFoundIn(cases, [](const QString &cpp) { return writesByRoadIn(cpp, &ChartWriters::roadOutsideTheLock); });
+}
+
+// What the check finds in made-up sources: each write a call can reach with no door's value held, as
+// "writer by way of caller".
+QStringList writesPastTheDoorIn(const QString &cpp)
+{
+    return writesByRoadIn(cpp, &ChartWriters::roadPastTheDoor);
 }
 
 // A write is a statement that inserts, updates, deletes or merges, or the call of a procedure whose
@@ -704,12 +963,7 @@ TEST(ChartDoor, TheCheckTellsAWriteByItsStatementOrProcedure)
 // deep or recursive, and is found, with a road round the door, when one does not.
 TEST(ChartDoor, TheCheckFindsAWriteThatARoadReachesWithoutTheDoor)
 {
-    const QString write = QStringLiteral(R"c(cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseNotes (IdNum) VALUES (?)"), {id});)c");
-    const struct {
-        const char *name;
-        const char *cpp; // WRITE stands for an insert for `id`
-        const char *found;
-    } cases[] = {
+    const MadeUpCase cases[] = {
         {"theHandlerHandsTheDoorsValueToTheWriter",
          R"(void frmNotes::Save_Click() { const auto chart = chartToWrite(*this); if (!chart) return; saveNote(*chart); }
             void saveNote(const ChartToWrite &chart) { const QString id = chart.idNum(); WRITE }
@@ -752,10 +1006,7 @@ TEST(ChartDoor, TheCheckFindsAWriteThatARoadReachesWithoutTheDoor)
             void retrySecond(const QString &id) { retryFirst(id); })",
          "saveNote by way of retryFirst"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(writesPastTheDoorIn(QString::fromUtf8(c.cpp).replace(QStringLiteral("WRITE"), write)).join(u';').toStdString(), c.found);
-    }
+    expectFoundIn(cases, writesPastTheDoorIn);
 }
 
 // A function that asked the door writes for the chart the door handed it, never for loadedChart(): the
@@ -789,13 +1040,7 @@ QStringList writesForTheLoadedChartIn(const QString &cpp)
 
 TEST(ChartDoor, TheCheckFindsAWriteForTheLoadedChartAfterTheDoor)
 {
-    const QString write = QStringLiteral(R"c(cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseNotes (IdNum) VALUES (?)"), {id});)c");
-    const QString door = QStringLiteral("const auto chart = chartToWrite(*this); if (!chart) return; ");
-    const struct {
-        const char *name;
-        const char *cpp; // DOOR asks the door; WRITE stands for an insert for `id`
-        const char *found;
-    } cases[] = {
+    const MadeUpCase cases[] = {
         {"handedOnToAWriter",
          R"(void frmNotes::Save_Click() { DOOR saveNote(loadedChart().idNum); }
             void saveNote(const QString &id) { WRITE })",
@@ -826,11 +1071,7 @@ TEST(ChartDoor, TheCheckFindsAWriteForTheLoadedChartAfterTheDoor)
             void saveNote(const QString &id) { WRITE })",
          ""},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString cpp = QString::fromUtf8(c.cpp).replace(QStringLiteral("DOOR"), door).replace(QStringLiteral("WRITE"), write);
-        EXPECT_EQ(writesForTheLoadedChartIn(cpp).join(u';').toStdString(), c.found);
-    }
+    expectFoundIn(cases, writesForTheLoadedChartIn);
 }
 
 // An admission picked from a list is named only where a write is listed as being for no open chart: it is

@@ -99,6 +99,7 @@ struct SettledMeanwhileCase {
     QStringList prompts;  // the questions before the news
     const char *elsewhere; // the other station's settling: "R" revoked (the patient back in the ICU), "C" confirmed
     const char *roomNow;
+    QString told; // the news
 };
 void PrintTo(const SettledMeanwhileCase &c, std::ostream *os) { *os << c.name; }
 
@@ -120,11 +121,7 @@ TEST_P(SettledMeanwhile, WritesNothingAndLeavesForThePatientList)
     });
     openChart(QStringLiteral("260002"));
 
-    QStringList prompts = c.prompts;
-    prompts << QStringLiteral("The Room Transfer from Room:ICU-02 To:201 was confirmed or revoked at another terminal meanwhile. "
-                              "Nothing was saved here.\r\nThe patient's room is now: ")
-                   + QLatin1String(c.roomNow);
-    EXPECT_EQ(messages.prompts(), prompts);
+    EXPECT_EQ(messages.prompts(), c.prompts + QStringList{c.told});
     EXPECT_EQ(settled(), (QStringList{QLatin1String(c.elsewhere), QStringLiteral("1002")}));
     EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT RoomID FROM PATIENT_DATA..tbPatient WHERE IDNum = '260002'")).value(0).toString(),
               QLatin1String(c.roomNow))
@@ -134,8 +131,14 @@ TEST_P(SettledMeanwhile, WritesNothingAndLeavesForThePatientList)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, SettledMeanwhile,
-    ::testing::Values(SettledMeanwhileCase{"confirmAfterARevoke", {vbYes, vbYes}, {Question, Sure}, "R", "ICU-02"},
-                      SettledMeanwhileCase{"revokeAfterAConfirm", {vbNo, vbYes}, {Question, Revoke}, "C", "201"}),
+    ::testing::Values(
+        // The revoke moved the patient back to the ICU: no longer the admission the chart shows.
+        SettledMeanwhileCase{"confirmAfterARevoke", {vbYes, vbYes}, {Question, Sure}, "R", "ICU-02",
+                             QStringLiteral("Nothing was written for admission 260002: the patient was moved to room ICU-02 of station ICU "
+                                            "at another terminal after this chart was opened. Choose the patient again in the Patient List.")},
+        SettledMeanwhileCase{"revokeAfterAConfirm", {vbNo, vbYes}, {Question, Revoke}, "C", "201",
+                             QStringLiteral("The Room Transfer from Room:ICU-02 To:201 was confirmed or revoked at another terminal "
+                                            "meanwhile. Nothing was saved here.\r\nThe patient's room is now: 201")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AChartWithoutAPendingNoticeOpensWithoutAQuestion)

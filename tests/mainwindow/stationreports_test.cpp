@@ -11,6 +11,7 @@
 #include "platform/reports/ReportViewer.h"
 #include "start/frmReport.h"
 #include "start/frmReportViewer.h"
+#include "support/ChartDoor.h"
 #include "support/ReportTesting.h"
 
 #include <QTemporaryDir>
@@ -81,7 +82,7 @@ protected:
                                   QDateTime(QDate(2026, 1, 8), QTime(14, 0)), QStringLiteral("2001"), QStringLiteral("C")});
         services().userRights(QStringLiteral("1001"), QStringLiteral("|1|4|18|21"));
         main.txtId->setText(QStringLiteral("260002"));
-        setLoadedChart({QStringLiteral("260002"), QStringLiteral("1000002"), QStringLiteral("Reyes, Maria Lopez")}); // as if loaded
+        setLoadedChart(test::chartAsLoaded(QStringLiteral("260002"), QStringLiteral("1000002"), QStringLiteral("Reyes, Maria Lopez"))); // as if loaded
         main.Form_Initialize(); // the report grid, from the catalogue
     }
 

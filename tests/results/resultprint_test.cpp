@@ -12,6 +12,7 @@
 #include "results/ResultLists.h"
 #include "start/ReportOutput.h"
 #include "start/frmReportViewer.h"
+#include "support/ChartDoor.h"
 #include "support/ReportTesting.h"
 
 #include <QFileInfo>
@@ -75,7 +76,7 @@ protected:
     {
         main.txtPatient->setText(QStringLiteral("O'Brien, Ma. Luz"));
         main.txtPno->setText(QStringLiteral("H0002"));
-        setLoadedChart({loadedChart().idNum, main.txtPno->Text(), main.txtPatient->Text()});
+        setLoadedChart(test::chartAsLoaded(loadedChart().idNum, main.txtPno->Text(), main.txtPatient->Text()));
         main.txtDoctor2->setText(QStringLiteral("D'Souza, Ana"));
         main.txtStatus->setText(QStringLiteral("M"));
         main.txtAge->setText(QStringLiteral("34"));

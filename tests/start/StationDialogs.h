@@ -7,6 +7,7 @@
 #include "platform/db/EmbeddedConnection.h"
 #include "start/HospitalInfo.h"
 #include "start/modStart.h"
+#include "support/ChartDoor.h"
 #include "support/FormTesting.h"
 #include "support/TestDatabase.h"
 
@@ -45,7 +46,7 @@ protected:
         main.txtId->setText(idNum);
         main.txtPatient->setText(patient);
         const ChartFinder::Admission &admission = objChartFinder->Admission();
-        setLoadedChart({admission.IDNumber(), admission.HospitalNumber(), patient});
+        setLoadedChart(test::chartAsLoaded(admission.IDNumber(), admission.HospitalNumber(), patient));
     }
 
     // Types the user ID and password of a sign-in dialog and presses Enter in the password box.

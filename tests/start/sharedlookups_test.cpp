@@ -4,6 +4,7 @@
 #include "platform/db/EmbeddedConnection.h"
 #include "start/SharedLookups.h"
 #include "start/modStart.h"
+#include "support/ChartDoor.h"
 #include "support/FormTesting.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
@@ -232,7 +233,7 @@ protected:
     static void chartOf(const QString &idNum)
     {
         frmFinal::instance().txtId->setText(idNum);
-        setLoadedChart({idNum, QStringLiteral("1000002"), QStringLiteral("Reyes, Maria Lopez")});
+        setLoadedChart(test::chartAsLoaded(idNum, QStringLiteral("1000002"), QStringLiteral("Reyes, Maria Lopez")));
     }
     static QString caption() { return frmFinal::instance().Caption(); }
     const QString plain = QStringLiteral("Nursing Services ( Medical Ward - 2nd Floor )");

@@ -1,6 +1,9 @@
 #include "support/ChartDoor.h"
 
 #include "mainwindow/frmFinal.h"
+#include "platform/compat/Convert.h"
+#include "platform/db/Connection.h"
+#include "start/modStart.h"
 
 #include <stdexcept>
 
@@ -19,6 +22,20 @@ ChartToWrite chartThroughTheDoor()
     if (!handed)
         throw std::logic_error("the door refused: no chart is open");
     return *handed;
+}
+
+LoadedChart chartAsLoaded(const QString &idNum, const QString &hospNum, const QString &patient)
+{
+    const db::Recordset place = sharedConnection().execute(QStringLiteral("SELECT P.RoomID, R.StationID FROM PATIENT_DATA..tbPatient P "
+                                                                         "LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                                                                         "WHERE P.IDNum = ?"),
+                                                          {Trim(idNum)});
+    LoadedChart chart{idNum, hospNum, patient, QString(), QString()};
+    if (!place.eof()) {
+        chart.room = textOf(place.value(0));
+        chart.station = textOf(place.value(1));
+    }
+    return chart;
 }
 
 } // namespace caretide::test

@@ -11,4 +11,8 @@ ChartToWrite chartThroughTheDoor(const LoadedChart &chart);
 // The same for the chart open now.
 ChartToWrite chartThroughTheDoor();
 
+// The chart of an admission as a whole load sets it, for tests that set one without loading it: the
+// numbers and name as given, the room and its station as the shared connection's hospital holds them now.
+LoadedChart chartAsLoaded(const QString &idNum, const QString &hospNum, const QString &patient);
+
 } // namespace caretide::test

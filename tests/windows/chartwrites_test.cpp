@@ -4,6 +4,8 @@
 // window's chart has changed under it.
 #include "chart/ChartTabFixture.h"
 #include "chart/frmHtWt.h"
+#include "discharge/transfer/frmDischargeMenu.h"
+#include "hospitaldb/demo/DischargeOrderRows.h"
 #include "components/AssayScope/AssayWindow.h"
 #include "charges/frmCharge.h"
 #include "mainwindow/frmPostDiet.h"
@@ -13,6 +15,7 @@
 #include "requests/entry/OrderRow.h"
 #include "start/SharedLookups.h"
 #include "start/frmDoctors.h"
+#include "start/frmRequestingDoctor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -291,6 +294,257 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Form &f) { static_cast<frmPostDiet &>(f).txtDietCode->setText(QStringLiteral("D01")); }},
         OpenWindow{"frmDoctors", [](ChartWrites &t) { click(t.main, QStringLiteral("cmdShowdoctor")); }, "cmdOption(0)", {}}),
     [](const auto &info) { return std::string(info.param.window); });
+
+
+// ---- The admission changed at another station after the chart opened ----
+
+// What another station does to 260002 (room 201 at MED2) while its chart is open here, how the test puts
+// it back, and what the nurse reads then.
+struct AdmissionChange {
+    const char *name;
+    const char *elsewhere;
+    const char *undo;
+    const char *told;
+};
+const AdmissionChange Discharged{
+    "discharged", "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-10 09:30:00' WHERE IDNum = '260002'",
+    "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = NULL WHERE IDNum = '260002'",
+    "Nothing was written for admission 260002: the patient was discharged on 01/10/2026 09:30:00 AM, at another terminal after this chart "
+    "was opened. Choose a patient in the Patient List."};
+const AdmissionChange MovedToAnotherStation{
+    "movedToAnotherStation", "UPDATE PATIENT_DATA..tbPatient SET RoomID = 'ICU-02' WHERE IDNum = '260002'",
+    "UPDATE PATIENT_DATA..tbPatient SET RoomID = '201' WHERE IDNum = '260002'",
+    "Nothing was written for admission 260002: the patient was moved to room ICU-02 of station ICU at another terminal after this chart was "
+    "opened. Choose the patient again in the Patient List."};
+const AdmissionChange MovedToAnotherRoom{"movedToAnotherRoom", "UPDATE PATIENT_DATA..tbPatient SET RoomID = '202' WHERE IDNum = '260002'",
+                                         "UPDATE PATIENT_DATA..tbPatient SET RoomID = '201' WHERE IDNum = '260002'",
+                                         "Patient is transfered to room 202  -MED2\r\nNothing was written; choose the patient again in the "
+                                         "Patient List."};
+const AdmissionChange Renumbered{"renumbered", "UPDATE PATIENT_DATA..tbPatient SET IDNum = '260002Z' WHERE IDNum = '260002'",
+                                 "UPDATE PATIENT_DATA..tbPatient SET IDNum = '260002' WHERE IDNum = '260002Z'",
+                                 "Nothing was written for admission 260002: no admission of that number was found. It may have been "
+                                 "renumbered or cancelled at another terminal. Choose the patient again in the Patient List."};
+const AdmissionChange Unchanged{"unchanged", nullptr, nullptr, nullptr};
+
+class AdmissionChangedElsewhere;
+
+// A write for the open chart, done as the nurse does it from the chart: `write` runs the whole work and
+// calls `elsewhere` where the other station acts (by default before the work starts). A write that
+// depends on the room (prices by the room's class, the send's room check) is refused once the patient
+// lies in another room; any other is saved then.
+struct AdmissionWriter {
+    const char *name;
+    bool dependsOnTheRoom;
+    std::function<void(AdmissionChangedElsewhere &, const std::function<void()> &elsewhere)> write;
+    bool discharges = false; // once saved, there is no admission left to write for
+    bool readsTheAdmissionFirst = false; // its own check finds a renumbered admission before the write
+};
+void PrintTo(const AdmissionWriter &w, std::ostream *os) { *os << w.name; }
+
+class AdmissionChangedElsewhere : public ChartWrites, public ::testing::WithParamInterface<AdmissionWriter> {
+public:
+    using ChartWrites::db;
+    using ChartWrites::drivers;
+    using ChartWrites::signInAs;
+
+    // Runs a window's work in it, as its opener shows it, and notes whether the work left it open.
+    void inWindow(const QString &window, const std::function<void(Form &)> &work, const std::function<void()> &open)
+    {
+        drivers.once(window, [&](Form &f) {
+            work(f);
+            stayedOpen = f.isLoaded();
+            if (f.isLoaded())
+                f.Unload();
+        });
+        open();
+    }
+    bool stayedOpen = false;
+
+protected:
+    void SetUp() override
+    {
+        ChartWrites::SetUp();
+        db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = 0"));
+        db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseChargeSlipTerminal"));
+        db.connection().execute(QStringLiteral("INSERT INTO STATION..tbNurseChargeSlipTerminal (StationID, ChargeSlip) VALUES ('MED2', 57)"));
+        Load_HospitalInfo();
+    }
+};
+
+TEST_P(AdmissionChangedElsewhere, NothingIsWrittenAndTheChartGoesBackToThePatientList)
+{
+    const AdmissionWriter &w = GetParam();
+    auto other = db.openAnother();
+    for (const AdmissionChange *c : {&Discharged, &MovedToAnotherStation, &Renumbered, &MovedToAnotherRoom, &Unchanged}) {
+        SCOPED_TRACE(c->name);
+        if (c == &Renumbered && w.readsTheAdmissionFirst)
+            continue;
+        const bool refused = c->elsewhere && (c != &MovedToAnotherRoom || w.dependsOnTheRoom);
+        messages.clear();
+        stayedOpen = false;
+        QStringList meanwhile = changes(); // where the files stand once the other station has acted
+        forms::runEvent([&] {
+            w.write(*this, [&] {
+                if (c->elsewhere)
+                    other->execute(QLatin1String(c->elsewhere));
+                meanwhile = changes();
+            });
+        });
+        forms::ModalSeam::clear();
+        if (!refused) {
+            EXPECT_NE(changes(), meanwhile) << "the write was not saved";
+            EXPECT_FALSE(messages.prompts().join(u'\n').contains(QStringLiteral("Nothing was written"))) << messages.prompts().join(u'\n').toStdString();
+            if (w.discharges)
+                return;
+            if (c->undo)
+                other->execute(QLatin1String(c->undo));
+            continue;
+        }
+        EXPECT_EQ(changes(), meanwhile) << "a row was written";
+        ASSERT_FALSE(messages.shown().empty());
+        EXPECT_EQ(messages.last().prompt, QLatin1String(c->told)) << messages.prompts().join(u'\n').toStdString();
+        EXPECT_FALSE(stayedOpen) << "the window closes with the chart";
+        EXPECT_TRUE(loadedChart().idNum.isEmpty()) << "nothing more is written for the chart";
+        EXPECT_EQ(main.txtId->Text(), QString());
+        // Back to the patient list, where the nurse chooses the patient again.
+        other->execute(QLatin1String(c->undo));
+        const int shown = listShown;
+        listChooses(QStringLiteral("260002"));
+        clock.advance(1);
+        EXPECT_EQ(listShown, shown + 1) << "the patient list opened";
+        ASSERT_EQ(loadedChart().idNum, QStringLiteral("260002"));
+        main.tabSSTab1->setTab(0);
+    }
+}
+
+// The nurse's signature, at the next validation dialog.
+void signs(AdmissionChangedElsewhere &t)
+{
+    t.drivers.once(QStringLiteral("frmTransaction_UserValidation"),
+                   [&t](Form &f) { t.signInAs(f, QStringLiteral("1001")); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, AdmissionChangedElsewhere,
+    ::testing::Values(
+        // The send: the laboratory request ticked, its details confirmed while another station
+        // discharges the patient, then sent.
+        AdmissionWriter{"sendRequests", true,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            OrderRow lab;
+                            lab.dept = QStringLiteral("LB");
+                            lab.code = QStringLiteral("L001");
+                            lab.description = QStringLiteral("CREATININE");
+                            lab.qty = QStringLiteral("1");
+                            lab.amount = QStringLiteral("150");
+                            lab.stat = QStringLiteral("N");
+                            t.main.addOrder(lab);
+                            t.drivers.once(QStringLiteral("frmRequestingDoctor"), [elsewhere](Form &f) {
+                                elsewhere();
+                                test::click(f, QStringLiteral("cmdOption"));
+                            });
+                            signs(t);
+                            t.drivers.once(QStringLiteral("frmReportViewer"), [](Form &f) { f.Unload(); });
+                            t.main.cmdSave_Click();
+                        }},
+        AdmissionWriter{"nursesNote", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            elsewhere();
+                            t.main.txtNotesEntry->setText(QStringLiteral("Slept well."));
+                            signs(t);
+                            t.main.cmdSaveNotes_Click(0);
+                        }},
+        AdmissionWriter{"vitalSigns", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            elsewhere();
+                            t.main.cmbProfile->setListIndex(1);
+                            for (auto [box, text] : {std::pair{t.main.txtBloodPressure[0], "120"}, std::pair{t.main.txtBloodPressure[1], "80"},
+                                                     std::pair{t.main.txtTemperature, "37"}, std::pair{t.main.txtRespiratoryrate, "18"}})
+                                box->setText(QLatin1String(text));
+                            t.main.cmdSaveVitalSign_Click();
+                        },
+                        false, true}, // "Can't Save Blank Patient's Information"
+
+        AdmissionWriter{"heightAndWeight", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            t.inWindow(QStringLiteral("frmHtWt"), [&](Form &f) {
+                                elsewhere();
+                                static_cast<frmHtWt &>(f).txtHeight[1]->setText(QStringLiteral("171"));
+                                signs(t);
+                                test::click(f, QStringLiteral("cmdOption(0)"));
+                            }, [&] { t.main.ctrMenu1->cmdMenu_Click(7); });
+                        }},
+        AdmissionWriter{"diet", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            t.inWindow(QStringLiteral("frmPostDiet"), [&](Form &f) {
+                                elsewhere();
+                                static_cast<frmPostDiet &>(f).txtDietCode->setText(QStringLiteral("D01"));
+                                signs(t);
+                                test::click(f, QStringLiteral("Command1(0)"));
+                            }, [&] { t.main.ctrMenu1->cmdMenu_Click(11); });
+                        }},
+        AdmissionWriter{"doctors", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            t.inWindow(QStringLiteral("frmDoctors"), [&](Form &f) {
+                                elsewhere();
+                                signs(t);
+                                test::click(f, QStringLiteral("cmdOption(0)"));
+                            }, [&] { test::click(t.main, QStringLiteral("cmdShowdoctor")); });
+                        }},
+        // Priced by the room's class.
+        AdmissionWriter{"charge", true,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            t.inWindow(QStringLiteral("frmCharge"), [&](Form &f) {
+                                elsewhere();
+                                controls::FlexGrid &grid = *static_cast<frmCharge &>(f).mshflexEntry;
+                                grid.setRows(3);
+                                const QStringList cells = QStringLiteral("NS|NS004|WOUND DRESSING|1|300|300||1130-MED2|300|||||").split(u'|');
+                                grid.setTextMatrix(1, 0, QStringLiteral("1"));
+                                for (int c = 0; c < cells.size(); ++c)
+                                    grid.setTextMatrix(1, c + 1, cells[c]);
+                                grid.setTextMatrix(2, 0, QStringLiteral("2"));
+                                t.messages.answer(vbYes);
+                                signs(t);
+                                test::click(f, QStringLiteral("Command1(0)"));
+                            }, [&] { t.main.ctrMenu1->cmdMenu_Click(0); });
+                        }},
+        AdmissionWriter{"roomTransfer", true,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            t.inWindow(QStringLiteral("frmDischargeMenu"), [&](Form &f) {
+                                test::typeInto(f, QStringLiteral("txtNewRoom"), QStringLiteral("PED-01"));
+                                t.messages.answer(vbYes);
+                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
+                                    elsewhere();
+                                    t.signInAs(v, QStringLiteral("1001"));
+                                });
+                                test::click(f, QStringLiteral("cmdTransfer(0)"));
+                            }, [] { frmDischargeMenu::instance().ShowModal(); });
+                        }},
+        // The discharge itself makes the admission discharged: it is its last row.
+        AdmissionWriter{"discharge", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            // Billing has processed the discharge order.
+                            t.db.connection().execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = '260002'"));
+                            hospitaldb::DischargeNoticeRow notice;
+                            notice.idNum = QStringLiteral("260002");
+                            notice.recordStatus = QStringLiteral("P");
+                            notice.orderedDate = QDateTime(QDate(2026, 1, 10), QTime(7, 0));
+                            notice.billUpTo = QDateTime(QDate(2026, 1, 10), QTime(0, 0));
+                            notice.noticeDate = QDateTime(QDate(2026, 1, 10), QTime(8, 0));
+                            hospitaldb::DischargeOrderBuilder(t.db.connection()).notice(notice);
+                            t.inWindow(QStringLiteral("frmDischargeMenu"), [&](Form &f) {
+                                test::click(f, QStringLiteral("optResults(0)"));
+                                test::click(f, QStringLiteral("optDisposition(0)"));
+                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
+                                    elsewhere();
+                                    t.signInAs(v, QStringLiteral("1001"));
+                                });
+                                t.messages.answer(vbYes); // the WARNING
+                                test::click(f, QStringLiteral("cmdOptions(0)"));
+                            }, [] { frmDischargeMenu::instance().ShowModal(); });
+                        },
+                        true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace caretide::test

@@ -134,6 +134,9 @@ void frmEditDiagnosis::Save_Diagnosis()
                 reopen();
                 return;
             }
+        } catch (const ChangedMeanwhile &change) {
+            tellChangedMeanwhile(*this, change);
+            return;
         } catch (const Error &e) {
             // Nothing was written: the grid stays as the nurse left it, to be saved again.
             MsgBox(QStringLiteral("Error While Saving Final Diagnosis  ") + e.description(), vbCritical, QStringLiteral("Error"));

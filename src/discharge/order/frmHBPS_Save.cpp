@@ -249,6 +249,9 @@ bool frmHBPS::Write_Order(const ChartToWrite &chart, const QString &status, cons
             Reload_ChangedOrder(loaded, write.stored, sending ? QStringLiteral("Nothing was sent") : QStringLiteral("Nothing was saved"));
             return false;
         }
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(*this, change);
+        return false;
     } catch (const Error &e) {
         showFailure(sending ? QStringLiteral("Error While Sending Discharge Order  ") : QStringLiteral("Error While Saving Discharge Order  "), e);
         return false;
@@ -289,8 +292,7 @@ void frmHBPS::cmdRevoke_Click()
     try {
         revoke = revokeDischargeOrder(*chart, strValidUserID, strCancelReason, HospitalInfo.UseICDNurseDischarge, m_orderRead);
     } catch (const ChangedMeanwhile &unchanged) {
-        tellChangedMeanwhile(unchanged);
-        reopen();
+        tellChangedMeanwhile(*this, unchanged);
         return;
     } catch (const Error &e) {
         showFailure(QStringLiteral("Error While Revoking Discharge Order  "), e);

@@ -124,18 +124,10 @@ bool signerMayDischarge(const QString &userId)
     return !signedWorkRefused(Work::SignDischarge, userId);
 }
 
-QString dischargedMeanwhile(const AdmissionToWrite &admission)
+void lockForDischarge(const AdmissionToWrite &admission)
 {
-    const QString &idNum = admission.idNum();
     lockAdmission(admission);
-    lockDischargeNotice(idNum);
-    if (!objChartFinder->ValidateAdmission(idNum))
-        return {};
-    const QVariant discharged = objChartFinder->Admission().DischargeDate();
-    if (discharged.isNull())
-        return {};
-    return QStringLiteral("This patient was discharged at another terminal meanwhile, on ")
-           + Format(discharged, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")) + QStringLiteral(". Nothing was saved here.");
+    lockDischargeNotice(admission.idNum());
 }
 
 } // namespace caretide

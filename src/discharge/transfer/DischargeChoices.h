@@ -64,8 +64,8 @@ void reportDischargeRefused();
 bool signerMayDischarge(const QString &userId);
 
 // Inside the discharge's transaction: takes the admission and its discharge order under locks held to
-// the commit, and finds the admission still confined. Otherwise the words that tell the nurse another
-// terminal discharged the patient meanwhile; empty while the discharge may go ahead.
-QString dischargedMeanwhile(const AdmissionToWrite &admission);
+// the commit. The admission's lock refuses (ChangedMeanwhile) an admission that another terminal has
+// discharged, moved to another station, renumbered or cancelled meanwhile.
+void lockForDischarge(const AdmissionToWrite &admission);
 
 } // namespace caretide

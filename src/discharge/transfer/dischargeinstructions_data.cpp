@@ -63,7 +63,8 @@ bool saveDischargeSheet(const DischargeSheetSave &sheet, const StoredSheetTexts 
             now = {s->instructions, s->medications, s->checkUpTo, s->checkUpInOn, s->transNum};
         return now;
     };
-    const AdmissionToWrite admission = AdmissionToWrite::pickedFromList(sheet.idNum); // not the open chart's
+    // Not the open chart's, and written for a patient discharged today as for one about to leave.
+    const AdmissionToWrite admission = AdmissionToWrite::pickedFromList(sheet.idNum).evenIfDischarged();
     return writeOverLoaded(admission, loaded, stored, [&] {
                sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
                                        {sheet.idNum, sheet.instructions, sheet.medications, sheet.userId, sheet.userId, sheet.checkUpTo,
@@ -104,7 +105,8 @@ bool saveHomeCarePlan(const HomeCarePlanSave &plan, const std::optional<HomeCare
         return stored;
     };
     const auto date = [](const QDateTime &moment) { return moment.isValid() ? QVariant(moment) : QVariant(); };
-    const AdmissionToWrite admission = AdmissionToWrite::pickedFromList(plan.idNum); // the sheet's, not the open chart's
+    // The sheet's, not the open chart's, and as the sheet written also after the discharge.
+    const AdmissionToWrite admission = AdmissionToWrite::pickedFromList(plan.idNum).evenIfDischarged();
     return writeOverLoaded(admission, planOnly(loaded), [&] { return planOnly(storedHomeCarePlan(Trim(plan.idNum))); }, [&] {
                sharedConnection().call(
                    QStringLiteral("Station..Save_Nurse_HomeCarePlan"),

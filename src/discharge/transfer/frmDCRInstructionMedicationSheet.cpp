@@ -1,5 +1,6 @@
 #include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "common/SavedText.h"
 #include "common/SmallDialogs.h"
 #include "components/ChartFinder/Finder.h"
@@ -667,6 +668,9 @@ bool frmDCRInstructionMedicationSheet::saveSheet()
             Load_StoredSheet();
             return false;
         }
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(change);
+        return false;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The discharge instructions could not be saved.\r\n") + e.description(), vbCritical, Notification);
         return false;

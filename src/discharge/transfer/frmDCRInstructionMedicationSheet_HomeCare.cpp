@@ -1,6 +1,7 @@
 // The home care plan tab of the discharge instructions window.
 #include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "common/SavedText.h"
 #include "components/StrokeGuard/StrokeFilter.h"
 #include "components/TermFind/TermDialog.h"
@@ -162,6 +163,9 @@ bool frmDCRInstructionMedicationSheet::saveHomeCarePlan(const QString &userId)
             Load_HomeCarePlan();
             return false;
         }
+    } catch (const ChangedMeanwhile &change) {
+        tellChangedMeanwhile(change);
+        return false;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The home care plan could not be saved.\r\n") + e.description(), vbCritical, Notification);
         return false;

@@ -354,8 +354,8 @@ void frmDischargeComm::Discharge_Patient()
         // The patient picked from the station's list of patients ready for discharge, not the open chart's.
         const AdmissionToWrite picked = AdmissionToWrite::pickedFromList(m_idNum);
         db::Transaction transaction(sharedConnection());
-        changed = dischargedMeanwhile(picked);
-        if (changed.isEmpty() && !stillReadyForDischarge(strStationID, m_idNum))
+        lockForDischarge(picked);
+        if (!stillReadyForDischarge(strStationID, m_idNum))
             changed = QStringLiteral("This patient is no longer on the list of patients ready for discharge: it was changed at another "
                                      "terminal meanwhile. The patient was not discharged.");
         if (changed.isEmpty() && lockedFinalDiagnosis(m_idNum) != m_loadedDiagnosis)
@@ -373,6 +373,11 @@ void frmDischargeComm::Discharge_Patient()
                 transaction.commit();
             }
         }
+    } catch (const ChangedMeanwhile &change) {
+        // Discharged, renumbered or cancelled at another terminal: the list shows who is ready now.
+        tellChangedMeanwhile(change);
+        reopen();
+        return;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Discharging Patient  ") + e.description(), vbCritical, Notification);
         return;

@@ -313,14 +313,12 @@ void frmDischargeMenu::Discharge_Patient()
             return;
 
         bool discharged = false;
-        QString dischargedElsewhere;
         QString changed; // what another terminal changed since the checks above; nothing is written then
         {
             db::Transaction transaction(sharedConnection());
-            dischargedElsewhere = dischargedMeanwhile(*chart);
-            if (dischargedElsewhere.isEmpty())
-                changed = dischargeNoLongerAllowed(idNum);
-            if (dischargedElsewhere.isEmpty() && changed.isEmpty()) {
+            lockForDischarge(*chart);
+            changed = dischargeNoLongerAllowed(idNum);
+            if (changed.isEmpty()) {
                 discharged = objChartFinder->Admission().DischargePatient(idNum, dischargeDate, result, disposition,
                                                                         Trim(strValidUserID), main.txtRoom->Text(),
                                                                         strAttendingDoctor1);
@@ -330,16 +328,11 @@ void frmDischargeMenu::Discharge_Patient()
                         stampBillingDate(*chart, dtServerDate);
                     }
                     transaction.commit();
+                    chartDischargedHere();
                 }
             }
         }
         // The messages wait until the transaction has ended.
-        if (!dischargedElsewhere.isEmpty()) {
-            MsgBox(dischargedElsewhere, vbExclamation, Notification);
-            Reset_Chart(); // the patient has left: back to the patient list
-            Unload();
-            return;
-        }
         if (!changed.isEmpty()) {
             MsgBox(changed, vbExclamation, Notification);
             reopen();
@@ -350,6 +343,10 @@ void frmDischargeMenu::Discharge_Patient()
             return;
         }
         MsgBox(QStringLiteral("Patient Successfully Discharged!"), vbInformation, QStringLiteral("Notification"));
+    } catch (const ChangedMeanwhile &change) {
+        // Discharged, moved or renumbered at another terminal: the chart goes back to the patient list.
+        tellChangedMeanwhile(*this, change);
+        return;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Discharging Patient  ") + e.description(), vbCritical, QStringLiteral("Alert"));
         return;
@@ -501,30 +498,16 @@ void frmDischargeMenu::Save_NewRoom()
         switch (Record_Transfer(*chart, transferred, refusal)) {
         case TransferOutcome::Recorded:
             break;
-        case TransferOutcome::DischargedMeanwhile:
-            MsgBox(QStringLiteral("This patient was discharged at another terminal meanwhile. Nothing was saved."), vbExclamation,
-                   Notification);
-            Unload();
-            main.Timer1->setEnabled(true); // the chart is left for the patient list
-            return;
-        case TransferOutcome::MovedMeanwhile: {
-            const QString now = objChartFinder->Admission().Room().RoomID;
-            MsgBox(QStringLiteral("This patient was moved from room ") + Trim(txtOldRoom->Text()) + QStringLiteral(" to room ") + Trim(now)
-                       + QStringLiteral(" at another terminal meanwhile. Nothing was saved; the window shows the patient's room now."),
-                   vbExclamation, Notification);
-            main.txtRoom->setText(now);
-            txtNewRoom->setText(QString());
-            txtNewStation->setText(QString());
-            m_acceptedRoom.clear();
-            reopen();
-            return;
-        }
         case TransferOutcome::RefusedNow:
             Refuse_NewRoom(QStringLiteral("This transfer is no longer allowed: it changed at another terminal meanwhile. Nothing was saved.")
                            + RefusalBreak + refusal);
             m_acceptedRoom.clear();
             return;
         }
+    } catch (const ChangedMeanwhile &change) {
+        // Discharged or moved at another terminal: the chart goes back to the patient list.
+        tellChangedMeanwhile(*this, change);
+        return;
     } catch (const Error &e) {
         MsgBox(QStringLiteral("Error While Transferring Patient  ") + e.description(), vbCritical, QStringLiteral("Alert"));
         return;
@@ -542,13 +525,9 @@ frmDischargeMenu::TransferOutcome frmDischargeMenu::Record_Transfer(const ChartT
                                                                    QString &refusal)
 {
     db::Transaction transaction(sharedConnection());
-    lockAdmission(chart);
-    ChartFinder::Admission &admission = objChartFinder->Admission();
-    admission.Refresh();
-    if (!admission.DischargeDate().isNull())
-        return TransferOutcome::DischargedMeanwhile;
-    if (Trim(admission.Room().RoomID) != Trim(txtOldRoom->Text()))
-        return TransferOutcome::MovedMeanwhile;
+    // From the room the chart showed: a patient another terminal has moved is not moved again from here.
+    lockAdmission(AdmissionToWrite(chart).inTheRoomShown());
+    objChartFinder->Admission().Refresh();
     refusal = objChartFinder->ValidateRoom(m_acceptedRoom) ? New_RoomRefusal()
                                                            : QStringLiteral("Room ") + m_acceptedRoom + QStringLiteral(" is no longer in the room list.");
     if (!refusal.isEmpty())
@@ -556,6 +535,7 @@ frmDischargeMenu::TransferOutcome frmDischargeMenu::Record_Transfer(const ChartT
     dblNewRoomRate = objChartFinder->Room().RoomRate;
     transferRoom(chart, txtNewRoom->Text(), transferred, Trim(strValidUserID), dblNewRoomRate);
     transaction.commit();
+    chartMovedHere(objChartFinder->Room().RoomID, objChartFinder->Room().Station.Code);
     return TransferOutcome::Recorded;
 }
 

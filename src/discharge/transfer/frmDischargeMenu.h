@@ -100,10 +100,10 @@ private:
     QString New_RoomRefusal();
     void Refuse_NewRoom(const QString &message);
     void Save_NewRoom();
-    // The transfer's transaction: under the admission's lock it finds the patient still confined in the
-    // room this window showed and the new room still passing its rules (else the refusal), then records
-    // the move. Nothing is written unless Recorded.
-    enum class TransferOutcome { Recorded, DischargedMeanwhile, MovedMeanwhile, RefusedNow };
+    // The transfer's transaction: the admission's lock refuses a patient no longer confined in the room
+    // the chart showed (ChangedMeanwhile); then it finds the new room still passing its rules (else the
+    // refusal) and records the move. Nothing is written unless Recorded.
+    enum class TransferOutcome { Recorded, RefusedNow };
     TransferOutcome Record_Transfer(const ChartToWrite &chart, const QString &transferred, QString &refusal);
 
     // The room the room check accepted last, with its rate; empty after a refusal, so that the save never

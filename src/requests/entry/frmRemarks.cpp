@@ -484,6 +484,9 @@ void frmRemarks::Command1_Click()
             tellChangedMeanwhile(ChangedMeanwhile(QStringLiteral("The patient's transplant or dialysis status was changed at another terminal "
                                                                  "meanwhile; it stays as stored there.")));
         Get_OtherInfo();
+    } catch (const ChangedMeanwhile &change) {
+        if (tellChangedMeanwhile(change))
+            Get_OtherInfo();
     } catch (const Error &e) {
         MsgBox(e.description(), vbCritical, QStringLiteral("Notification!"));
     }

@@ -20,8 +20,6 @@ QVariantList commonValues(const ChartToWrite &chart, const NurseLogBookEntry &e)
             e.Description,   e.StationID,   e.Stat,      e.Generic};
 }
 
-const QString Procedure = QStringLiteral("STATION..Nurse_AppendNurseLogBook");
-
 } // namespace
 
 QVariantList NurseLogBookEntry::values(const ChartToWrite &chart) const
@@ -36,12 +34,12 @@ QVariantList NurseLogBookEntry::itemRequestValues(const ChartToWrite &chart) con
 
 void appendNurseLogBook(const ChartToWrite &chart, const NurseLogBookEntry &entry)
 {
-    sharedConnection().call(Procedure, entry.values(chart));
+    sharedConnection().call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), entry.values(chart));
 }
 
 void appendItemRequest(const ChartToWrite &chart, const NurseLogBookEntry &entry)
 {
-    sharedConnection().call(Procedure, entry.itemRequestValues(chart));
+    sharedConnection().call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), entry.itemRequestValues(chart));
 }
 
 std::optional<PendingEntry> firstPending(const std::vector<NurseLogBookEntry> &entries, const db::Recordset &pending)

@@ -367,7 +367,8 @@ void frmEyeCare::Save_Requests()
         Get_ServerDate();
         const QString requestDate = Format(dtServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
         db::Transaction transaction(sharedConnection());
-        lockAdmission(*chart);
+        // Priced by the room's class: the patient must still lie in the room the chart showed.
+        lockAdmission(AdmissionToWrite(*chart).inTheRoomShown());
         std::vector<NurseLogBookEntry> entries;
         for (int row : rows) {
             NurseLogBookEntry entry;
@@ -393,7 +394,8 @@ void frmEyeCare::Save_Requests()
         transaction.commit();
     } catch (const ChangedMeanwhile &change) {
         // The rows stay as entered; the chart's request lists are refreshed when the window closes.
-        tellChangedMeanwhile(change);
+        if (!tellChangedMeanwhile(change))
+            Unload();
         return;
     } catch (const Error &e) {
         MsgBox(e.description());

@@ -1,6 +1,7 @@
 // The "Schedule Operation" tab: the request for an operation schedule, and the operating room's day.
 #include "mainwindow/frmFinal.h"
 
+#include "common/ChangedMeanwhile.h"
 #include "common/ControlsAsBuilt.h"
 #include "common/SavedText.h"
 #include "components/StrokeGuard/StrokeFilter.h"
@@ -337,7 +338,12 @@ void frmFinal::cmdSaveSchedule_Click(int Index)
             request.bloodClearance = clearance.strBlood;
             request.boClearance = clearance.strBO;
         }
-        saveORScheduleRequest(*chart, request);
+        try {
+            saveORScheduleRequest(*chart, request);
+        } catch (const ChangedMeanwhile &change) {
+            tellChangedMeanwhile(change); // nothing else to reload: the request stays as typed
+            return;
+        }
         MsgBox(QStringLiteral("Schedule Data Successfully Saved!"));
         Reset_ORRequest();
         break;

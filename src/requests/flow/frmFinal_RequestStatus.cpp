@@ -218,6 +218,11 @@ void frmFinal::mshflexProcessed_DblClick(int Index)
                 try {
                     checkedRevoke(*chart, steps);
                 } catch (const ChangedMeanwhile &change) {
+                    // The admission itself changed: the chart goes back to the patient list.
+                    if (!change.admissionLeft().isEmpty()) {
+                        tellChangedMeanwhile(change);
+                        return;
+                    }
                     // Another terminal was quicker: the check, run again, says who and when.
                     if (!Check_RequestRevoke(requestNum))
                         MsgBox(change.message(), vbInformation, Notification);

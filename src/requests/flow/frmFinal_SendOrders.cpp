@@ -87,6 +87,15 @@ NurseLogBookEntry logBookEntry(const OrderRow &row, const QString &requestDate)
     return entry;
 }
 
+// The admission a send is for, as its lock holds it: in the room the chart shows (the room check, held
+// to the commit). The orders the nurse left unsent when she discharged the patient from this chart are
+// sent all the same by the discharge's chart reset: for them a discharge made here passes.
+AdmissionToWrite sentFor(const ChartToWrite &chart)
+{
+    const AdmissionToWrite admission = AdmissionToWrite(chart).inTheRoomShown();
+    return chart.dischargedHere() ? admission.evenIfDischarged() : admission;
+}
+
 } // namespace
 
 bool frmFinal::cmdSave_Click()
@@ -162,7 +171,7 @@ bool frmFinal::Save_Orders(const ChartToWrite &chart)
         const QString idNum = Trim(chart.idNum());
 
         db::Transaction send(sharedConnection());
-        lockAdmission(chart);
+        lockAdmission(sentFor(chart));
         std::vector<NurseLogBookEntry> entries;
         for (const OrderRow &row : rows)
             entries.push_back(logBookEntry(row, requestDate));

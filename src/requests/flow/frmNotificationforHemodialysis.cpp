@@ -454,7 +454,10 @@ void frmNotificationforHemodialysis::sendNotification()
         saveHemodialysisRequest(*chart, request);
     } catch (const ChangedMeanwhile &change) {
         // The form keeps what the nurse entered; the list, when shown, gets the other terminal's notification.
-        tellChangedMeanwhile(change);
+        if (!tellChangedMeanwhile(change)) {
+            Unload();
+            return;
+        }
         if (m_listShown)
             Load_HemoRequests();
         return;

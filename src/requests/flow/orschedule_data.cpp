@@ -79,7 +79,10 @@ void saveORScheduleRequest(const ChartToWrite &chart, const ORScheduleRequestEnt
     QVariantList args;
     for (const QString &value : entry.values(chart))
         args << value;
+    db::Transaction transaction(sharedConnection());
+    lockAdmission(chart);
     sharedConnection().call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), args);
+    transaction.commit();
 }
 
 db::Recordset listORScheduleRequests(const QString &stationId)

@@ -327,7 +327,8 @@ TEST_F(DischargeCommTest, APatientChangedAtAnotherTerminalMeanwhileIsNotDischarg
          QStringLiteral("This patient is no longer on the list of patients ready for discharge: it was changed at another terminal "
                         "meanwhile. The patient was not discharged.")},
         {"dischargedElsewhere", "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-09 17:00:00' WHERE IDNum = '260002'",
-         QStringLiteral("This patient was discharged at another terminal meanwhile, on 01/09/2026 05:00:00 PM. Nothing was saved here.")},
+         QStringLiteral("Nothing was written for admission 260002: the patient was discharged on 01/09/2026 05:00:00 PM, at another "
+                        "terminal after the list was shown. Choose a patient in the Patient List.")},
     };
     setting("AutoBillingDate", true);
     auto other = db.openAnother();

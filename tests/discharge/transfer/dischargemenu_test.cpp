@@ -305,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                                             "The patient was not discharged."),
                              false},
         ChangedMeanwhileCase{"dischargedElsewhere", "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-09 17:00:00' WHERE IDNum = '260002'",
-                             QStringLiteral("This patient was discharged at another terminal meanwhile, on 01/09/2026 05:00:00 PM. "
-                                            "Nothing was saved here."),
+                             QStringLiteral("Nothing was written for admission 260002: the patient was discharged on 01/09/2026 05:00:00 "
+                                            "PM, at another terminal after this chart was opened. Choose a patient in the Patient List."),
                              true}),
     [](const auto &info) { return std::string(info.param.name); });
 

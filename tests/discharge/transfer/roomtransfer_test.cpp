@@ -246,8 +246,8 @@ TEST_F(DischargeMenuTest, AFailedSendOfTheOrdersAfterTheTransferKeepsThemOnTheCh
 
 // Between the room check and the transfer's write, another terminal moves or discharges the patient, or
 // makes a request that holds a transfer to another station back: the transfer is not recorded, no success
-// is shown, and the nurse is told. A patient moved elsewhere is shown in the room now held; a discharged
-// one leaves the chart for the patient list.
+// is shown, and the nurse is told. A patient moved or discharged elsewhere is no longer the one the chart
+// shows: the chart is left for the patient list, its header emptied.
 TEST_F(DischargeMenuTest, ATransferChangedAtAnotherTerminalMeanwhileIsNotRecorded)
 {
     const struct {
@@ -259,14 +259,15 @@ TEST_F(DischargeMenuTest, ATransferChangedAtAnotherTerminalMeanwhileIsNotRecorde
     } cases[] = {
         {"movedElsewhere",
          [](db::Connection &cn) { cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = '202' WHERE IDNum = '260002'")); },
-         QStringLiteral("This patient was moved from room 201 to room 202 at another terminal meanwhile. Nothing was saved; the window "
-                        "shows the patient's room now."),
-         true, "202"},
+         QStringLiteral("Patient is transfered to room 202  -MED2\r\nNothing was written; choose the patient again in the Patient List."),
+         false, "202"},
         {"dischargedElsewhere",
          [](db::Connection &cn) {
              cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-01-10 08:30:00' WHERE IDNum = '260002'"));
          },
-         QStringLiteral("This patient was discharged at another terminal meanwhile. Nothing was saved."), false, "201"},
+         QStringLiteral("Nothing was written for admission 260002: the patient was discharged on 01/10/2026 08:30:00 AM, at another "
+                        "terminal after this chart was opened. Choose a patient in the Patient List."),
+         false, "201"},
         {"requestMadeMeanwhile",
          [](db::Connection &cn) {
              hospitaldb::RequestRow r;
@@ -287,6 +288,11 @@ TEST_F(DischargeMenuTest, ATransferChangedAtAnotherTerminalMeanwhileIsNotRecorde
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         db.connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = '201', DischargeDate = NULL WHERE IDNum = '260002'"));
+        if (loadedChart().idNum.isEmpty()) { // the case before left the chart: the nurse chooses the patient again
+            listChooses(QStringLiteral("260002"));
+            main.Timer1->setEnabled(true);
+            clock.advance(1);
+        }
         main.txtRoom->setText(QStringLiteral("201"));
         main.Timer1->setEnabled(false);
         messages.clear();
@@ -309,7 +315,7 @@ TEST_F(DischargeMenuTest, ATransferChangedAtAnotherTerminalMeanwhileIsNotRecorde
         EXPECT_EQ(messages.prompts(), (QStringList{QStringLiteral("Are you sure you want to Transfer this patient  to Room PED-01"), c.told}));
         EXPECT_EQ(stayed, c.stays);
         EXPECT_EQ(main.Timer1->Enabled(), !c.stays);
-        EXPECT_EQ(main.txtRoom->Text(), QLatin1String(c.roomShown));
+        EXPECT_EQ(main.txtRoom->Text(), c.stays ? QLatin1String(c.roomShown) : QLatin1String(""));
         EXPECT_EQ(admission().value(QStringLiteral("RoomID")).toString(), QLatin1String(c.roomShown));
         EXPECT_TRUE(db.connection().execute(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbRoom_Transfer_Communication WHERE IDNum = '260002'")).eof())
             << "no transfer recorded";

@@ -34,7 +34,8 @@ TEST(NurseLogBook, ValuesStandInTheProcedureOrderWithItsFixedValues)
     entry.Remarks = QStringLiteral("patient's fasting");
     entry.AMPickUp = 1;
     const QVariantList values =
-        entry.values(test::chartThroughTheDoor({QStringLiteral("260004"), QStringLiteral(" 1000004"), QStringLiteral("Santos, Jose")}));
+        entry.values(test::chartThroughTheDoor({QStringLiteral("260004"), QStringLiteral(" 1000004"), QStringLiteral("Santos, Jose"),
+                                                QStringLiteral("202"), QStringLiteral("MED2")}));
     ASSERT_EQ(values.size(), 28);
     struct Case {
         int value; // counted from 1
