@@ -114,9 +114,6 @@ void frmCashAssessment::buildHeader(QWidget *window)
                                    &txtBloodType, &txtStatus, &txtAdiet, &txtDiagnosis};
     layOutPatientHeader([&](int i, const QString &name) { return add(*slots[i], name, frame3); },
                         [&](int i) { return addAt(lblHeader, i, QStringLiteral("lblHeader"), frame3); }, QStringLiteral("Diag."));
-    // The two attending doctors share one caption; their names tell them apart.
-    txtDoctor2->setAccessibleName(QStringLiteral("Attending Dr. (first)"));
-    txtDoctor3->setAccessibleName(QStringLiteral("Attending Dr. (second)"));
 }
 
 // Also run after every save: the entry grid starts afresh, the department list and header stay.

@@ -178,6 +178,8 @@ void frmCharge::build(QWidget *window)
         forms::placeTwips(*grid, 60, 1650, 1200, 600);
         (*grid)->setVisible(false);
     }
+    mshflexPackageItems->setAccessibleName(QStringLiteral("Package items to post"));
+    mshflexCancelPackageItems->setAccessibleName(QStringLiteral("Package items to cancel"));
 
     Editor.attach(mshflexEntry, txtEntry, lblMessage);
     for (int i = 0; i < 5; ++i)

@@ -4,12 +4,19 @@
 #include "platform/forms/Twips.h"
 
 #include <QFont>
+#include <map>
 
 namespace caretide {
 
 void placePatientHeaderFrame(QWidget *frame)
 {
     forms::placeTwips(frame, 0, -60, 15135, PatientHeaderBottom);
+}
+
+void nameAttendingDoctors(QWidget *first, QWidget *second)
+{
+    first->setAccessibleName(QStringLiteral("Attending Dr., first"));
+    second->setAccessibleName(QStringLiteral("Attending Dr., second"));
 }
 
 void layOutPatientHeader(const AddHeaderBox &addBox, const AddHeaderLabel &addLabel, const QString &diagnosisCaption)
@@ -42,6 +49,7 @@ void layOutPatientHeader(const AddHeaderBox &addBox, const AddHeaderLabel &addLa
     font.setPointSizeF(8.25);
     font.setBold(false); // not the frame's bold
     int n = 0;
+    std::map<QString, controls::TextBox *> made;
     for (const auto &b : boxes) {
         controls::Label *label = addLabel(n);
         label->setCaption(b.label ? QLatin1String(b.label) : diagnosisCaption);
@@ -51,8 +59,10 @@ void layOutPatientHeader(const AddHeaderBox &addBox, const AddHeaderLabel &addLa
         box->setFont(font);
         box->setLocked(true);
         forms::placeTwips(box, b.left, b.top, b.width, 315);
+        made[QLatin1String(b.name)] = box;
         ++n;
     }
+    nameAttendingDoctors(made.at(QStringLiteral("txtDoctor2")), made.at(QStringLiteral("txtDoctor3")));
 }
 
 } // namespace caretide

@@ -27,6 +27,11 @@ using AddHeaderBox = std::function<controls::TextBox *(int index, const QString 
 using AddHeaderLabel = std::function<controls::Label *(int index)>;
 void layOutPatientHeader(const AddHeaderBox &addBox, const AddHeaderLabel &addLabel, const QString &diagnosisCaption);
 
+// The two attending doctors' boxes of a patient header share the caption "Attending Dr.:" in one frame:
+// what a screen reader calls each tells them apart as the admission does (its first and second attending
+// doctor). Every patient header names them so, the main window's too.
+void nameAttendingDoctors(QWidget *first, QWidget *second);
+
 // The frame around the header (its boxes lie within it as layOutPatientHeader places them), and where
 // the controls below it may start (twips).
 void placePatientHeaderFrame(QWidget *frame);

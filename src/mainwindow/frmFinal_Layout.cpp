@@ -3,6 +3,7 @@
 // tab are made by the subsystem that owns the tab (frmFinal::build<Tab>Tab in its frmFinal_<Tab>.cpp).
 #include "mainwindow/frmFinal.h"
 
+#include "common/PatientHeaderCopy.h"
 #include "mainwindow/ctrMenu.h"
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/FlexGrid.h"
@@ -108,6 +109,7 @@ void frmFinal::buildHeader(QWidget *window)
         forms::placeTwips(b.box, left[b.column] + labelWidth[b.column], top, boxWidth[b.column], 300);
         b.box->setLocked(true);
     }
+    nameAttendingDoctors(txtDoctor2, txtDoctor3);
     txtPatient->setText(QStringLiteral(" ")); // a leading blank: no patient yet
     txtPatient->KeyPress = [this](int &KeyAscii) { txtPatient_KeyPress(KeyAscii); };
     // "Show All Doctors" stands at the end of the attending doctor's box.
@@ -201,6 +203,7 @@ void frmFinal::buildChartTabs(QWidget *window)
 void frmFinal::buildAroundTabs(QWidget *window)
 {
     add(ctrMenu1, QStringLiteral("ctrMenu1"), window);
+    ctrMenu1->setAccessibleName(QStringLiteral("Chart menu"));
     forms::placeTwips(ctrMenu1, MenuLeft, TabsTop, 2 * 1305, 6 * 975 + 855);
     ctrMenu1->adoptButtons(*this);
 

@@ -50,7 +50,7 @@ void frmSOP::build(QWidget *window)
     forms::placeTwips(shpSearch, 1980, 510, 5775, 345);
     add(txtSearch, QStringLiteral("txtSearch"), frameHeader);
     txtSearch->setFrame(false);
-    txtSearch->setAccessibleName(QStringLiteral("Search"));
+    txtSearch->setAccessibleName(QStringLiteral("Search text"));
     forms::placeTwips(txtSearch, 2010, 540, 5715, 285);
 
     add(grid1, QStringLiteral("grid1"), window);

@@ -193,6 +193,8 @@ void frmFinal::buildLaboratoryPage(QWidget *page)
     }
     mshflexLab->setSelectionMode(controls::flexSelectionByRow);
     mshflexLabTabular->setVisible(false);
+    mshflexLab->setAccessibleName(QStringLiteral("Laboratory results"));
+    mshflexLabTabular->setAccessibleName(QStringLiteral("Cumulative laboratory table"));
 
     struct Button {
         controls::CommandButton *button;

@@ -33,6 +33,9 @@ void frmUser::build(QWidget *window)
     add(txtEmployee, QStringLiteral("txtEmployee"), window);
     forms::placeTwips(txtEmployee, 2400, 780, 4080, 315);
     txtEmployee->setLocked(true);
+    // No label names the two boxes; the list's columns do.
+    txtEmployeeID->setAccessibleName(QStringLiteral("Employee Code"));
+    txtEmployee->setAccessibleName(QStringLiteral("Employee Name"));
 
     add(fmeUsers, QStringLiteral("fmeUsers"), window);
     forms::placeTwips(fmeUsers, 120, 1200, 6360, 3480);

@@ -48,6 +48,9 @@ void frmUserRights::build(QWidget *window)
     add(txtEmployee, QStringLiteral("txtEmployee"), fraSearch);
     forms::placeTwips(txtEmployee, 2460, 360, 3720, 315);
     txtEmployee->setLocked(true);
+    // No label names the two boxes; the list's columns do.
+    txtEmployeeID->setAccessibleName(QStringLiteral("Employee Code"));
+    txtEmployee->setAccessibleName(QStringLiteral("Employee Name"));
 
     add(fraRights, QStringLiteral("fraRights"), window);
     fraRights->setCaption(QStringLiteral("2. Select User Rights"));

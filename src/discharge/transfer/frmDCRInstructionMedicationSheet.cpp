@@ -235,6 +235,7 @@ void frmDCRInstructionMedicationSheet::buildHomeCareTab(QWidget *page)
     add(txtDescID, QStringLiteral("txtDescID"), fraHomeCarePlan);
     txtDescID->setLocked(true);
     txtDescID->setVisible(false);
+    txtDescID->setAccessibleName(QStringLiteral("Home care plan template code"));
     forms::placeTwips(txtDescID, 2100, 270, 1200, 315);
 
     add(SSTab1, QStringLiteral("SSTab1"), page);

@@ -2,20 +2,30 @@
 
 #include "platform/forms/MsgBox.h"
 
+#include "platform/controls/CommonControls.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
+#include <QToolBar>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -71,6 +81,14 @@ QString ownCaption(const QWidget *w)
     return {};
 }
 
+// A caption without the colon that leads from it to its box ("Requesting Doctor :").
+QString withoutTrailingColon(QString words)
+{
+    while (words.endsWith(u':') || words.endsWith(u' '))
+        words.chop(1);
+    return words;
+}
+
 // A label whose caption can name a control: text with words in it, not a picture.
 bool namesAControl(const QLabel *label)
 {
@@ -106,25 +124,48 @@ const QWidget *nearestBefore(const QWidget *control)
     return nearest;
 }
 
-// The label just before a control in its row. A box between a label and a button keeps the label to itself.
-const QLabel *labelBeside(const QWidget *control)
+// Whether a label leads the eye to a control: no other control stands in the label's row between the
+// label's start and the control. A label whose blanks hold a box ("Wt. [box] kg.") leads to that box, not
+// to one beyond its end (the admitting diagnosis after "Ht. [box] cm.").
+bool leadsTo(const QLabel *label, const QWidget *control)
 {
-    return qobject_cast<const QLabel *>(nearestBefore(control));
+    const QRect l = label->geometry();
+    const QRect c = control->geometry();
+    for (const QObject *child : control->parentWidget()->children()) {
+        const auto *w = qobject_cast<const QWidget *>(child);
+        if (!w || w == control || w->isWindow() || qobject_cast<const QLabel *>(w))
+            continue;
+        const QRect r = w->geometry();
+        const int middle = r.center().y();
+        if (middle >= l.top() && middle <= l.bottom() && r.left() >= l.left() && r.right() <= c.left() + 2)
+            return false;
+    }
+    return true;
 }
 
-// The label that heads a control's row, however many controls stand between them.
-const QLabel *rowLabel(const QWidget *control)
+// The label just before a control in its row, when it leads to it. A box between a label and a button
+// keeps the label to itself.
+const QLabel *labelBeside(const QWidget *control)
+{
+    const auto *label = qobject_cast<const QLabel *>(nearestBefore(control));
+    return label && leadsTo(label, control) ? label : nullptr;
+}
+
+// A label whose caption runs on either side of a control that stands in its blanks ("Wt. [box] kg."): the
+// eye reads the control with the whole caption.
+const QLabel *labelAround(const QWidget *control)
 {
     const QRect c = control->geometry();
-    const QLabel *nearest = nullptr;
     for (const QObject *child : control->parentWidget()->children()) {
         const auto *label = qobject_cast<const QLabel *>(child);
-        if (!label || !namesAControl(label) || !inRow(c, label->geometry()))
+        if (!label || !namesAControl(label))
             continue;
-        if (!nearest || label->geometry().right() > nearest->geometry().right())
-            nearest = label;
+        const QRect l = label->geometry();
+        const int middle = l.center().y();
+        if (middle >= c.top() - 2 && middle <= c.bottom() + 2 && l.left() < c.left() && l.right() > c.right())
+            return label;
     }
-    return nearest;
+    return nullptr;
 }
 
 // A label just above where a control starts, not one that names a control beside it and not a heading
@@ -154,6 +195,19 @@ bool isBox(const QWidget *w)
            qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
 }
 
+// The label of the row a button stands in: the one that leads to the box, or the boxes, just before it
+// ("Surgeon [code] [name] [search]").
+const QLabel *rowLabel(const QWidget *button)
+{
+    const QWidget *before = nearestBefore(button);
+    while (before && isBox(before)) {
+        if (const QLabel *label = labelBeside(before))
+            return label;
+        before = nearestBefore(before);
+    }
+    return nullptr;
+}
+
 // A picture button with neither caption nor tool tip that stands right after a box is that box's
 // search, as every such button of the windows is (the doctors' and the requesting doctor's): it is read
 // as the search of its row.
@@ -163,69 +217,100 @@ QString searchButtonName(const QWidget *control)
     if (!button || qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button) ||
         !button->toolTip().trimmed().isEmpty())
         return {};
-    const QWidget *before = nearestBefore(control);
-    const QLabel *row = before && isBox(before) ? rowLabel(control) : nullptr;
+    const QLabel *row = rowLabel(control);
     if (!row)
         return {};
-    QString words = captionOf(row);
-    while (words.endsWith(u':') || words.endsWith(u' ')) // "Requesting Doctor :"
-        words.chop(1);
-    return QStringLiteral("Search ") + words;
+    return QStringLiteral("Search ") + withoutTrailingColon(captionOf(row));
+}
+
+// The captions of the frames and tab pages a control stands in, the nearest first.
+QStringList placesOf(const QWidget *control)
+{
+    QStringList places;
+    for (const QWidget *w = control; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *holder = w->parentWidget();
+        if (const auto *frame = qobject_cast<const QGroupBox *>(holder); frame && hasWords(frame->title()))
+            places << withoutTrailingColon(withoutMnemonic(frame->title()));
+        if (qobject_cast<const QStackedWidget *>(holder))
+            if (const auto *tabs = qobject_cast<const QTabWidget *>(holder->parentWidget()))
+                if (const int index = tabs->indexOf(const_cast<QWidget *>(w)); index >= 0 && hasWords(tabs->tabText(index)))
+                    places << withoutTrailingColon(withoutMnemonic(tabs->tabText(index)));
+    }
+    return places;
 }
 
 // The caption of the tab page, frame or window a control stands in, the nearest first.
 QString placeOf(const QWidget *control)
 {
-    for (const QWidget *w = control; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
-        const QWidget *holder = w->parentWidget();
-        if (const auto *frame = qobject_cast<const QGroupBox *>(holder); frame && hasWords(frame->title()))
-            return withoutMnemonic(frame->title());
-        if (qobject_cast<const QStackedWidget *>(holder))
-            if (const auto *tabs = qobject_cast<const QTabWidget *>(holder->parentWidget()))
-                if (const int index = tabs->indexOf(const_cast<QWidget *>(w)); index >= 0 && hasWords(tabs->tabText(index)))
-                    return withoutMnemonic(tabs->tabText(index));
+    const QStringList places = placesOf(control);
+    return places.empty() ? windowNameOf(control->window()) : places.front();
+}
+
+// The plain word for what a control is, said with its place when it shows no words of its own.
+QString roleWord(const QWidget *w)
+{
+    if (qobject_cast<const QTableView *>(w))
+        return QStringLiteral("Table");
+    if (qobject_cast<const QAbstractItemView *>(w))
+        return QStringLiteral("List");
+    if (const auto *picker = qobject_cast<const QDateTimeEdit *>(w))
+        return picker->displayedSections() & QDateTimeEdit::DateSections_Mask ? QStringLiteral("Date") : QStringLiteral("Time");
+    if (qobject_cast<const QComboBox *>(w))
+        return QStringLiteral("Drop-down list");
+    if (qobject_cast<const QAbstractSpinBox *>(w))
+        return QStringLiteral("Number");
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w))
+        return QStringLiteral("Text");
+    if (qobject_cast<const QCalendarWidget *>(w))
+        return QStringLiteral("Calendar");
+    if (qobject_cast<const QProgressBar *>(w))
+        return QStringLiteral("Progress");
+    if (qobject_cast<const QCheckBox *>(w))
+        return QStringLiteral("Check box");
+    if (qobject_cast<const QRadioButton *>(w))
+        return QStringLiteral("Option");
+    if (qobject_cast<const QAbstractButton *>(w))
+        return QStringLiteral("Button");
+    if (qobject_cast<const QAbstractSlider *>(w))
+        return QStringLiteral("Scroll bar");
+    if (dynamic_cast<const controls::StatusBar *>(w))
+        return QStringLiteral("Status bar");
+    if (qobject_cast<const QToolBar *>(w))
+        return QStringLiteral("Toolbar");
+    if (qobject_cast<const QMenuBar *>(w))
+        return QStringLiteral("Menu bar");
+    return QStringLiteral("Panel");
+}
+
+// A control that holds others and is none of the kinds a nurse reads or acts on (a picture box that
+// holds a list, the chart menu): labels beside it name what it holds, not it.
+bool isHolder(const QWidget *w)
+{
+    return roleWord(w) == QLatin1String("Panel");
+}
+
+// What tells a control apart from others that read as it does: the caption of the nearest frame or tab
+// page it stands in that none of theirs shares, or (byRow) the label of its row when it is a button;
+// empty when nothing on the screen does.
+QString placeApart(const QWidget *control, const std::vector<const QWidget *> &alike, const QString &name, bool byRow)
+{
+    std::set<QString> theirs{name.toCaseFolded()};
+    for (const QWidget *other : alike)
+        if (other != control)
+            for (const QString &place : placesOf(other))
+                theirs.insert(place.toCaseFolded());
+    if (!byRow) {
+        for (const QString &place : placesOf(control))
+            if (!theirs.count(place.toCaseFolded()))
+                return place;
+        return {};
     }
-    return windowNameOf(control->window());
+    const QLabel *row = isBox(control) ? nullptr : rowLabel(control);
+    const QString words = row ? withoutTrailingColon(captionOf(row)) : QString();
+    return words.isEmpty() || theirs.count(words.toCaseFolded()) ? QString() : words;
 }
 
 } // namespace
-
-QString controlNameInWords(const QString &controlName)
-{
-    QString name = controlName;
-    name.replace(u'(', u' ').remove(u')');
-    // The kind prefix of the windows' names: txt, cmd, chk, mshflex, ...
-    qsizetype start = 0;
-    while (start < name.size() && name[start].isLower())
-        ++start;
-    if (start < name.size() && start > 0 && (name[start].isUpper() || name[start].isDigit() || name[start] == u'_')) {
-        const QString prefix = name.left(start);
-        name = name.mid(name[start] == u'_' ? start + 1 : start);
-        if ((prefix == QLatin1String("msh") || prefix == QLatin1String("ms")) && name.startsWith(QLatin1String("Flex")))
-            name = name.mid(4); // mshFlexOrders
-    }
-    for (const char *grid : {"MSHFlexGrid", "MSFlexGrid"})
-        if (name.startsWith(QLatin1String(grid)))
-            name = QStringLiteral("Grid") + name.mid(static_cast<qsizetype>(qstrlen(grid)));
-    QString words;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar ch = name[i];
-        if (ch == u'_' || ch == u' ') {
-            words += u' ';
-            continue;
-        }
-        if (i > 0 && !words.endsWith(u' ')) {
-            const QChar before = name[i - 1];
-            const bool next = i + 1 < name.size() && name[i + 1].isLower();
-            const bool newWord = (ch.isUpper() && (before.isLower() || before.isDigit() || (before.isUpper() && next))) ||
-                                 (ch.isDigit() && !before.isDigit()) || (ch.isLetter() && before.isDigit());
-            if (newWord)
-                words += u' ';
-        }
-        words += ch;
-    }
-    return words.simplified();
-}
 
 QString accessibleNameOf(QWidget *widget)
 {
@@ -281,8 +366,11 @@ void nameControlsForScreenReaders(const std::vector<QPointer<QWidget>> &controls
         QString name = w->accessibleName(); // a window that names a control itself has the last word
         if (name.isEmpty())
             name = ownCaption(w);
-        if (name.isEmpty() && !describesOthers(w)) {
-            if (const QLabel *label = labelBeside(w)) {
+        if (name.isEmpty() && !describesOthers(w) && !isHolder(w)) {
+            const QLabel *label = labelAround(w);
+            if (!label)
+                label = labelBeside(w);
+            if (label) {
                 name = captionOf(label);
                 taken.insert(label);
             }
@@ -299,7 +387,7 @@ void nameControlsForScreenReaders(const std::vector<QPointer<QWidget>> &controls
         }
         if (!unnamed(n))
             continue;
-        if (!describesOthers(n.widget))
+        if (!describesOthers(n.widget) && !isHolder(n.widget))
             if (const QLabel *label = labelAbove(n.widget, taken))
                 n.name = captionOf(label);
         if (n.name.isEmpty())
@@ -309,10 +397,11 @@ void nameControlsForScreenReaders(const std::vector<QPointer<QWidget>> &controls
         n.explicitName = true;
     }
     // A captioned frame names the one control in it that nothing else names (a box under "Final
-    // Diagnosis"); a control it holds beside others is not what its caption says, nor is one whose
-    // caption already names another control of the window (a button "List of Charges Entered").
+    // Diagnosis"); a control it holds beside others is not what its caption says, nor is one when the
+    // caption is another control's own (a button "List of Charges Entered"). Frames and labels that read
+    // alike are told apart below.
     std::map<const QWidget *, int> leftInFrame;
-    std::map<QString, int> namesGiven;
+    std::set<QString> captionsGiven;
     const auto leftWithoutName = [&unnamed](const Named &n) { return unnamed(n) && !describesOthers(n.widget) && !n.widget->isHidden(); };
     const auto frameOf = [](const Named &n) {
         const auto *frame = qobject_cast<const QGroupBox *>(n.widget->parentWidget());
@@ -322,36 +411,42 @@ void nameControlsForScreenReaders(const std::vector<QPointer<QWidget>> &controls
         if (leftWithoutName(n))
             ++leftInFrame[n.widget->parentWidget()];
         if (!describesOthers(n.widget))
-            ++namesGiven[n.name.toCaseFolded()];
+            captionsGiven.insert(ownCaption(n.widget).toCaseFolded());
     }
-    for (const Named &n : named)
-        if (leftWithoutName(n) && leftInFrame[n.widget->parentWidget()] == 1 && !frameOf(n).isEmpty())
-            ++namesGiven[frameOf(n).toCaseFolded()];
     for (Named &n : named)
         if (leftWithoutName(n) && leftInFrame[n.widget->parentWidget()] == 1 && !frameOf(n).isEmpty() &&
-            namesGiven[frameOf(n).toCaseFolded()] == 1)
+            !captionsGiven.count(frameOf(n).toCaseFolded()))
             n.name = frameOf(n);
+    // A control that shows no words and that nothing on the screen names says what it is and where: a tab
+    // strip the page, frame or window it stands in, others their kind with it ("Table, Laboratory").
+    // Frames keep their own caption, none if they have none.
     for (Named &n : named) {
-        if (!unnamed(n))
+        if (!unnamed(n) || describesOthers(n.widget))
             continue;
-        // A tab strip is read as the page, frame or window it stands in.
-        if (qobject_cast<const QTabWidget *>(n.widget))
-            n.name = placeOf(n.widget);
-        if (n.name.isEmpty())
-            n.name = controlNameInWords(n.widget->objectName());
+        n.name = qobject_cast<const QTabWidget *>(n.widget) ? placeOf(n.widget) : roleWord(n.widget) + QStringLiteral(", ") + placeOf(n.widget);
     }
-    // Two controls a screen reader would name alike are told apart by their control names.
-    std::map<QString, int> uses;
-    for (const Named &n : named)
-        if (!describesOthers(n.widget))
-            ++uses[n.name.toCaseFolded()];
-    for (Named &n : named) {
-        if (!describesOthers(n.widget) && uses[n.name.toCaseFolded()] > 1) {
-            const QString words = controlNameInWords(n.widget->objectName());
-            if (n.name.compare(words, Qt::CaseInsensitive) != 0)
-                n.name += QStringLiteral(" (") + words + u')';
-            n.explicitName = true;
+    // Two controls a screen reader would name alike are told apart by where each stands, as the eye tells
+    // them ("Close, Room Transfer"): by the frame or tab page first, by the row's label only where those
+    // leave them alike.
+    for (const bool byRow : {false, true}) {
+        std::map<QString, std::vector<Named *>> alike;
+        for (Named &n : named)
+            if (!describesOthers(n.widget) && !n.name.isEmpty())
+                alike[withoutTrailingColon(n.name).toCaseFolded()].push_back(&n);
+        for (auto &[words, group] : alike) {
+            if (group.size() < 2)
+                continue;
+            std::vector<const QWidget *> widgets;
+            for (const Named *n : group)
+                widgets.push_back(n->widget);
+            for (Named *n : group)
+                if (const QString apart = placeApart(n->widget, widgets, withoutTrailingColon(n->name), byRow); !apart.isEmpty()) {
+                    n->name = withoutTrailingColon(n->name) + QStringLiteral(", ") + apart;
+                    n->explicitName = true;
+                }
         }
+    }
+    for (Named &n : named) {
         if (n.explicitName)
             n.widget->setAccessibleName(n.name);
         // The strip of tabs is what a reader meets: it takes its tab control's name.

@@ -94,6 +94,7 @@ void frmFinal::buildScheduleTab(QWidget *page)
         addAt(txtOperation, i, QStringLiteral("txtOperation"), entry);
     txtOperation[0]->setLocked(true);
     txtOperation[0]->setVisible(false);
+    txtOperation[0]->setAccessibleName(QStringLiteral("Procedure code"));
     forms::placeTwips(txtOperation[0], 1680, 1200, 900, 315);
     forms::placeTwips(txtOperation[1], 1680, 1200, 3480, 315);
     add(cmdProcedure, QStringLiteral("cmdProcedure"), entry);
@@ -109,14 +110,18 @@ void frmFinal::buildScheduleTab(QWidget *page)
         const char *searchName;
         const char *tip;
         const char *nameBox; // what a screen reader calls the name box, which has no label of its own
+        const char *codeBox; // and the code box, where its row's label reads as another row's
     };
     const DoctorLine doctors[] = {
-        {"Surgeon", &txtSurgeon, "txtSurgeon", 0, &Command1, "Command1", "Search surgeon", "Surgeon's name"},
-        {"Co - Surgeon", &txtSurgeon, "txtSurgeon", 2, &Command3, "Command3", "Search first co-surgeon", "First co-surgeon's name"},
-        {"Co - Surgeon", &txtSurgeon, "txtSurgeon", 4, &Command4, "Command4", "Search second co-surgeon", "Second co-surgeon's name"},
-        {"Co - Surgeon", &txtSurgeon, "txtSurgeon", 6, &Command5, "Command5", "Search third co-surgeon", "Third co-surgeon's name"},
+        {"Surgeon", &txtSurgeon, "txtSurgeon", 0, &Command1, "Command1", "Search surgeon", "Surgeon's name", nullptr},
+        {"Co - Surgeon", &txtSurgeon, "txtSurgeon", 2, &Command3, "Command3", "Search first co-surgeon", "First co-surgeon's name",
+         "First co-surgeon's code"},
+        {"Co - Surgeon", &txtSurgeon, "txtSurgeon", 4, &Command4, "Command4", "Search second co-surgeon", "Second co-surgeon's name",
+         "Second co-surgeon's code"},
+        {"Co - Surgeon", &txtSurgeon, "txtSurgeon", 6, &Command5, "Command5", "Search third co-surgeon", "Third co-surgeon's name",
+         "Third co-surgeon's code"},
         {"Anesthesiologist", &txtAnesthesiologist, "txtAnesthesiologist", 0, &Command2, "Command2", "Search anesthesiologist",
-         "Anesthesiologist's name"},
+         "Anesthesiologist's name", nullptr},
     };
     int top = 1620;
     for (const DoctorLine &line : doctors) {
@@ -128,6 +133,8 @@ void frmFinal::buildScheduleTab(QWidget *page)
         forms::placeTwips((*line.boxes)[at(line.first)], 1680, top, 900, 315);
         forms::placeTwips((*line.boxes)[at(line.first + 1)], 2640, top, 2520, 315);
         (*line.boxes)[at(line.first + 1)]->setAccessibleName(QLatin1String(line.nameBox));
+        if (line.codeBox)
+            (*line.boxes)[at(line.first)]->setAccessibleName(QLatin1String(line.codeBox));
         add(*line.search, QLatin1String(line.searchName), entry);
         (*line.search)->setToolTipText(QLatin1String(line.tip));
         top += 420;
@@ -174,6 +181,7 @@ void frmFinal::buildScheduleTab(QWidget *page)
 
     pictSchedule = new QFrame(fraDaySchedule);
     pictSchedule->setObjectName(QStringLiteral("pictSchedule"));
+    pictSchedule->setAccessibleName(QStringLiteral("Scheduled Details")); // its heading, not the frame it lies in
     pictSchedule->setFrameShape(QFrame::Box);
     pictSchedule->setAutoFillBackground(true);
     forms::placeTwips(pictSchedule, 1200, 1200, 5040, 4680);

@@ -1,6 +1,9 @@
-// What a screen reader says for each control: its caption, its label's, its tool tip, or its control
-// name in words, never the same for two controls of a window.
+// What a screen reader says for each control: what the eye reads for it (its caption, its label's, its tool
+// tip, else its kind with its place), never its control name, and never the same for two controls of a
+// window: two that read alike are told apart by the frame, tab page or row they stand in.
+#include "platform/controls/CommonControls.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/FlexGrid.h"
 #include "platform/forms/AccessibleNames.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
@@ -9,6 +12,7 @@
 #include <QAccessible>
 #include <QStyle>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace caretide::forms {
 namespace {
@@ -19,20 +23,27 @@ class frmNamed : public FormOf<frmNamed> {
 public:
     frmNamed() : FormOf("frmNamed") {}
 
-    Frame *fraSearch = nullptr, *fraRemarks = nullptr, *fraPanel = nullptr, *fraCharges = nullptr;
+    Frame *fraSearch = nullptr, *fraRemarks = nullptr, *fraPanel = nullptr, *fraCharges = nullptr, *fraHeader = nullptr,
+          *fraDischarge = nullptr, *fraTransfer = nullptr;
     TextBox *txtEmployeeID = nullptr, *txtEmployee = nullptr, *txtUserID = nullptr, *txtDoctor2 = nullptr,
-            *txtDoctor3 = nullptr, *txtNotes = nullptr, *txtLastname = nullptr, *txtCode = nullptr, *txtCharges = nullptr;
+            *txtDoctor3 = nullptr, *txtNotes = nullptr, *txtLastname = nullptr, *txtCode = nullptr, *txtCharges = nullptr,
+            *txtWt = nullptr, *txtDiagnosis = nullptr, *txtSurgeon = nullptr, *txtAnesthesiologist = nullptr;
     TextArea *txtRemarks = nullptr;
-    CommandButton *Command1 = nullptr, *cmdSave = nullptr, *cmdDoc = nullptr, *cmdList = nullptr, *cmdCharges = nullptr;
+    CommandButton *Command1 = nullptr, *cmdSave = nullptr, *cmdDoc = nullptr, *cmdList = nullptr, *cmdCharges = nullptr,
+                  *cmdOptions = nullptr, *cmdTransfer = nullptr, *cmdRefresh = nullptr, *cmdRefreshOrders = nullptr,
+                  *cmdSurgeon = nullptr, *cmdAnesthesiologist = nullptr;
     Label *lblUserID = nullptr, *lblNotes = nullptr, *lblDoctor2 = nullptr, *lblDoctor3 = nullptr, *lblTitle = nullptr,
-          *lblRecNum = nullptr, *lblLastname = nullptr, *lblSignIn = nullptr;
+          *lblRecNum = nullptr, *lblLastname = nullptr, *lblSignIn = nullptr, *lblWt = nullptr, *lblDiagnosis = nullptr,
+          *lblSurgeon = nullptr, *lblAnesthesiologist = nullptr;
     Picture *imgExit = nullptr;
     TabControl *tabMain = nullptr, *tabOrders = nullptr;
+    FlexGrid *mshflexNotes = nullptr;
+    StatusBar *StatusBar1 = nullptr;
 
 protected:
     void build(QWidget *window) override
     {
-        setClientSizeTwips(9000, 6000);
+        setClientSizeTwips(13500, 6000);
         label(lblTitle, "lblTitle", "Add/ Edit User Rights ", window, {0, 0, 9000, 600});
         QFont heading = lblTitle->font();
         heading.setPointSizeF(12);
@@ -48,6 +59,7 @@ protected:
         placeTwips(fraSearch, 120, 720, 6360, 900);
         box(txtEmployeeID, "txtEmployeeID", fraSearch, {180, 360, 1300, 315});
         box(txtEmployee, "txtEmployee", fraSearch, {2460, 360, 3720, 315});
+        txtEmployeeID->setAccessibleName(QStringLiteral("Employee Code")); // no label names either box
 
         // A box and a picture button with a tool tip in another frame.
         add(fraRemarks, QStringLiteral("fraRemarks"), window);
@@ -74,6 +86,7 @@ protected:
         placeTwips(cmdDoc, 3360, 3570, 315, 315);
         label(lblDoctor3, "lblDoctor3", "Attending Dr.:", window, {120, 4000, 1100, 255});
         box(txtDoctor3, "txtDoctor3", window, {1220, 3970, 2100, 300});
+        txtDoctor3->setAccessibleName(QStringLiteral("Attending Dr., second")); // where nothing on the screen tells them apart
 
         // A label above a box as wide as the box, in a panel not much wider; a label above a box that runs
         // far past it, which is no name of the box.
@@ -98,13 +111,52 @@ protected:
         cmdCharges->setCaption(QStringLiteral("&List of Charges"));
         placeTwips(cmdCharges, 2640, 5100, 1200, 345);
 
-        // Tab strips: one across the window, one on a page of it.
+        // Tab strips: one across the window, one on a page of it; a button alike on two pages, and a grid
+        // without words of its own.
         add(tabMain, QStringLiteral("tabMain"), window);
         placeTwips(tabMain, 7000, 3400, 1900, 900);
-        tabMain->addPage(QStringLiteral("Notes"));
-        add(tabOrders, QStringLiteral("tabOrders"), tabMain->addPage(QStringLiteral("&Orders")));
+        QWidget *notes = tabMain->addPage(QStringLiteral("Notes"));
+        QWidget *orders = tabMain->addPage(QStringLiteral("&Orders"));
+        add(tabOrders, QStringLiteral("tabOrders"), orders);
         placeTwips(tabOrders, 60, 60, 1500, 500);
         tabOrders->addPage(QStringLiteral("Pending"));
+        add(cmdRefresh, QStringLiteral("cmdRefresh"), notes);
+        cmdRefresh->setCaption(QStringLiteral("&Refresh"));
+        add(mshflexNotes, QStringLiteral("mshflexNotes"), notes);
+        add(cmdRefreshOrders, QStringLiteral("cmdRefreshOrders"), orders);
+        cmdRefreshOrders->setCaption(QStringLiteral("&Refresh"));
+
+        // A header frame without a caption: the weight's box stands in the blanks of its label, and the
+        // diagnosis's box under its caption lies beside that label, which leads the eye to the weight.
+        add(fraHeader, QStringLiteral("fraHeader"), window);
+        placeTwips(fraHeader, 9000, 0, 4200, 900);
+        label(lblWt, "lblWt", "Wt.           kg.", fraHeader, {60, 405, 1320, 255});
+        box(txtWt, "txtWt", fraHeader, {420, 375, 600, 300});
+        label(lblDiagnosis, "lblDiagnosis", "Admitting Diagnosis", fraHeader, {1500, 120, 2400, 255});
+        box(txtDiagnosis, "txtDiagnosis", fraHeader, {1500, 360, 2400, 450});
+        // Two frames each with a Close.
+        for (auto [frame, name, caption, button, buttonName] :
+             {std::tuple{&fraDischarge, "fraDischarge", "Discharge Patient", &cmdOptions, "cmdOptions"},
+              std::tuple{&fraTransfer, "fraTransfer", "Room Transfer", &cmdTransfer, "cmdTransfer"}}) {
+            add(*frame, QLatin1String(name), window);
+            (*frame)->setCaption(QLatin1String(caption));
+            add(*button, QLatin1String(buttonName), *frame);
+            (*button)->setCaption(QStringLiteral("&Close"));
+        }
+        placeTwips(fraDischarge, 9000, 1000, 2000, 800);
+        placeTwips(fraTransfer, 11100, 1000, 2000, 800);
+        // Two rows whose search buttons say the same tool tip.
+        for (auto [caption, labelSlot, labelName, boxSlot, boxName, button, buttonName, top] :
+             {std::tuple{"Surgeon", &lblSurgeon, "lblSurgeon", &txtSurgeon, "txtSurgeon", &cmdSurgeon, "cmdSurgeon", 1900},
+              std::tuple{"Anesthesiologist", &lblAnesthesiologist, "lblAnesthesiologist", &txtAnesthesiologist, "txtAnesthesiologist",
+                         &cmdAnesthesiologist, "cmdAnesthesiologist", 2300}}) {
+            label(*labelSlot, labelName, caption, window, {9000, top + 45, 1500, 255});
+            box(*boxSlot, boxName, window, {10560, top, 1800, 315});
+            add(*button, QLatin1String(buttonName), window);
+            (*button)->setToolTipText(QStringLiteral("Search doctor"));
+            placeTwips(*button, 12420, top, 375, 315);
+        }
+        add(StatusBar1, QStringLiteral("StatusBar1"), window);
 
         add(cmdSave, QStringLiteral("cmdSave"), window);
         // A label that shows a value, empty until the window fills it.
@@ -133,29 +185,40 @@ TEST(AccessibleNames, EachControlIsNamedAsAScreenReaderNeedsAndApartFromTheOther
     frmNamed &window = frmNamed::instance();
     window.Load();
     const std::vector<std::pair<QWidget *, const char *>> expected = {
-        {window.txtEmployeeID, "Employee ID"},     // not the frame's caption, which both boxes would share
-        {window.txtEmployee, "Employee"},
+        {window.txtEmployeeID, "Employee Code"},   // the window's own name
+        {window.txtEmployee, "1. Search User"},    // the one control its frame holds that nothing else names
         {window.txtRemarks, "Reason of Cancellation/Return"}, // the one control its frame's caption names
         {window.Command1, "Search CM Remarks"},    // its tool tip
         {window.txtUserID, "User Code / ID"},      // the label beside it
         {window.txtNotes, "Notes"},                // the label above it
         {window.txtLastname, "Enter Lastname :"},  // the label above it, as wide as it
-        {window.txtCode, "Code"},                  // not the text above it, which runs far past it
-        {window.txtDoctor2, "Attending Dr.: (Doctor 2)"},
-        {window.txtDoctor3, "Attending Dr.: (Doctor 3)"},
+        {window.txtCode, "Text, Add/ Edit User Rights"}, // not the text above it, which runs far past it
+        {window.txtDoctor2, "Attending Dr.:"},
+        {window.txtDoctor3, "Attending Dr., second"}, // the window's own name for it has the last word
         {window.cmdDoc, "Search Attending Dr."},   // a picture button after a box: the search of its row
         {window.cmdList, "Diet List"},             // "..." says nothing: its tool tip does
-        {window.txtCharges, "Charges"},            // its frame's caption is the button's name
+        {window.txtCharges, "Text, List of Charges"}, // its frame's caption is the button's name
         {window.cmdCharges, "List of Charges"},
         {window.tabMain, "Add/ Edit User Rights"}, // the window it stands in, named by its heading
         {window.tabOrders, "Orders"},              // the tab page it stands on
         {window.cmdSave, "Save"},
         {window.fraSearch, "1. Search User"},
         {window.lblUserID, "User Code / ID"},
+        {window.txtWt, "Wt. kg."},       // the label whose blanks it stands in
+        {window.txtDiagnosis, "Admitting Diagnosis"}, // the label above, not the one beside that leads to the weight
+        {window.cmdOptions, "Close, Discharge Patient"}, // alike: told apart by their frames
+        {window.cmdTransfer, "Close, Room Transfer"},
+        {window.cmdRefresh, "Refresh, Notes"},     // and by their tab pages
+        {window.cmdRefreshOrders, "Refresh, Orders"},
+        {window.cmdSurgeon, "Search doctor, Surgeon"}, // and by their rows
+        {window.cmdAnesthesiologist, "Search doctor, Anesthesiologist"},
+        {window.mshflexNotes, "Table, Notes"},     // no words of its own: its kind and its place
+        {window.StatusBar1, "Status bar, Add/ Edit User Rights"},
+        {window.fraHeader, ""},                    // a frame without a caption says nothing
     };
     for (const auto &[control, name] : expected) {
         SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(accessibleNameOf(control), QLatin1String(name));
+        EXPECT_EQ(accessibleNameOf(control).toStdString(), name);
         EXPECT_EQ(control->accessibleDescription(), control->objectName());
     }
     // What a reader meets of a tab control is its strip; a picture used as a button says its tool tip.
@@ -246,17 +309,6 @@ TEST(AccessibleNames, AWindowIsADialogOrAMainWindowModalWhenShownModallyAndNamed
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(form.window())->state().modal) << "shown modeless";
         form.Unload();
     }
-}
-
-TEST(AccessibleNames, ControlNamesReadAsWords)
-{
-    const std::vector<std::pair<const char *, const char *>> cases = {
-        {"txtEmployeeID", "Employee ID"}, {"cmdOption(1)", "Option 1"}, {"mshFlexCMRemarks", "CM Remarks"},
-        {"MSHFlexGrid1", "Grid 1"},       {"Command1", "Command 1"},    {"txtIDNum", "ID Num"},
-        {"chkBox(13)", "Box 13"},         {"lst_Rights", "Rights"},
-    };
-    for (const auto &[name, words] : cases)
-        EXPECT_EQ(controlNameInWords(QLatin1String(name)), QLatin1String(words)) << name;
 }
 
 } // namespace
