@@ -5,6 +5,8 @@
 #include "platform/reports/ReportViewer.h"
 #include "start/ReportOutput.h"
 
+#include <QToolButton>
+
 namespace caretide {
 
 void frmReportViewer::build(QWidget *window)
@@ -15,6 +17,9 @@ void frmReportViewer::build(QWidget *window)
     setClientSizeTwips(12000, 9000);
     add(CRViewer1, QStringLiteral("CRViewer1"), window);
     CRViewer1->setGeometry(0, 0, window->width(), window->height());
+    // The viewer's Close, and Esc, leave it as the window's own close does: the caller goes on when it has.
+    QObject::connect(CRViewer1->closeButton(), &QAbstractButton::clicked, window, &QWidget::close);
+    setCancelButton(CRViewer1->closeButton());
 }
 
 void frmReportViewer::Form_Load()

@@ -7,6 +7,7 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
+#include "platform/forms/AccessibleNames.h"
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/Twips.h"
 #include "platform/reports/Report.h"
@@ -18,6 +19,10 @@
 #include "start/frmReportViewer.h"
 #include "start/frmUser.h"
 #include "support/ReportTesting.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QToolButton>
 
 namespace caretide {
 namespace {
@@ -174,6 +179,17 @@ protected:
         hospitaldb::AdministeredMedsBuilder(db.connection())
             .dose({febrinilLine, QStringLiteral("260002"), QStringLiteral("100001"), QStringLiteral("PH2"), quantity,
                    QDateTime(QDate(2026, 1, 10), QTime(9, 40)), QStringLiteral("1002"), QDateTime(QDate(2026, 1, 10), QTime(9, 41))});
+    }
+
+    // AMOXIRAM given every half hour from midnight of 8 January by Cruz, Jose (1002), 80 doses: a stay
+    // whose medication sheet runs over pages.
+    void manyDoses()
+    {
+        hospitaldb::AdministeredMedsBuilder given(db.connection());
+        const QDateTime first(QDate(2026, 1, 8), QTime(0, 0));
+        for (int dose = 0; dose < 80; ++dose)
+            given.dose({amoxiramLine, QStringLiteral("260002"), QStringLiteral("100003"), QStringLiteral("P900"), 1, first.addSecs(1800 * dose),
+                        QStringLiteral("1002"), first.addSecs(1800 * dose + 60)});
     }
 
     static QString focusName() { return test::focusedControl() ? test::focusedControl()->objectName() : QString(); }
@@ -822,11 +838,7 @@ TEST_F(AdministeredMeds, TheMedicationSheetListsTheDosesOfEveryMedicine)
 {
     db.build().setHospitalInfo(QStringLiteral("Company"), QStringLiteral("San Rafael Medical Center"));
     Load_HospitalInfo();
-    hospitaldb::AdministeredMedsBuilder given(db.connection());
-    const QDateTime first(QDate(2026, 1, 8), QTime(0, 0));
-    for (int dose = 0; dose < 80; ++dose)
-        given.dose({amoxiramLine, QStringLiteral("260002"), QStringLiteral("100003"), QStringLiteral("P900"), 1, first.addSecs(1800 * dose),
-                    QStringLiteral("1002"), first.addSecs(1800 * dose + 60)});
+    manyDoses();
     test::PdfPrinter printer;
     QString caption, sheet;
     drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
@@ -846,6 +858,52 @@ TEST_F(AdministeredMeds, TheMedicationSheetListsTheDosesOfEveryMedicine)
         for (const char *text : {"Patient: Reyes, Maria Lopez", "Admission #: 260002"})
             EXPECT_TRUE(page.contains(QLatin1String(text))) << text << "\n" << page.toStdString();
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// A screen reader reads a sheet of several pages page by page, each as it prints: the first page's lines
+// top to bottom; Next Page, pressed by keys, and the document tells the second page and reads its lines.
+TEST_F(AdministeredMeds, AScreenReaderReadsTheSheetPageByPage)
+{
+    manyDoses();
+    test::PdfPrinter printer;
+    std::vector<QStringList> heard;
+    std::vector<QStringList> printed;
+    QStringList told; // what the reader says in turn: the page the document tells, the name of each Tab stop
+    drivers.once(QStringLiteral("frmReportViewer"), [&](Form &f) {
+        test::activate(f);
+        reports::ReportViewer &viewer = *static_cast<frmReportViewer &>(f).CRViewer1;
+        QAccessibleInterface *sheet = test::focusedInterface(f.window());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->role(), QAccessible::Document);
+        EXPECT_EQ(sheet->text(QAccessible::Name), QStringLiteral("MEDICATION SHEET"));
+        heard.push_back(test::readAloud(sheet));
+        told << sheet->text(QAccessible::Description);
+        auto *next = viewer.findChild<QToolButton *>(QStringLiteral("cmdNextPage"));
+        while (test::focusedControl() != next && told.size() < 12) {
+            QTest::keyClick(test::focusedControl(), Qt::Key_Tab);
+            told << forms::accessibleNameOf(test::focusedControl());
+        }
+        QTest::keyClick(next, Qt::Key_Space);
+        heard.push_back(test::readAloud(sheet));
+        told << sheet->text(QAccessible::Description);
+        viewer.PrintReport();
+        printed = test::printedPages(printer.lastText());
+        f.Unload();
+    });
+    show([&](Form &f) { test::click(f, QStringLiteral("cmdPrintMedsSheet")); });
+    ASSERT_GE(printed.size(), 2u);
+    const QString pages = QString::number(printed.size());
+    EXPECT_EQ(told.join(u'|'), QStringLiteral("Page 1 of %1|Print Report|First Page|Previous Page|Next Page|Page 2 of %1").arg(pages));
+    ASSERT_EQ(heard.size(), 2u);
+    for (size_t page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page + 1);
+        EXPECT_EQ(heard[page].join(u'\n').toStdString(), printed[page].join(u'\n').toStdString());
+        EXPECT_TRUE(heard[page].join(u'\n').contains(QStringLiteral("Patient: Reyes, Maria Lopez")));
+    }
+    // Each page reads its own doses: the second half hour of the stay on the first page only.
+    const QString early = QStringLiteral("01/08/2026 12:30 AM 1 Cruz, Jose Bautista (1002) 01/08/2026 12:31 AM P900");
+    EXPECT_TRUE(heard[0].contains(early)) << heard[0].join(u'\n').toStdString();
+    EXPECT_FALSE(heard[1].join(u'\n').contains(QStringLiteral("01/08/2026 12:30 AM")));
 }
 
 TEST_F(AdministeredMeds, TheApostropheIsDroppedEverywhere)

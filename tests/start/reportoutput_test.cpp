@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QAccessible>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace caretide {
@@ -293,17 +294,33 @@ TEST_F(ReportOutput, TheViewerLeafsThroughPages)
         reports::ReportViewer *v = static_cast<frmReportViewer &>(f).CRViewer1;
         const int pages = v->pageCount();
         ASSERT_GT(pages, 2);
+        // The page stays where it was scrolled while Tab leaves it; another page shows from its top.
+        QScrollBar *down = v->findChild<QScrollArea *>(QStringLiteral("scrPages"))->verticalScrollBar();
+        test::activate(f);
+        f.window()->resize(900, 500);
+        test::pumpEvents();
+        ASSERT_GT(down->maximum(), 0);
+        down->setValue(down->maximum());
+        QTest::keyClick(test::focusedControl(), Qt::Key_Tab);
+        EXPECT_EQ(down->value(), down->maximum());
         v->findChild<QToolButton *>(QStringLiteral("cmdNextPage"))->click();
         EXPECT_EQ(v->currentPage(), 2);
+        EXPECT_EQ(down->value(), 0);
         v->findChild<QToolButton *>(QStringLiteral("cmdLastPage"))->click();
         EXPECT_EQ(v->currentPage(), pages);
-        EXPECT_FALSE(v->findChild<QToolButton *>(QStringLiteral("cmdNextPage"))->isEnabled());
+        // There is no page after the last: Next Page, a Tab stop still, leaves the last one shown.
+        v->findChild<QToolButton *>(QStringLiteral("cmdNextPage"))->click();
+        EXPECT_EQ(v->currentPage(), pages);
         // The group tree leads to the page where a group starts.
         QTreeWidgetItem *last = v->groupTree()->topLevelItem(199);
         Q_EMIT v->groupTree()->itemClicked(last, 0);
         EXPECT_EQ(v->currentPage(), pages);
         Q_EMIT v->groupTree()->itemClicked(v->groupTree()->topLevelItem(0), 0);
         EXPECT_EQ(v->currentPage(), 1);
+        // And by keys: Return on a group.
+        v->groupTree()->setCurrentItem(last);
+        QTest::keyClick(v->groupTree(), Qt::Key_Return);
+        EXPECT_EQ(v->currentPage(), pages);
         auto *zoom = v->findChild<QComboBox *>(QStringLiteral("cboZoom"));
         zoom->setCurrentIndex(zoom->findData(200));
         Q_EMIT zoom->activated(zoom->currentIndex());

@@ -2,8 +2,10 @@
 
 #include "platform/reports/ReportRender.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QProcess>
+#include <QWidget>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,47 @@ QString pdfText(const QString &pdf)
     // Ligatures read as their letters ("ﬁ" as "fi").
     return QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))
         .normalized(QString::NormalizationForm_KC);
+}
+
+namespace {
+
+QStringList linesAsRead(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        if (const QString read = line.simplified(); !read.isEmpty())
+            lines << read;
+    return lines;
+}
+
+} // namespace
+
+std::vector<QStringList> printedPages(const QString &text)
+{
+    std::vector<QStringList> pages;
+    for (const QString &page : text.split(u'\f', Qt::SkipEmptyParts))
+        if (const QStringList lines = linesAsRead(page); !lines.isEmpty())
+            pages.push_back(lines);
+    return pages;
+}
+
+QAccessibleInterface *focusedInterface(QWidget *window)
+{
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window);
+    return top ? top->focusChild() : nullptr;
+}
+
+QStringList readAloud(QAccessibleInterface *document)
+{
+    QAccessibleTextInterface *text = document ? document->textInterface() : nullptr;
+    QStringList heard;
+    for (int at = 0; text && at < text->characterCount();) {
+        int start = -1, end = -1;
+        const QString line = text->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+        heard << linesAsRead(line);
+        at = std::max(end, at + 1);
+    }
+    return heard;
 }
 
 std::map<QString, Cell> readWorkbook(const QString &file)

@@ -12,6 +12,9 @@
 #include <optional>
 #include <vector>
 
+class QAccessibleInterface;
+class QWidget;
+
 namespace caretide::test {
 
 // Prints to PDF files instead of printers, and records each printout; noPrinter makes it a workstation
@@ -68,6 +71,17 @@ private:
 
 // The text of a PDF file as pdftotext reads it (laid out as on the page, ligatures as their letters).
 QString pdfText(const QString &pdf);
+
+// The lines of each page of a printout's text (pdfText), as the eye reads them: blanks within a line run
+// together, empty lines left out.
+std::vector<QStringList> printedPages(const QString &text);
+
+// The object a screen reader reads when the window comes up: the one with the focus in it.
+QAccessibleInterface *focusedInterface(QWidget *window);
+
+// A document read as a screen reader reads it: line by line from its top through its text interface,
+// blanks within a line run together, empty lines left out. Nothing when it has no text interface.
+QStringList readAloud(QAccessibleInterface *document);
 
 // The cells of the first sheet of a spreadsheet workbook, by reference ("A1"): numbers as their number
 // text, texts as themselves, each with the number format of its cell ("" for none).

@@ -4,7 +4,7 @@
 
 namespace caretide::reports {
 
-QString Page::text() const
+PageReading Page::reading() const
 {
     std::vector<const PageText *> order;
     order.reserve(texts.size());
@@ -15,15 +15,17 @@ QString Page::text() const
             return a->rect.top() < b->rect.top();
         return a->rect.left() < b->rect.left();
     });
-    QString out;
+    PageReading reading;
+    reading.spans.reserve(order.size());
     const PageText *previous = nullptr;
     for (const PageText *t : order) {
         if (previous)
-            out += std::abs(previous->rect.top() - t->rect.top()) > 0.5 ? QStringLiteral("\n") : QStringLiteral("  ");
-        out += t->text;
+            reading.text += std::abs(previous->rect.top() - t->rect.top()) > 0.5 ? QStringLiteral("\n") : QStringLiteral("  ");
+        reading.spans.push_back({reading.text.size(), t});
+        reading.text += t->text;
         previous = t;
     }
-    return out;
+    return reading;
 }
 
 QString LaidOutReport::text() const

@@ -37,14 +37,25 @@ struct PageChart {
     std::vector<Series> series;
 };
 
+// A page's texts as read: top to bottom, each line left to right, one line of the text per line of the
+// page, texts on one line separated by two blanks; and where each text of the page stands in it.
+struct PageReading {
+    struct Span {
+        qsizetype start = 0; // where the text begins in `text`
+        const PageText *source = nullptr;
+    };
+    QString text;
+    std::vector<Span> spans; // in reading order
+};
+
 struct Page {
     std::vector<PageText> texts;
     std::vector<PageRule> rules;
     std::vector<PageChart> charts;
 
-    // The page's texts in reading order: one line of output per line of the page, texts on one line
-    // separated by two blanks.
-    QString text() const;
+    // The page's texts in reading order (PageReading); the spans point into this page.
+    PageReading reading() const;
+    QString text() const { return reading().text; }
 };
 
 // An entry of the group tree: a group's header text and the page on which the group starts.

@@ -1,15 +1,15 @@
 #include "platform/reports/ReportViewer.h"
 
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportPageView.h"
 #include "platform/reports/ReportPrinting.h"
-#include "platform/reports/ReportRender.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -19,59 +19,45 @@
 
 namespace caretide::reports {
 
-// One page on white paper, at the viewer's zoom.
-class PageView : public QWidget {
+namespace {
+
+// A button of the viewer's bar: Space, Return or Enter press it, as they press every button of the
+// program's windows.
+class ViewerButton final : public QToolButton {
 public:
-    explicit PageView(QWidget *parent) : QWidget(parent) { setAutoFillBackground(false); }
-
-    // What the page takes beside itself: the dark border around it.
-    static constexpr int Border = 12;
-
-    // The page's width at a zoom, border included.
-    int widthAt(const LaidOutReport &pages, int zoom) const
-    {
-        return static_cast<int>(pages.pageSize().width() * zoom / 100.0 * logicalDpiX() / 72.0) + 2 * Border;
-    }
-
-    void show(std::shared_ptr<Report> report, const LaidOutReport *pages, int page, int zoom)
-    {
-        m_report = std::move(report);
-        m_pages = pages;
-        m_page = page;
-        m_scale = zoom / 100.0 * logicalDpiX() / 72.0;
-        const QSizeF size = pages ? pages->pageSize() * m_scale : QSizeF(0, 0);
-        setFixedSize(size.toSize() + QSize(2 * Border, 2 * Border));
-        update();
-    }
+    using QToolButton::QToolButton;
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void keyPressEvent(QKeyEvent *event) override
     {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Dark));
-        if (!m_pages || m_pages->pages.empty())
+        const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!enter) {
+            QToolButton::keyPressEvent(event);
             return;
-        const QSizeF size = m_pages->pageSize() * m_scale;
-        painter.fillRect(QRectF(QPointF(Border, Border), size), Qt::white);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(Border, Border);
-        painter.scale(m_scale, m_scale);
-        paintPage(painter, *m_pages, m_page);
+        }
+        if (!event->isAutoRepeat())
+            click();
     }
-
-private:
-    std::shared_ptr<Report> m_report; // keeps the pages alive while they are shown
-    const LaidOutReport *m_pages = nullptr;
-    int m_page = 0;
-    double m_scale = 1;
 };
+
+// Where the page scrolls. Tab leaving the page leaves it scrolled where it was: the toolkit's scroll area
+// would scroll to bring its one widget, the page, "into view" again.
+class PageScroll final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+} // namespace
 
 ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
 {
     auto *bar = new QHBoxLayout;
     auto button = [&](QToolButton *&slot, const char *name, const QString &text, const QString &tip) {
-        slot = new QToolButton(this);
+        slot = new ViewerButton(this);
         slot->setObjectName(QLatin1String(name));
         slot->setText(text);
         slot->setToolTip(tip);
@@ -98,16 +84,22 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     m_zoomBox->lineEdit()->setReadOnly(true);
     bar->addWidget(m_zoomBox);
     bar->addStretch();
+    // Leaves the viewer as the window's own close does; the window makes it its cancel button (Esc).
+    button(m_close, "cmdClose", tr("&Close"), tr("Close"));
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("tvwGroupTree"));
     m_tree->setHeaderHidden(true);
-    m_scroll = new QScrollArea(this);
+    m_tree->setAccessibleName(tr("Group Tree"));
+    m_scroll = new PageScroll(this);
     m_scroll->setObjectName(QStringLiteral("scrPages"));
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_view = new PageView(m_scroll);
+    m_view->setObjectName(QStringLiteral("docPage"));
     m_scroll->setWidget(m_view);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    // The keys go to the page itself, which a screen reader reads; the view around it scrolls it.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     // The view's own size decides the page's width: it gets it only once laid out in a shown window,
     // which may come after the viewer's size (a window sized while hidden, or by the window manager).
     m_scroll->installEventFilter(this);
@@ -132,7 +124,10 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
             PrintReport();
     });
     connect(m_zoomBox, &QComboBox::activated, this, [this](int index) { Zoom(m_zoomBox->itemData(index).toInt()); });
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt() + 1); });
+    // A group is gone to by a click on it, or by Return on it.
+    const auto toGroup = [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt() + 1); };
+    connect(m_tree, &QTreeWidget::itemClicked, this, toGroup);
+    connect(m_tree, &QTreeWidget::itemActivated, this, toGroup);
     updateControls();
 }
 
@@ -172,6 +167,10 @@ void ReportViewer::ViewReport()
     m_page = 0;
     fillTree();
     showPage(1);
+    // The viewer reads as the paper it shows, and opens with the keys on its page, so that a screen
+    // reader reads the paper at once.
+    setAccessibleName(m_view->title());
+    m_view->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportViewer::PrintReport()
@@ -217,19 +216,24 @@ void ReportViewer::fitPageWidth()
 void ReportViewer::showPage(int page)
 {
     const int count = pageCount();
+    const int before = m_page;
     m_page = std::clamp(page, 1, std::max(1, count)) - 1;
     m_view->show(m_report, m_report ? &m_report->pages() : nullptr, m_page, m_zoom);
+    // Another page is read from its top.
+    if (m_page != before)
+        m_scroll->verticalScrollBar()->setValue(0);
     updateControls();
 }
 
 void ReportViewer::updateControls()
 {
     const int count = m_report ? pageCount() : 0;
-    m_pageLabel->setText(count == 0 ? QString() : tr("Page %1 of %2").arg(m_page + 1).arg(count));
-    m_first->setEnabled(m_page > 0);
-    m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < count);
-    m_last->setEnabled(m_page + 1 < count);
+    m_pageLabel->setText(m_view->pageShown());
+    // The page buttons stay Tab stops on every page of a paper, the first and the last included: a
+    // button that went grey under the keys would throw them elsewhere. One that has no page to go to
+    // leaves the page shown.
+    for (QToolButton *b : {m_first, m_previous, m_next, m_last})
+        b->setEnabled(count > 0);
     m_print->setVisible(m_enablePrintButton);
     m_tree->setVisible(m_displayGroupTree);
     m_tree->setEnabled(m_enableGroupTree);

@@ -59,6 +59,10 @@ public:
 
     QTreeWidget *groupTree() const { return m_tree; }
     QToolButton *printButton() const { return m_print; }
+    // Pressed to leave the report; the window it stands in decides what leaving is.
+    QToolButton *closeButton() const { return m_close; }
+    // The page shown, which assistive tools read as a document.
+    PageView *pageView() const { return m_view; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +87,7 @@ private:
     QLabel *m_pageLabel = nullptr;
     QComboBox *m_zoomBox = nullptr;
     QToolButton *m_print = nullptr;
+    QToolButton *m_close = nullptr;
     QSplitter *m_splitter = nullptr;
     QTreeWidget *m_tree = nullptr;
     QScrollArea *m_scroll = nullptr;

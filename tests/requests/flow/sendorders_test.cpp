@@ -7,7 +7,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
 #include "platform/compat/Money.h"
+#include "platform/forms/AccessibleNames.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportPageView.h"
 #include "platform/reports/ReportViewer.h"
 #include "requests/entry/CashBasisBypass.h"
 #include "requests/entry/ExamListTesting.h"
@@ -20,7 +22,10 @@
 #include "support/ChartDoor.h"
 #include "support/ReportTesting.h"
 
+#include <QAccessible>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 namespace caretide {
 namespace {
@@ -99,13 +104,13 @@ protected:
     }
 
     // The requesting doctor is the one proposed, the user 1001 signs, and the form's viewer (when it
-    // opens) is printed and closed.
-    void send()
+    // opens) is printed and closed, or worked by the nurse given.
+    void send(forms::ModalSeam::Driver nurse = {})
     {
-        signTheSend();
+        signTheSend(std::move(nurse));
         main.cmdSave_Click();
     }
-    void signTheSend()
+    void signTheSend(forms::ModalSeam::Driver nurse = {})
     {
         drivers.once(QStringLiteral("frmRequestingDoctor"), [](forms::Form &f) {
             test::click(f, QStringLiteral("cmdOption"));
@@ -113,11 +118,15 @@ protected:
         });
         drivers.once(QStringLiteral("frmTransaction_UserValidation"), [this](forms::Form &f) { signInAs(f, QStringLiteral("1001")); });
         form = Form();
-        drivers.once(QStringLiteral("frmReportViewer"), [this](forms::Form &f) {
+        drivers.once(QStringLiteral("frmReportViewer"), [this, nurse = std::move(nurse)](forms::Form &f) {
             form.shown = true;
             form.caption = f.Caption();
             for (int i = 0; i < objReport->main().parameterCount(); ++i)
                 form.values << textOf(objReport->main().parameterValue(i));
+            if (nurse) {
+                nurse(f);
+                return;
+            }
             static_cast<frmReportViewer &>(f).CRViewer1->PrintReport();
             form.text = printer.lastText();
             f.Unload();
@@ -239,6 +248,79 @@ TEST_F(SendOrders, AWholeSendReachesTheLogBookTheLaboratoryAndTheForm)
     EXPECT_EQ(main.lblTotalRequests->Caption(), QStringLiteral("0"));
     EXPECT_TRUE(main.cmdSave->isEnabled());
     EXPECT_TRUE(blnSkipPatientList);
+}
+
+// The form the send waits for reads, to a screen reader, as it prints: a document named by the paper,
+// with the keys on it as it opens, whose lines are the printed page's, top to bottom.
+TEST_F(SendOrders, AScreenReaderReadsTheLaboratoryFormAsItPrints)
+{
+    OrderRow lab = order("LB", "L001", "Y");
+    lab.specimen = QStringLiteral("WB");
+    put({lab});
+    QStringList heard;
+    std::vector<QStringList> printed;
+    send([&](forms::Form &f) {
+        test::activate(f);
+        QAccessibleInterface *page = test::focusedInterface(f.window());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->role(), QAccessible::Document);
+        EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("LABORATORY REQUEST FORM"));
+        EXPECT_EQ(page->text(QAccessible::Description), QStringLiteral("Page 1 of 1"));
+        // The control that shows it reads as the paper too, not by its code name.
+        EXPECT_EQ(forms::accessibleNameOf(static_cast<frmReportViewer &>(f).CRViewer1), QStringLiteral("LABORATORY REQUEST FORM"));
+        heard = test::readAloud(page);
+        static_cast<frmReportViewer &>(f).CRViewer1->PrintReport();
+        printed = test::printedPages(printer.lastText());
+        f.Unload();
+    });
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(heard.join(u'\n').toStdString(), printed[0].join(u'\n').toStdString());
+    const QString text = heard.join(u'\n');
+    ASSERT_EQ(sent("RequestNum").size(), 1);
+    for (const QString &shown : {QStringLiteral("LABORATORY REQUEST FORM"), QStringLiteral("Patient: Santos, Ana Mendoza"), sent("RequestNum")[0],
+                                 QStringLiteral("Whole Blood (EDTA)"), QStringLiteral("Requested by: Santos, Maria Reyes")})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in\n" << text.toStdString();
+}
+
+// Keys leave the form the send waits for: Esc on its page, or Tab past the page buttons to its Close and
+// Space or Return on it. The send goes on as when the window is closed: the orders are gone from the grid.
+TEST_F(SendOrders, KeysLeaveTheLaboratoryFormAndTheSendGoesOn)
+{
+    struct Road {
+        const char *name;
+        Qt::Key key;
+        bool tabToClose;
+        const char *exam; // one each: a pending examination is not sent again
+    } const roads[] = {{"Esc on the page", Qt::Key_Escape, false, "L001"},
+                       {"Space on Close", Qt::Key_Space, true, "L002"},
+                       {"Return on Close", Qt::Key_Return, true, "L003"}};
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        put({order("LB", road.exam)});
+        QStringList stops;
+        bool left = false;
+        send([&](forms::Form &f) {
+            test::activate(f);
+            reports::ReportViewer &viewer = *static_cast<frmReportViewer &>(f).CRViewer1;
+            ASSERT_EQ(test::focusedControl(), viewer.pageView());
+            EXPECT_FALSE(isOrdersGridEmpty(*main.mshflexOrders)) << "the send waits for the form";
+            for (int tabs = 0; road.tabToClose && tabs < 12 && test::focusedControl() != viewer.closeButton(); ++tabs) {
+                QTest::keyClick(test::focusedControl(), Qt::Key_Tab);
+                stops << forms::accessibleNameOf(test::focusedControl());
+            }
+            QTest::keyClick(test::focusedControl(), road.key);
+            test::pumpEvents();
+            left = !f.isLoaded();
+            f.Unload(); // when it was not left, the next send still starts afresh
+        });
+        EXPECT_TRUE(left) << messages.prompts().join(u'|').toStdString();
+        if (road.tabToClose) {
+            EXPECT_EQ(stops.join(u'|'), QStringLiteral("Print Report|First Page|Previous Page|Next Page|Last Page|Zoom|Close"));
+        }
+        EXPECT_FALSE(objReport);
+        EXPECT_TRUE(isOrdersGridEmpty(*main.mshflexOrders));
+    }
+    EXPECT_EQ(sent("ItemID").size(), 3);
 }
 
 // The nurse ticks the examination in the chart's list and presses "Enter" in its request details.
