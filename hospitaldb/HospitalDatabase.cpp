@@ -7,6 +7,7 @@
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoHospital.h"
 #include "hospitaldb/demo/DemoInventory.h"
+#include "hospitaldb/demo/DischargeInstructionsRows.h"
 #include "hospitaldb/demo/NewcomerRows.h"
 #include "hospitaldb/demo/PatientListRows.h"
 #include "hospitaldb/demo/ResultPrintRows.h"
@@ -62,7 +63,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 49;
+constexpr int DemoGeneratorVersion = 50;
 
 const char *InfoTable = "CaretideInfo";
 
@@ -389,21 +390,22 @@ void create(const QString &folder, const HospitalPlan &plan)
             generateDemoResults(*connection, scale);
             generateResultPrintRows(*connection, scale);
             generateORSchedule(*connection, scale);
-            generateVerifiedResults(*connection, scale);
             generateRequestDetails(*connection, scale);
             generateOtherDepartments(*connection, scale);
             generateSendOrdersRows(*connection, scale);
             generateRequestStatusRows(*connection, scale);
+            generateVerifiedResults(*connection, scale); // after every result the stations have
             generateAssessmentRows(*connection, scale);
             generateCashAssessmentRows(*connection, scale);
             generatePharmacyRequestRows(*connection, scale);
             generateUnitDoseRows(*connection, scale);
             generateSupplyAndTakeHomeRows(*connection, scale);
             generateReturnedMedicinesRows(*connection, scale);
-            generateDischargeOrderRows(*connection, scale);
             generateFinalDiagnosisRows(*connection, scale);
+            generateDischargeOrderRows(*connection, scale); // its orders name the coded diagnoses
             generateBillingCheckListRows(*connection, scale);
             generateRoomTransferRows(*connection, scale);
+            generateDischargeSheets(*connection, scale); // dated with the orders written before
             generateNewcomerRows(*connection, scale); // after the rows it finishes
             generateChargeEntry(*connection, scale); // it marks admissions the charts have written
             generateChargeSlipCounters(*connection); // last: the counters stand past what was posted

@@ -51,7 +51,8 @@ void demoRows(db::Connection &connection, BillingCheckListBuilder &build)
             if (item.itemNo != 6)
                 build.done(med2[i], item.itemNo);
 
-    // An operated patient of the surgical ward whose order billing has processed.
+    // An operated patient of the surgical ward whose order billing has processed (its diagnosis coded and
+    // the surgeon's fee saved by generateFinalDiagnosisRows).
     const QStringList surg3 = confinedAt(connection, QStringLiteral("SURG3"));
     if (surg3.isEmpty())
         return;
@@ -63,13 +64,11 @@ void demoRows(db::Connection &connection, BillingCheckListBuilder &build)
     n.billUpTo = QDateTime(today, QTime(0, 0));
     n.operationDate = QDateTime(today.addDays(-1), QTime(9, 15));
     n.procedures = QStringLiteral("APPENDECTOMY(44950)");
-    n.medicalFees = QStringLiteral("DELA CRUZ, JOSE M.               30000");
     n.remarks = QString();
-    n.finalDiagnosis = QStringLiteral("ACUTE APPENDICITIS");
     n.noticeDate = QDateTime(today, QTime(7, 45));
     n.userId = QStringLiteral("1001");
     n.patientName = patientName(connection, n.idNum);
-    DischargeOrderBuilder(connection).notice(n);
+    DischargeOrderBuilder(connection).writtenOrder(n); // its diagnosis and fee as coded and saved
     for (const Item &item : Items)
         build.done(n.idNum, item.itemNo, n.userId);
 }

@@ -1,6 +1,7 @@
 #include "hospitaldb/demo/ChargesRows.h"
 #include "hospitaldb/demo/DemoDay.h"
 
+#include "hospitaldb/demo/DemoStaff.h"
 #include "hospitaldb/demo/RowValues.h"
 #include "platform/db/Connection.h"
 
@@ -45,8 +46,6 @@ const std::array tankUses = {
     TankUse{"2024/15", "OX001", 1500, 400, 1},
 };
 
-const std::array billPreparers = {"Ma. Cecilia Ramos", "Roberto Yap", "Liza Manalo"};
-
 } // namespace
 
 void generateCharges(db::Connection &connection, Scale scale)
@@ -58,6 +57,7 @@ void generateCharges(db::Connection &connection, Scale scale)
         "SELECT P.IDNum, R.StationID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
         "WHERE P.DischargeDate IS NULL ORDER BY R.StationID, P.IDNum"));
     const QDateTime now(demoToday(), QTime(8, 0));
+    const QStringList billPreparers = employeesOf(connection, QLatin1String(BillingStaff));
 
     // Each use served one of the confined patients.
     for (size_t i = 0; i < tankUses.size() && confined.recordCount() > 0; ++i) {
@@ -86,14 +86,14 @@ void generateCharges(db::Connection &connection, Scale scale)
         const QString idNum = confined.at(r, 0).toString();
         const QDateTime prepared = now.addSecs(-1800 * nth);
         const double amount = 18500 + 7350.5 * ((r * 5) % 11);
-        const char *preparer = billPreparers[static_cast<size_t>(r) % billPreparers.size()];
+        const QString preparer = billPreparers.isEmpty() ? QString() : billPreparers.at(r % billPreparers.size());
         if (nth == 3) {
-            build.claimSlip({id++, idNum, prepared.addDays(-1), amount, QLatin1String(preparer), QStringLiteral("P"), QStringLiteral("1001")});
+            build.claimSlip({id++, idNum, prepared.addDays(-1), amount, preparer, QStringLiteral("P"), QStringLiteral("1001")});
             continue;
         }
-        build.claimSlip({id++, idNum, prepared, amount, QLatin1String(preparer), QVariant(), QVariant()});
+        build.claimSlip({id++, idNum, prepared, amount, preparer, QVariant(), QVariant()});
         if (nth == 1 && stations == 3)
-            build.claimSlip({id++, idNum, prepared.addSecs(900), amount + 1250, QLatin1String(preparer), QVariant(), QVariant()});
+            build.claimSlip({id++, idNum, prepared.addSecs(900), amount + 1250, preparer, QVariant(), QVariant()});
     }
 }
 

@@ -251,11 +251,17 @@ std::pair<QString, double> ChartBuilder::catalogued(const QString &department, c
     return *m_catalogued.insert(key, {item.value(0).toString(), item.value(1).toDouble()});
 }
 
+QString ChartBuilder::rateClassColumn()
+{
+    return QStringLiteral("ISNULL((SELECT 'F' FROM PATIENT_DATA..tbPatientSpecial S WHERE S.IDNum = P.IDNum AND S.isSpecial IN (1, 9)), "
+                          "R.RoomClassID)");
+}
+
 QString ChartBuilder::rateClassOf(const QString &idNum)
 {
     const db::Recordset room = m_connection.execute(
-        QStringLiteral("SELECT R.RoomClassID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
-                       "WHERE P.IDNum = ?"),
+        QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID WHERE P.IDNum = ?")
+            .arg(rateClassColumn()),
         {idNum});
     if (room.eof())
         throw Error(errors::InvalidProcedureCall, QStringLiteral("admission %1 has no room to price by").arg(idNum));
@@ -268,28 +274,82 @@ void ChartBuilder::chargeResult(const ResultChargeRow &row)
     dailyBill({row.refNum, row.idNum, row.department, row.itemId, name, 1, price, row.charged, row.doctor, QStringLiteral("2001")});
 }
 
+QString ChartBuilder::nextRequestNumber()
+{
+    // Numbers of a fixed width: the greatest is the last one given. Read from the end of the key's index, so
+    // that it costs the same however many requests there are.
+    const db::Recordset last = m_connection.execute(QStringLiteral(
+        "SELECT RequestNum FROM STATION..tbNurseCommunicationFile WHERE RequestNum >= 'NS' AND RequestNum < 'NT' "
+        "ORDER BY RequestNum DESC LIMIT 1"));
+    return QStringLiteral("NS%1").arg(last.eof() ? 1 : last.value(0).toString().mid(2).toInt() + 1, 8, 10, QLatin1Char('0'));
+}
+
 QString ChartBuilder::request(const RequestRow &row)
 {
-    QString number = row.requestNum;
-    if (number.isEmpty()) {
-        // Numbers of a fixed width: the greatest is the last one given. Read from the end of the key's
-        // index, so that it costs the same however many requests there are.
-        const db::Recordset last = m_connection.execute(QStringLiteral(
-            "SELECT RequestNum FROM STATION..tbNurseCommunicationFile WHERE RequestNum >= 'NS' AND RequestNum < 'NT' "
-            "ORDER BY RequestNum DESC LIMIT 1"));
-        number = QStringLiteral("NS%1").arg(last.eof() ? 1 : last.value(0).toString().mid(2).toInt() + 1, 8, 10, QLatin1Char('0'));
-    }
+    const QString number = row.requestNum.isEmpty() ? nextRequestNumber() : row.requestNum;
     m_connection.execute(
         QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, HospNum, IDNum, InOut, RevenueID, ItemID, "
                        "Description, Quantity, Amount, Dosage, SectionID, Remarks, RequestDate, DoctorID, UserID, StationID, "
-                       "RecordStatus, ProcessDate, ProcessBy, ResultDate, ResultBy, RevokeDate, RevokeBy) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "RecordStatus, ProcessDate, ProcessBy, ResultDate, ResultBy, RevokeDate, RevokeBy, ReferenceNum) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {number, textOrNull(row.hospNum), row.idNum, row.idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("O") : QStringLiteral("I"),
          row.department, row.itemId, row.description, row.quantity, row.amount, textOrNull(row.dosage),
          textOrNull(row.section), textOrNull(row.remarks), row.requested, textOrNull(row.doctor), textOrNull(row.user),
          textOrNull(row.station), textOrNull(row.status), dateOrNull(row.processed), textOrNull(row.processedBy),
-         dateOrNull(row.resulted), textOrNull(row.resultBy), dateOrNull(row.revoked), textOrNull(row.revokedBy)});
+         dateOrNull(row.resulted), textOrNull(row.resultBy), dateOrNull(row.revoked), textOrNull(row.revokedBy),
+         textOrNull(row.referenceNum)});
     return number;
+}
+
+bool ChartBuilder::chargesOnSending(const QString &department)
+{
+    if (!m_chargedOnSending) {
+        m_chargedOnSending.emplace();
+        const db::Recordset settings = m_connection.execute(QStringLiteral(
+            "SELECT IsLBDirectCharging, IsXRDirectCharging, IsUSDirectCharging, IsCTDirectCharging, IsHSDirectCharging "
+            "FROM PATIENT_DATA..tbHospitalInfo"));
+        const char *departments[] = {"LB", "XR", "US", "CT", "HS"};
+        for (int i = 0; i < 5 && !settings.eof(); ++i)
+            if (settings.value(i).toBool())
+                *m_chargedOnSending << QLatin1String(departments[i]);
+    }
+    return m_chargedOnSending->contains(department);
+}
+
+QString ChartBuilder::departmentRequest(RequestRow row, const QString &rateClass, bool stillHere, const QString &slip)
+{
+    if (row.requestNum.isEmpty())
+        row.requestNum = nextRequestNumber();
+    const auto [name, price] = catalogued(row.department, row.itemId, rateClass);
+    row.description = name;
+    row.amount = price * row.quantity;
+    // Charged by the sending station, at the send, or by the department when it processed the request.
+    const bool onSending = chargesOnSending(row.department);
+    const bool charged = row.status == QLatin1String("X") || (row.status.isEmpty() && onSending);
+    if (charged)
+        row.referenceNum = slip.isEmpty() ? row.department + row.requestNum.mid(2) : slip;
+    const QString number = request(row);
+    if (charged && stillHere) // billing knows pulmonary as RTS
+        dailyBill({row.referenceNum, row.idNum, row.department == QLatin1String("PA") ? QStringLiteral("RTS") : row.department,
+                   row.itemId, name, row.quantity, row.amount, onSending ? row.requested : row.processed.value_or(row.requested),
+                   row.doctor, onSending ? row.user : QStringLiteral("2001")});
+    return number;
+}
+
+void ChartBuilder::revokeRequest(const QString &requestNum, const QDateTime &when, const QString &user)
+{
+    m_connection.execute(
+        QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, "
+                       "DoctorID, UserID, EntrySide, Remarks) "
+                       "SELECT B.RefNum, B.IDNum, B.RevenueID, B.ItemID, B.Description, -B.Quantity, -B.Amount, ?, B.DoctorID, ?, 'C', "
+                       "CONCAT('Request ', C.RequestNum, ' revoked') "
+                       "FROM STATION..tbNurseCommunicationFile C JOIN BILLING..tbBillDailyBill B ON B.RefNum = C.ReferenceNum "
+                       "AND B.IDNum = C.IDNum AND B.RevenueID = C.RevenueID AND B.ItemID = C.ItemID "
+                       "WHERE C.RequestNum = ? AND ISNULL(C.RecordStatus, '') = ''"),
+        {when, user, requestNum});
+    m_connection.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', RevokeBy = ?, RevokeDate = ? "
+                                        "WHERE RequestNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                         {user, when, requestNum});
 }
 
 void ChartBuilder::radiologyResult(Radiology department, const RadiologyResultRow &row)

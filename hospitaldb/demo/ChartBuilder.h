@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -60,6 +61,7 @@ struct HistoryRow {
 // next of the builder's own numbers (NS00000001, NS00000002, ...).
 struct RequestRow {
     QString requestNum;
+    QString referenceNum; // the charge slip, once the department has charged the request
     QString idNum;
     QString hospNum;
     QString department;  // LB, XR, US, CT, PH, CS, ...
@@ -187,13 +189,29 @@ public:
     // raises for an item the catalogue does not hold, so that nothing is charged at an invented price.
     // The catalogues are read once: they are written before the charts that charge from them.
     std::pair<QString, double> catalogued(const QString &department, const QString &itemId, const QString &rateClass);
-    // The admission's rate class: its room's class.
+    // The admission's rate class, at which the program prices its examinations: the special class "F" for an
+    // admission of the special classes, else its room's class.
     QString rateClassOf(const QString &idNum);
+    // The same as a column of a statement that reads the admission as P and its room as R.
+    static QString rateClassColumn();
     // Bills the result's examination under its catalogue name, at the price of the admission's rate class.
     void chargeResult(const ResultChargeRow &row);
 
     // Returns the request's number.
     QString request(const RequestRow &row);
+    // The next of the builder's own request numbers.
+    QString nextRequestNumber();
+    // A request for an examination of a department that charges from its catalogue (the laboratory,
+    // radiology, the heart station, ...): named and priced by the catalogue at the rate class, its quantity
+    // included, and charged as the department charges it: once processed, or as soon as it is sent to a
+    // department the hospital's settings have charge on sending (a revoked one carries no charge). A charged
+    // request carries its slip (the one given, else the department's code and the request's digits, as the
+    // departments number theirs), and one of a patient still here is on the bill under it. Returns the
+    // request's number.
+    QString departmentRequest(RequestRow row, const QString &rateClass, bool stillHere, const QString &slip = QString());
+    // Cancels a pending request as the station's cancel does, by the user at the moment: revoked, and what its
+    // department charged when it was sent leaves the bill again with a cancelling line of its own.
+    void revokeRequest(const QString &requestNum, const QDateTime &when, const QString &user);
     void radiologyResult(Radiology department, const RadiologyResultRow &row);
     void labResult(const LabResultRow &row);
     void vitalSigns(const VitalSignsRow &row);
@@ -201,8 +219,11 @@ public:
     db::Connection &connection() { return m_connection; }
 
 private:
+    bool chargesOnSending(const QString &department);
+
     db::Connection &m_connection;
     QHash<QString, std::pair<QString, double>> m_catalogued;
+    std::optional<QStringList> m_chargedOnSending;
 };
 
 } // namespace caretide::hospitaldb

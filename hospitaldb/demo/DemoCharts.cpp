@@ -426,13 +426,12 @@ void testCharts(ChartBuilder &build)
     build.membership(QStringLiteral("260004"), QVariant(), 3);
     build.masterPhilhealth(QStringLiteral("1000005"), QStringLiteral("1"));
 
-    // 260001's account: three days in the ICU, a laboratory examination, a medicine and the cardiologist.
+    // 260001's account: three days in the ICU, a medicine and the cardiologist; the departments charge its
+    // examinations with the requests below.
     for (int day = 0; day < 3; ++day)
         build.dailyBill({QStringLiteral("RB%1").arg(day + 1), QStringLiteral("260001"), QStringLiteral("RB"), QStringLiteral("ICU-01"),
                          QStringLiteral("ROOM AND BOARD, ICU-01"), 1, 6000, QDateTime(QDate(2026, 1, 6 + day), QTime(23, 59)),
                          QString(), QStringLiteral("2001")});
-    build.dailyBill({QStringLiteral("CS0001"), QStringLiteral("260001"), QStringLiteral("LB"), QStringLiteral("L025"),
-                     QStringLiteral("CK-MB"), 1, 900, QDateTime(QDate(2026, 1, 9), QTime(6, 0)), QString(), QStringLiteral("2001")});
     build.dailyBill({QStringLiteral("PH0001"), QStringLiteral("260001"), QStringLiteral("PH"), QStringLiteral("M0001"),
                      QStringLiteral("ASPIRIN 80 MG TABLET"), 7, 21, QDateTime(QDate(2026, 1, 9), QTime(5, 0)), QString(),
                      QStringLiteral("2001")});
@@ -452,12 +451,12 @@ void testCharts(ChartBuilder &build)
     r.user = QStringLiteral("1002");
     r.station = QStringLiteral("ICU");
     r.doctor = QStringLiteral("D0002");
-    const auto request = [&](const char *dept, const char *item, const char *name, int hour, const char *status,
-                             std::optional<int> processedHour, std::optional<int> resultHour) {
+    const QString rateClass = build.rateClassOf(r.idNum);
+    const auto request = [&](const char *dept, const char *item, int hour, const char *status, std::optional<int> processedHour,
+                             std::optional<int> resultHour, const QString &slip = QString()) {
         RequestRow x = r;
         x.department = QLatin1String(dept);
         x.itemId = QLatin1String(item);
-        x.description = QLatin1String(name);
         x.requested = at(hour);
         x.status = QLatin1String(status);
         if (processedHour) {
@@ -468,19 +467,20 @@ void testCharts(ChartBuilder &build)
             x.resulted = at(*resultHour);
             x.resultBy = QStringLiteral("2001");
         }
-        return build.request(x);
+        return build.departmentRequest(x, rateClass, true, slip);
     };
-    request("LB", "L001", "COMPLETE BLOOD COUNT (CBC)", 8, "", std::nullopt, std::nullopt);      // 1: pending
-    request("XR", "X001", "CHEST PA", 9, "X", 10, std::nullopt);                                   // 2: processed
-    const QString echo = request("US", "U001", "WHOLE ABDOMEN ULTRASOUND", 7, "X", 8, 11);             // 3: with result
-    request("LB", "L024", "TROPONIN I", 6, "R", std::nullopt, std::nullopt);                       // 4: revoked
-    const QString trop = request("LB", "L025", "CK-MB", 5, "X", 6, 9);                                 // 5: with result
+    request("LB", "L001", 8, "", std::nullopt, std::nullopt);                            // 1: pending
+    request("XR", "X001", 9, "X", 10, std::nullopt);                                       // 2: processed
+    const QString echo = request("US", "U001", 7, "X", 8, 11);                             // 3: with result
+    request("LB", "L024", 6, "R", std::nullopt, std::nullopt);                             // 4: revoked
+    const QString trop = request("LB", "L025", 5, "X", 6, 9, QStringLiteral("CS0001"));    // 5: with result
     RequestRow med = r;
     med.department = QStringLiteral("PH");
     med.itemId = QStringLiteral("M0001");
     med.description = QStringLiteral("ASPIRIN 80 MG TABLET");
     med.dosage = QStringLiteral("OD");
     med.quantity = 7;
+    med.amount = 21;
     med.requested = at(4);
     med.status = QStringLiteral("X");
     med.processed = at(5);
@@ -569,7 +569,7 @@ private:
         QDateTime until; // the discharge, or now while the patient is still here
         bool confined;   // in a bed now
         bool outPatient;
-        QString room, doctor, station;
+        QString room, doctor, station, rateClass;
         QDate born;
         bool female = false;
     };
@@ -585,10 +585,11 @@ private:
         const QDateTime now(demoToday(), QTime(7, 0));
         inSlices(cn(),
                  QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.RoomID, P.AttendingDr1, R.StationID, "
-                                "M.BirthDate, M.Sex "
+                                "M.BirthDate, M.Sex, %1 "
                                 "FROM PATIENT_DATA..tbPatient P LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
                                 "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
-                                "WHERE P.IDNum > ? ORDER BY P.IDNum LIMIT ?"),
+                                "WHERE P.IDNum > ? ORDER BY P.IDNum LIMIT ?")
+                     .arg(ChartBuilder::rateClassColumn()),
                  [&](const db::Recordset::Row &row) {
             Stay s;
             s.idNum = row.value(0).toString();
@@ -599,6 +600,7 @@ private:
             s.station = row.value(6).toString();
             s.born = row.value(7).toDate();
             s.female = row.value(8).toString() == QLatin1String("F");
+            s.rateClass = row.value(9).toString();
             s.outPatient = s.room.isEmpty();
             s.confined = row.value(3).isNull() && !s.outPatient;
             s.until = row.value(3).isNull() ? now : row.value(3).toDateTime();
@@ -669,9 +671,9 @@ private:
         }
     }
 
-    // The charges on a confined patient's account: the days of room and board, what the departments
-    // processed, and the attending doctor's fee. A request's amount is its line's, quantity included; the
-    // medicines and supplies reach the account from the stock card (hospitaldb/triggers), not from the request.
+    // The charges on a confined patient's account besides what the departments charged with their requests
+    // (ChartBuilder) and the medicines and supplies, which reach it from the stock card (hospitaldb/triggers):
+    // the days of room and board and the attending doctor's fee.
     void bill(const Stay &s, const QDateTime &now)
     {
         const double rate = cn().execute(QStringLiteral("SELECT RoomRate FROM BUILD_FILE..tbCoRoom WHERE RoomID = ?"), {s.room})
@@ -682,14 +684,6 @@ private:
         for (QDateTime day = s.admitted; day < now; day = day.addDays(1))
             m_build.dailyBill({ref("RB"), s.idNum, QStringLiteral("RB"), s.room, QStringLiteral("ROOM AND BOARD, ") + s.room, 1,
                                rate, day, QString(), QStringLiteral("2001")});
-        const db::Recordset processed = cn().execute(
-            QStringLiteral("SELECT RevenueID, ItemID, Description, Quantity, Amount, ProcessDate FROM STATION..tbNurseCommunicationFile "
-                           "WHERE IDNum = ? AND RecordStatus = 'X' AND RevenueID NOT IN ('PH', 'CS') ORDER BY RequestNum"),
-            {s.idNum});
-        for (const auto &row : processed.rows())
-            m_build.dailyBill({ref("CS"), s.idNum, row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
-                               row.value(3).toDouble(), row.value(4).toDouble(), row.value(5).toDateTime(), QString(),
-                               QStringLiteral("2001")});
         if (!s.doctor.isEmpty())
             m_build.dailyBill({ref("PF"), s.idNum, QStringLiteral("MD"), QString(), QStringLiteral("Professional fee, attending physician"),
                                1, 1500.0 * m_random.between(1, 6), now.addSecs(-3600), s.doctor, QStringLiteral("2001")});
@@ -773,6 +767,17 @@ private:
         return r;
     }
 
+    // A stay that has ended has no request still pending: the program discharges no one with a request
+    // pending, so what its department had not taken up the station cancelled before the patient left.
+    static void settledAtDischarge(RequestRow &r, const Stay &s)
+    {
+        if (s.confined || !r.status.isEmpty())
+            return;
+        r.status = QStringLiteral("R");
+        r.revoked = std::min(r.requested.addSecs(600), s.until);
+        r.revokedBy = QStringLiteral("1001");
+    }
+
     // A laboratory examination: pending, processed, or with its result; only a patient still here has
     // one still pending.
     void labExamination(const Stay &s, const QDateTime &when)
@@ -789,9 +794,10 @@ private:
                 r.resultBy = QStringLiteral("2001");
             }
         }
-        const QString number = m_build.request(r);
+        settledAtDischarge(r, s);
+        const QString number = m_build.departmentRequest(r, s.rateClass, s.confined);
         if (r.resulted)
-            m_build.labResult({number, s.idNum, r.itemId, r.resulted, QStringLiteral("CS") + number.mid(4),
+            m_build.labResult({number, s.idNum, r.itemId, r.resulted, QStringLiteral("LB") + number.mid(2),
                                QStringLiteral("Within normal limits"), QString()});
     }
 
@@ -811,7 +817,8 @@ private:
             r.resulted = r.requested.addSecs(5 * 3600);
             r.resultBy = QStringLiteral("2001");
         }
-        const QString number = m_build.request(r);
+        settledAtDischarge(r, s);
+        const QString number = m_build.departmentRequest(r, s.rateClass, s.confined);
         if (done) {
             const std::array findings = {"No significant findings.", "Findings consistent with the clinical impression.",
                                          "Suggest correlation with laboratory results.", "Minimal changes; follow-up advised."};
@@ -837,6 +844,7 @@ private:
             r.processed = r.requested.addSecs(1200);
             r.processedBy = QStringLiteral("2001");
         }
+        settledAtDischarge(r, s);
         if (!s.confined || !r.processed)
             m_build.request(r);
     }

@@ -487,7 +487,7 @@ void generateDemoHospital(db::Connection &connection, const HospitalPlan &plan)
     generatePostedCharges(connection, plan.scale);
     generatePackages(connection, plan.scale);
     generateAssessmentPackages(connection, plan.scale);
-    generateDischargeInstructions(connection, plan.scale);
+    generateDischargeInstructions(connection);
     generateRequestEntry(connection, plan.scale);
     generateHemodialysis(connection, plan.scale);
 }

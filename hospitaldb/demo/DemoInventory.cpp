@@ -137,6 +137,7 @@ void testInventory(InventoryBuilder &build)
     item("100005", "LACTARINE", "1 LITER BOTTLE", "G0004", "I", 120.00, 115.00, 70.00);    // pharmacy and central supply
     item("100009", "NEBUFLO", "2.5MG/2.5ML NEBULE", "", "R", 38.00, 36.00, 21.00);         // carried nowhere
     item("100010A", "FEBRINIL FORTE", "650MG TABLET", "G0001", "N", 7.25, 7.00, 3.60);     // a code with a letter
+    item("M0001", "ASPIRIN", "80 MG TABLET", "", "N", 3.00, 3.00, 1.20);                  // issued to 260001, carried nowhere now
     item("200001", "SYRINGE 3CC", "WITH NEEDLE G23 X 1", "", "S", 8.50, 8.00, 4.00);
     item("200002", "IV CANNULA", "G22", "", "S", 95.00, 90.00, 45.00);
     item("OX001", "OXYGEN, LARGE TANK", "PER PSI", "", "O", 5.00, 5.00, 2.20);

@@ -33,14 +33,18 @@ struct Staff {
     const char *department;
 };
 
-// The codes the pharmacy's and central supply's slips carry.
+// The codes the pharmacy's and central supply's slips, the bills' claim slips and radiology's results carry.
 const std::array staff = {
+    Staff{"BL301", {"Ramos", "Jocelyn", "Bautista"}, "Billing Clerk", BillingStaff},
+    Staff{"BL302", {"Yap", "Rolando", "Castro"}, "Billing Clerk", BillingStaff},
+    Staff{"BL303", {"Manalo", "Maricel", "Rivera"}, "Billing Clerk", BillingStaff},
     Staff{"CS201", {"Domingo", "Mylene", "Garcia"}, "Central Supply Aide", CentralSupplyStaff},
     Staff{"CS202", {"Agustin", "Reynaldo", "Manalo"}, "Central Supply Aide", CentralSupplyStaff},
     Staff{"PH101", {"Mercado", "Divina", "Cruz"}, "Pharmacist", PharmacyStaff},
     Staff{"PH102", {"Lagman", "Renato", "Flores"}, "Pharmacist", PharmacyStaff},
     Staff{"PH103", {"Sison", "Camille", "Torres"}, "Pharmacist", PharmacyStaff},
     Staff{"PH104", {"Abad", "Joshua", "Navarro"}, "Pharmacy Assistant", PharmacyStaff},
+    Staff{"RD401", {"Dizon", "Teresita", "Aquino"}, "Radiology Encoder", RadiologyStaff},
 };
 
 } // namespace

@@ -65,7 +65,7 @@ const Template Templates[] = {
 
 } // namespace
 
-void generateDischargeInstructions(db::Connection &connection, Scale scale)
+void generateDischargeInstructions(db::Connection &connection)
 {
     DischargeInstructionsBuilder build(connection);
     const db::Recordset stations = connection.execute(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbcoStation ORDER BY StationID"));
@@ -93,14 +93,22 @@ void generateDischargeInstructions(db::Connection &connection, Scale scale)
         retired.activityLevel = QStringLiteral("Complete bed rest.");
         build.homeCareTemplate(retired);
     }
+}
+
+void generateDischargeSheets(db::Connection &connection, Scale scale)
+{
     if (scale == Scale::Test)
         return;
-
-    // At each station the two patients admitted longest ago are going home: their discharge order is being
-    // written and their sheet was started with it.
+    DischargeInstructionsBuilder build(connection);
+    // At each station the two patients admitted longest ago are going home: the sheet was saved while their
+    // discharge order was written, so it bears the order's time (after the order's date and time, before the
+    // notice was saved); one whose order was not saved then has it from this morning.
+    const QDateTime morning(demoToday(), QTime(7, 30));
+    const db::Recordset stations = connection.execute(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbcoStation ORDER BY StationID"));
     for (int s = 0; s < stations.recordCount(); ++s) {
         const db::Recordset going = connection.execute(
-            QStringLiteral("SELECT P.IDNum, P.AdmDate FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+            QStringLiteral("SELECT P.IDNum, N.OrderedDate FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                           "LEFT JOIN STATION..TBNURSEDISCHARGENOTICE N ON N.IDNum = P.IDNum "
                            "WHERE R.StationID = ? AND P.DischargeDate IS NULL ORDER BY P.AdmDate, P.IDNum LIMIT 2"),
             {stations.at(s, 0)});
         for (int r = 0; r < going.recordCount(); ++r) {
@@ -118,7 +126,7 @@ void generateDischargeInstructions(db::Connection &connection, Scale scale)
             sheet.checkUpTo = QStringLiteral("Attending physician's clinic");
             sheet.checkUpInOn = QStringLiteral("After one week");
             sheet.preparedBy = QStringLiteral("1001");
-            sheet.prepared = going.at(r, 1).toDateTime().addDays(1);
+            sheet.prepared = going.at(r, 1).isNull() ? morning.addSecs(600 * r) : going.at(r, 1).toDateTime().addSecs(300);
             build.dischargeSheet(sheet);
         }
     }

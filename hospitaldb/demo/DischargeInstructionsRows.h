@@ -48,9 +48,12 @@ private:
     db::Connection &m_connection;
 };
 
-// Templates for every station; at the demo and bench scales also the sheets started for a few confined
-// patients of each station while their discharge order was written, so that the station's
-// discharge-instructions button blinks.
-void generateDischargeInstructions(db::Connection &connection, Scale scale);
+// The home care plan templates of every station.
+void generateDischargeInstructions(db::Connection &connection);
+
+// At the demo and bench scales the sheets started for a few confined patients of each station while their
+// discharge order was written, dated with the order, so that the station's discharge-instructions button
+// blinks. Runs after the discharge orders are written.
+void generateDischargeSheets(db::Connection &connection, Scale scale);
 
 } // namespace caretide::hospitaldb

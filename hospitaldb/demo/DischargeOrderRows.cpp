@@ -1,10 +1,13 @@
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/DemoDay.h"
 
+#include "hospitaldb/demo/ChartBuilder.h"
 #include "hospitaldb/demo/ConfinedPatients.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <QLocale>
+#include <QStringList>
 #include <array>
 
 namespace caretide::hospitaldb {
@@ -16,6 +19,33 @@ void DischargeOrderBuilder::notice(const DischargeNoticeRow &row)
                                         "NoticeType, AutoOrderTime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'I', 0)"),
                          {row.idNum, row.userId, row.noticeDate, row.orderedDate, row.billUpTo, row.operationDate, row.finalDiagnosis,
                           row.procedures, row.medicalFees, row.remarks, row.recordStatus, row.patientName});
+}
+
+void DischargeOrderBuilder::writtenOrder(DischargeNoticeRow row)
+{
+    // A coded diagnosis is named by its case rate, else by the ICD catalogue; the pieces in the codes' order.
+    const db::Recordset coded = m_connection.execute(
+        QStringLiteral("SELECT ISNULL((SELECT C.Description FROM Medicare..tbMed_MedicalCaseRates C WHERE C.ICDCode = D.DIAGNOSISID "
+                       "ORDER BY C.PackageId LIMIT 1), (SELECT I.Description FROM BUILD_FILE..tbicddiagmain I WHERE I.code = D.DIAGNOSISID)) "
+                       "FROM PATIENT_DATA..TBPATIENTDIAGNOSIS D WHERE D.IDNUM = ? ORDER BY D.ORDERNUMBER"),
+        {row.idNum});
+    QStringList pieces;
+    for (const auto &code : coded.rows())
+        pieces << code.value(0).toString().trimmed();
+    row.finalDiagnosis = pieces.join(QStringLiteral("; "));
+    // A fee line is the doctor's name, 15 blanks and the amount as the grid shows it ("#,###", a zero "0").
+    const db::Recordset fees = m_connection.execute(
+        QStringLiteral("SELECT DoctorName, PF FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ? ORDER BY ORDERNUMBER"), {row.idNum});
+    QStringList lines;
+    for (const auto &fee : fees.rows()) {
+        const QString amount = fee.value(1).toString().remove(u',').trimmed();
+        const QString shown = amount == QLatin1String("0") || amount.isEmpty()
+                                  ? amount
+                                  : QLocale(QLocale::English).toString(qRound64(amount.toDouble()));
+        lines << fee.value(0).toString() + QString(15, u' ') + shown;
+    }
+    row.medicalFees = lines.isEmpty() ? QVariant() : QVariant(lines.join(QStringLiteral("\r\n")));
+    notice(row);
 }
 
 void DischargeOrderBuilder::package(const CaseRatePackageRow &row)
@@ -152,11 +182,11 @@ void cancelPendingRequests(db::Connection &connection, const QString &idNum, con
     const db::Recordset pending = connection.execute(
         QStringLiteral("SELECT RequestNum, RequestDate FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"),
         {idNum});
+    ChartBuilder requests(connection);
     for (const auto &row : pending.rows()) {
         const QDateTime requested = row.value(1).toDateTime();
-        connection.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', RevokeBy = '1001', RevokeDate = ? "
-                                          "WHERE RequestNum = ?"),
-                           {requested < when.addSecs(-900) ? when.addSecs(-900) : requested.addSecs(600), row.value(0)});
+        requests.revokeRequest(row.value(0).toString(), requested < when.addSecs(-900) ? when.addSecs(-900) : requested.addSecs(600),
+                               QStringLiteral("1001"));
     }
 }
 
@@ -167,27 +197,22 @@ void demoOrders(db::Connection &connection, DischargeOrderBuilder &build)
     const QStringList med2 = confinedAt(connection, QStringLiteral("MED2"));
     const QStringList surg3 = confinedAt(connection, QStringLiteral("SURG3"));
 
-    // One admission of the medical ward in each status, admitted for what the order says; the others have
-    // no order yet. The fourth is the ward's first patient in room order, whose requests are still pending
-    // (billing forwarded her order before): the returned order, which the nurse sends again, is the fifth's.
+    // One admission of the medical ward in each status, admitted for what the order says and its coded
+    // diagnoses name (generateFinalDiagnosisRows); the others have no order yet. The fourth is the ward's
+    // first patient in room order, whose requests are still pending (billing forwarded her order before): the
+    // returned order, which the nurse sends again, is the fifth's.
     struct Order {
         const char *status;
         bool operation;
-        const char *diagnosis;
-        const char *fees;
         const char *remarks;
         const char *admitted; // the admitting diagnosis
     };
     const std::array orders = {
-        Order{"S", false, "DENGUE HAEMORRHAGIC FEVER, GRADE II", "Dr. Reyes - 5,000", "For repeat CBC before discharge",
-              "DENGUE HAEMORRHAGIC FEVER"},
-        Order{"F", true, "ACUTE CALCULOUS CHOLECYSTITIS; S/P LAPAROSCOPIC CHOLECYSTECTOMY", "Dr. Cruz - 35,000\nDr. Lim (anesthesia) - 12,000",
-              "Take-home medicines released", "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS"},
-        Order{"P", false, "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "Dr. Garcia - 8,000", "", "PNEUMONIA, UNSPECIFIED"},
-        Order{"Y", false, "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION", "Dr. Tan - 3,000", "",
-              "INFECTIOUS GASTROENTERITIS AND COLITIS"},
-        Order{"R", false, "ACUTE APPENDICITIS, MEDICALLY MANAGED; ESSENTIAL HYPERTENSION", "Dr. Santos - 4,000",
-              "Returned by billing: the appendectomy is no longer posted", "ACUTE APPENDICITIS, OTHER AND UNSPECIFIED"},
+        Order{"S", false, "For repeat CBC before discharge", "DENGUE HAEMORRHAGIC FEVER"},
+        Order{"F", true, "Take-home medicines released", "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS"},
+        Order{"P", false, "", "PNEUMONIA, UNSPECIFIED"},
+        Order{"Y", false, "", "INFECTIOUS GASTROENTERITIS AND COLITIS"},
+        Order{"R", false, "Returned by billing: the appendectomy is no longer posted", "ACUTE APPENDICITIS, OTHER AND UNSPECIFIED"},
     };
     for (int i = 0; i < static_cast<int>(orders.size()) && i < med2.size(); ++i) {
         const Order &o = orders[i];
@@ -201,12 +226,10 @@ void demoOrders(db::Connection &connection, DischargeOrderBuilder &build)
         n.billUpTo = QDateTime(today, QTime(0, 0));
         n.operationDate = o.operation ? QVariant(QDateTime(today.addDays(-2), QTime(9, 15))) : QVariant();
         n.procedures = o.operation ? QVariant(QStringLiteral("47562 - LAPAROSCOPIC CHOLECYSTECTOMY")) : QVariant(QStringLiteral("NONE"));
-        n.medicalFees = QLatin1String(o.fees);
         n.remarks = QLatin1String(o.remarks);
-        n.finalDiagnosis = QLatin1String(o.diagnosis);
         n.noticeDate = morning.addSecs(600 - i * 1800);
         n.patientName = patientName(connection, n.idNum);
-        build.notice(n);
+        build.writtenOrder(n);
         // A saved, sent or returned order the nurse opens again: it was written with no request pending, the
         // nurse having cancelled those the departments had not taken up.
         if (QByteArray("SFR").contains(o.status))

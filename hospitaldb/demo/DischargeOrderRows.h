@@ -56,6 +56,10 @@ public:
     explicit DischargeOrderBuilder(db::Connection &connection) : m_connection(connection) {}
 
     void notice(const DischargeNoticeRow &row);
+    // The notice as the order window writes it with the admission's coded diagnoses and professional fees,
+    // which are saved with it (written before): its final diagnosis and fees texts are composed from them
+    // as the window composes them from its grids, whatever the row holds.
+    void writtenOrder(DischargeNoticeRow row);
     void package(const CaseRatePackageRow &row);
     // A diagnosis (ICD code) or an RVS procedure code under a package.
     void diagnosisCaseRate(const QString &icdCode, const QString &packageId, const QString &description);
@@ -71,7 +75,8 @@ private:
 
 // The case-rate packages, their diagnoses and procedures and the RVS units at every scale; at demo scale
 // also discharge notices in every status and posted procedures for some of the confined patients of the
-// medical ward (MED2) and the surgical ward. Runs after the charts are made.
+// medical ward (MED2) and the surgical ward. Runs after the charts are made and the medical ward's orders'
+// diagnoses are coded (generateFinalDiagnosisRows).
 void generateDischargeOrderRows(db::Connection &connection, Scale scale);
 
 } // namespace caretide::hospitaldb

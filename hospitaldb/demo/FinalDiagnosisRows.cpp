@@ -9,6 +9,12 @@
 
 namespace caretide::hospitaldb {
 
+void FinalDiagnosisBuilder::clear(const QString &idNum)
+{
+    m_connection.execute(QStringLiteral("DELETE FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?"), {idNum});
+    m_connection.execute(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"), {idNum});
+}
+
 void FinalDiagnosisBuilder::diagnoses(const QString &idNum, const QStringList &icdCodes)
 {
     for (int i = 0; i < icdCodes.size(); ++i)
@@ -93,6 +99,11 @@ void demoRows(db::Connection &connection, FinalDiagnosisBuilder &build)
     build.tag(med2[2], QStringLiteral("2"), QString(), QStringLiteral("E11.9"));
     build.additionalDoctors(med2[2], {doctors[2], doctorOf(connection, med2[2]), doctors[1]});
 
+    // The order billing forwarded: gastroenteritis with the volume depletion it brought.
+    build.diagnoses(med2[3], {QStringLiteral("A09"), QStringLiteral("E86")});
+    build.tag(med2[3], QStringLiteral("1"), QString(), QStringLiteral("A09"));
+    build.tag(med2[3], QString(), QString(), QStringLiteral("E86"));
+
     // The returned order: appendicitis once paired with an appendectomy that is not posted to this account,
     // whose tag is not restored.
     build.diagnoses(med2[4], {QStringLiteral("K35.8"), QStringLiteral("I10")});
@@ -103,6 +114,7 @@ void demoRows(db::Connection &connection, FinalDiagnosisBuilder &build)
     build.diagnoses(surg3[0], {QStringLiteral("K35.8")});
     build.tag(surg3[0], QStringLiteral("1"), QStringLiteral("44950"), QString());
     build.tag(surg3[0], QString(), QString(), QStringLiteral("K35.8"));
+    build.fee(surg3[0], doctorOf(connection, surg3[0]), nameOf(connection, doctorOf(connection, surg3[0])), QStringLiteral("30,000"), 1);
 }
 
 // One admission in twenty gets a coded diagnosis of up to twelve codes, the first tagged first case rate

@@ -3,6 +3,7 @@
 #include "hospitaldb/HospitalDatabase.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace caretide::db {
 class Connection;
@@ -16,6 +17,8 @@ class FinalDiagnosisBuilder {
 public:
     explicit FinalDiagnosisBuilder(db::Connection &connection) : m_connection(connection) {}
 
+    // Takes away the admission's coded diagnoses and their tags, as an order's save does before it writes its own.
+    void clear(const QString &idNum);
     // The admission's coded diagnoses, in order; the first is the primary one.
     void diagnoses(const QString &idNum, const QStringList &icdCodes);
     // A stored tag: caseType "1", "2" or ""; either code may be empty.
@@ -32,8 +35,8 @@ private:
 // At demo scale: coded diagnoses with first and second case rates (one tag's procedure no longer
 // posted), saved fees and further doctors for the medical ward's patients with orders and one of the
 // surgical ward's; at demo and bench scale coded diagnoses and tags for one admission in twenty. Runs
-// after the discharge orders and posted procedures are written; turns the coded final diagnosis on
-// at both scales.
+// before the discharge orders are written, whose texts name what it codes; turns the coded final
+// diagnosis on at both scales.
 void generateFinalDiagnosisRows(db::Connection &connection, Scale scale);
 
 } // namespace caretide::hospitaldb

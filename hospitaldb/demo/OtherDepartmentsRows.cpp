@@ -25,10 +25,6 @@ void generateOtherDepartments(db::Connection &connection, Scale scale)
             connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET okeymri = 0, okeymammo = 0 WHERE IDNum = ?"), {idNum});
             connection.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientCashBasis (IDNum, RevenueID) VALUES (?, 'EC')"), {idNum});
             break;
-        case 8: // priced at the special class: the pick lists take the catalogues' rateF
-            connection.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientSpecial WHERE IDNum = ?"), {idNum});
-            connection.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientSpecial (IDNum, isSpecial) VALUES (?, 1)"), {idNum});
-            break;
         default:
             break;
         }

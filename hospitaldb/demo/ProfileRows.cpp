@@ -193,10 +193,12 @@ private:
     void earlierConfinements(const QString &hospNum, const QString &openIdNum, const QString &station)
     {
         const db::Recordset earlier = m_cn.execute(
-            QStringLiteral("SELECT P.IDNum, P.AdmDate, P.DischargeDate, P.AttendingDr1 FROM PATIENT_DATA..tbPatient P "
+            QStringLiteral("SELECT P.IDNum, P.AdmDate, P.DischargeDate, P.AttendingDr1, %1 FROM PATIENT_DATA..tbPatient P "
+                           "JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
                            "WHERE P.HospNum = ? AND P.IDNum <> ? AND P.DischargeDate IS NOT NULL AND P.RoomID IS NOT NULL "
                            "AND P.RoomID <> '' AND NOT EXISTS (SELECT 1 FROM STATION..tbNurseCommunicationFile C "
-                           "WHERE C.IDNum = P.IDNum AND C.RevenueID IN ('PH', 'XR', 'US', 'CT')) ORDER BY P.AdmDate DESC"),
+                           "WHERE C.IDNum = P.IDNum AND C.RevenueID IN ('PH', 'XR', 'US', 'CT')) ORDER BY P.AdmDate DESC")
+                .arg(ChartBuilder::rateClassColumn()),
             {hospNum, openIdNum});
         int left = 3; // the latest few are what a nurse looks back at
         for (const auto &row : earlier.rows()) {
@@ -223,7 +225,7 @@ private:
                 RequestRow r = request(idNum, hospNum, station, doctor, department, QLatin1String(e.code), QLatin1String(e.name), during());
                 r.resulted = *r.processed;
                 r.resultBy = QStringLiteral("2001");
-                const QString number = m_chart.request(r);
+                const QString number = m_chart.departmentRequest(r, row.value(4).toString(), false);
                 m_chart.radiologyResult(e.department, {number, idNum, QLatin1String(e.code), *r.processed, r.resulted, m_readers.next(),
                                                        QLatin1String(e.reading)});
             }

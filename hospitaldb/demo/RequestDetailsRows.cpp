@@ -119,7 +119,7 @@ private:
             row.processed = when.addSecs(1800);
             row.processedBy = QStringLiteral("9001");
         }
-        m_chart.request(row);
+        m_chart.departmentRequest(row, m_chart.rateClassOf(idNum), true);
     }
 
     void otherInfo(const QString &idNum, const char *transplant, const char *dialysis)

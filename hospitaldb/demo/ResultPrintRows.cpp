@@ -45,9 +45,11 @@ void radiologyPrintData(db::Connection &cn)
                    {QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs20\\b FINDINGS:\\b0\\par "),
                     QStringLiteral("\\par}")});
     }
+    const QStringList encoders = employeesOf(cn, QLatin1String(RadiologyStaff));
     cn.execute(QStringLiteral("UPDATE RADIOLOGY..tbMRIResult SET XrayNum = CONCAT('MRI-', RIGHT(Requestnum, 6)), "
                               "ControlNum = CONCAT('C', RIGHT(Requestnum, 6)), TelNum = 'Local 2156', Remarks = 'Films released to the ward.', "
-                              "Encoder = 'Dizon, Marites' WHERE XrayNum IS NULL"));
+                              "Encoder = ? WHERE XrayNum IS NULL"),
+               {encoders.isEmpty() ? QVariant() : QVariant(encoders.first())});
 }
 
 // The time of day a heart-station reading gives, as the heart station writes it.
@@ -66,27 +68,58 @@ QString nearestReading(const QString &column)
         .arg(column);
 }
 
+// A value of the admission's (H.IDNum) last vital-sign reading at the tracing (H.TransDate) or before it.
+QString readingAtTheTracing(const QString &column)
+{
+    return QStringLiteral("(SELECT V.%1 FROM STATION..tbNurseVitalSigns V WHERE V.IDNum = H.IDNum AND V.TransDate <= H.TransDate "
+                          "ORDER BY V.TransDate DESC LIMIT 1)")
+        .arg(column);
+}
+
+// The vital signs an ECG is taken with are the chart's of its time: where the chart holds no reading of the
+// four hours before the tracing, the station recorded one with it, of the values the patient's nearest
+// reading gives.
+void vitalSignsWithTheTracing(db::Connection &cn, const QString &requestNum, const QDateTime &taken)
+{
+    QStringList values;
+    for (const char *column : {"BloodPressure", "Temperature", "PulseRate", "RespiratoryRate", "OxygenSaturation", "Encoder"})
+        values << nearestReading(QLatin1String(column));
+    cn.execute(QStringLiteral("INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BloodPressure, Temperature, PulseRate, "
+                              "RespiratoryRate, OxygenSaturation, Encoder, Status, EntryDate) "
+                              "SELECT H.IDNum, H.TransDate, %1, 'DONE', H.TransDate FROM STATION..tbHSResult H WHERE H.RequestNum = ? "
+                              "AND EXISTS (SELECT 1 FROM STATION..tbNurseVitalSigns V WHERE V.IDNum = H.IDNum) "
+                              "AND NOT EXISTS (SELECT 1 FROM STATION..tbNurseVitalSigns V WHERE V.IDNum = H.IDNum "
+                              "AND V.TransDate <= H.TransDate AND V.TransDate >= ?)")
+                   .arg(values.join(QStringLiteral(", "))),
+               {requestNum, taken.addSecs(-4 * 3600)});
+}
+
 void ecgReadings(db::Connection &cn)
 {
     // Rhythm and rates from what the cardiologist read, at the time the tracing was taken, of the patient's
-    // own: the blood pressure and pulse of the reading nearest to it (a fast sinus rhythm beats a tenth
-    // above the fastest pulse usual at his age), the intervals of his age and rate (a child's conduction
-    // is quicker; the QT shortens as the heart beats faster, to a corrected QT of 0.41 s) and his weight
-    // from the chart.
+    // own: the blood pressure and pulse of the chart's reading at the tracing (a fast sinus rhythm beats a
+    // tenth above the fastest pulse usual at his age), the intervals of his age and rate (a child's
+    // conduction is quicker; the QT shortens as the heart beats faster, to a corrected QT of 0.41 s) and his
+    // weight from the chart.
     const db::Recordset unread = cn.execute(
-        QStringLiteral("SELECT H.RequestNum, H.TransDate, H.Interpretation, M.BirthDate, %1 "
+        QStringLiteral("SELECT H.RequestNum, H.TransDate, H.Interpretation, M.BirthDate "
                        "FROM STATION..tbHSResult H JOIN PATIENT_DATA..tbPatient P ON P.IDNum = H.IDNum "
                        "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE H.ReaderID = 'E' "
-                       "AND NOT EXISTS (SELECT 1 FROM STATION..tbHSECGReading G WHERE G.RequestNum = H.RequestNum) ORDER BY H.RequestNum")
-            .arg(nearestReading(QStringLiteral("PulseRate"))));
+                       "AND NOT EXISTS (SELECT 1 FROM STATION..tbHSECGReading G WHERE G.RequestNum = H.RequestNum) ORDER BY H.RequestNum"));
     for (const auto &row : unread.rows()) {
         const QDateTime taken = row.value(1).toDateTime();
+        vitalSignsWithTheTracing(cn, row.value(0).toString(), taken);
+        const int pulse = cn.execute(QStringLiteral("SELECT %1 FROM STATION..tbHSResult H WHERE H.RequestNum = ?")
+                                         .arg(readingAtTheTracing(QStringLiteral("PulseRate"))),
+                                     {row.value(0)})
+                              .value(0)
+                              .toInt();
         const QString reading = row.value(2).toString();
         const bool fibrillation = reading.startsWith(QLatin1String("Atrial fib"));
         const QDate born = row.value(3).toDate();
         const int rate = reading.startsWith(QLatin1String("Sinus tachy"))
                              ? qRound(fastestUsualPulseAt(static_cast<int>(born.daysTo(taken.date()))) * 1.1)
-                             : row.value(4).toInt();
+                             : pulse;
         const int years = ageInYears(born, taken.date());
         const auto byAge = [years](const char *baby, const char *child, const char *older) {
             return QString::fromLatin1(years < 1 ? baby : years < 13 ? child : older);
@@ -109,7 +142,7 @@ void ecgReadings(db::Connection &cn)
                        "(SELECT CONCAT(X.Weight, ' kg') FROM PATIENT_DATA..tbPatientHistory X WHERE X.IDNum = H.IDNum "
                        " AND ISNULL(X.Weight, '') <> '') "
                        "FROM STATION..tbHSResult H WHERE H.RequestNum = ?")
-                       .arg(nearestReading(QStringLiteral("BloodPressure"))),
+                       .arg(readingAtTheTracing(QStringLiteral("BloodPressure"))),
                    {fibrillation ? QStringLiteral("---") : QString::number(rate), QString::number(rate), pr, qrs, qt, readingTime(taken),
                     row.value(0)});
     }
@@ -263,9 +296,11 @@ private:
         const QDateTime tested = m_cn.execute(QStringLiteral("SELECT TransDate FROM STATION..tbHSResult WHERE RequestNum = ?"), {pulmonary})
                                      .value(0)
                                      .toDateTime();
-        m_cn.execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) VALUES (?, ?, '162 cm', "
-                                    "'FVC 78% of predicted, FEV1/FVC 0.84: mild restrictive pattern.')"),
-                     {pulmonary, readingTime(tested)});
+        // The height the test was computed for is the patient's in the chart.
+        m_cn.execute(QStringLiteral("INSERT INTO STATION..tbHSPulmoReading (RequestNum, Transtime, Height, result) "
+                                    "SELECT ?, ?, CONCAT(H.Height, ' cm'), 'FVC 78% of predicted, FEV1/FVC 0.84: mild restrictive pattern.' "
+                                    "FROM PATIENT_DATA..tbPatientHistory H WHERE H.IDNum = ?"),
+                     {pulmonary, readingTime(tested), m_idNum});
         // A package with its two examinations.
         const QString package = heart("HS110", "PACKAGE", "", nullptr, "");
         for (const QString &member : {heart("HS101", "VASCULAR", "B", nullptr, "Normal abdominal aorta.", Billed::WithItsPackage),

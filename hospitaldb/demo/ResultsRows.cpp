@@ -197,11 +197,12 @@ public:
         QString last;
         for (;;) {
             const db::Recordset slice = cn().execute(
-                QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.AttendingDr1, R.StationID, R.RoomClassID, "
+                QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, P.DischargeDate, P.AttendingDr1, R.StationID, %1, "
                                "M.BirthDate "
                                "FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
                                "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
-                               "WHERE P.IDNum > ? ORDER BY P.IDNum LIMIT ?"),
+                               "WHERE P.IDNum > ? ORDER BY P.IDNum LIMIT ?")
+                    .arg(ChartBuilder::rateClassColumn()),
                 {last, SliceRows});
             for (const auto &row : slice.rows()) {
                 Stay s;
@@ -249,21 +250,16 @@ private:
         return s.admitted.addSecs(3600 + m_random.between(0, static_cast<int>(std::min<qint64>(span, 2000000000))));
     }
 
-    // The department's request, processed and resulted, at its catalogue name and the price of the stay's
-    // rate class; a patient still here has it on the bill under the slip, as the department charged it.
+    // The department's request, processed and resulted, charged as the department charges it under the slip.
     void request(const Stay &s, const char *department, const QString &requestNum, const QString &itemId,
                  const QDateTime &requested, const QDateTime &resulted, const QString &slip)
     {
-        const QString dept = QLatin1String(department);
-        const auto [name, price] = m_chart.catalogued(dept, itemId, s.rateClass);
         RequestRow r;
         r.requestNum = requestNum;
         r.idNum = s.idNum;
         r.hospNum = s.hospNum;
-        r.department = dept;
+        r.department = QLatin1String(department);
         r.itemId = itemId;
-        r.description = name;
-        r.amount = price;
         r.requested = requested;
         r.doctor = s.doctor;
         r.user = QStringLiteral("1001");
@@ -273,9 +269,7 @@ private:
         r.processedBy = QStringLiteral("2001");
         r.resulted = resulted;
         r.resultBy = QStringLiteral("2001");
-        m_chart.request(r);
-        if (s.confined) // pulmonary bills as its revenue department, RTS
-            m_chart.chargeResult({slip, s.idNum, dept == QLatin1String("PA") ? QStringLiteral("RTS") : dept, itemId, *r.processed, s.doctor});
+        m_chart.departmentRequest(r, s.rateClass, s.confined, slip);
     }
 
     void results(const Stay &s)

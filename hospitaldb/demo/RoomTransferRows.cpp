@@ -4,6 +4,7 @@
 #include "hospitaldb/demo/ConfinedPatients.h"
 #include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
+#include "hospitaldb/demo/FinalDiagnosisRows.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -62,23 +63,25 @@ void pendingMove(db::Connection &connection, const QString &idNum, const QString
                        {toRoom, toRoom, idNum});
 }
 
-// An order billing processed, for what the patient was admitted for.
-void processedOrder(db::Connection &connection, const QString &idNum, const QDateTime &when, const char *diagnosis,
-                    const char *admitted)
+// An order billing processed, for what the patient was admitted for: its one diagnosis coded as the order's
+// save codes it, in place of whatever was coded before.
+void processedOrder(db::Connection &connection, const QString &idNum, const QDateTime &when, const char *icdCode, const char *admitted)
 {
     connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET ADMDiagnosis = ?, AdmittingImpression = ? WHERE IDNum = ?"),
                        {QLatin1String(admitted), QLatin1String(admitted), idNum});
+    FinalDiagnosisBuilder coded(connection);
+    coded.clear(idNum);
+    coded.diagnoses(idNum, {QLatin1String(icdCode)});
+    coded.tag(idNum, QString(), QString(), QLatin1String(icdCode));
     DischargeNoticeRow n;
     n.idNum = idNum;
     n.recordStatus = QStringLiteral("P");
     n.orderedDate = when;
     n.billUpTo = QDateTime(when.date(), QTime(0, 0));
     n.procedures = QStringLiteral("NONE");
-    n.medicalFees = QStringLiteral("Attending physician - 6,000");
-    n.finalDiagnosis = QLatin1String(diagnosis);
     n.noticeDate = when.addSecs(600);
     n.patientName = patientName(connection, idNum);
-    DischargeOrderBuilder(connection).notice(n);
+    DischargeOrderBuilder(connection).writtenOrder(n);
 }
 
 } // namespace
@@ -93,11 +96,10 @@ void generateRoomTransferRows(db::Connection &connection, Scale scale)
     // Billing processed two orders: one patient may go home, the other still waits for a request.
     const QStringList clear = freeAtMed2(connection, 0);
     if (!clear.isEmpty())
-        processedOrder(connection, clear.first(), now.addSecs(-3 * 3600), "URINARY TRACT INFECTION",
-                       "URINARY TRACT INFECTION, SITE NOT SPECIFIED");
+        processedOrder(connection, clear.first(), now.addSecs(-3 * 3600), "N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED");
     const QStringList waiting = freeAtMed2(connection, 1);
     if (!waiting.isEmpty())
-        processedOrder(connection, waiting.first(), now.addSecs(-2 * 3600), "ACUTE BRONCHITIS", "ACUTE BRONCHITIS, UNSPECIFIED");
+        processedOrder(connection, waiting.first(), now.addSecs(-2 * 3600), "J20.9", "ACUTE BRONCHITIS, UNSPECIFIED");
 
     // Moved in from the ICU this morning, waiting for the ward to confirm.
     const QStringList inWard = freeAtMed2(connection);

@@ -2,12 +2,12 @@
 #include "hospitaldb/demo/DemoDay.h"
 
 #include "hospitaldb/demo/ChartBuilder.h"
+#include "hospitaldb/demo/DemoCharts.h"
 #include "hospitaldb/demo/DemoRandom.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
 #include <array>
-#include <tuple>
 
 namespace caretide::hospitaldb {
 
@@ -289,6 +289,13 @@ private:
                 m_build.admissionExtras(idNum, QStringLiteral("0"), QStringLiteral("0"),
                                         withPackage ? QVariant(QLatin1String(m_random.pick(packages).id)) : QVariant(), vip ? 1 : 0);
         }
+        // The ninth patient of every station in room order is priced at the special class: the department pick
+        // lists take the catalogues' rateF (marked before the charts, which price the stay's examinations so).
+        for (const ConfinedPlace &patient : confinedByStation(m_connection))
+            if (patient.place == 8) {
+                m_connection.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientSpecial WHERE IDNum = ?"), {patient.idNum});
+                m_build.specialClass(patient.idNum, 1);
+            }
         const QStringList visits = column(m_connection, "SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE '%B' ORDER BY IDNum");
         for (const QString &idNum : visits) {
             const int roll = m_random.between(1, 10);
@@ -301,8 +308,8 @@ private:
     void requestsAndClearances()
     {
         const db::Recordset confined = m_connection.execute(QStringLiteral(
-            "SELECT P.IDNum, R.StationID, R.RoomClassID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
-            "WHERE P.DischargeDate IS NULL ORDER BY P.IDNum"));
+            "SELECT P.IDNum, R.StationID, %1 FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+            "WHERE P.DischargeDate IS NULL ORDER BY P.IDNum").arg(ChartBuilder::rateClassColumn()));
         const QDate today = demoToday();
         int next = 1;
         const auto number = [&next] { return QStringLiteral("R%1").arg(next++, 8, 10, QLatin1Char('0')); };
@@ -317,26 +324,25 @@ private:
                 row.idNum = idNum;
                 row.department = QStringLiteral("LB");
                 row.itemId = QLatin1String(exam);
-                std::tie(row.description, row.amount) = m_requests.catalogued(row.department, row.itemId, rateClass);
                 row.requested = morning;
                 row.station = station;
                 return row;
             };
             if (m_random.chance(30))
-                m_requests.request(request("0101"));
+                m_requests.departmentRequest(request("0101"), rateClass, true);
             if (m_random.chance(20)) {
                 RequestRow done = request("0201");
                 done.status = QStringLiteral("X");
                 done.processedBy = QStringLiteral("9001");
                 done.processed = morning.addSecs(3600);
-                m_requests.request(done);
+                m_requests.departmentRequest(done, rateClass, true);
             }
             if (m_random.chance(10)) {
                 RequestRow revoked = request("0301");
                 revoked.status = QStringLiteral("R");
                 revoked.revokedBy = QStringLiteral("1001");
                 revoked.revoked = morning.addSecs(1800);
-                m_requests.request(revoked);
+                m_requests.departmentRequest(revoked, rateClass, true);
             }
             if (m_random.chance(5)) {
                 m_build.clearance(idNum, QStringLiteral("LB"), morning.addSecs(7200));

@@ -360,10 +360,7 @@ TEST(HospitalDatabase, EveryItemLineNamesTheItemWithItsSize)
 // The demo hospital as `make run` makes it: whole, and with every station's census full enough to work.
 TEST(DemoHospital, IsAWholeHospital)
 {
-    QTemporaryDir dir;
-    const QString folder = QDir(dir.path()).filePath(QStringLiteral("demo"));
-    create(folder, Scale::Demo);
-    auto cn = open(folder);
+    auto cn = open(test::wholeDemoHospital().folder);
     const auto count = [&](const char *sql) { return cn->execute(QLatin1String(sql)).value(0).toInt(); };
     EXPECT_EQ(count("SELECT COUNT(*) FROM BUILD_FILE..tbcoStation"), 12);
     EXPECT_EQ(count("SELECT SUM(Beds) FROM BUILD_FILE..tbCoRoom"), 300);
@@ -865,9 +862,7 @@ TEST(DemoHospital, ItsRowsNameItsOwnAndFitThePatient)
                      QStringLiteral("FROM STATION..tbNurseHomeCarePlan X JOIN PATIENT_DATA..tbPatient P ON P.IDNum = X.IDNum "
                                     "WHERE P.DischargeDate IS NULL AND date(X.DocDate) <= date(GETDATE())")});
 
-    // Every column that says who did something holds an employee's code, but for the two that hold a name
-    // as their papers print it: the claim slip's preparer and the MRI result's encoder.
-    const QStringList names = {QStringLiteral("BILLING.tbBillClaimSlip.PreparedBy"), QStringLiteral("RADIOLOGY.tbMRIResult.Encoder")};
+    // Every column that says who did something holds an employee's code, as the papers print it.
     const QRegularExpression who(QStringLiteral("(By|UserID|Encoder|EmployeeID|NurseID)$"), QRegularExpression::CaseInsensitiveOption);
     QStringList codes;
     for (const QString &database : databaseNames()) {
@@ -877,7 +872,7 @@ TEST(DemoHospital, ItsRowsNameItsOwnAndFitThePatient)
             const db::Recordset columns = cn.runScript(QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2)"), {table[0], database});
             for (const auto &column : columns.rows()) {
                 const QString name = column[0].toString();
-                if (who.match(name).hasMatch() && !names.contains(QStringLiteral("%1.%2.%3").arg(database, table[0].toString(), name)))
+                if (who.match(name).hasMatch())
                     codes << QStringLiteral("SELECT %1 AS IDNum FROM %2..%3 WHERE ISNULL(%1, '') <> ''")
                                  .arg(name, database, table[0].toString());
             }

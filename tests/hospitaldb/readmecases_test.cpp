@@ -1,7 +1,7 @@
 // The README's "Try these at MED2" table against a freshly generated demo hospital: each row's admission
 // is the patient the row names, holds the case the row sends a newcomer to, and passes what the row's
-// window asks before it opens, read as the windows read it, so the README and the demo generator can't
-// drift apart.
+// window asks before it opens, read as the windows read it; and every patient DEMO.md names is where its
+// case puts them and holds it. So the README, DEMO.md and the demo generator can't drift apart.
 #include "components/ChartFinder/Finder.h"
 #include "components/WardLogon/SignOn.h"
 #include "components/WardTasks/TaskOrders.h"
@@ -19,11 +19,12 @@
 #include "start/SharedLookups.h"
 #include "start/UserRights.h"
 #include "start/modStart.h"
+#include "support/DemoHospital.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -193,6 +194,19 @@ Gate clinicalDepartmentsOffered()
                 return !clinicalDepartments(r.idNum, HospitalInfo.IsAllowClinicalAssessmentWithoutValidation).empty();
             }};
 }
+// The station's list of verified results waiting to be printed, as "LIST Of VERIFIED RESULTS" reads it,
+// holds one of the admission's laboratory results.
+Gate waitsToBePrinted()
+{
+    return {QStringLiteral("a laboratory result of the admission waits in MED2's list of verified results"), [](const TableRow &r) {
+                const db::Recordset waiting = sharedConnection().call(QStringLiteral("Station..sp_Nurse_Get_LabAutoPrint"),
+                                                                      {QStringLiteral("MED2")});
+                for (int i = 0; i < waiting.recordCount(); ++i) // the admission number is the sixth column
+                    if (waiting.at(i, 5).toString() == r.idNum)
+                        return true;
+                return false;
+            }};
+}
 Gate listed(const char *what, std::function<db::Recordset(const QString &)> read)
 {
     return {QLatin1String(what), [read](const TableRow &r) { return !read(r.idNum).eof(); }};
@@ -296,7 +310,7 @@ const std::map<QString, Case> &cases()
         {QStringLiteral("Verified results to print"),
          {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RevenueID IN ('LB', 'CT') "
                   "AND RecordStatus = 'X' AND ResultDate IS NOT NULL AND PrintedDate IS NULL)",
-          {}}},
+          {waitsToBePrinted()}}},
         {QStringLiteral("Charged this morning"),
          {AT_MED2 " AND EXISTS (SELECT 1 FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'NS' AND ItemID = 'NS001' "
                   "AND TransDate >= TODAY)",
@@ -321,7 +335,8 @@ const std::map<QString, Case> &cases()
          {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND FinalDiagnosis LIKE 'DENGUE%')",
           dischargeOrderGates("S")}},
         {QStringLiteral("Discharge order sent"),
-         {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND FinalDiagnosis LIKE '%CHOLECYST%') "
+         {AT_MED2 " AND EXISTS (SELECT 1 FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND ICD = 'K80.2' AND RVS = '47562' AND CASETYPE = '1') "
+                  "AND EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND FinalDiagnosis LIKE 'Cholelithiasis%') "
                   "AND EXISTS (SELECT 1 FROM BILLING..tbBillPostedProcedure WHERE IDNum = ? AND RVSCode = '47562')",
           dischargeOrderGates("F")}},
         {QStringLiteral("Discharge order returned"),
@@ -347,21 +362,19 @@ const std::map<QString, Case> &cases()
     return all;
 }
 
+void expectDemoMdCases();
+
 // Nurse 1001 signed on at MED2 on a fresh demo hospital, as a newcomer finds it the day after it was
 // made: the README tells them to keep using it.
 class ReadmeCases : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString folder = QDir(m_dir.path()).filePath(QStringLiteral("demo"));
-        // Made today at noon, past the demo's own time of day, so that it moves to today as it is made.
-        db::ServerClock::setFixed(QDateTime(QDate::currentDate(), QTime(12, 0)));
-        create(folder, Scale::Demo);
-        db::ServerClock::advance(24 * 3600 * 1000LL);
-        auto connection = open(folder);
-        moveDemoToToday(*connection, [this](const QString &line) { m_said << line; });
+        const test::WholeDemo &demo = test::wholeDemoHospital();
+        m_said = demo.said;
+        db::ServerClock::setFixed(demo.today);
         objSignOn = std::make_unique<WardLogon::SignOn>();
-        objSignOn->useConnection(std::move(connection));
+        objSignOn->useConnection(open(demo.folder));
         objSignOn->EmployeeCode = QStringLiteral("1001");
         objSignOn->Station = QStringLiteral("MED2");
         strStationID = QStringLiteral("MED2");
@@ -370,7 +383,6 @@ protected:
     }
     void TearDown() override { objSignOn->disconnect(); }
 
-    QTemporaryDir m_dir;
     QStringList m_said;
 };
 
@@ -416,6 +428,153 @@ TEST_F(ReadmeCases, EachRowOfTheTryTheseTableOpensWhatItSaysInAFreshDemoHospital
               0);
     // The only room moves waiting at a station are MED2's four: two in from the ICU, two out to PVT4.
     EXPECT_EQ(count("SELECT COUNT(*) FROM PATIENT_DATA..tbRoom_Transfer_Communication WHERE ISNULL(RecordStatus, '') = ''"), 4);
+
+    // The cases DEMO.md names, in the same hospital.
+    expectDemoMdCases();
+}
+
+// ---- DEMO.md's patients ----
+
+// Every patient DEMO.md names as "Last, First (admission number)", with the passage that names them.
+struct Named {
+    QString idNum, patient, passage;
+};
+std::vector<Named> demoMdPatients()
+{
+    QFile file(QStringLiteral(CARETIDE_SOURCE_DIR "/DEMO.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll()).simplified();
+    static const QRegularExpression name(QStringLiteral("([A-Z][A-Za-z']*(?: [A-Z][A-Za-z']*)*, [A-Z][A-Za-z]*(?: [A-Z][A-Za-z]*)*) \\((2\\d{5})\\)"));
+    std::vector<Named> named;
+    for (auto m = name.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch found = m.next();
+        named.push_back({found.captured(2), found.captured(1), text.mid(std::max<qsizetype>(0, found.capturedStart() - 150), 300)});
+    }
+    return named;
+}
+
+// Where a case of DEMO.md puts the admission, read of the admission P in its room R: the station it is
+// confined at now and what else the case says of it.
+struct DemoCase {
+    const char *says; // DEMO.md's words for the case
+    const char *idNum;
+    const char *station;
+    QString holds;    // a condition on P and R
+};
+
+// The admission's place at its station, counted from 0: in room order (by room, then admission number) or
+// in admission order.
+QString roomPlace(int place)
+{
+    return QStringLiteral("(SELECT COUNT(*) FROM PATIENT_DATA..tbPatient Q JOIN BUILD_FILE..tbCoRoom QR ON QR.RoomID = Q.RoomID "
+                          "WHERE Q.DischargeDate IS NULL AND QR.StationID = R.StationID "
+                          "AND (Q.RoomID < P.RoomID OR (Q.RoomID = P.RoomID AND Q.IDNum < P.IDNum))) = %1").arg(place);
+}
+QString admissionPlace(int place)
+{
+    return QStringLiteral("(SELECT COUNT(*) FROM PATIENT_DATA..tbPatient Q JOIN BUILD_FILE..tbCoRoom QR ON QR.RoomID = Q.RoomID "
+                          "WHERE Q.DischargeDate IS NULL AND QR.StationID = R.StationID AND Q.IDNum < P.IDNum) = %1").arg(place);
+}
+QString order(const char *status)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM STATION..TBNURSEDISCHARGENOTICE N WHERE N.IDNum = P.IDNum AND N.RecordStatus = '%1')")
+        .arg(QLatin1String(status));
+}
+QString pending(bool any)
+{
+    return QStringLiteral("%1 EXISTS (SELECT 1 FROM STATION..tbNurseCommunicationFile C WHERE C.IDNum = P.IDNum "
+                          "AND ISNULL(C.RecordStatus, '') = '')").arg(any ? QString() : QStringLiteral("NOT"));
+}
+// A move to the admission's room that waits for its station, from a room of the station given.
+QString movedFrom(const char *station)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM PATIENT_DATA..tbRoom_Transfer_Communication T JOIN BUILD_FILE..tbCoRoom O "
+                          "ON O.RoomID = T.OriginalRoomID WHERE T.IDNum = P.IDNum AND T.DestinationRoomID = P.RoomID "
+                          "AND ISNULL(T.RecordStatus, '') = '' AND O.StationID = '%1')").arg(QLatin1String(station));
+}
+QString departmentsReports()
+{
+    QStringList each;
+    for (const char *table : {"RADIOLOGY..tbXRResult", "RADIOLOGY..tbUlResult", "RADIOLOGY..tbCTResult", "RADIOLOGY..tbMRIResult",
+                              "STATION..tbRTSResult", "STATION..tbNeuroResult"})
+        each << QStringLiteral("EXISTS (SELECT 1 FROM %1 X WHERE X.IDNum = P.IDNum)").arg(QLatin1String(table));
+    each << QStringLiteral("EXISTS (SELECT 1 FROM STATION..tbHSResult H JOIN STATION..tbHSPulmoReading G ON G.RequestNum = H.RequestNum "
+                           "WHERE H.IDNum = P.IDNum)");
+    return each.join(QStringLiteral(" AND "));
+}
+
+std::vector<DemoCase> demoCases()
+{
+    const QString and_ = QStringLiteral(" AND ");
+    return {
+        {"Ramos, Remedios (218621), then Ramos, Nestor (218765), Yap, Ernesto (218830)", "218621", "MED2", roomPlace(0)},
+        {"Ramos, Remedios (218621), then Ramos, Nestor (218765), Yap, Ernesto (218830)", "218765", "MED2", roomPlace(1)},
+        {"Ramos, Remedios (218621), then Ramos, Nestor (218765), Yap, Ernesto (218830)", "218830", "MED2", roomPlace(2)},
+        {"the ninth is priced at the special class \"F\" in the department pick lists (at MED2 that patient is Castro, Paolo (218667))",
+         "218667", "MED2",
+         roomPlace(8) + and_ + QStringLiteral("EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatientSpecial S WHERE S.IDNum = P.IDNum "
+                                             "AND S.isSpecial IN (1, 9))")},
+        {"the first two patients in admission order (De Leon, Arnel (218185) and Jimenez, Rogelio (218372)) each have an x-ray, "
+         "ultrasound, CT and MRI result",
+         "218185", "MED2", admissionPlace(0) + and_ + departmentsReports()},
+        {"the first two patients in admission order (De Leon, Arnel (218185) and Jimenez, Rogelio (218372)) each have an x-ray, "
+         "ultrasound, CT and MRI result",
+         "218372", "MED2", admissionPlace(1) + and_ + departmentsReports()},
+        {"De Leon, Arnel (218185) saved (\"S\")", "218185", "MED2", admissionPlace(0) + and_ + order("S") + and_ + pending(false)},
+        {"Jimenez, Rogelio (218372) sent to billing (\"F\")", "218372", "MED2", admissionPlace(1) + and_ + order("F") + and_ + pending(false)},
+        {"Dizon, Efren (218583) processed by billing (\"P\")", "218583", "MED2", admissionPlace(2) + and_ + order("P")},
+        {"Ramos, Remedios (218621) forwarded by billing (\"Y\"; her requests made since are pending", "218621", "MED2",
+         admissionPlace(3) + and_ + order("Y") + and_ + pending(true)},
+        {"Torres, Joy (218652) returned by billing (\"R\")", "218652", "MED2", admissionPlace(4) + and_ + order("R") + and_ + pending(false)},
+        {"Gonzales, Joy (218699), who may go home", "218699", "MED2", order("P") + and_ + pending(false)},
+        {"Navarro, Juan (218692), who has a request still pending", "218692", "MED2", order("P") + and_ + pending(true)},
+        {"Manalo, Josefina (218710) and Garcia, Eduardo (218739)): opening their chart asks to confirm", "218710", "MED2", movedFrom("ICU")},
+        {"Manalo, Josefina (218710) and Garcia, Eduardo (218739)): opening their chart asks to confirm", "218739", "MED2", movedFrom("ICU")},
+        {"Rivera, Rosario (218742) and Mendoza, Gloria (218771); they lie in PVT4's rooms now", "218742", "PVT4", movedFrom("MED2")},
+        {"Rivera, Rosario (218742) and Mendoza, Gloria (218771); they lie in PVT4's rooms now", "218771", "PVT4", movedFrom("MED2")},
+        {"on the chart of a MED2 patient with no request pending (De Leon, Arnel (218185), say)", "218185", "MED2", pending(false)},
+    };
+}
+
+// Every patient DEMO.md names is the one its admission number holds and is where the case says, holding it.
+void expectDemoMdCases()
+{
+    const std::vector<Named> named = demoMdPatients();
+    ASSERT_GE(named.size(), 15u) << "DEMO.md's patients";
+    QFile file(QStringLiteral(CARETIDE_SOURCE_DIR "/DEMO.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll()).simplified();
+    const std::vector<DemoCase> all = demoCases();
+    db::Connection &cn = sharedConnection();
+    // Each patient named is the one the admission number holds, and a case below says where.
+    for (const Named &n : named) {
+        SCOPED_TRACE(n.passage.toStdString());
+        EXPECT_EQ(patientNamed(n.idNum).toStdString(), n.patient.toStdString());
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const DemoCase &c) { return n.idNum == QLatin1String(c.idNum); }))
+            << "no case for " << n.idNum.toStdString();
+    }
+    for (const DemoCase &c : all) {
+        SCOPED_TRACE(QStringLiteral("%1: %2").arg(QLatin1String(c.idNum), QLatin1String(c.says)).toStdString());
+        EXPECT_TRUE(text.contains(QLatin1String(c.says))) << "DEMO.md no longer says it";
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+                                           "WHERE P.IDNum = ? AND P.DischargeDate IS NULL AND R.StationID = ? AND ")
+                            + c.holds;
+        EXPECT_EQ(cn.execute(sql, {QLatin1String(c.idNum), QLatin1String(c.station)}).value(0).toInt(), 1)
+            << "confined at " << c.station << " and " << c.holds.toStdString();
+    }
+
+    // "Every laboratory, x-ray, CT and ultrasound result has been printed at its station, except the newest
+    // few of the patients confined at MED2, ICU, SURG3 and PEDIA".
+    ASSERT_TRUE(text.contains(QLatin1String("except the newest few of the patients confined at MED2, ICU, SURG3 and PEDIA")));
+    const db::Recordset waiting = cn.execute(QStringLiteral(
+        "SELECT DISTINCT R.StationID FROM PATIENT_DATA..tbPatient P JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+        "JOIN STATION..tbNurseCommunicationFile C ON C.IDNum = P.IDNum WHERE P.DischargeDate IS NULL "
+        "AND C.RevenueID IN ('LB', 'XR', 'CT', 'US') AND C.ResultDate IS NOT NULL AND C.PrintedDate IS NULL ORDER BY R.StationID"));
+    QStringList stations;
+    for (int i = 0; i < waiting.recordCount(); ++i)
+        stations << waiting.at(i, 0).toString();
+    EXPECT_EQ(stations.join(u' ').toStdString(), "ICU MED2 PEDIA SURG3");
 }
 
 } // namespace

@@ -219,7 +219,7 @@ TEST_P(HostileSeed, ListsOnlyTheItemOfThatName)
         EXPECT_EQ(roll->ShowList(text, false, QStringLiteral("20")), QStringLiteral("190001"));
         EXPECT_EQ(found, QStringList{QStringLiteral("190001")});
     }
-    EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvMaster")).value(0).toInt(), 11);
+    EXPECT_EQ(db.connection().execute(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvMaster")).value(0).toInt(), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HostileSeed, ::testing::ValuesIn(test::hostileTexts()),

@@ -157,7 +157,7 @@ TEST_P(HostileCode, IsSearchedAsTheTextItIs)
     ASSERT_TRUE(med.Drug().SearchDrug(text, QStringLiteral("20")));
     EXPECT_EQ(med.Drug().DrugCode(), text.trimmed());
     EXPECT_DOUBLE_EQ(med.Drug().Invent().StockOnHand, 3);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvMaster")).toInt(), 11);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvMaster")).toInt(), 12);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStock")).toInt(), 11);
 }
 
