@@ -124,14 +124,6 @@ QString codeIn(const QString &name, const QString &controlName, const std::set<Q
     return {};
 }
 
-// The report viewer's controls are named by the work on the viewer itself (issue 102, its report viewer
-// part), under way beside this one; until it lands the viewer's zoom box reads "Zoom", its code's word.
-const std::set<QString> &namedByTheirOwnWork()
-{
-    static const std::set<QString> windows = {QStringLiteral("frmReportViewer")};
-    return windows;
-}
-
 // What a reader would be told wrong in one window: an empty list when nothing.
 QStringList unreadable(QWidget *window, bool codeWordsChecked)
 {
@@ -213,7 +205,7 @@ TEST_F(ReaderNames, EveryWindowShownModallyAndEveryControlInItAreNamedAsAReaderN
         test::giveRowsNeeded(form.name(), db.connection());
         drivers.once(form.name(), [&](forms::Form &f) {
             ++walked;
-            for (const QString &w : unreadable(f.window(), !namedByTheirOwnWork().count(f.name())))
+            for (const QString &w : unreadable(f.window(), true))
                 wrong << f.name() + QStringLiteral(": ") + w;
             f.Unload();
         });

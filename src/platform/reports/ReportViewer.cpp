@@ -76,7 +76,7 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     button(m_last, "cmdLastPage", QStringLiteral(">|"), tr("Last Page"));
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
-    m_zoomBox->setAccessibleName(tr("Zoom"));
+    m_zoomBox->setAccessibleName(tr("Zoom level"));
     for (int percent : {25, 50, 75, 100, 125, 150, 200, 300, 400})
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
     // It shows a zoom between those of its list too (the page's width); only the list is chosen from.
@@ -90,7 +90,7 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("tvwGroupTree"));
     m_tree->setHeaderHidden(true);
-    m_tree->setAccessibleName(tr("Group Tree"));
+    m_tree->setAccessibleName(tr("Report groups"));
     m_scroll = new PageScroll(this);
     m_scroll->setObjectName(QStringLiteral("scrPages"));
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -167,9 +167,9 @@ void ReportViewer::ViewReport()
     m_page = 0;
     fillTree();
     showPage(1);
-    // The viewer reads as the paper it shows, and opens with the keys on its page, so that a screen
-    // reader reads the paper at once.
-    setAccessibleName(m_view->title());
+    // The viewer is named by the paper it shows (its page, the document, by the paper alone), and opens
+    // with the keys on its page, so that a screen reader reads the paper at once.
+    setAccessibleName(tr("Viewer, %1").arg(m_view->title()));
     m_view->setFocus(Qt::OtherFocusReason);
 }
 

@@ -266,8 +266,8 @@ TEST_F(SendOrders, AScreenReaderReadsTheLaboratoryFormAsItPrints)
         EXPECT_EQ(page->role(), QAccessible::Document);
         EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("LABORATORY REQUEST FORM"));
         EXPECT_EQ(page->text(QAccessible::Description), QStringLiteral("Page 1 of 1"));
-        // The control that shows it reads as the paper too, not by its code name.
-        EXPECT_EQ(forms::accessibleNameOf(static_cast<frmReportViewer &>(f).CRViewer1), QStringLiteral("LABORATORY REQUEST FORM"));
+        // The control that shows it is named by the paper too, not by its code name.
+        EXPECT_EQ(forms::accessibleNameOf(static_cast<frmReportViewer &>(f).CRViewer1), QStringLiteral("Viewer, LABORATORY REQUEST FORM"));
         heard = test::readAloud(page);
         static_cast<frmReportViewer &>(f).CRViewer1->PrintReport();
         printed = test::printedPages(printer.lastText());
