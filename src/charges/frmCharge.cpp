@@ -184,6 +184,7 @@ void frmCharge::build(QWidget *window)
     Editor.attach(mshflexEntry, txtEntry, lblMessage);
     for (int i = 0; i < 5; ++i)
         Command1[i]->Click = [this, i] { Command1_Click(i); };
+    setCancelButton(Command1[2]);
     for (int i : {0, 1})
         cmdOption[i]->Click = [this, i] { cmdOption_Click(i); };
     cmdCDF->Click = [this] { cmdCDF_Click(); };

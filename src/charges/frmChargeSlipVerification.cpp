@@ -87,6 +87,7 @@ void frmChargeSlipVerification::build(QWidget *window)
     for (int i : {0, 1})
         lblExit[i]->Click = [this, i] { lblExit_Click(i); };
     imgLegend[1]->Click = [this] { Unload(); };
+    setCancelButtons({lblExit[0], imgLegend[1]});
 }
 
 void frmChargeSlipVerification::Show_Counter(const QString &station)

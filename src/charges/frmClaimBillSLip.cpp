@@ -68,6 +68,7 @@ void frmClaimBillSLip::build(QWidget *window)
     for (int i : {0, 1})
         lblExit[i]->Click = [this, i] { lblExit_Click(i); };
     imgLegend[1]->Click = [this] { imgLegend_Click(); };
+    setCancelButtons({lblExit[0], imgLegend[1]});
 }
 
 void frmClaimBillSLip::Form_Load()

@@ -297,6 +297,7 @@ void frmAdministeredMeds::build(QWidget *window)
         forms::placeTwips(cmdOption[i], 4860, 210 + i * 480, 1380, 420);
         cmdOption[i]->Click = [this, i] { cmdOption_Click(i); };
     }
+    setCancelButton(cmdOption[1]);
     // The administering user's search is kept out of sight: a dose is given by the nurse who signs.
     addAt(lblInfo, 1, QStringLiteral("lblInfo"), fraEntry);
     lblInfo[1]->setCaption(QStringLiteral("Administered By:"));

@@ -75,6 +75,7 @@ void frmHtWt::build(QWidget *window)
         forms::placeTwips(button, 1380 + i * 1260, 1200, 1140, 420);
         button->Click = [this, i] { cmdOption_Click(i); };
     }
+    setCancelButton(cmdOption[1]);
 }
 
 void frmHtWt::Form_Load()

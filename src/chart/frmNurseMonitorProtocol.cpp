@@ -52,6 +52,7 @@ void frmNurseMonitorProtocol::build(QWidget *window)
     imgLegend[1]->setAlignment(Qt::AlignCenter);
     forms::placeTwips(imgLegend[1], WindowWidth - 540, 180, 360, 360);
     imgLegend[1]->Click = [this] { Unload(); };
+    setCancelButton(imgLegend[1]);
 
     add(mshFlexList, QStringLiteral("mshFlexList"), window);
     forms::placeTwips(mshFlexList, 120, BandHeight + 120, WindowWidth - 240, 5160);

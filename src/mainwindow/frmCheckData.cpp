@@ -75,6 +75,7 @@ void frmCheckData::build(QWidget *window)
     bold.setBold(true);
     cmdOption[0]->setFont(bold);
     cmdOption[1]->CausesValidation = false; // "&Close" works while the diet box holds an unknown name
+    setCancelButton(cmdOption[1]);
 
     cmdDiet->Click = [this] { Choose_Diet(); };
     txtDiet[0]->KeyPress = [this](int &KeyAscii) { txtDiet_KeyPress(KeyAscii); };

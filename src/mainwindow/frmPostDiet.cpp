@@ -82,6 +82,7 @@ void frmPostDiet::build(QWidget *window)
         forms::placeTwips(button, 4875 + i * 1245, 2490, 1185, 435);
         button->Click = [this, i] { Command1_Click(i); };
     }
+    setCancelButton(Command1[1]);
     Command1[0]->setIcon(window->style()->standardIcon(QStyle::SP_DialogSaveButton));
     Command1[1]->setIcon(window->style()->standardIcon(QStyle::SP_DialogCloseButton));
 

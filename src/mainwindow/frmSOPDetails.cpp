@@ -74,6 +74,7 @@ void frmSOPDetails::build(QWidget *window)
     forms::placeTwips(cmdClose, 7350, 5280, 1275, 405);
     cmdBack->Click = [this] { Unload(); };
     cmdClose->Click = [this] { Unload(); };
+    setCancelButton(cmdClose);
 }
 
 } // namespace caretide

@@ -73,6 +73,7 @@ void frmUpdateRoom::build(QWidget *window)
     forms::placeTwips(cmdOption, DialogWidth - 1440, 3345, 1200, 420);
 
     imgLegend[1]->Click = [this] { Unload(); };
+    setCancelButton(imgLegend[1]);
     cmdOption->Click = [this] { cmdOption_Click(); };
 }
 

@@ -93,6 +93,7 @@ void frmPHEntry::build(QWidget *window)
         forms::placeTwips(button, b.left, b.top, 1600, 850);
         button->Click = [this, i = b.index] { cmdMedOption_Click(i); };
     }
+    setCancelButton(cmdMedOption[1]);
 
     Editor.attach(mshflexEntry, txtEntry, lblMessage);
 }

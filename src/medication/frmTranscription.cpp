@@ -131,6 +131,7 @@ void frmTranscription::build(QWidget *window)
         forms::placeTwips(button, 9840, b.top + DiagnosisLine, 1785, 495);
         button->Click = [this, i = b.index] { cmdMedOption_Click(i); };
     }
+    setCancelButton(cmdMedOption[1]);
     add(cmdListTranscription, QStringLiteral("cmdListTranscription"), window);
     cmdListTranscription->setCaption(QStringLiteral("List of Pending Transcription Notes Entered"));
     forms::placeTwips(cmdListTranscription, 120, 6660 + DiagnosisLine, 5700, 480);

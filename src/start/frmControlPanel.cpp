@@ -105,6 +105,7 @@ void frmControlPanel::build(QWidget *window)
 
     cmdSave->Click = [this] { cmdSave_Click(); };
     cmdExit->Click = [this] { cmdExit_Click(); };
+    setCancelButton(cmdExit);
 }
 
 void frmControlPanel::Form_Load()

@@ -36,6 +36,7 @@ void frmReport::build(QWidget *window)
         forms::placeTwips(cmdOption[static_cast<size_t>(i)], 960 + i * 1500, 1140, 1440, 375);
         cmdOption[static_cast<size_t>(i)]->Click = [this, i] { cmdOption_Click(i); };
     }
+    setCancelButton(cmdOption[1]);
     centerOnScreen();
 }
 

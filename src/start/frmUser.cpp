@@ -52,6 +52,7 @@ void frmUser::build(QWidget *window)
     txtEmployeeID->KeyDown = [this](int &KeyCode, int Shift) { txtEmployeeID_KeyDown(KeyCode, Shift); };
     grdUsers->DblClick = [this] { grdUsers_DblClick(); };
     cmdClose->Click = [this] { Unload(); };
+    setCancelButton(cmdClose);
 }
 
 void frmUser::Form_Load()

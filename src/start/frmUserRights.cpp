@@ -90,6 +90,7 @@ void frmUserRights::build(QWidget *window)
     chkSelectAll->Click = [this] { chkSelectAll_Click(); };
     cmdSave->Click = [this] { cmdSave_Click(); };
     cmdClose->Click = [this] { Unload(); };
+    setCancelButton(cmdClose);
 }
 
 void frmUserRights::Form_Load()

@@ -151,6 +151,7 @@ TEST_F(UserValidation, TheApostropheCannotBeTyped)
         EXPECT_EQ(dialog.txtRemarks->Text(), QStringLiteral("patients own"));
         test::pressKey(f, QStringLiteral("txtUserID"), Qt::Key_Escape);
     });
+    dialog.setPostOrCancel(1); // the reason box is shown
     dialog.ShowModal();
     EXPECT_EQ(typedID, QStringLiteral("OBrien"));
 }

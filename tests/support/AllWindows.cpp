@@ -78,6 +78,7 @@
 #include "start/frmUserRights.h"
 #include "hospitaldb/demo/ChartBuilder.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/forms/Keys.h"
 #include "start/modStart.h"
 #include "support/TestDatabase.h"
 
@@ -189,6 +190,21 @@ LoadedForALook::~LoadedForALook()
     for (forms::Form *other : forms::Forms::loadedForms())
         if (std::find(m_loadedBefore.begin(), m_loadedBefore.end(), other) == m_loadedBefore.end())
             other->Unload();
+}
+
+std::vector<QWidget *> tabStops(QWidget *window)
+{
+    std::vector<QWidget *> stops;
+    QWidget *at = window;
+    while (QWidget *next = forms::nextTabStop(window, at, true)) {
+        if (std::find(stops.begin(), stops.end(), next) != stops.end() || stops.size() > 1000)
+            break;
+        stops.push_back(next);
+        while (next->focusProxy()) // on from the control that takes the focus for it
+            next = next->focusProxy();
+        at = next;
+    }
+    return stops;
 }
 
 void AllWindowsTest::SetUp()

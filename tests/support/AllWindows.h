@@ -38,6 +38,9 @@ private:
     std::vector<forms::Form *> m_loadedBefore;
 };
 
+// The window's Tab stops, in order, as Tab goes round from the window itself.
+std::vector<QWidget *> tabStops(QWidget *window);
+
 // A window that stays open only with rows to show is given them (on the test hospital's connection)
 // before it loads; others are given nothing.
 void giveRowsNeeded(const QString &window, db::Connection &connection);

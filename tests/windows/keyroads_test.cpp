@@ -16,33 +16,13 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTest>
 #include <map>
 
 namespace caretide {
 namespace {
-
-// The control that takes the focus when w is given it.
-QWidget *focusTakerOf(QWidget *w)
-{
-    while (w && w->focusProxy())
-        w = w->focusProxy();
-    return w;
-}
-
-// The window's Tab stops, in order, as Tab goes round from the window itself.
-std::vector<QWidget *> tabStops(QWidget *window)
-{
-    std::vector<QWidget *> stops;
-    QWidget *at = window;
-    while (QWidget *next = forms::nextTabStop(window, at, true)) {
-        if (std::find(stops.begin(), stops.end(), next) != stops.end() || stops.size() > 1000)
-            break;
-        stops.push_back(next);
-        at = focusTakerOf(next);
-    }
-    return stops;
-}
 
 // The double-click handler of a grid or list.
 std::function<void()> *doubleClickOf(QWidget *w)
@@ -80,6 +60,45 @@ private:
     std::vector<QPointer<QWidget>> m_disabled;
 };
 
+// While it lives, the control is shown as the nurse sees it once she has chosen its tab page and the
+// window has shown its panel (the tab controls' events kept quiet), so that a key reaches it.
+class ShownForAKey {
+public:
+    explicit ShownForAKey(QWidget *control)
+    {
+        for (QWidget *w = control; w && !w->isWindow(); w = w->parentWidget()) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                if (const int page = tabs->indexOf(w); page >= 0 && page != tabs->currentIndex()) {
+                    m_pages.emplace_back(tabs, tabs->currentIndex());
+                    const QSignalBlocker quiet(tabs);
+                    tabs->setCurrentIndex(page);
+                    continue;
+                }
+            if (w->isHidden()) {
+                m_hidden.emplace_back(w);
+                w->setVisible(true);
+            }
+        }
+    }
+    ~ShownForAKey()
+    {
+        for (const QPointer<QWidget> &w : m_hidden)
+            if (w)
+                w->setVisible(false);
+        for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
+            if (it->first) {
+                const QSignalBlocker quiet(it->first);
+                it->first->setCurrentIndex(it->second);
+            }
+    }
+    ShownForAKey(const ShownForAKey &) = delete;
+    ShownForAKey &operator=(const ShownForAKey &) = delete;
+
+private:
+    std::vector<std::pair<QPointer<QTabWidget>, int>> m_pages;
+    std::vector<QPointer<QWidget>> m_hidden;
+};
+
 // What is missing for the keys and tools of one control whose click or line double-click does work; an
 // empty list when nothing is. Its handlers are stood in for by counters while keys try it, so no work of
 // the window runs.
@@ -103,6 +122,7 @@ QStringList missingRoads(controls::Control &control, QWidget *w, const std::vect
         label->Click = [&] { ++presses; };
         {
             EnabledForAKey enabled(w);
+            ShownForAKey shown(w);
             for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
                 QTest::keyClick(w, key);
         }
@@ -142,6 +162,7 @@ QStringList missingRoads(controls::Control &control, QWidget *w, const std::vect
         };
     {
         EnabledForAKey enabled(w);
+        ShownForAKey shown(w);
         QTest::keyClick(w, Qt::Key_Return);
     }
     *doubleClick = work;
@@ -192,7 +213,7 @@ TEST_F(KeyRoads, EveryMouseActionOfEveryWindowHasAKeysAndAToolsRoad)
         const bool keyPreview = form.KeyPreview;
         form.KeyPreview = false; // the keys go to the control alone: no work of the window's runs
 
-        const std::vector<QWidget *> stops = tabStops(window);
+        const std::vector<QWidget *> stops = test::tabStops(window);
         for (QWidget *stop : stops)
             EXPECT_TRUE(forms::liesInShownPart(stop)) << "Tab stops on " << stop->objectName().toStdString()
                                                       << ", outside the shown part of the window";
@@ -230,12 +251,15 @@ bool tabTo(forms::Form &form, const QString &control)
     return test::focusedControl() == target;
 }
 
-// Esc, Alt+F4 and Ctrl+W close none of them: the picture is their way out, and Tab reaches it.
+// Alt+F4 and Ctrl+W close none of them, nor does Esc the room board, whose picture is its only way out
+// (Esc is the others' Exit, closingkeys_test): Tab reaches the picture, and a key presses it.
 void leaveByKeys(forms::Form &form, Qt::Key key)
 {
     test::activate(form);
-    for (const auto &[other, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_F4, Qt::AltModifier},
-                                           std::pair{Qt::Key_W, Qt::ControlModifier}}) {
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> others = {{Qt::Key_F4, Qt::AltModifier}, {Qt::Key_W, Qt::ControlModifier}};
+    if (form.name() == QLatin1String("frmRoomStatus"))
+        others.emplace_back(Qt::Key_Escape, Qt::NoModifier);
+    for (const auto &[other, modifiers] : others) {
         QTest::keyClick(test::focusedControl() ? test::focusedControl() : form.window(), other, modifiers);
         test::pumpEvents();
         ASSERT_TRUE(form.isLoaded()) << "a key the window does not offer closed it";

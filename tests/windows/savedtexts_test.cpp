@@ -15,11 +15,13 @@
 #include "platform/ProgramSettings.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FlexGrid.h"
+#include "requests/entry/RequestValues.h"
 #include "requests/entry/frmRemarks.h"
 #include "requests/flow/frmNotificationforHemodialysis.h"
 #include "requests/flow/frmOthers.h"
 #include "start/frmRequestingDoctor.h"
 #include "start/frmSupervisorAccessCode.h"
+#include "start/HospitalInfo.h"
 #include "start/frmTransaction_UserValidation.h"
 #include "start/modEncryption.h"
 #include "support/SchemaWidths.h"
@@ -175,7 +177,14 @@ const Opener dischargeSheet = window<frmDCRInstructionMedicationSheet>([](SavedT
 });
 const Opener homeCareTemplate = window<frmHCPTemplate>({}, clicking("btnAdd"));
 const Opener hemodialysis = window<frmNotificationforHemodialysis>();
-const Opener requestDetails = window<frmRemarks>({}, [](Form &f) { static_cast<frmRemarks &>(f).txtRequestingDoctor[3]->setEnabled(true); });
+// The reader's boxes are shown only where the hospital has them, for the heart station's examinations.
+const Opener requestDetails = [](SavedTexts &t, const Body &body) {
+    const QString client = HospitalInfo.Clientname;
+    HospitalInfo.Clientname = QStringLiteral("KDW");
+    window<frmRemarks>([](SavedTexts &) { strRequestDept = QStringLiteral("HS"); },
+                       [](Form &f) { static_cast<frmRemarks &>(f).txtRequestingDoctor[3]->setEnabled(true); })(t, body);
+    HospitalInfo.Clientname = client;
+};
 // The doctor's name is typed for the unlisted doctor, code "0".
 const Opener requestingDoctor = window<frmRequestingDoctor>({}, [](Form &f) {
     static_cast<frmRequestingDoctor &>(f).txtRequestingDoctor[1]->setText(QStringLiteral("0"));

@@ -207,6 +207,7 @@ void frmHBPS::buildFoot(QWidget *window)
         forms::placeTwips(Command1[i], buttons[i].left, Top, buttons[i].width, 420);
         Command1[i]->Click = [this, i] { Command1_Click(i); };
     }
+    setCancelButton(Command1[2]);
     add(cmdRevoke, QStringLiteral("cmdRevoke"), window);
     cmdRevoke->setCaption(QStringLiteral("Revoke Discharge Order"));
     cmdRevoke->setEnabled(false);

@@ -115,6 +115,8 @@ void frmDCRInstructionMedicationSheet::build(QWidget *window)
     // The commands of both tabs: each caption over its own picture.
     setUpCommandPictures({lblExit[0], lblExit[1], lblExit[2], lblHomeCare[0], lblHomeCare[1], lblHomeCare[2]},
                          {imgOption[0], imgOption[1], imgOption[4], imgOption[3], imgOption[2], imgOption[5]});
+    // Esc leaves as the shown tab's own Exit or Close does, and from the list as the Exit picture does.
+    setCancelButtons({lblExit[0], lblHomeCare[0], imgLegend[1]});
 
     tabDcr->Click = [this](int PreviousTab) { tabDcr_Click(PreviousTab); };
 }
@@ -334,17 +336,6 @@ void frmDCRInstructionMedicationSheet::Form_KeyPress(int &KeyAscii)
 {
     if (KeyAscii == 39)
         KeyAscii = 0;
-}
-
-// Esc on the list leaves the window as its Exit picture does; on the sheet it does nothing, so that no
-// stray key drops what was typed.
-void frmDCRInstructionMedicationSheet::Form_KeyDown(int &KeyCode, int Shift)
-{
-    (void)Shift;
-    if (KeyCode == vbKeyEscape && tabDcr->Tab() == ListTab) {
-        KeyCode = 0;
-        Unload();
-    }
 }
 
 void frmDCRInstructionMedicationSheet::resetStep()

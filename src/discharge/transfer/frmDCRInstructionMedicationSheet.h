@@ -87,7 +87,6 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(int &Cancel, int UnloadMode) override;
     void Form_KeyPress(int &KeyAscii) override;
-    void Form_KeyDown(int &KeyCode, int Shift) override;
 
     void cmdRefreshList_Click();
     void mshFlexDcrList_DblClick();

@@ -98,6 +98,7 @@ void frmDischargeComm::build(QWidget *window)
 
     buildDischargeTab(dischargePage);
     tabDcr->Click = [this](int) { tabDcr_Click(); };
+    setCancelButtons({lblExit[0], imgLegend[1]});
 }
 
 void frmDischargeComm::buildDischargeTab(QWidget *page)

@@ -72,6 +72,7 @@ void frmDischargeMenu::build(QWidget *window)
     SSTab1->Click = [this](int) { SSTab1_Click(); };
     buildDischargeTab(SSTab1->addPage(QStringLiteral("Discharge Patient")));
     buildTransferTab(SSTab1->addPage(QStringLiteral("Room Transfer")));
+    setCancelButtons({cmdOptions[1], cmdTransfer[1]});
 }
 
 void frmDischargeMenu::buildDischargeTab(QWidget *page)

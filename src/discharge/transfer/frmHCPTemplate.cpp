@@ -108,6 +108,7 @@ void frmHCPTemplate::build(QWidget *window)
     btnEdit->Click = [this] { btnEdit_Click(); };
     btnSave->Click = [this] { btnSave_Click(); };
     btnExit->Click = [this] { btnExit_Click(); };
+    setCancelButton(btnExit);
     btnEdit->setEnabled(false);
     btnSave->setEnabled(false);
     enableBoxes(false);

@@ -90,6 +90,8 @@ void frmProcessNotification::build(QWidget *window)
         button->Click = [this, i] { cmdSave_Click(i); };
     }
     pctDetails->setVisible(false);
+    // Over the list, the details' Cancel; else the window's Close.
+    setCancelButtons({cmdSave[1], cmdOption[1]});
 }
 
 void frmProcessNotification::Form_Load()

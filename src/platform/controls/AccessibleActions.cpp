@@ -4,6 +4,7 @@
 #include "platform/controls/AccessibleControls.h"
 #include "platform/controls/AccessibleKinds.h"
 #include "platform/controls/Control.h"
+#include "platform/controls/Controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -193,7 +194,11 @@ public:
         const auto reachable = [strip, index] {
             return strip && index < strip->count() && reachableNow(strip) && strip->isTabEnabled(index) && strip->isTabVisible(index);
         };
-        actLater(strip, reachable, [strip, index] { strip->setCurrentIndex(index); });
+        actLater(strip, reachable, [strip, index] {
+            if (auto *tabs = dynamic_cast<TabControl *>(strip->parentWidget()); tabs && index != tabs->Tab() && !tabs->mayLeavePage())
+                return;
+            strip->setCurrentIndex(index);
+        });
     }
 
 private:

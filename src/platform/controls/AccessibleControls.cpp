@@ -137,7 +137,7 @@ void useControlAccessibility()
     // The factory installed last is asked first, so this one comes before the toolkit's.
     static const bool installed = [] {
         QAccessible::installFactory(accessible::controlInterface);
-        keepPasswordTextOutOfEvents();
+        filterEventsForTools();
         return true;
     }();
     Q_UNUSED(installed);

@@ -46,8 +46,9 @@ void useActingAccessibility(QWidget *control);
 // announce themselves to assistive tools) calls this once it is made, so that its interface is this one.
 void useTypedAccessibility(QWidget *box);
 
-// The events told to assistive tools pass a filter that puts stars for a password box's text. Installed
-// with the factory; installing it again puts it in front of whatever was installed after it.
-void keepPasswordTextOutOfEvents();
+// The events told to assistive tools pass a filter that puts stars for a password box's text and tells
+// focus events only from where the focus is. Installed with the factory; installing it again puts it in
+// front of whatever was installed after it.
+void filterEventsForTools();
 
 } // namespace caretide::controls

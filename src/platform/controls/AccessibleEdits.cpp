@@ -3,6 +3,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/RichTextBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -115,7 +116,7 @@ public:
         if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
             text = comboName();
         if (type == QAccessible::Value)
-            text = hidesText() ? QString(edit()->text().size(), u'*') : edit()->text();
+            text = toldText();
         return text.isEmpty() ? QAccessibleWidget::text(type) : text;
     }
 
@@ -148,28 +149,23 @@ public:
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(clamped(position)); }
 
+    // A password box's text is told as its stars, one for each character, by every part of the interface.
     QString text(int startOffset, int endOffset) const override
     {
-        if (hidesText() || startOffset > endOffset)
+        if (startOffset > endOffset)
             return {};
-        return edit()->text().mid(startOffset, endOffset - startOffset);
+        return toldText().mid(startOffset, endOffset - startOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
     {
-        if (hidesText())
-            return nothingTold(startOffset, endOffset);
         return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), type, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
     {
-        if (hidesText())
-            return nothingTold(startOffset, endOffset);
         return QAccessibleTextInterface::textAfterOffset(atCaret(offset), type, startOffset, endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
     {
-        if (hidesText())
-            return nothingTold(startOffset, endOffset);
         return QAccessibleTextInterface::textAtOffset(atCaret(offset), type, startOffset, endOffset);
     }
     int characterCount() const override { return static_cast<int>(edit()->text().size()); }
@@ -220,6 +216,7 @@ protected:
 private:
     QLineEdit *edit() const { return m_line; }
     bool hidesText() const { return hidesItsText(widget()); }
+    QString toldText() const { return hidesText() ? QString(edit()->text().size(), u'*') : edit()->text(); }
     int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
     // An editable combo's box is read by the combo's name.
     QString comboName() const
@@ -229,11 +226,6 @@ private:
             return {};
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(edit()->parentWidget());
         return face ? face->text(QAccessible::Name) : QString();
-    }
-    static QString nothingTold(int *startOffset, int *endOffset)
-    {
-        *startOffset = *endOffset = -1;
-        return {};
     }
 
     QLineEdit *m_line; // the box's own part, which goes with it
@@ -391,11 +383,26 @@ QString stars(const QString &text)
     return QString(text.size(), u'*');
 }
 
+// Whether the focus event comes from where the focus is: the control that has it (a cell of a grid, a line
+// of a list: the grid or list has it), or the control or window that holds it, or a list or menu open
+// over the window. The toolkit's grid tells a move of its current cell as a focus event even when the
+// grid has no focus, or is not shown (a list filled as a chart opens): a screen reader would follow it away.
+bool fromTheFocus(QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || QApplication::activePopupWidget())
+        return true;
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (widget == focus || widget->isAncestorOf(focus) || widget->hasFocus());
+}
+
 // The toolkit's line edit tells every typed, pasted or removed piece of its text, a password box's too:
 // what it tells of a password box is stars, as many as the characters. Whether a box is one is what the
 // box is, not how it shows its text at the moment (text typed at once is typed unseen, and told).
 void tellTools(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::Focus && !fromTheFocus(event->object()))
+        return;
     QObject *box = event->object();
     if (!hidesItsText(box)) {
         passOn(event);
@@ -433,7 +440,7 @@ void tellTools(QAccessibleEvent *event)
 
 } // namespace
 
-void keepPasswordTextOutOfEvents()
+void filterEventsForTools()
 {
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(tellTools);
     if (before != tellTools)

@@ -82,10 +82,20 @@ bool Control::deliverKeyPress(QKeyEvent *event, const std::function<void(QKeyEve
     const int typed = forms::keyAsciiOf(*event);
     int keyAscii = typed;
 
+    // Esc is the window's Close before it is a key: no key handler sees it while a Close can be pressed
+    // (a box's key filter that drops what is not a digit drops no way out), as the runtime had it.
+    if (typed == vbKeyEscape && form->pressCancelButton())
+        return true;
     if (form->KeyPreview)
         forms::runEvent([&] { form->Form_KeyDown(keyCode, shift); });
     if (alive() && keyCode != 0)
         fire(KeyDown, keyCode, shift);
+    // Ctrl+Tab and Ctrl+Shift+Tab belong to the tab control the control lies in, from whatever control
+    // of its pages has the focus (a date picker would take them for its own fields).
+    if (alive() && keyCode == vbKeyTab && (shift & vbCtrlMask)) {
+        event->ignore();
+        return false;
+    }
     if (typed != 0 && alive())
         firePress(keyAscii);
     // A KeyDown handler cancels the key by zeroing its code; a character that has no key code of its
@@ -102,15 +112,8 @@ bool Control::deliverKeyPress(QKeyEvent *event, const std::function<void(QKeyEve
         defaultAction(&replaced);
         return true;
     }
-    QAbstractButton *button = nullptr;
-    if (keyAscii == vbKeyReturn && passesEnterToDefaultButton())
-        button = form->defaultButton();
-    else if (keyAscii == vbKeyEscape && passesEscToCancelButton())
-        button = form->cancelButton();
-    if (button && button->isEnabled() && button->isVisible()) {
-        button->click();
+    if (keyAscii == vbKeyReturn && passesEnterToDefaultButton() && form->pressDefaultButton())
         return true;
-    }
     defaultAction(event);
     keepFromWindow(event);
     return true;

@@ -89,9 +89,9 @@ public:
         QPointer<QWidget> m_widget; // the control goes with its widget
     };
 
-    // Whether Enter and Esc in this control may work the window's default and cancel buttons.
+    // Whether Enter in this control may work the window's default button: it has a meaning of its own in
+    // some (a button, a box of several lines). Esc works the cancel button from every control.
     virtual bool passesEnterToDefaultButton() const { return true; }
-    virtual bool passesEscToCancelButton() const { return passesEnterToDefaultButton(); }
 
     // What the mouse does on the control beyond the toolkit's own work: a click that runs a handler of the
     // window (a picture or label used as a button), a double-click on a line that does (a grid's or a

@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -17,6 +18,8 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QTabBar>
 #include <algorithm>
 
 namespace caretide::controls {
@@ -683,11 +686,59 @@ void DTPicker::typePasted(const QString &text)
 
 TabControl::TabControl(QWidget *parent) : QTabWidget(parent)
 {
+    tabBar()->installEventFilter(this);
     QObject::connect(this, &QTabWidget::currentChanged, this, [this](int index) {
         const int previous = m_previous;
         m_previous = index;
         fire(Click, previous);
     });
+}
+
+bool TabControl::mayLeavePage()
+{
+    QWidget *page = currentWidget();
+    const auto onThePage = [page] {
+        QWidget *focus = QApplication::focusWidget();
+        return page && focus && page->isAncestorOf(focus);
+    };
+    if (!onThePage())
+        return true;
+    tabBar()->setFocus(Qt::TabFocusReason);
+    return !onThePage();
+}
+
+void TabControl::keyPressEvent(QKeyEvent *event)
+{
+    const bool switches = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier);
+    if (switches && count() > 1 && !mayLeavePage()) {
+        event->accept();
+        return;
+    }
+    QTabWidget::keyPressEvent(event);
+}
+
+bool TabControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != tabBar())
+        return QTabWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int index = tabBar()->tabAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index >= 0 && index != currentIndex() && isTabEnabled(index))
+            return !mayLeavePage();
+        break;
+    }
+    case QEvent::Wheel:
+        if (tabBar()->style()->styleHint(QStyle::SH_TabBar_AllowWheelScrolling, nullptr, tabBar()))
+            return !mayLeavePage();
+        break;
+    case QEvent::Shortcut: // a tab's access key
+        return !mayLeavePage();
+    default:
+        break;
+    }
+    return QTabWidget::eventFilter(watched, event);
 }
 
 QWidget *TabControl::addPage(const QString &caption)

@@ -298,7 +298,6 @@ public:
     // Return on the current line double-clicks it.
     bool actsOnLineDoubleClick() const override { return static_cast<bool>(DblClick); }
     bool passesEnterToDefaultButton() const override { return !actsOnLineDoubleClick(); }
-    bool passesEscToCancelButton() const override { return true; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -362,6 +361,17 @@ public:
     void setTabEnabled(int index, bool enabled) { QTabWidget::setTabEnabled(index, enabled); }
 
     std::function<void(int PreviousTab)> Click;
+
+    // Whether the focus may leave the current page, which another page is about to hide: it moves to the
+    // tab strip first, as a click on a tab moves it, so that the check of the box that has it runs where
+    // this control causes validation, and keeps the focus, and the page, where the check refuses.
+    // Every road by which the nurse switches pages (a click, the wheel or the access key of a tab, Ctrl+Tab,
+    // an assistive tool) asks this first; a switch made by the window's code asks nothing.
+    bool mayLeavePage();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int m_previous = -1;

@@ -187,7 +187,6 @@ public:
     // window whose key handler gives Return a meaning of its own swallows the key.
     bool actsOnLineDoubleClick() const override { return static_cast<bool>(DblClick); }
     bool passesEnterToDefaultButton() const override { return !actsOnLineDoubleClick(); }
-    bool passesEscToCancelButton() const override { return true; }
 
     // Where a cell is drawn, in viewport coordinates: the fixed cells lie left of and above the viewport.
     QRect visualRect(const QModelIndex &index) const override;

@@ -33,7 +33,6 @@ public:
     // Return on the current line double-clicks it.
     bool actsOnLineDoubleClick() const override { return static_cast<bool>(DblClick); }
     bool passesEnterToDefaultButton() const override { return !actsOnLineDoubleClick(); }
-    bool passesEscToCancelButton() const override { return true; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace caretide::forms {
 
@@ -31,6 +32,8 @@ public:
     explicit FormWindow(Form *form) : QWidget(nullptr), m_form(form) {}
 
     Form *form() const { return m_form; }
+    // Moves the focus on from a control that has it but is not shown.
+    void moveFocusOn() { focusNextPrevChild(true); }
 
 protected:
     void closeEvent(QCloseEvent *event) override
@@ -61,6 +64,9 @@ protected:
         QPointer<Form> form(m_form);
         int keyCode = keyCodeOf(*event);
         int keyAscii = keyAsciiOf(*event);
+        // As from a control (Control::deliverKeyPress): Esc presses the Close before any handler sees it.
+        if (keyAscii == vbKeyEscape && form->pressCancelButton())
+            return;
         if (form->KeyPreview) {
             runEvent([&] { form->Form_KeyDown(keyCode, shiftOf(*event)); });
             if (form && form->eventsEnabled() && keyAscii != 0)
@@ -68,10 +74,8 @@ protected:
         }
         if (!form || !form->eventsEnabled() || keyCode == 0)
             return;
-        // As from a control (Control::deliverKeyPress): a hidden or disabled button is not worked.
-        QAbstractButton *button = keyAscii == vbKeyReturn ? form->defaultButton() : keyAscii == vbKeyEscape ? form->cancelButton() : nullptr;
-        if (button && button->isEnabled() && button->isVisible())
-            button->click();
+        if (keyAscii == vbKeyReturn)
+            form->pressDefaultButton();
     }
 
     void keyReleaseEvent(QKeyEvent *event) override
@@ -84,10 +88,26 @@ protected:
     }
 
     // Every Tab and Shift+Tab of the window comes here: it stops only where a click could fall, never on
-    // a control outside the shown part of the window.
+    // a control outside the shown part of the window. So does the toolkit when it hides the control that
+    // has the focus (its tab page, its frame), and a focus given to a control not shown: the window holds
+    // the focus until what is shown in its stead is (a page switched in comes after the one switched out),
+    // then, unless that took it, the next control shown after the hidden one has it. The focus never rests
+    // where nothing is seen, nor passes through a box on its way, whose check would run for a box the nurse
+    // never entered.
     bool focusNextPrevChild(bool next) override
     {
         QWidget *from = focusWidget() ? focusWidget() : this;
+        if (from != this && !shownInItsWindow(from)) {
+            setFocus(Qt::OtherFocusReason);
+            QTimer::singleShot(0, this, [this, hidden = QPointer<QWidget>(from)] {
+                QWidget *focus = focusWidget();
+                if (focus && focus != this && shownInItsWindow(focus))
+                    return;
+                if (QWidget *to = nextTabStop(this, hidden ? hidden.data() : this, true))
+                    to->setFocus(Qt::TabFocusReason);
+            });
+            return true;
+        }
         if (QWidget *to = nextTabStop(this, from, next))
             to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
@@ -136,7 +156,18 @@ void useFormWindowAccessibility()
     Q_UNUSED(installed);
 }
 
-// Focus moves are where validation and the focus events happen.
+// The control a widget is or is a part of (a tab control's strip, a combo's line), or nullptr.
+controls::Control *controlOwning(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto *control = dynamic_cast<controls::Control *>(w))
+            return control;
+    return nullptr;
+}
+
+// Focus moves are where validation and the focus events happen. A check keeps the focus only in a
+// control that is shown: a box that a page switch, a frame or its own window's code hid has lost the
+// focus to what is shown, whatever its check would say, and the focus never rests where nothing is seen.
 void onFocusChanged(QWidget *old, QWidget *now)
 {
     auto *leaving = dynamic_cast<controls::Control *>(old);
@@ -144,15 +175,17 @@ void onFocusChanged(QWidget *old, QWidget *now)
     static bool refocusing = false;
     if (refocusing)
         return;
-    if (leaving && now && leaving->form() && leaving->form()->eventsEnabled() && old->window() == now->window()) {
-        const bool validates = entering ? entering->CausesValidation : true;
+    if (leaving && now && leaving->form() && leaving->form()->eventsEnabled() && old->window() == now->window() && shownInItsWindow(old)) {
+        const controls::Control *causes = controlOwning(now);
+        const bool validates = causes ? causes->CausesValidation : true;
         if (validates && leaving->Validate) {
             bool cancel = false;
+            QPointer<QWidget> held(old);
             leaving->fire(leaving->Validate, cancel);
-            if (cancel) {
+            if (cancel && held && shownInItsWindow(held)) {
                 leaving->form()->blockClick(now);
                 refocusing = true;
-                old->setFocus(Qt::OtherFocusReason);
+                held->setFocus(Qt::OtherFocusReason);
                 refocusing = false;
                 return;
             }
@@ -166,6 +199,11 @@ void onFocusChanged(QWidget *old, QWidget *now)
         if (entering->GotFocus)
             entering->fire(entering->GotFocus);
     }
+    // Code that gives the focus to a control not shown (on a page that is not the current one, in a hidden
+    // frame) gives it to the next control that is.
+    if (now && now == QApplication::focusWidget() && !shownInItsWindow(now))
+        if (auto *window = dynamic_cast<FormWindow *>(now->window()))
+            window->moveFocusOn();
 }
 
 void watchFocus()
@@ -330,7 +368,7 @@ void Form::destroyWindow()
     m_clearedArrays.clear();
     m_controls.clear();
     m_defaultButton = nullptr;
-    m_cancelButton = nullptr;
+    m_cancelButtons.clear();
     m_blockedClick = nullptr;
     m_shownOnce = false;
     if (window) {
@@ -381,6 +419,7 @@ void Form::ShowModal()
     // A window that unloaded itself while loading (nothing to show) is not shown: its opener goes on.
     if (!isLoaded())
         return;
+    FocusReturn focusBack;
     ++m_modalDepth;
     m_window->setWindowModality(Qt::ApplicationModal);
     QPointer<Form> self(this);
@@ -404,7 +443,9 @@ void Form::ShowModal()
         m_window->setWindowModality(Qt::NonModal);
     auto &shown = Forms::shownStack();
     shown.erase(std::remove(shown.begin(), shown.end(), QPointer<Form>(this)), shown.end());
-    // Back from a modal window: the window under it is active again.
+    // Back from a modal window: the window under it is active again, its focus where it was before the
+    // activation's own work moves it.
+    focusBack.giveBack();
     if (Form *under = Forms::activeForm(); under && under->isLoaded() && under->Visible())
         under->fireActivate();
 }
@@ -457,6 +498,60 @@ QWidget *Form::control(const QString &name)
     return m_window->findChild<QWidget *>(name);
 }
 
+namespace {
+
+// Whether the nurse could press the button now, in its shown window.
+bool mayPress(const QWidget *button)
+{
+    return button && button->isVisible() && button->isEnabled();
+}
+
+// Presses the button as the mouse does: the focus moves to a button first (the check of the box it leaves
+// runs and may keep it, and the click with it), then it is clicked; a picture or label used as a button
+// runs its click where the focus is.
+bool press(QWidget *button)
+{
+    if (!mayPress(button))
+        return false;
+    if ((button->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+        button->setFocus(Qt::MouseFocusReason);
+    if (auto *control = dynamic_cast<controls::Control *>(button); control && control->actsOnClick()) {
+        control->pressAsClicked();
+        return true;
+    }
+    if (auto *clickable = qobject_cast<QAbstractButton *>(button)) {
+        clickable->click();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Form::setCancelButtons(std::initializer_list<QWidget *> buttons)
+{
+    for (QWidget *button : buttons)
+        m_cancelButtons.emplace_back(button);
+}
+
+QWidget *Form::cancelButton() const
+{
+    for (const QPointer<QWidget> &button : m_cancelButtons)
+        if (mayPress(button))
+            return button;
+    return nullptr;
+}
+
+bool Form::pressCancelButton()
+{
+    return press(cancelButton());
+}
+
+bool Form::pressDefaultButton()
+{
+    return press(m_defaultButton);
+}
+
 bool Form::takeBlockedClick(QWidget *button)
 {
     if (m_blockedClick && m_blockedClick == button) {
@@ -504,6 +599,32 @@ void Form::fireActivate()
         return;
     m_shownOnce = true;
     runEvent([this] { Form_Activate(); });
+}
+
+// ---- FocusReturn ----
+
+FocusReturn::FocusReturn() : m_window(QApplication::activeWindow()), m_control(QApplication::focusWidget()), m_held(m_window != nullptr)
+{
+}
+
+void FocusReturn::giveBack()
+{
+    if (!std::exchange(m_held, false))
+        return;
+    QWidget *window = m_window && m_window->isVisible() ? m_window.data() : nullptr;
+    if (!window)
+        if (Form *top = Forms::activeForm())
+            window = top->window();
+    if (!window || !window->isVisible())
+        return;
+    // Where the input already is back (the toolkit handed it over), it stays.
+    QWidget *focus = QApplication::focusWidget();
+    if (QApplication::activeWindow() == window && focus && focus->window() == window && shownInItsWindow(focus))
+        return;
+    QWidget *control = m_control && m_control->window() == window && m_control->isVisible() && m_control->isEnabled() ? m_control.data()
+                                                                                                                      : nextTabStop(window, window, true);
+    window->activateWindow();
+    (control ? control : window)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // ---- Forms ----

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <memory>
@@ -79,9 +80,17 @@ public:
     // The window sees every key before its controls do (the runtime's KeyPreview).
     bool KeyPreview = false;
 
-    // Enter anywhere (but on a button) clicks the default button; Esc clicks the cancel button.
-    QAbstractButton *defaultButton() const { return m_defaultButton; }
-    QAbstractButton *cancelButton() const { return m_cancelButton; }
+    // Return anywhere it has no meaning of its own (not on a button, nor in a box of several lines, nor where
+    // a key handler takes it) presses the window's default button. Esc anywhere presses its Close or
+    // Cancel before any key handler sees it, as the runtime had it: of the ones the window declared, the
+    // first that is shown and enabled now (a window with a Close on each tab page, or a Cancel on a panel
+    // it shows at times, declares each); with none to press, Esc is a key like any other. A button, or a
+    // picture or label used as one, is pressed as the mouse presses it. Each returns whether a button was
+    // pressed.
+    bool pressDefaultButton();
+    bool pressCancelButton();
+    // The button Esc presses now, or nullptr.
+    QWidget *cancelButton() const;
 
     // Whether the window's events may run now (loaded, not being built).
     bool eventsEnabled() const { return isLoaded() && !m_building; }
@@ -132,8 +141,9 @@ protected:
         return control;
     }
 
-    void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
-    void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
+    void setDefaultButton(QWidget *button) { m_defaultButton = button; }
+    void setCancelButton(QWidget *button) { setCancelButtons({button}); }
+    void setCancelButtons(std::initializer_list<QWidget *> buttons);
 
     // Window styles the windows are described with.
     enum class Border { Sizable, FixedSingle, FixedDialog, None };
@@ -161,8 +171,8 @@ private:
     bool m_startMaximized = false;
     bool m_shownOnce = false;
     int m_modalDepth = 0;
-    QPointer<QAbstractButton> m_defaultButton;
-    QPointer<QAbstractButton> m_cancelButton;
+    QPointer<QWidget> m_defaultButton;
+    std::vector<QPointer<QWidget>> m_cancelButtons;
     QPointer<QWidget> m_blockedClick;
     std::vector<std::function<void()>> m_clearers;
     std::set<void *> m_clearedArrays;
@@ -207,6 +217,26 @@ private:
     static std::vector<QPointer<Form>> &loadOrder();
     static std::vector<QPointer<Form>> &shownStack();
     static void windowGone();
+};
+
+// While a window opened over the one that holds the input lives (a modal window, a message box), this
+// remembers that window and its control with the focus, the control that opened the new one. When it goes
+// (or giveBack() is called), the input goes back to that window and the focus to that control, or, when
+// the control is no longer shown and enabled, to the window's first control: the nurse goes on where she
+// was, by keys, with or without a window manager to hand the input back. A window that went meanwhile
+// hands it to the window now on top. Where nothing held the input, nothing is given back.
+class FocusReturn {
+public:
+    FocusReturn();
+    ~FocusReturn() { giveBack(); }
+    FocusReturn(const FocusReturn &) = delete;
+    FocusReturn &operator=(const FocusReturn &) = delete;
+    void giveBack();
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_control;
+    bool m_held = false;
 };
 
 // The base of a window class: FormOf<frmSplash> gives frmSplash::instance(). Windows that share a set of

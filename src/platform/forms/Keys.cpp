@@ -140,6 +140,11 @@ void focusNext(QWidget *from)
         next->setFocus(Qt::TabFocusReason);
 }
 
+bool shownInItsWindow(const QWidget *widget)
+{
+    return widget && widget->isVisibleTo(widget->window());
+}
+
 bool liesInShownPart(const QWidget *widget)
 {
     QRect shown = widget->rect();

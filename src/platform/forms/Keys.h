@@ -25,6 +25,10 @@ void focusNext(QWidget *from);
 // a window goes this way, and so does SendTab.
 QWidget *nextTabStop(QWidget *window, QWidget *from, bool forward);
 
+// Whether the widget is shown within its window: neither it nor anything it lies in (a tab page that is
+// not the current one, a frame) is hidden. Its window itself need not be on the screen yet.
+bool shownInItsWindow(const QWidget *widget);
+
 // Whether any of the widget lies in the shown part of its window: its rectangle, cut by the rectangle of
 // every widget it lies in up to the window's own, is not empty.
 bool liesInShownPart(const QWidget *widget);

@@ -1,5 +1,7 @@
 #include "platform/forms/MsgBox.h"
 
+#include "platform/forms/Form.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -83,11 +85,13 @@ QString appTitle()
 
 int MsgBox(const QString &prompt, int buttons, const QString &title)
 {
+    const forms::FocusReturn focusBack;
     return handler().messageBox(prompt, buttons, title.isNull() ? appTitle() : title);
 }
 
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
+    const forms::FocusReturn focusBack;
     return handler().inputBox(prompt, title.isNull() ? appTitle() : title, defaultText);
 }
 

@@ -14,6 +14,7 @@ void frmAudio::build(QWidget *window)
     layOutPickList(lstListAudio, txtAUDept, cmdAUexit);
     lstListAudio->Click = [this] { lstListAudio_Click(); };
     cmdAUexit->Click = [this] { cmdAUexit_Click(); };
+    setCancelButton(cmdAUexit);
 }
 
 void frmAudio::lstListAudio_Click()

@@ -14,6 +14,7 @@ void frmCTfile::build(QWidget *window)
     layOutPickList(lstListCT, txtCtdept, cmdCTExit);
     lstListCT->Click = [this] { lstListCT_Click(); };
     cmdCTExit->Click = [this] { cmdCTExit_Click(); };
+    setCancelButton(cmdCTExit);
 }
 
 void frmCTfile::lstListCT_Click()

@@ -14,6 +14,7 @@ void frmHeart::build(QWidget *window)
     layOutPickList(lstListHS, txtHSDept, cmdHSexit);
     lstListHS->Click = [this] { lstListHS_Click(); };
     cmdHSexit->Click = [this] { cmdHSexit_Click(); };
+    setCancelButton(cmdHSexit);
 }
 
 void frmHeart::lstListHS_Click()

@@ -16,6 +16,7 @@ void frmNeuRoExams::build(QWidget *window)
     layOutPickList(lstListNeuro, txtNEDept, cmdNEexit);
     lstListNeuro->Click = [this] { lstListNeuro_Click(); };
     cmdNEexit->Click = [this] { cmdNEexit_Click(); };
+    setCancelButton(cmdNEexit);
 }
 
 void frmNeuRoExams::lstListNeuro_Click()

@@ -14,6 +14,7 @@ void frmNuclear::build(QWidget *window)
     layOutPickList(lstListNuclear, txtNUDept, cmdNUexit);
     lstListNuclear->Click = [this] { lstListNuclear_Click(); };
     cmdNUexit->Click = [this] { cmdNUexit_Click(); };
+    setCancelButton(cmdNUexit);
 }
 
 void frmNuclear::lstListNuclear_Click()

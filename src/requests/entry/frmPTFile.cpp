@@ -14,6 +14,7 @@ void frmPTFile::build(QWidget *window)
     layOutPickList(lstListPT, txtPtDept, cmdPTExit);
     lstListPT->Click = [this] { lstListPT_Click(); };
     cmdPTExit->Click = [this] { cmdPTExit_Click(); };
+    setCancelButton(cmdPTExit);
 }
 
 void frmPTFile::lstListPT_Click()

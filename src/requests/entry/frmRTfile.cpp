@@ -14,6 +14,7 @@ void frmRTfile::build(QWidget *window)
     layOutPickList(lstListRTS, txtRTdept, cmdRTExit);
     lstListRTS->Click = [this] { lstListRTS_Click(); };
     cmdRTExit->Click = [this] { cmdRTExit_Click(); };
+    setCancelButton(cmdRTExit);
 }
 
 void frmRTfile::lstListRTS_Click()

@@ -191,6 +191,7 @@ void frmRemarks::build(QWidget *window)
     lblLBExamID->setVisible(false);
 
     Command1->Click = [this] { Command1_Click(); };
+    setDefaultButton(Command1);
     chkAMPickUp->Click = [this] { chkAMPickUp_Click(); };
     cmdSpecimen->Click = [this] { cmdSpecimen_Click(); };
     mshflexSpecimen->Click = [this] { mshflexSpecimen_Click(); };

@@ -107,6 +107,7 @@ void frmRequest::build(QWidget *window)
         forms::placeTwips(button, b.left, 5790, 1600, 850);
         button->Click = [this, i = b.index] { cmdOption_Click(i); };
     }
+    setCancelButton(cmdOption[1]);
     cmdOption[0]->setFont(arial(9, true));
 
     Editor.attach(mshflexEntry, txtEntry, lblMessage);

@@ -106,6 +106,7 @@ void frmEyeCare::build(QWidget *window)
         forms::placeTwips(button, b.left, 4560, 1440, 480);
         button->Click = [this, i = b.index] { cmdMedOption_Click(i); };
     }
+    setCancelButton(cmdMedOption[1]);
     QFont bold = cmdMedOption[0]->font();
     bold.setBold(true);
     cmdMedOption[0]->setFont(bold);

@@ -37,6 +37,7 @@ void frmReprintLabForm::build(QWidget *window)
         forms::placeTwips(cmdOption[static_cast<size_t>(i)], lefts[i], 5535, widths[i], 435);
         cmdOption[static_cast<size_t>(i)]->Click = [this, i] { cmdOption_Click(i); };
     }
+    setCancelButton(cmdOption[1]);
 }
 
 void frmReprintLabForm::Form_Load()

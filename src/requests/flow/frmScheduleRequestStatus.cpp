@@ -65,6 +65,7 @@ void frmScheduleRequestStatus::build(QWidget *window)
         forms::placeTwips(button, 11520 + (i - 1) * 1440, 7245, 1320, 450);
         button->Click = [this, i] { cmdPending_Click(i); };
     }
+    setCancelButton(cmdPending[2]);
 
     mshflexPending->Click = [this] { mshflexPending_Click(); };
     mshflexPending->EnterCell = [this] { mshflexPending_EnterCell(); };

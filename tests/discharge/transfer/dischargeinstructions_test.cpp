@@ -149,8 +149,6 @@ TEST_F(DischargeInstructions, OpensOnTheListOrOnTheSheetOfTheDischargeOrdersPati
             EXPECT_EQ(window.txtIDnum->Text(), c.idNum);
             EXPECT_TRUE(window.lblPatient->isHidden());
             if (c.fromDischarge) {
-                test::pressKey(f, QStringLiteral("txtDCRInstructions"), Qt::Key_Escape); // drops nothing
-                EXPECT_TRUE(window.isLoaded());
                 EXPECT_EQ(window.txtName->Text(), QStringLiteral("Reyes, Maria Lopez"));
                 EXPECT_EQ(window.txtAdmNum->Text(), QStringLiteral("260002"));
                 EXPECT_EQ(window.txtSex->Text(), QStringLiteral("F"));
@@ -158,6 +156,8 @@ TEST_F(DischargeInstructions, OpensOnTheListOrOnTheSheetOfTheDischargeOrdersPati
                 EXPECT_EQ(window.txtPhysician->Text(), window.txtDoctors->Text());
                 EXPECT_TRUE(window.txtDcrDate->Text().isEmpty());
                 EXPECT_EQ(window.txtDCRInstructions->Text(), QString());
+                test::pressKey(f, QStringLiteral("txtDCRInstructions"), Qt::Key_Escape); // leaves as the sheet's Exit does
+                EXPECT_FALSE(window.isLoaded());
             }
         });
         EXPECT_EQ(blnDCRFromDischarge, c.fromDischarge) << "the window only reads the mode";

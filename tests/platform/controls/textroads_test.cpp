@@ -256,7 +256,7 @@ TEST_F(TextRoads, AnAssistiveToolChangesNoBoxTheKeysCannotReach)
     }
 }
 
-// An assistive tool reads a password box's length, never its text.
+// An assistive tool reads a password box as its stars, one for each character, never its text.
 TEST_F(TextRoads, APasswordBoxTellsNoToolItsText)
 {
     form.txtUpper->setPasswordChar(QStringLiteral("*"));
@@ -265,9 +265,9 @@ TEST_F(TextRoads, APasswordBoxTellsNoToolItsText)
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("******"));
     EXPECT_TRUE(face->state().passwordEdit);
-    EXPECT_EQ(face->textInterface()->text(0, 6), QString());
+    EXPECT_EQ(face->textInterface()->text(0, 6), QStringLiteral("******"));
     int start = 0, end = 0;
-    EXPECT_EQ(face->textInterface()->textAtOffset(1, QAccessible::WordBoundary, &start, &end), QString());
+    EXPECT_EQ(face->textInterface()->textAtOffset(1, QAccessible::LineBoundary, &start, &end), QStringLiteral("******"));
 }
 
 // What a password box tells assistive tools as the nurse types, pastes, clears or replaces its text:
@@ -296,7 +296,7 @@ TEST_F(TextRoads, APasswordBoxSendsNoTextInItsEvents)
     // where the platform's bridge to assistive tools would take them.
     const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(heard::listen);
     ASSERT_NE(filter, nullptr) << "no filter stands before the bridge";
-    keepPasswordTextOutOfEvents();
+    filterEventsForTools();
     form.txtUpper->setPasswordChar(QStringLiteral("*"));
     const auto send = [&](QWidget *box) {
         heard::texts.clear();
@@ -315,7 +315,7 @@ TEST_F(TextRoads, APasswordBoxSendsNoTextInItsEvents)
     const QStringList toldOfPassword = send(form.txtUpper);
     const QStringList toldOfDigits = send(form.txtDigits);
     QAccessible::installUpdateHandler(nullptr);
-    keepPasswordTextOutOfEvents();
+    filterEventsForTools();
 
     EXPECT_EQ(toldOfPassword, (QStringList{"*", "*", "*", "*****", "********", "***", "*****"}));
     EXPECT_EQ(toldOfDigits, (QStringList{"s", "e", "c", "ret42", "secret42", "old", "new42"}));
@@ -329,7 +329,7 @@ public:
     explicit InsertsTold(QLineEdit *box)
     {
         const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(heard::listen);
-        keepPasswordTextOutOfEvents();
+        filterEventsForTools();
         heard::texts.clear();
         m_before = box->text();
         m_watch = QObject::connect(box, &QLineEdit::textChanged, box, [this, box, filter](const QString &now) {
@@ -344,7 +344,7 @@ public:
     {
         QObject::disconnect(m_watch);
         QAccessible::installUpdateHandler(nullptr);
-        keepPasswordTextOutOfEvents();
+        filterEventsForTools();
     }
 
 private:

@@ -6,10 +6,15 @@
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Keys.h"
+#include "platform/forms/ModalSeam.h"
+#include "platform/forms/MsgBox.h"
 #include "support/FormTesting.h"
 #include "support/TestDatabase.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QTabBar>
+#include <QTest>
 #include <QCursor>
 #include <gtest/gtest.h>
 
@@ -114,6 +119,49 @@ protected:
     {
         add(cmdClose, QStringLiteral("cmdClose"), window);
         cmdClose->Click = [this] { Unload(); };
+    }
+};
+
+// A window whose first tab page holds a box with a check, beside a second page, a panel the window hides
+// at times, and a box after them: where the focus goes when what holds it is hidden.
+class frmPages : public FormOf<frmPages> {
+public:
+    frmPages() : FormOf("frmPages") {}
+    TabControl *tabPages = nullptr;
+    TextBox *txtChecked = nullptr;
+    TextBox *txtOnFirst = nullptr;
+    TextBox *txtOnSecond = nullptr;
+    controls::Frame *fraPanel = nullptr;
+    TextBox *txtInPanel = nullptr;
+    TextBox *txtAfter = nullptr;
+    int checks = 0;
+    bool refuse = true;
+
+protected:
+    void build(QWidget *window) override
+    {
+        window->resize(400, 320);
+        add(tabPages, QStringLiteral("tabPages"), window);
+        tabPages->setGeometry(0, 0, 300, 150);
+        QWidget *first = tabPages->addPage(QStringLiteral("&First"));
+        QWidget *second = tabPages->addPage(QStringLiteral("&Second"));
+        add(txtChecked, QStringLiteral("txtChecked"), first);
+        txtChecked->setGeometry(10, 10, 100, 24);
+        add(txtOnFirst, QStringLiteral("txtOnFirst"), first);
+        txtOnFirst->setGeometry(10, 40, 100, 24);
+        add(txtOnSecond, QStringLiteral("txtOnSecond"), second);
+        txtOnSecond->setGeometry(10, 10, 100, 24);
+        add(fraPanel, QStringLiteral("fraPanel"), window);
+        fraPanel->setGeometry(0, 160, 300, 60);
+        add(txtInPanel, QStringLiteral("txtInPanel"), fraPanel);
+        txtInPanel->setGeometry(10, 20, 100, 24);
+        add(txtAfter, QStringLiteral("txtAfter"), window);
+        txtAfter->setGeometry(10, 240, 100, 24);
+        for (TextBox *checked : {txtChecked, txtInPanel})
+            checked->Validate = [this](bool &Cancel) {
+                ++checks;
+                Cancel = refuse;
+            };
     }
 };
 
@@ -395,6 +443,155 @@ TEST_F(FormRuntime, ValidateCanKeepTheFocusAndStopTheClick)
     probe.refuseValidation = false;
     test::click(probe, QStringLiteral("cmdOption(0)"));
     EXPECT_EQ(probe.optionClicks, std::vector<int>{0});
+}
+
+// A switch of page by the nurse moves the focus out of the page first, as a click on a tab does: where
+// the tab control causes validation the box's check runs, and while it refuses the page stays and the
+// focus with it; where it does not, no check runs. Either way the focus never rests in a box the switch
+// hid, and what is typed next reaches no hidden box.
+TEST_F(FormRuntime, APageSwitchNeverLeavesTheFocusInTheBoxItHid)
+{
+    frmPages &form = frmPages::instance();
+    const struct Road {
+        const char *name;
+        std::function<void()> take;
+    } roads[] = {
+        {"Ctrl+Tab", [&] { QTest::keyClick(test::focusedControl(), Qt::Key_Tab, Qt::ControlModifier); }},
+        {"a click on the tab", [&] {
+             QTabBar *strip = form.tabPages->tabBar();
+             QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(1).center());
+         }},
+        {"the tab's access key", [&] { QTest::keyClick(test::focusedControl(), Qt::Key_S, Qt::AltModifier); }},
+        {"an assistive tool's press", [&] {
+             QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(form.tabPages->tabBar());
+             strip->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const Road &road : roads) {
+        for (const bool causesValidation : {false, true}) {
+            SCOPED_TRACE(std::string(road.name) + (causesValidation ? ", the tabs cause validation" : ", the tabs cause no validation"));
+            form.Show();
+            test::activate(form);
+            form.tabPages->CausesValidation = causesValidation;
+            form.checks = 0;
+            form.refuse = true;
+            form.txtChecked->SetFocus();
+            test::pumpEvents();
+            ASSERT_EQ(test::focusedControl(), form.txtChecked);
+            road.take();
+            test::pumpEvents();
+            if (causesValidation) {
+                EXPECT_EQ(form.checks, 1);
+                EXPECT_EQ(form.tabPages->Tab(), 0) << "the page switched while the check refused";
+                EXPECT_EQ(test::focusedControl(), form.txtChecked);
+                form.refuse = false;
+                road.take();
+                test::pumpEvents();
+            } else {
+                EXPECT_EQ(form.checks, 0) << "a switch of page ran the check";
+            }
+            EXPECT_EQ(form.tabPages->Tab(), 1);
+            ASSERT_NE(test::focusedControl(), nullptr);
+            EXPECT_TRUE(shownInItsWindow(test::focusedControl())) << test::focusedControl()->objectName().toStdString() << " is not shown";
+            QTest::keyClicks(test::focusedControl(), QStringLiteral("ab"));
+            EXPECT_EQ(form.txtChecked->Text(), QString());
+            form.Unload();
+        }
+    }
+}
+
+// A control hidden while it has the focus (its page switched by the window's code, its panel hidden)
+// gives the focus to the next control shown, without its check; code that gives the focus to a control
+// not shown gives it to the next one shown; and what is typed next reaches no hidden box.
+TEST_F(FormRuntime, AHiddenControlNeitherKeepsNorTakesTheFocusNorKeys)
+{
+    frmPages &form = frmPages::instance();
+    const struct Case {
+        const char *name;
+        TextBox *frmPages::*box;
+        std::function<void()> hide;
+        TextBox *frmPages::*next;
+    } cases[] = {
+        {"its page switched by code", &frmPages::txtChecked, [&] { form.tabPages->setTab(1); }, &frmPages::txtOnSecond},
+        {"its panel hidden", &frmPages::txtInPanel, [&] { form.fraPanel->setVisible(false); }, &frmPages::txtAfter},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form.Show();
+        test::activate(form);
+        TextBox *box = form.*c.box;
+        form.checks = 0;
+        box->SetFocus();
+        test::pumpEvents();
+        ASSERT_EQ(test::focusedControl(), box);
+        c.hide();
+        test::pumpEvents();
+        EXPECT_EQ(form.checks, 0);
+        EXPECT_EQ(test::focusedControl(), form.*c.next);
+        box->SetFocus();
+        test::pumpEvents();
+        EXPECT_EQ(test::focusedControl(), form.*c.next) << "code put the focus into a control not shown";
+        QTest::keyClicks(test::focusedControl(), QStringLiteral("ab"));
+        EXPECT_EQ(box->Text(), QString());
+        form.Unload();
+    }
+}
+
+// When a window opened over another closes, the focus is back on the control that had it, the one that
+// opened the window, without a window manager to hand the input back; when that control can no longer
+// take it, on the window's first control. A message box that took the input gives it back the same way.
+TEST_F(FormRuntime, AClosedWindowGivesTheFocusBack)
+{
+    class BoxTakingTheInput final : public MessageBoxHandler {
+    public:
+        int messageBox(const QString &, int, const QString &) override
+        {
+            QWidget box;
+            box.show();
+            QApplication::setActiveWindow(&box);
+            test::pumpEvents();
+            return vbOK;
+        }
+        QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    };
+    const auto closedBy = [this](const std::function<void(Form &)> &work) {
+        drivers.once(QStringLiteral("frmChild"), [work](Form &child) {
+            test::activate(child);
+            work(child);
+            test::click(child, QStringLiteral("cmdClose"));
+        });
+        frmChild::instance().ShowModal();
+    };
+    const struct Case {
+        const char *name;
+        std::function<void()> open;
+        std::function<QWidget *()> back;
+    } cases[] = {
+        {"a modal window", [&] { closedBy([](Form &) {}); }, [this] { return probe.txtCode; }},
+        {"a modal window that disabled the opener", [&] { closedBy([this](Form &) { probe.txtCode->setEnabled(false); }); },
+         [this] { return probe.txtName; }},
+        {"a message box",
+         [this] {
+             BoxTakingTheInput box;
+             setMessageBoxHandler(&box);
+             MsgBox(QStringLiteral("Saved."), vbInformation, QString());
+             setMessageBoxHandler(&messages);
+         },
+         [this] { return probe.txtCode; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        probe.Show();
+        test::activate(probe);
+        probe.txtCode->SetFocus();
+        test::pumpEvents();
+        ASSERT_EQ(test::focusedControl(), probe.txtCode);
+        c.open();
+        test::pumpEvents();
+        EXPECT_EQ(QApplication::activeWindow(), probe.window());
+        EXPECT_EQ(test::focusedControl(), c.back());
+        probe.Unload();
+    }
 }
 
 TEST_F(FormRuntime, TimersTickOnTheTestClock)

@@ -23,6 +23,7 @@
 #include "support/ReportTesting.h"
 
 #include <QAccessible>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -794,6 +795,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoadAfterABypass{"roomTransferThenAnotherPatient", "260004",
                          [](ABypassDeleted &t) {
                              t.drivers.once(QStringLiteral("frmDischargeMenu"), [&t](forms::Form &f) {
+                                 qobject_cast<QTabWidget *>(f.control(QStringLiteral("SSTab1")))->setCurrentIndex(1); // the room transfer page
                                  test::typeInto(f, QStringLiteral("txtNewRoom"), QStringLiteral("202"));
                                  t.messages.answer(vbYes); // transfer to 202
                                  t.drivers.once(QStringLiteral("frmTransaction_UserValidation"),
