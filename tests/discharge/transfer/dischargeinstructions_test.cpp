@@ -2,6 +2,7 @@
 // search of the station's home-care-plan templates.
 #include "components/WardLogon/SignOn.h"
 #include "discharge/transfer/DischargeInstructionsMode.h"
+#include "discharge/transfer/dischargeinstructions_data.h"
 #include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 #include "discharge/transfer/frmSearchHCP.h"
 #include "hospitaldb/demo/DischargeInstructionsRows.h"
@@ -507,6 +508,17 @@ TEST_F(DischargeInstructions, TheSheetAndThePlanAreSavedForThePatientTheyWereLoa
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(Treatment, '|', PatientName) FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260002'")),
               QStringLiteral("Check the blood pressure daily|Reyes, Maria Lopez"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Treatment FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260003'")), QStringLiteral("Wound care"));
+}
+
+// A plan's dates written empty are kept as the server keeps them (1900-01-01), and read as none.
+TEST_F(DischargeInstructions, APlansDatesWrittenEmptyAreNone)
+{
+    db.connection().execute(QStringLiteral("INSERT INTO STATION..tbNurseHomeCarePlan (IDNum, DocDate, ReceivedDate) VALUES ('260002', '', ?)"),
+                            {QString()});
+    const std::optional<HomeCarePlan> plan = storedHomeCarePlan(QStringLiteral("260002"));
+    ASSERT_TRUE(plan);
+    EXPECT_FALSE(plan->docDate.isValid());
+    EXPECT_FALSE(plan->receivedDate.isValid());
 }
 
 TEST_F(DischargeInstructions, ARefusedSignerAnsweredNoSavesNothing)
