@@ -510,6 +510,21 @@ TEST_F(DischargeInstructions, TheSheetAndThePlanAreSavedForThePatientTheyWereLoa
     EXPECT_EQ(scalar(QStringLiteral("SELECT Treatment FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260003'")), QStringLiteral("Wound care"));
 }
 
+// A sheet's dates written empty are kept as the server keeps them (1900-01-01): the list shows no date.
+TEST_F(DischargeInstructions, TheListShowsNoDateForOneWrittenEmpty)
+{
+    db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseDischargeInstructions SET UpdatedDate = '', PreparedDate = '' WHERE IDNum = '260003'"));
+    QString saved = QStringLiteral("(not listed)");
+    showSheet([&](Form &f) {
+        controls::FlexGrid *grid = window.mshFlexDcrList;
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 1) == QStringLiteral("260003"))
+                saved = grid->TextMatrix(r, 5);
+        test::pressKey(f, QStringLiteral("mshFlexDcrList"), Qt::Key_Escape);
+    });
+    EXPECT_EQ(saved, QString());
+}
+
 // A plan's dates written empty are kept as the server keeps them (1900-01-01), and read as none.
 TEST_F(DischargeInstructions, APlansDatesWrittenEmptyAreNone)
 {
