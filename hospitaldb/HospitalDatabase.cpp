@@ -63,7 +63,7 @@ namespace caretide::hospitaldb {
 namespace {
 
 // Raise it whenever the demo generator changes what it writes, so that older demo databases are rebuilt.
-constexpr int DemoGeneratorVersion = 50;
+constexpr int DemoGeneratorVersion = 51;
 
 const char *InfoTable = "CaretideInfo";
 

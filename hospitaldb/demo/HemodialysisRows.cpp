@@ -55,9 +55,9 @@ void generateHemodialysis(db::Connection &connection, Scale scale)
     if (scale == Scale::Test)
         return;
 
-    // Most patients pay; every fourth admission is a service patient.
+    // Most patients pay; every fourth admission is a service patient (those whose number ends in 3 or 7).
     connection.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET PatientClass = "
-                                      "CASE WHEN CAST(SUBSTR(IDNum, -1) AS INTEGER) % 4 = 3 THEN 'S' ELSE 'P' END"));
+                                      "CASE WHEN RIGHT(IDNum, 1) IN ('3', '7') THEN 'S' ELSE 'P' END"));
 
     const db::Recordset nephrologists = connection.execute(
         QStringLiteral("SELECT DoctorID FROM BUILD_FILE..tbCoDoctor ORDER BY DoctorID LIMIT 3"));

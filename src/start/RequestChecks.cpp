@@ -2,6 +2,7 @@
 
 #include "platform/ProgramState.h"
 #include "platform/compat/Convert.h"
+#include "platform/compat/DateText.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MsgBox.h"
 #include "start/HospitalInfo.h"
@@ -84,17 +85,15 @@ bool Check_ClearedDepartment(const QString &IDNum, const QString &DeptCode)
 {
     const db::Recordset rs = sharedConnection().call(QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment"),
                                                      {Trim(IDNum), Trim(DeptCode)});
-    return !rs.eof() && !textOf(rs.value(QStringLiteral("ClearDate"))).isEmpty();
+    return !rs.eof() && !dateOrNull(rs.value(QStringLiteral("ClearDate"))).isNull();
 }
 
 bool accountClosed(const QVariant &billingDate)
 {
-    if (billingDate.isNull())
+    if (dateOrNull(billingDate).isNull())
         return false;
     if (isNumber(billingDate))
         return billingDate.toDouble() != 0;
-    if (billingDate.typeId() == QMetaType::QString && Trim(billingDate.toString()).isEmpty())
-        return false;
     return CDate(billingDate) != QDateTime(QDate(1899, 12, 30), QTime(0, 0));
 }
 

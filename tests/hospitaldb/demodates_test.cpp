@@ -160,7 +160,8 @@ TEST(DemoDates, OnlyDatesMoveAndNothingTurnsIntoNull)
     } cases[] = {
         {"a time on the zero day", QStringLiteral("1900-01-01 15:00:00.000"), QStringLiteral("1900-01-01 15:00:00.000")},
         {"a day before 1901", QStringLiteral("1900-12-31 23:00:00.000"), QStringLiteral("1900-12-31 23:00:00.000")},
-        {"an empty text", QStringLiteral(""), QStringLiteral("")},
+        // Stored as the server stores it, on the zero day, which stays where it is.
+        {"an empty text", QStringLiteral(""), QStringLiteral("1900-01-01 00:00:00.000")},
         {"a NULL", QVariant(), QVariant()},
         {"a date", QStringLiteral("2026-01-02 08:00:00.000"), QStringLiteral("2026-01-04 08:00:00.000")},
     };

@@ -250,6 +250,41 @@ TEST(ProcedureContracts, TheWatchFailsATestThatCallsOrReadsWhatTheTableDoesNotGi
     }
 }
 
+// The values a procedure writes as they come into a column named for a date: "SET DocDate = ?12", or the
+// place of "?12" in an INSERT's SELECT or VALUES under "DocDate" in its list of columns. A date column takes
+// no digit.
+std::set<int> writtenIntoDates(const QString &sql)
+{
+    const auto isDate = [](QStringView column) { return column.trimmed().endsWith(QLatin1String("Date"), Qt::CaseInsensitive); };
+    std::set<int> found;
+    static const QRegularExpression assigned(QStringLiteral(R"((\w+)\s*=\s*\?(\d+)\b)"));
+    for (auto it = assigned.globalMatch(sql); it.hasNext();)
+        if (const auto m = it.next(); isDate(m.capturedView(1)))
+            found.insert(m.captured(2).toInt());
+    static const QRegularExpression inserted(QStringLiteral(R"(INSERT\s+INTO\s+[\w.]+\s*\(([^)]*)\)\s*(?:SELECT|VALUES\s*\())"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (auto it = inserted.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        const QStringList columns = m.captured(1).split(u',');
+        // The values, split at the commas outside parentheses.
+        QStringList values{QString()};
+        int depth = 0;
+        for (qsizetype i = m.capturedEnd(0); i < sql.size() && depth >= 0 && values.size() <= columns.size(); ++i) {
+            const QChar c = sql[i];
+            depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+            if (c == u',' && depth == 0)
+                values << QString();
+            else if (depth >= 0)
+                values.last() += c;
+        }
+        static const QRegularExpression parameter(QStringLiteral(R"(^\s*\?(\d+)\s*$)"));
+        for (qsizetype k = 0; k < columns.size() && k < values.size(); ++k)
+            if (const auto p = parameter.match(values[k]); p.hasMatch() && isDate(columns[k]))
+                found.insert(p.captured(1).toInt());
+    }
+    return found;
+}
+
 // The embedded procedures take the values the Parts give, as the hospital's do (the most a call passes, and
 // no fewer than the least), and return what the hospital's return.
 TEST(ProcedureContracts, TheEmbeddedProceduresTakeAndReturnWhatTheHospitalsDo)
@@ -274,6 +309,9 @@ TEST(ProcedureContracts, TheEmbeddedProceduresTakeAndReturnWhatTheHospitalsDo)
         static const QRegularExpression dated(QStringLiteral(R"(TODATETIME\(\?(\d+)\))"));
         for (auto it = dated.globalMatch(procedure->sql); it.hasNext();)
             if (const int n = it.next().captured(1).toInt(); n >= 1 && n <= count)
+                mixed[n - 1] = date;
+        for (const int n : writtenIntoDates(procedure->sql))
+            if (n >= 1 && n <= count)
                 mixed[n - 1] = date;
         db::Recordset rs;
         bool called = false;

@@ -119,7 +119,7 @@ Patient patientOf(const db::Recordset &row, const QDate &day)
     p.FirstName = text(row, "FirstName");
     p.MiddleName = text(row, "MiddleName");
     p.Sex = text(row, "Sex");
-    p.BirthDate = row.value(QStringLiteral("BirthDate"));
+    p.BirthDate = dateOrNull(row.value(QStringLiteral("BirthDate")));
     p.BirthPlace = text(row, "BirthPlace");
     p.Age = ageOn(p.BirthDate, day);
     p.CivilStatus = {text(row, "CivilStatus"), text(row, "CivilStatusName")};
@@ -187,8 +187,9 @@ void Admission::load(const db::Recordset &row)
     m_idNumber = text(row, "IDNum");
     m_hospitalNumber = text(row, "HospNum");
     m_admissionDate = row.value(QStringLiteral("AdmDate")).toDateTime();
-    m_dischargeDate = row.value(QStringLiteral("DischargeDate"));
-    m_billingDate = row.value(QStringLiteral("BillingDate"));
+    // A date the hospital's server keeps for none (written empty) is none here too.
+    m_dischargeDate = dateOrNull(row.value(QStringLiteral("DischargeDate")));
+    m_billingDate = dateOrNull(row.value(QStringLiteral("BillingDate")));
 
     m_okeyLab = row.value(QStringLiteral("OkeyLab"));
     m_okeyXray = row.value(QStringLiteral("OkeyXray"));

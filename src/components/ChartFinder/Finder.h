@@ -102,7 +102,8 @@ public:
     const QString &IDNumber() const { return m_idNumber; }
     const QString &HospitalNumber() const { return m_hospitalNumber; }
     const QDateTime &AdmissionDate() const { return m_admissionDate; }
-    // Null while the patient is confined.
+    // Null while the patient is confined. (Here and below, a date the hospital's server keeps for one
+    // written empty, 1900-01-01, reads as Null.)
     const QVariant &DischargeDate() const { return m_dischargeDate; }
     // When billing closed the account; Null while it is open.
     const QVariant &BillingDate() const { return m_billingDate; }

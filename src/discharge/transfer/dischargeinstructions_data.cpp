@@ -3,6 +3,7 @@
 #include "common/WriteOverLoaded.h"
 #include "discharge/transfer/dischargemenu_data.h"
 #include "platform/compat/Convert.h"
+#include "platform/compat/DateText.h"
 #include "platform/db/Connection.h"
 #include "start/modStart.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 QDateTime dateOf(const QVariant &value)
 {
-    return value.isNull() ? QDateTime() : value.toDateTime();
+    const QVariant date = dateOrNull(value);
+    return date.isNull() ? QDateTime() : date.toDateTime();
 }
 
 // The text as a pattern of LIKE that matches it literally: its wildcard characters are escaped with "\".

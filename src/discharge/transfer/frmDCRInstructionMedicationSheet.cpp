@@ -11,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "platform/compat/Convert.h"
+#include "platform/compat/DateText.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/db/Recordset.h"
@@ -462,8 +463,8 @@ void frmDCRInstructionMedicationSheet::Load_DischargeList()
         any = !rs.eof();
         for (int r = 0; r < rs.recordCount(); ++r)
             for (int c : {DischargeCol, SheetSavedCol, AdmissionCol}) {
-                const QVariant value = rs.at(r, c - 1);
-                grid->setTextMatrix(r + 1, c, value.isNull() || textOf(value).isEmpty() ? QString() : Format(value, ListDateFormat));
+                const QVariant value = dateOrNull(rs.at(r, c - 1));
+                grid->setTextMatrix(r + 1, c, value.isNull() ? QString() : Format(value, ListDateFormat));
             }
     } catch (const Error &e) {
         MsgBox(QStringLiteral("The patients for discharge could not be listed.\r\n") + e.description(), vbCritical, Notification);

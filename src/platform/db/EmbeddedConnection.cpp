@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 #include <iterator>
@@ -237,6 +238,7 @@ struct Script {
     std::vector<Prepared> statements;
     bool complete = false; // every statement of the text has been prepared
     std::optional<bool> readOnly; // whether no statement of it writes, once known
+    bool changesTables = false;   // it makes, changes or drops a table
 };
 
 } // namespace embedded
@@ -254,6 +256,8 @@ struct EmbeddedConnection::Impl {
     QString readEveryFile; // one statement that takes the read lock of every file at once
     StatementObserver observer;
     ColumnTypes columnTypes; // of the attached databases' tables, for the statements' comparisons
+    QStringList databases;   // attached
+    bool staleCache = false; // the scripts were rewritten for tables whose columns changed since
 
     ~Impl()
     {
@@ -274,6 +278,10 @@ struct EmbeddedConnection::Impl {
 
     Script &script(const QString &sql)
     {
+        if (staleCache && running == 0) {
+            clearCache();
+            staleCache = false;
+        }
         if (Script *found = cache.value(sql))
             return *found;
         if (cache.size() >= 512 && running == 0)
@@ -281,6 +289,8 @@ struct EmbeddedConnection::Impl {
         auto *script = new Script;
         // Cached under the text as written, so the names are mapped once per statement, not per call.
         script->text = toSchemaQualified(sql, &columnTypes).toUtf8();
+        static const QRegularExpression tableChange(QStringLiteral(R"(\b(CREATE|ALTER|DROP)\s+TABLE\b)"), QRegularExpression::CaseInsensitiveOption);
+        script->changesTables = tableChange.match(sql).hasMatch();
         cache.insert(sql, script);
         return *script;
     }
@@ -461,6 +471,32 @@ struct EmbeddedConnection::Impl {
         return result;
     }
 
+    // The declared types of a database's columns, read from its tables' statements.
+    void readColumnTypes(const QString &database)
+    {
+        // The name is one of our own constants, never outside input.
+        const Recordset tables = runScript(
+            QStringLiteral("SELECT sql FROM \"%1\".sqlite_master WHERE type = 'table' AND sql IS NOT NULL").arg(database), {}, true);
+        for (int row = 0; row < tables.recordCount(); ++row)
+            columnTypes.addTable(database, tables.at(row, 0).toString());
+    }
+
+    // After a script that made, changed or dropped a table: the statements meet the columns as they are now.
+    void tablesChanged()
+    {
+        columnTypes = ColumnTypes();
+        for (const QString &database : std::as_const(databases))
+            readColumnTypes(database);
+        staleCache = true;
+    }
+
+    Recordset ran(Script &s, Recordset result)
+    {
+        if (s.changesTables)
+            tablesChanged();
+        return result;
+    }
+
     void exec(const char *sql)
     {
         char *error = nullptr;
@@ -567,13 +603,11 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString &fold
         // The columns' types, which the statements' comparisons convert to. The name is one of our own
         // constants, never outside input.
         try {
-            const Recordset tables = connection->d->runScript(
-                QStringLiteral("SELECT sql FROM \"%1\".sqlite_master WHERE type = 'table' AND sql IS NOT NULL").arg(name), {}, true);
-            for (int row = 0; row < tables.recordCount(); ++row)
-                connection->d->columnTypes.addTable(name, tables.at(row, 0).toString());
+            connection->d->readColumnTypes(name);
         } catch (const DbError &e) {
             throw cannotOpen(file, e.serverText());
         }
+        connection->d->databases << name;
         reads << QStringLiteral("(SELECT 1 FROM \"%1\".sqlite_master LIMIT 1)").arg(name);
     }
     // SQLite takes a statement's locks file by file in the order the files were attached, as a commit
@@ -595,17 +629,18 @@ QString EmbeddedConnection::connectionString() const
 
 Recordset EmbeddedConnection::runScript(const QString &sql, const QVariantList &args)
 {
-    return d->runScript(sql, args, true);
+    Script &script = d->script(sql);
+    return d->ran(script, d->runScript(script, args, true));
 }
 
 Recordset EmbeddedConnection::run(const QString &sql, const QVariantList &params)
 {
     Script &script = d->script(sql);
     if (transactionDepth() > 0 || d->readsOnly(script))
-        return d->runScript(script, params, false);
+        return d->ran(script, d->runScript(script, params, false));
     // A write outside a transaction would take the write lock of its file while holding read locks of
     // others, which a committing connection may be waiting for.
-    return d->runInTransaction(script, params, false, Impl::Kind::Write);
+    return d->ran(script, d->runInTransaction(script, params, false, Impl::Kind::Write));
 }
 
 Recordset EmbeddedConnection::runProcedure(const QString &procedure, const QVariantList &args)

@@ -120,8 +120,10 @@ void storesOtherwise(sqlite3_context *context, int, sqlite3_value **argv)
     case SQLITE_TEXT: {
         const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
         const int size = sqlite3_value_bytes(argv[0]);
-        if (blank(bytes, size) || type.kind == ServerType::Other)
+        if (type.kind == ServerType::Other)
             otherwise = false;
+        else if (blank(bytes, size))
+            otherwise = true; // the type's zero: 0, 1900-01-01
         else if (type.isDate())
             otherwise = !inStoredForm(bytes, size); // a date the column's check has read
         else
@@ -155,22 +157,19 @@ void storesOtherwise(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_int(context, otherwise ? 1 : 0);
 }
 
-// SERVER_STORED(value, 'type'): the value as the server keeps it in a column of the type.
+// SERVER_STORED(value, 'type'): the value as the server keeps it in a column of the type (an empty text as
+// the type's zero), or the server's refusal of it.
 void stored(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT
-        && blank(reinterpret_cast<const char *>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0])))
-        return sqlite3_result_value(context, argv[0]);
     resultOf(context, convertTo(sqlValueOf(argv[0]), typeArgument(argv, 1)));
 }
 
 // SERVER_COMPARED(value, 'type'): a text compared with a column of a number or date type, converted to the
-// column's type as the server converts it ('abc' against an int column is refused); a number, a Null and
-// an empty text as they are.
+// column's type as the server converts it ('abc' against an int column is refused, '' is 0 or
+// 1900-01-01); a number and a Null as they are.
 void compared(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT
-        || blank(reinterpret_cast<const char *>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0])))
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT)
         return sqlite3_result_value(context, argv[0]);
     resultOf(context, convertTo(sqlValueOf(argv[0]), typeArgument(argv, 1)));
 }
@@ -249,10 +248,8 @@ QString withServerColumns(const QString &createTable)
             if (type.kind == ServerType::Other)
                 continue;
             check = QStringLiteral("SERVER_VALUE_FITS(%1, '%2')").arg(m.captured(2), typeText);
-            // An integer key is the row's own number, and a float column keeps every number it takes as
-            // the server does: nothing to keep otherwise.
-            const bool keptAsIs = (type.kind == ServerType::Int && rowid.match(rest).hasMatch()) || type.kind == ServerType::Float
-                                  || type.kind == ServerType::Real;
+            // An integer key is the row's own number: nothing to keep otherwise.
+            const bool keptAsIs = type.kind == ServerType::Int && rowid.match(rest).hasMatch();
             if (!keptAsIs) {
                 typedColumns << bareName(m.captured(2));
                 typedTypes << typeText;
@@ -288,26 +285,28 @@ void registerColumnChecks(sqlite3 *handle)
 void ColumnTypes::addTable(const QString &database, const QString &createTable)
 {
     // Every connection reads the same few hundred statements: each is taken apart once per run.
-    struct Table {
-        QString name;
-        QHash<QString, ServerType> columns;
-    };
     static QMutex guard;
-    static QHash<QString, Table> read;
+    static QHash<QString, std::pair<QString, Table>> read; // statement -> the table's name and columns
     QMutexLocker lock(&guard);
     auto found = read.constFind(createTable);
     if (found == read.cend()) {
-        Table table{tableName(createTable).toLower(), {}};
+        static const QStringList notColumns = {QStringLiteral("CREATE"), QStringLiteral("PRIMARY"), QStringLiteral("CONSTRAINT"),
+                                               QStringLiteral("UNIQUE"), QStringLiteral("FOREIGN"), QStringLiteral("CHECK")};
+        Table table;
         for (auto it = columnLine().globalMatch(createTable); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
+            const QString name = bareName(m.captured(2));
+            if (notColumns.contains(name, Qt::CaseInsensitive))
+                continue;
+            table.order << name;
             const QString declared = m.captured(3);
             const ServerType type = ServerType::parse(m.captured(4).isEmpty() ? declared : QStringLiteral("%1(%2)").arg(declared, m.captured(4)));
             if (type.kind != ServerType::Other || isTextType(declared))
-                table.columns.insert(bareName(m.captured(2)).toLower(), type);
+                table.types.insert(name.toLower(), type);
         }
-        found = read.insert(createTable, std::move(table));
+        found = read.insert(createTable, {tableName(createTable).toLower(), std::move(table)});
     }
-    m_tables.insert(database.toLower() + u'.' + found->name, found->columns);
+    m_tables.insert(database.toLower() + u'.' + found->first, found->second);
 }
 
 std::optional<ServerType> ColumnTypes::of(const QString &database, const QString &table, const QString &column) const
@@ -315,10 +314,29 @@ std::optional<ServerType> ColumnTypes::of(const QString &database, const QString
     const auto found = m_tables.constFind(database.toLower() + u'.' + table.toLower());
     if (found == m_tables.cend())
         return std::nullopt;
-    const auto type = found->constFind(column.toLower());
-    if (type == found->cend())
+    const auto type = found->types.constFind(column.toLower());
+    if (type == found->types.cend())
         return std::nullopt;
     return *type;
+}
+
+std::optional<QString> ColumnTypes::databaseOf(const QString &table) const
+{
+    const QString suffix = u'.' + table.toLower();
+    std::optional<QString> found;
+    for (auto it = m_tables.cbegin(); it != m_tables.cend(); ++it) {
+        if (!it.key().endsWith(suffix) || it.key().size() == suffix.size())
+            continue;
+        if (found)
+            return std::nullopt;
+        found = it.key().left(it.key().size() - suffix.size());
+    }
+    return found;
+}
+
+QStringList ColumnTypes::columnsOf(const QString &database, const QString &table) const
+{
+    return m_tables.value(database.toLower() + u'.' + table.toLower()).order;
 }
 
 bool ColumnTypes::hasTable(const QString &database, const QString &table) const

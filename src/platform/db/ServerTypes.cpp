@@ -235,10 +235,13 @@ Conversion fromText(const QString &value, const ServerType &type)
     case ServerType::DateTime2: {
         if (text.isEmpty())
             return dateOf(QDateTime(QDate(1900, 1, 1), QTime(0, 0)), type);
-        const auto moment = parseDateTimeText(value);
-        if (!moment)
+        const DateTextReading read = readServerDateText(value);
+        // A day that is none ("02/30/2026") lies beyond a datetime's range; a date or datetime2 reads no date.
+        if (read.outcome == DateTextReading::NoSuchDay && (type.kind == ServerType::DateTime || type.kind == ServerType::SmallDateTime))
+            return dateOutOfRange(type);
+        if (read.outcome != DateTextReading::Date)
             return refused(241, QString::fromLatin1(NotADateRefusal));
-        return dateOf(*moment, type);
+        return dateOf(read.moment, type);
     }
     case ServerType::Other: break;
     }
@@ -316,6 +319,27 @@ Conversion convertTo(const SqlValue &value, const ServerType &type)
     case SqlValue::Text: return fromText(value.text, type);
     }
     return taken(value);
+}
+
+Conversion wholeArithmetic(const SqlValue &a, char op, const SqlValue &b, const ServerType &type)
+{
+    if (a.kind == SqlValue::Null || b.kind == SqlValue::Null)
+        return taken({});
+    qint64 operands[2];
+    for (int k = 0; k < 2; ++k) {
+        const Conversion whole = convertTo(k == 0 ? a : b, type);
+        if (whole.refusal)
+            return whole;
+        operands[k] = whole.value.integer;
+    }
+    qint64 result = 0;
+    const bool overflow = op == '+'   ? __builtin_add_overflow(operands[0], operands[1], &result)
+                          : op == '-' ? __builtin_sub_overflow(operands[0], operands[1], &result)
+                                      : __builtin_mul_overflow(operands[0], operands[1], &result);
+    const Range range = integerRange(type.kind);
+    if (overflow || result < range.low || result > range.high)
+        return overflowConverting(QStringLiteral("expression"), type);
+    return taken(SqlValue::ofInteger(result));
 }
 
 std::optional<ServerRefusal> serverRefusal(const QString &message)

@@ -57,6 +57,11 @@ struct Conversion {
 };
 Conversion convertTo(const SqlValue &value, const ServerType &type);
 
+// a + b, a - b or a * b (op) of whole numbers of an integer type, as the server reckons them: a result
+// beyond the type is refused (8115), where SQLite would go on in 64 bits. Values of other kinds are first
+// converted to the type.
+Conversion wholeArithmetic(const SqlValue &a, char op, const SqlValue &b, const ServerType &type);
+
 // The server's number of a refusal the embedded database reported in the server's words (the message of
 // an SQLite error raised by the server's functions and column checks).
 std::optional<ServerRefusal> serverRefusal(const QString &sqliteMessage);

@@ -3,6 +3,7 @@
 #include "platform/db/ServerColumns.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TextJoins.h"
+#include "platform/db/TypedValues.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -250,75 +251,6 @@ QStringView columnCompared(QStringView before, QStringView after)
     return {};
 }
 
-// The tables a statement names with their databases ("STATION..tbX P", "PATIENT_DATA.dbo.tbPatient"), by
-// alias and by name.
-struct StatementTables {
-    struct Table {
-        QString database;
-        QString table;
-    };
-    QHash<QString, Table> byName; // an alias or a table's name, in lower case
-    std::vector<Table> all;
-};
-
-StatementTables tablesOf(const QString &sql)
-{
-    static const QRegularExpression named(QStringLiteral(R"(\b([A-Za-z_]\w*)\.(?:dbo)?\.\[?(\w+)\]?(?!\w|\s*\(|\.)(?:\s+(?:AS\s+)?\[?(\w+)\]?)?)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QStringList notAliases = {
-        QStringLiteral("WHERE"), QStringLiteral("ON"),     QStringLiteral("JOIN"),   QStringLiteral("INNER"),  QStringLiteral("LEFT"),
-        QStringLiteral("RIGHT"), QStringLiteral("OUTER"),  QStringLiteral("CROSS"),  QStringLiteral("FULL"),   QStringLiteral("SET"),
-        QStringLiteral("ORDER"), QStringLiteral("GROUP"),  QStringLiteral("HAVING"), QStringLiteral("UNION"),  QStringLiteral("WITH"),
-        QStringLiteral("VALUES"), QStringLiteral("SELECT"), QStringLiteral("AND"),   QStringLiteral("OR"),     QStringLiteral("LIMIT"),
-        QStringLiteral("DEFAULT"), QStringLiteral("WHEN"), QStringLiteral("THEN"),   QStringLiteral("ELSE"),   QStringLiteral("END"),
-        QStringLiteral("FROM"),  QStringLiteral("INTO"),   QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("NOT"),
-        QStringLiteral("IN"),    QStringLiteral("IS"),     QStringLiteral("LIKE"),   QStringLiteral("NATURAL"), QStringLiteral("USING")};
-    StatementTables tables;
-    for (auto it = named.globalMatch(sql); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const StatementTables::Table table{m.captured(1), m.captured(2)};
-        tables.all.push_back(table);
-        tables.byName.insert(table.table.toLower(), table);
-        if (const QString alias = m.captured(3); !alias.isEmpty() && !notAliases.contains(alias, Qt::CaseInsensitive))
-            tables.byName.insert(alias.toLower(), table);
-    }
-    return tables;
-}
-
-// The number or date type of the column a reference names ("P.RoomID", "[RoomID]") in the statement's
-// tables: nothing for a text column, or a name the tables do not settle (text in one, a number in another).
-std::optional<ServerType> typedColumn(QStringView reference, const StatementTables &tables, const ColumnTypes &types)
-{
-    QStringList parts;
-    for (QStringView part : reference.split(u'.', Qt::SkipEmptyParts)) {
-        QString bare = part.toString();
-        bare.remove(u'[').remove(u']').remove(u'"');
-        parts << bare;
-    }
-    if (parts.isEmpty())
-        return std::nullopt;
-    const QString &column = parts.last();
-    std::vector<ServerType> found;
-    if (parts.size() > 1) {
-        const auto table = tables.byName.constFind(parts[parts.size() - 2].toLower());
-        if (table == tables.byName.cend())
-            return std::nullopt;
-        if (const auto type = types.of(table->database, table->table, column))
-            found.push_back(*type);
-    } else {
-        for (const StatementTables::Table &table : tables.all)
-            if (const auto type = types.of(table.database, table.table, column))
-                found.push_back(*type);
-    }
-    if (found.empty())
-        return std::nullopt;
-    const bool numbers = std::all_of(found.begin(), found.end(), [](const ServerType &t) { return t.isNumber(); });
-    const bool dates = std::all_of(found.begin(), found.end(), [](const ServerType &t) { return t.isDate(); });
-    if (!numbers && !dates)
-        return std::nullopt;
-    return found.front();
-}
-
 } // namespace
 
 ObjectName splitObjectName(const QString &name)
@@ -343,7 +275,7 @@ QString toSchemaQualified(const QString &statement, const ColumnTypes *types)
     std::vector<bool> setList{false}; // by depth: whether an UPDATE's SET list is being read there
     // A value compared with a number or date column (one that starts out at start) is converted to the
     // column's type, as the server converts it ('abc' against an int column is refused): it is wrapped
-    // where it stands. A value a SET list assigns is left to the column, which converts what it stores.
+    // where it stands. A value a SET list assigns is left to withStoredValues, which converts what is stored.
     const auto convertedForColumn = [&](qsizetype start, QStringView column) {
         if (!types || column.isEmpty())
             return;
@@ -442,8 +374,11 @@ QString toSchemaQualified(const QString &statement, const ColumnTypes *types)
                 }
             }
             if (j < n && sql[j] == u'(') {
-                // What a text function gives compares as the server's texts do.
-                if (isTextFunction(word))
+                // What a text function gives compares as the server's texts do, and as the number or date
+                // that a column of such a type compares it as.
+                static const QRegularExpression toText(QStringLiteral(R"(^\(\s*'\s*N?(VAR)?CHAR\b)"), QRegularExpression::CaseInsensitiveOption);
+                if (isTextFunction(word)
+                    || (word.compare(QLatin1String("TSQL_CONVERT"), Qt::CaseInsensitive) == 0 && toText.match(QStringView(sql).mid(j)).hasMatch()))
                     collateAfter.push_back({depth, out.size()});
                 if (isDateFunction(word))
                     dateCalls.push_back(depth + 1);
@@ -496,12 +431,18 @@ QString toSchemaQualified(const QString &statement, const ColumnTypes *types)
             if (!collateAfter.empty() && collateAfter.back().depth == depth) {
                 const qsizetype start = collateAfter.back().start;
                 collateAfter.pop_back();
-                if (columnCompared(QStringView(out).left(start), QStringView(sql).mid(i)).isEmpty())
+                const QStringView column = columnCompared(QStringView(out).left(start), QStringView(sql).mid(i));
+                if (column.isEmpty())
                     out += QLatin1String(" COLLATE ") + QLatin1String(ServerCollation);
+                else
+                    convertedForColumn(start, column);
             }
         }
     }
-    return out;
+    if (!types)
+        return out;
+    // The values the statement writes and its whole numbers' arithmetic take the server's types.
+    return withStoredValues(withWholeArithmetic(out, tables, *types), tables, *types);
 }
 
 QString sqlServerCallText(const QString &procedure, int argumentCount)

@@ -20,8 +20,10 @@ ObjectName splitObjectName(const QString &name);
 // renamed, the server's text joins and CONVERT take SQLite's forms (toSqliteTextForms), table hints
 // ("WITH (UPDLOCK, HOLDLOCK)") are dropped, and a quoted text that stands as a value takes the server's
 // collation, so that it compares as the server compares texts wherever no column of ours gives one.
-// Given the columns' types, a quoted text or a parameter compared with a number or date column of the
-// statement's tables is converted to the column's type as the server converts it (SERVER_COMPARED).
+// Given the columns' types, a quoted text, a parameter or a text function's result (a CONVERT to a
+// character type too) compared with a number or date column of the statement's tables is converted to the
+// column's type as the server converts it (SERVER_COMPARED); the values written into such columns and the
+// arithmetic of whole numbers take the server's types (TypedValues.h).
 // Quoted text, comments, bracketed and double-quoted names are left as they are.
 QString toSchemaQualified(const QString &sql, const ColumnTypes *types = nullptr);
 

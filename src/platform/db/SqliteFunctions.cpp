@@ -119,16 +119,11 @@ void concat(sqlite3_context *context, int argc, sqlite3_value **argv)
     resultText(context, text);
 }
 
-// TODATETIME(text), with which the embedded procedures take a date a call gives as text: an empty text is
-// none; any other is converted as the server converts it to a datetime parameter.
+// TODATETIME(text), with which the embedded procedures take a date a call gives as text: converted as the
+// server converts it to a datetime parameter (an empty text is 1900-01-01).
 void todatetime(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
-        return sqlite3_result_null(context);
-    const QString text = argText(argv[0]);
-    if (text.trimmed().isEmpty())
-        return sqlite3_result_null(context);
-    resultOf(context, convertTo(SqlValue::ofText(text), ServerType{ServerType::DateTime}));
+    resultOf(context, convertTo(sqlValueOf(argv[0]), ServerType{ServerType::DateTime}));
 }
 
 // FORMAT(date, format), the server's date formatting with its .NET-style patterns ("MM/dd/yyyy hh:mm:ss tt");
@@ -235,6 +230,15 @@ void divisor(sqlite3_context *context, int, sqlite3_value **argv)
     if (zero)
         return sqlite3_result_error(context, DivideByZeroRefusal, -1);
     sqlite3_result_value(context, argv[0]);
+}
+
+// SERVER_WHOLE(a, 'op', b, 'type'): a + b, a - b or a * b of whole numbers of the type, refused as the
+// server refuses a result beyond it.
+void whole(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    const QString op = argText(argv[1]);
+    resultOf(context, wholeArithmetic(sqlValueOf(argv[0]), op.isEmpty() ? '+' : op.front().toLatin1(), sqlValueOf(argv[2]),
+                                      ServerType::parse(QStringView(argText(argv[3])))));
 }
 
 void upperLower(sqlite3_context *context, int argc, sqlite3_value **argv, bool upper)
@@ -431,6 +435,7 @@ void registerServerFunctions(sqlite3 *handle)
         {"TSQL_CONVERT", 3, convert, false},
         {"TSQL_ADD", 2, add, true},
         {"SERVER_DIVISOR", 1, divisor, true},
+        {"SERVER_WHOLE", 4, whole, true},
         // The built-in upper() and lower() only know ASCII; patients' names do not.
         {"UPPER", 1, upper, true},
         {"LOWER", 1, lower, true},

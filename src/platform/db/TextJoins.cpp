@@ -1,5 +1,8 @@
 #include "platform/db/TextJoins.h"
 
+#include "platform/db/ServerTypes.h"
+#include "platform/db/SqlTokens.h"
+
 #include <QStringList>
 
 #include <map>
@@ -11,62 +14,7 @@ namespace caretide::db {
 
 namespace {
 
-struct Token {
-    enum Kind { Blank, Text, Name, Word, Other } kind;
-    qsizetype begin;
-    qsizetype end;
-};
-
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'@' || c == u'$';
-}
-
-std::vector<Token> tokenize(const QString &sql)
-{
-    std::vector<Token> tokens;
-    const qsizetype n = sql.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const qsizetype start = i;
-        const QChar c = sql[i];
-        if (c.isSpace()) {
-            while (i < n && sql[i].isSpace())
-                ++i;
-            tokens.push_back({Token::Blank, start, i});
-        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            const qsizetype end = sql.indexOf(u'\n', i);
-            i = end < 0 ? n : end;
-            tokens.push_back({Token::Blank, start, i});
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? n : end + 2;
-            tokens.push_back({Token::Blank, start, i});
-        } else if (c == u'\'' || c == u'"' || c == u'[') {
-            const QChar close = c == u'[' ? QChar(u']') : c;
-            ++i;
-            while (i < n) {
-                if (sql[i] == close) {
-                    if (close != u']' && i + 1 < n && sql[i + 1] == close) {
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-            tokens.push_back({c == u'\'' ? Token::Text : Token::Name, start, i});
-        } else if (isWordChar(c)) {
-            while (i < n && isWordChar(sql[i]))
-                ++i;
-            tokens.push_back({Token::Word, start, i});
-        } else {
-            tokens.push_back({Token::Other, start, ++i});
-        }
-    }
-    return tokens;
-}
+using Token = SqlToken;
 
 // Words that end an operand or a chain of them: a name followed by one of these is no operand of "+".
 const QStringList &keywords()
@@ -101,7 +49,7 @@ bool isCharacterType(QStringView type)
 {
     for (const char *name : {"CHAR", "VARCHAR", "NCHAR", "NVARCHAR", "TEXT", "NTEXT"})
         if (type.startsWith(QLatin1String(name), Qt::CaseInsensitive)
-            && (type.size() == qsizetype(qstrlen(name)) || !isWordChar(type[qstrlen(name)])))
+            && (type.size() == qsizetype(qstrlen(name)) || !isSqlWordChar(type[qstrlen(name)])))
             return true;
     return false;
 }
@@ -109,7 +57,7 @@ bool isCharacterType(QStringView type)
 // Finds the chains of "+" whose operands include a text, and the CONVERT calls, in one statement.
 class Rewriter {
 public:
-    explicit Rewriter(const QString &sql) : m_sql(sql), m_tokens(tokenize(sql)) {}
+    explicit Rewriter(const QString &sql) : m_sql(sql), m_tokens(sql) {}
 
     QString result()
     {
@@ -132,8 +80,16 @@ public:
                 out += u'\'';
                 i = comma - 1; // the comma after the type is copied next
                 continue;
+            } else if (const auto cast = m_casts.find(i); cast != m_casts.end()) {
+                // CAST(value AS type) -> TSQL_CONVERT('type', value): the server converts the same way both ways.
+                out += QLatin1String("TSQL_CONVERT('") + cast->second.type + QLatin1String("', ");
+                i = cast->second.open; // the value is copied next
+                continue;
+            } else if (const auto as = m_castTypes.find(i); as != m_castTypes.end()) {
+                i = as->second - 1; // the ")" after the type is copied next
+                continue;
             } else {
-                out += QStringView(m_sql).mid(m_tokens[i].begin, m_tokens[i].end - m_tokens[i].begin);
+                out += text(i);
             }
             for (int role : {Addition, Divisor})
                 out += placed(m_after, {i, role});
@@ -142,30 +98,11 @@ public:
     }
 
 private:
-    QStringView text(size_t i) const { return QStringView(m_sql).mid(m_tokens[i].begin, m_tokens[i].end - m_tokens[i].begin); }
-    bool is(size_t i, char c) const { return i < m_tokens.size() && m_tokens[i].kind == Token::Other && m_sql[m_tokens[i].begin] == QLatin1Char(c); }
-    bool isWord(size_t i, const char *word) const
-    {
-        return i < m_tokens.size() && m_tokens[i].kind == Token::Word && text(i).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-    }
-    size_t next(size_t i, size_t end) const
-    {
-        while (i < end && m_tokens[i].kind == Token::Blank)
-            ++i;
-        return i;
-    }
-    // The index of the ")" that closes the "(" at i, or end.
-    size_t closing(size_t i, size_t end) const
-    {
-        int depth = 0;
-        for (; i < end; ++i) {
-            if (is(i, '('))
-                ++depth;
-            else if (is(i, ')') && --depth == 0)
-                return i;
-        }
-        return end;
-    }
+    QStringView text(size_t i) const { return m_tokens.text(i); }
+    bool is(size_t i, char c) const { return m_tokens.is(i, c); }
+    bool isWord(size_t i, const char *word) const { return m_tokens.isWord(i, word); }
+    size_t next(size_t i, size_t end) const { return m_tokens.next(i, end); }
+    size_t closing(size_t i, size_t end) const { return m_tokens.closing(i, end); }
     size_t matchingEnd(size_t i, size_t end) const
     {
         int depth = 0;
@@ -263,6 +200,30 @@ private:
                 m_converts[name] = {typeStart, comma};
                 scan(comma + 1, close);
                 return isCharacterType(text(typeStart));
+            }
+        }
+        if (function == QLatin1String("CAST")) {
+            // CAST(value AS type): the type after the last AS of the call's own level.
+            size_t as = close;
+            for (size_t k = open + 1; k < close; k = is(k, '(') ? closing(k, close) + 1 : k + 1)
+                if (isWord(k, "AS"))
+                    as = k;
+            if (as < close) {
+                const size_t typeStart = next(as + 1, close);
+                const QString type = QStringView(m_sql).mid(m_tokens[typeStart].begin, m_tokens[close].begin - m_tokens[typeStart].begin).trimmed().toString();
+                // A number or date type, or a character type with the server's length; SQLite's own casts
+                // (to TEXT, to BLOB) stay its own.
+                const bool text = isCharacterType(type);
+                const bool sqlites = type.startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive) || type.startsWith(QLatin1String("NTEXT"), Qt::CaseInsensitive);
+                if ((text && !sqlites) || ServerType::parse(QStringView(type)).kind != ServerType::Other) {
+                    size_t valueEnd = as;
+                    while (valueEnd > open + 1 && m_tokens[valueEnd - 1].kind == Token::Blank)
+                        --valueEnd;
+                    m_casts[name] = {open, type};
+                    m_castTypes[valueEnd] = close;
+                }
+                scan(open + 1, as);
+                return text;
             }
         }
         scan(open + 1, close);
@@ -380,20 +341,27 @@ private:
     enum Role { Addition, Divisor };
     using Place = std::pair<size_t, int>;
 
+    struct Cast {
+        size_t open; // the call's "("
+        QString type;
+    };
     const QString &m_sql;
-    std::vector<Token> m_tokens;
+    SqlTokenList m_tokens;
     std::set<size_t> m_joins;
     std::set<size_t> m_additions; // the "+" of additions, which become the commas of TSQL_ADD
     std::map<Place, QString> m_before;
     std::map<Place, QString> m_after;
     std::map<size_t, std::pair<size_t, size_t>> m_converts; // CONVERT's name -> its type's first token, the comma after it
+    std::map<size_t, Cast> m_casts;   // CAST's name -> its "(" and its type
+    std::map<size_t, size_t> m_castTypes; // the first token after a cast's value -> the cast's ")"
 };
 
 } // namespace
 
 QString toSqliteTextForms(const QString &sql)
 {
-    if (!sql.contains(u'+') && !sql.contains(u'/') && !sql.contains(u'%') && !sql.contains(QLatin1String("CONVERT"), Qt::CaseInsensitive))
+    if (!sql.contains(u'+') && !sql.contains(u'/') && !sql.contains(u'%') && !sql.contains(QLatin1String("CONVERT"), Qt::CaseInsensitive)
+        && !sql.contains(QLatin1String("CAST"), Qt::CaseInsensitive))
         return sql;
     return Rewriter(sql).result();
 }

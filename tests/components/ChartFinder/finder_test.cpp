@@ -1,6 +1,7 @@
 #include "components/ChartFinder/Finder.h"
 #include "platform/Error.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "start/RequestChecks.h"
 #include "support/HostileText.h"
 #include "support/TestDatabase.h"
 
@@ -193,6 +194,24 @@ TEST_F(PatientSearch, RefreshReadsTheLoadedAdmissionAgain)
     EXPECT_EQ(finder.Admission().AttendingDoctor1().CompleteName, QStringLiteral("Lacson, Teresita Ramos"));
     EXPECT_TRUE(finder.Admission().BillingDate().isNull());
     EXPECT_EQ(finder.Admission().OkeyCS(), QVariant(false));
+}
+
+// The hospital's server keeps a date written empty as 1900-01-01: the admission reads it as no date, as
+// it read the empty text, so the account stays open, the patient confined and his age untold.
+TEST_F(PatientSearch, ADateWrittenEmptyIsNone)
+{
+    exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '', BillingDate = ? WHERE IDNum = '260001'"), {QString()});
+    exec(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET BirthDate = '' WHERE HospNum = '1000001'"));
+    ASSERT_EQ(scalar(QStringLiteral("SELECT CAST(BillingDate AS TEXT) FROM PATIENT_DATA..tbPatient WHERE IDNum = '260001'")).toString(),
+              QStringLiteral("1900-01-01 00:00:00.000"));
+    ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral("260001")));
+    const Admission &a = finder.Admission();
+    EXPECT_TRUE(a.DischargeDate().isNull());
+    EXPECT_TRUE(a.BillingDate().isNull());
+    EXPECT_FALSE(accountClosed(a.BillingDate()));
+    EXPECT_FALSE(accountClosed(QDateTime(QDate(1900, 1, 1), QTime(0, 0))));
+    EXPECT_TRUE(a.Patient().BirthDate.isNull());
+    EXPECT_EQ(a.Patient().Age, QString());
 }
 
 TEST_F(PatientSearch, AConnectionWithoutThePatientTablesIsRefused)

@@ -2,6 +2,7 @@
 // search of the station's home-care-plan templates.
 #include "components/WardLogon/SignOn.h"
 #include "discharge/transfer/DischargeInstructionsMode.h"
+#include "discharge/transfer/dischargeinstructions_data.h"
 #include "discharge/transfer/frmDCRInstructionMedicationSheet.h"
 #include "discharge/transfer/frmSearchHCP.h"
 #include "hospitaldb/demo/DischargeInstructionsRows.h"
@@ -549,6 +550,32 @@ TEST_F(DischargeInstructions, TheSheetAndThePlanAreSavedForThePatientTheyWereLoa
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(Treatment, '|', PatientName) FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260002'")),
               QStringLiteral("Check the blood pressure daily|Reyes, Maria Lopez"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Treatment FROM STATION..tbNurseHomeCarePlan WHERE IDNum = '260003'")), QStringLiteral("Wound care"));
+}
+
+// A sheet's dates written empty are kept as the server keeps them (1900-01-01): the list shows no date.
+TEST_F(DischargeInstructions, TheListShowsNoDateForOneWrittenEmpty)
+{
+    db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseDischargeInstructions SET UpdatedDate = '', PreparedDate = '' WHERE IDNum = '260003'"));
+    QString saved = QStringLiteral("(not listed)");
+    showSheet([&](Form &f) {
+        controls::FlexGrid *grid = window.mshFlexDcrList;
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 1) == QStringLiteral("260003"))
+                saved = grid->TextMatrix(r, 5);
+        test::pressKey(f, QStringLiteral("mshFlexDcrList"), Qt::Key_Escape);
+    });
+    EXPECT_EQ(saved, QString());
+}
+
+// A plan's dates written empty are kept as the server keeps them (1900-01-01), and read as none.
+TEST_F(DischargeInstructions, APlansDatesWrittenEmptyAreNone)
+{
+    db.connection().execute(QStringLiteral("INSERT INTO STATION..tbNurseHomeCarePlan (IDNum, DocDate, ReceivedDate) VALUES ('260002', '', ?)"),
+                            {QString()});
+    const std::optional<HomeCarePlan> plan = storedHomeCarePlan(QStringLiteral("260002"));
+    ASSERT_TRUE(plan);
+    EXPECT_FALSE(plan->docDate.isValid());
+    EXPECT_FALSE(plan->receivedDate.isValid());
 }
 
 TEST_F(DischargeInstructions, ARefusedSignerAnsweredNoSavesNothing)

@@ -67,6 +67,28 @@ TEST(Dates, ReadInEveryFormTheyTravelIn)
     EXPECT_EQ(parseDateTimeText(QStringLiteral("12:00:00 AM"))->time(), QTime(0, 0));
     EXPECT_FALSE(parseDateTimeText(QStringLiteral("02/30/2021")));
     EXPECT_FALSE(parseDateTimeText(QStringLiteral("soon")));
+    // The server reads more forms than the program writes; the program's own reading stays its own.
+    EXPECT_FALSE(parseDateTimeText(QStringLiteral("20210309")));
+    EXPECT_EQ(readServerDateText(QStringLiteral("20210309 14:05:06")).moment, expected);
+}
+
+TEST(Dates, TheDayTheServerKeepsForAnEmptyDateIsNone)
+{
+    const struct {
+        const char *name;
+        QVariant read;
+        bool none;
+    } cases[] = {
+        {"null", QVariant(), true},
+        {"emptyText", QStringLiteral("  "), true},
+        {"theServersEmptyDate", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), true},
+        {"theServersEmptyDateAsText", QStringLiteral("1900-01-01 00:00:00.000"), true},
+        {"aTimeOfDayAlone", QDateTime(QDate(1900, 1, 1), QTime(14, 5)), false},
+        {"aDate", QDateTime(QDate(2026, 1, 9), QTime(0, 0)), false},
+        {"aDateAsText", QStringLiteral("01/09/2026"), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dateOrNull(c.read).isNull(), c.none) << c.name;
 }
 
 TEST(Format, DatesAndNumbersAsTheWindowsShowThem)

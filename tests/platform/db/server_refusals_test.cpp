@@ -4,10 +4,12 @@
 // row as it was; what it takes it converts and keeps as the server does.
 #include "platform/db/DbError.h"
 #include "platform/db/EmbeddedConnection.h"
+#include "platform/db/ServerClock.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace caretide::db {
@@ -110,9 +112,12 @@ TEST(EmbeddedRefusals, AValueOfTheWrongTypeIsRefusedAsTheServerRefusesItsConvers
                 241, "Conversion failed when converting date and/or time from character string."},
         Refusal{"dateAsTheStationsWriteIt", "UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = '260001'",
                 {QStringLiteral("01/09/2026 02:05:00 PM")}, 0},
+        // A date's form with no such day lies beyond a datetime's range.
         Refusal{"dateThatIsNone", "UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-02-30 00:00:00.000' WHERE IDNum = '260001'", {},
-                241, "Conversion failed when converting date and/or time from character string."},
-        Refusal{"dateOfAProcedure", "SELECT TODATETIME('13/45/2026')", {}, 241,
+                242, "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
+        Refusal{"dateOfAProcedure", "SELECT TODATETIME('13/45/2026')", {}, 242,
+                "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
+        Refusal{"dateOfAProcedureInWords", "SELECT TODATETIME('the 13th')", {}, 241,
                 "Conversion failed when converting date and/or time from character string."},
     });
 }
@@ -170,6 +175,23 @@ TEST(EmbeddedRefusals, AConversionTheServerCannotMakeIsRefusedWithItsNumber)
         // One "+" after the other: the texts join before the number meets them.
         Refusal{"textsJoinedThenANumber", "SELECT 'a' + 'b' + 1", {}, 245, "Conversion failed when converting the varchar value 'ab' to data type int."},
         reads("textsJoin", "SELECT 'a' + 'b'", QStringLiteral("ab")),
+        // CAST converts as CONVERT does.
+        Refusal{"castIntFromWord", "SELECT CAST('abc' AS INT)", {}, 245, "Conversion failed when converting the varchar value 'abc' to data type int."},
+        Refusal{"castIntFromDecimalText", "SELECT CAST(? AS INT)", {QStringLiteral("12.5")}, 245,
+                "Conversion failed when converting the varchar value '12.5' to data type int."},
+        reads("castIntCutsAFraction", "SELECT CAST(12.9 AS INT)", 12),
+        reads("castDecimalRoundsToItsScale", "SELECT CAST('12.345' AS DECIMAL(9,2))", 12.35),
+        reads("castDateFromDigits", "SELECT CAST('20261214' AS DATETIME)", QStringLiteral("2026-12-14 00:00:00.000")),
+        Refusal{"castDateFromWords", "SELECT CAST('soon' AS DATETIME)", {}, 241, "Conversion failed when converting date and/or time from character string."},
+        reads("castTextToItsLength", "SELECT CAST('abcdef' AS VARCHAR(3))", QStringLiteral("abc")),
+        // Whole numbers reckon within their type.
+        Refusal{"intPlusBeyondItsRange", "SELECT 2147483647 + 1", {}, 8115, Overflow},
+        Refusal{"intTimesBeyondItsRange", "SELECT 2 * 2147483647", {}, 8115, Overflow},
+        Refusal{"intMinusBeyondItsRange", "SELECT -2147483647 - 2", {}, 8115, Overflow},
+        Refusal{"intColumnTimesBeyondItsRange", "SELECT Beds * 1000000000 FROM BUILD_FILE..tbCoRoom WHERE RoomID = '201'", {}, 8115, Overflow},
+        reads("intAtItsRangeByArithmetic", "SELECT 2147483646 + 1", 2147483647),
+        reads("intArithmeticInItsOrder", "SELECT 2 + 3 * 4 - 10 / 4", 12),
+        reads("numericLiteralIsNoInt", "SELECT 2147483648 + 1", qlonglong(2147483649)),
         // Division.
         Refusal{"divideByZero", "SELECT 10 / 0", {}, 8134, DivideByZero},
         Refusal{"remainderByZero", "SELECT 10 % 0", {}, 8134, DivideByZero},
@@ -231,6 +253,132 @@ TEST(EmbeddedRefusals, ATextComparedWithANumberOrDateColumnIsConvertedToItsType)
         }
     }
     EXPECT_THROW(count("TransDate = 'soon'"), DbError);
+    // A date the statement makes in a text's form compares as that date, not as a number or a text.
+    EXPECT_EQ(count("TransDate >= CONVERT(VARCHAR(8), ?, 112)", {QStringLiteral("2026-01-09 23:00")}), 1);
+    EXPECT_EQ(count("TransDate >= CONVERT(VARCHAR(8), ?, 112)", {QStringLiteral("2026-01-10")}), 0);
+    {
+        const ServerClock::FixedScope clock(QDateTime(QDate(2026, 1, 9), QTime(12, 0)));
+        const Recordset today = cn.execute(QStringLiteral(
+            "SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE AdmDate >= CONVERT(VARCHAR(8), GETDATE(), 112) ORDER BY IDNum"));
+        EXPECT_EQ(today.recordCount(), 2); // 260004 of 8:30 this morning, 260005B of tomorrow
+        EXPECT_EQ(today.at(0, 0).toString(), QStringLiteral("260004"));
+    }
+    // An empty text is the type's zero, where it is stored and where it is compared.
+    cn.execute(QStringLiteral("UPDATE INVENTORY..tbInvStockCard SET Billed = '' WHERE ItemID = 'X1'"));
+    EXPECT_EQ(count("Billed = 0"), 1);
+    EXPECT_EQ(count("Billed = ''"), 1);
+}
+
+// Where a value is written: a room's int and money columns, a request's int, money, float and datetime ones.
+struct Place {
+    const char *table;
+    const char *key;
+    const char *required; // the other columns an insert must give, and their values
+    const char *requiredValues;
+};
+const Place Room{"BUILD_FILE..tbCoRoom", "RoomID", "StationID", "'MED2'"};
+const Place Request{"STATION..tbNurseCommunicationFile", "RequestNum", "IDNum, RevenueID, ItemID", "'260001', 'LB', 'X1'"};
+
+// How a value reaches its column: bound to an UPDATE or written in it, bound to an INSERT's VALUES or its
+// SELECT.
+enum class Road { Parameter, Literal, Insert, InsertSelect };
+
+QString literalOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return u'\'' + value.toString().replace(u'\'', QLatin1String("''")) + u'\'';
+    return value.toString();
+}
+
+TEST(EmbeddedRefusals, AValueIsStoredAsTheServerStoresItByEveryRoad)
+{
+    const struct Case {
+        const char *name;
+        const Place &place;
+        const char *column;
+        QVariant written;
+        const char *stored; // as the file keeps it, read as a text; nullptr when the server refuses it
+        long refusal = 0;
+    } cases[] = {
+        {"intFromAFractionsText", Room, "Beds", QStringLiteral("12.5"), nullptr, 245},
+        {"intFromAnExponentsText", Room, "Beds", QStringLiteral("1e2"), nullptr, 245},
+        {"intFromEmptyText", Room, "Beds", QStringLiteral(""), "0"},
+        {"intFromBlanks", Request, "AMPickUp", QStringLiteral("  "), "0"},
+        {"intFromDigits", Room, "Beds", QStringLiteral(" 12 "), "12"},
+        {"intFromAFraction", Room, "Beds", 12.9, "12"},
+        {"intBeyondItsRange", Room, "Beds", QStringLiteral("2147483648"), nullptr, 248},
+        {"moneyFromEmptyText", Room, "RoomRate", QStringLiteral(""), "0"},
+        {"moneyFromText", Request, "Amount", QStringLiteral("1,500.50"), "1500.5"},
+        {"floatFromEmptyText", Request, "Quantity", QStringLiteral(""), "0.0"},
+        {"dateFromEmptyText", Request, "RequestDate", QStringLiteral(""), "1900-01-01 00:00:00.000"},
+        {"dateAsYearMonthDay", Request, "RequestDate", QStringLiteral("20261214"), "2026-12-14 00:00:00.000"},
+        {"dateAsTheServerWritesIt", Request, "RequestDate", QStringLiteral("Dec  1 2026 10:00AM"), "2026-12-01 10:00:00.000"},
+        {"dateAsMonthDayYear", Request, "RequestDate", QStringLiteral("12/14/2026 02:05:00 PM"), "2026-12-14 14:05:00.000"},
+        {"dateWithATwoDigitYear", Request, "RequestDate", QStringLiteral("12/14/26"), "2026-12-14 00:00:00.000"},
+        {"dateWithItsMonthsName", Request, "RequestDate", QStringLiteral("December 14, 2026"), "2026-12-14 00:00:00.000"},
+        {"dateDayFirst", Request, "RequestDate", QStringLiteral("14 Dec 2026"), "2026-12-14 00:00:00.000"},
+        {"dateWithMilliseconds", Request, "RequestDate", QStringLiteral("2026-12-14 10:05:00.123"), "2026-12-14 10:05:00.123"},
+        {"dateFromWords", Request, "RequestDate", QStringLiteral("soon"), nullptr, 241},
+        {"dateThatIsNone", Request, "RequestDate", QStringLiteral("02/30/2026"), nullptr, 242},
+    };
+    test::TestDatabase db;
+    Connection &cn = db.connection();
+    for (const Case &c : cases) {
+        for (const Road road : {Road::Parameter, Road::Literal, Road::Insert, Road::InsertSelect}) {
+            SCOPED_TRACE(QStringLiteral("%1 by road %2").arg(QLatin1String(c.name)).arg(int(road)).toStdString());
+            Transaction scratch(cn);
+            const QString table = QLatin1String(c.place.table);
+            const QString column = QLatin1String(c.column);
+            const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, %4) ").arg(table, QLatin1String(c.place.key), QLatin1String(c.place.required), column);
+            const QString keyed = QStringLiteral("%1, %2").arg(QStringLiteral("'ZZ1'"), QLatin1String(c.place.requiredValues));
+            if (road == Road::Parameter || road == Road::Literal)
+                cn.execute(insert + QStringLiteral("VALUES (%1, NULL)").arg(keyed));
+            const QString value = road == Road::Literal ? literalOf(c.written) : QStringLiteral("?");
+            const QVariantList values = road == Road::Literal ? QVariantList{} : QVariantList{c.written};
+            try {
+                switch (road) {
+                case Road::Parameter:
+                case Road::Literal:
+                    cn.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = 'ZZ1'").arg(table, column, value, QLatin1String(c.place.key)), values);
+                    break;
+                case Road::Insert: cn.execute(insert + QStringLiteral("VALUES (%1, %2)").arg(keyed, value), values); break;
+                case Road::InsertSelect: cn.execute(insert + QStringLiteral("SELECT %1, %2").arg(keyed, value), values); break;
+                }
+                if (!c.stored) {
+                    ADD_FAILURE() << "accepted";
+                    continue;
+                }
+                EXPECT_EQ(cn.execute(QStringLiteral("SELECT CAST(%1 AS TEXT) FROM %2 WHERE %3 = 'ZZ1'").arg(column, table, QLatin1String(c.place.key)))
+                              .value(0)
+                              .toString()
+                              .toStdString(),
+                          c.stored);
+            } catch (const DbError &e) {
+                EXPECT_EQ(e.number(), c.refusal) << e.description().toStdString();
+            }
+        }
+    }
+    // A procedure's write: a date it takes as text, and a decimal, which takes no empty text.
+    const auto medicineLine = [&](const QVariant &quantity, const QVariant &ordered) {
+        Transaction scratch(cn);
+        cn.execute(QStringLiteral("INSERT INTO STATION..tbNursePatientMedicines (RequestNum, IDNum, ItemID) VALUES (991, '260001', 'X1')"));
+        cn.call(QStringLiteral("STATION..sp_Nurse_Update_PatientMedicines"), {991, quantity, ordered, QStringLiteral("1001")});
+        return cn.execute(QStringLiteral("SELECT CAST(OrderedDate AS TEXT) FROM STATION..tbNursePatientMedicines WHERE RequestNum = 991"))
+            .value(0)
+            .toString();
+    };
+    EXPECT_EQ(medicineLine(2, QStringLiteral("")), QStringLiteral("1900-01-01 00:00:00.000"));
+    EXPECT_EQ(medicineLine(2, QStringLiteral("20261214")), QStringLiteral("2026-12-14 00:00:00.000"));
+    EXPECT_EQ(medicineLine(2, QStringLiteral("Dec  1 2026")), QStringLiteral("2026-12-01 00:00:00.000"));
+    for (const auto &[quantity, ordered, refusal] : {std::tuple{QVariant(2), QVariant(QStringLiteral("soon")), 241L},
+                                                     std::tuple{QVariant(QStringLiteral("")), QVariant(), 8114L}}) {
+        try {
+            medicineLine(quantity, ordered);
+            ADD_FAILURE() << "accepted";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), refusal) << e.description().toStdString();
+        }
+    }
 }
 
 TEST(EmbeddedRefusals, AValueIsKeptAsTheServerKeepsItWhateverFormItCameIn)
