@@ -316,7 +316,7 @@ TEST_F(SendOrders, KeysLeaveTheLaboratoryFormAndTheSendGoesOn)
         });
         EXPECT_TRUE(left) << messages.prompts().join(u'|').toStdString();
         if (road.tabToClose) {
-            EXPECT_EQ(stops.join(u'|'), QStringLiteral("Print Report|First Page|Previous Page|Next Page|Last Page|Zoom|Close"));
+            EXPECT_EQ(stops.join(u'|'), QStringLiteral("Print Report|First Page|Previous Page|Next Page|Last Page|Zoom level|Close"));
         }
         EXPECT_FALSE(objReport);
         EXPECT_TRUE(isOrdersGridEmpty(*main.mshflexOrders));
