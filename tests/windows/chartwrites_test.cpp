@@ -2,6 +2,7 @@
 // chosen failed to load) nothing reaches any table, whatever road reaches the write, and the nurse is
 // told before any gate, number or statement; a window opened for a patient writes nothing once the main
 // window's chart has changed under it.
+#include "assessments/AssessmentSave.h"
 #include "chart/ChartTabFixture.h"
 #include "chart/frmHtWt.h"
 #include "discharge/transfer/frmDischargeMenu.h"
@@ -9,6 +10,7 @@
 #include "components/AssayScope/AssayWindow.h"
 #include "charges/frmCharge.h"
 #include "mainwindow/frmPostDiet.h"
+#include "medication/frmPHEntry.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/ModalSeam.h"
@@ -424,6 +426,27 @@ void signs(AdmissionChangedElsewhere &t)
                    [&t](Form &f) { t.signInAs(f, QStringLiteral("1001")); });
 }
 
+// An assessment of one laboratory line saved for the open chart, as either assessment window's Save
+// button saves it; another station acts once the nurse has signed, before the write.
+void assesses(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere, AssessmentForm form)
+{
+    t.db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseChargeSlip"));
+    t.db.connection().execute(QStringLiteral("INSERT INTO STATION..tbNurseChargeSlip (AssessNum) VALUES (1001)"));
+    AssessmentRow line;
+    const QStringList cells = QStringLiteral("LB|L001|CBC|1|450|450|||||||||BLD|FASTING").split(u'|');
+    for (int c = 0; c < cells.size(); ++c)
+        line.cells[static_cast<size_t>(c + 1)] = cells[c];
+    if (form == AssessmentForm::Cash)
+        t.messages.answer(vbYes); // the items are true and correct
+    t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
+        elsewhere();
+        t.signInAs(v, QStringLiteral("1001"));
+    });
+    const AssessmentPatient patient{loadedChart().patient, loadedChart().hospNum, loadedChart().idNum, {}, {}, QStringLiteral("201"), {}};
+    if (const auto chart = chartToWrite(t.main))
+        Save_Assessment(*chart, patient, {line}, form);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Writers, AdmissionChangedElsewhere,
     ::testing::Values(
@@ -543,7 +566,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 test::click(f, QStringLiteral("cmdOptions(0)"));
                             }, [] { frmDischargeMenu::instance().ShowModal(); });
                         },
-                        true}),
+                        true},
+        // Priced by the room's class, as a charge is.
+        AdmissionWriter{"clinicalAssessment", true,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            assesses(t, elsewhere, AssessmentForm::Clinical);
+                        }},
+        AdmissionWriter{"cashAssessment", true,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            assesses(t, elsewhere, AssessmentForm::Cash);
+                        }},
+        // A medicine asked of the pharmacy; the other station acts while the doctor is confirmed.
+        AdmissionWriter{"pharmacyRequest", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            // The one sent while the patient lay in another room is worked already.
+                            t.db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' "
+                                                                     "WHERE IDNum = '260002'"));
+                            t.inWindow(QStringLiteral("frmPHEntry"), [&](Form &f) {
+                                controls::FlexGrid &grid = *static_cast<frmPHEntry &>(f).mshflexEntry;
+                                grid.setRows(2);
+                                const QStringList cells = QStringLiteral("100001|FEBRINIL|TID|3|16.5||0|5.5|N").split(u'|');
+                                for (int c = 0; c < cells.size(); ++c)
+                                    grid.setTextMatrix(1, c + 1, cells[c]);
+                                signs(t);
+                                t.drivers.once(QStringLiteral("frmRequestingDoctor"), [elsewhere](Form &d) {
+                                    elsewhere();
+                                    test::click(d, QStringLiteral("cmdOption"));
+                                });
+                                test::click(f, QStringLiteral("cmdMedOption(0)"));
+                            }, [] { frmPHEntry::instance().ShowModal(); });
+                        }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
