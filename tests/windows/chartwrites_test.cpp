@@ -15,6 +15,7 @@
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/ModalSeam.h"
 #include "requests/entry/OrderRow.h"
+#include "requests/flow/frmEyeCare.h"
 #include "start/SharedLookups.h"
 #include "start/frmDoctors.h"
 #include "start/frmRequestingDoctor.h"
@@ -426,6 +427,24 @@ void signs(AdmissionChangedElsewhere &t)
                    [&t](Form &f) { t.signInAs(f, QStringLiteral("1001")); });
 }
 
+// The requesting doctor confirmed, while another station acts.
+void doctorConfirmed(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere)
+{
+    t.drivers.once(QStringLiteral("frmRequestingDoctor"), [elsewhere](Form &d) {
+        elsewhere();
+        test::click(d, QStringLiteral("cmdOption"));
+    });
+}
+
+// An entry grid of one row, its cells from column 1 on, "|" between them.
+void oneRow(controls::FlexGrid &grid, const QString &cells)
+{
+    grid.setRows(2);
+    const QStringList texts = cells.split(u'|');
+    for (int c = 0; c < texts.size(); ++c)
+        grid.setTextMatrix(1, c + 1, texts[c]);
+}
+
 // An assessment of one laboratory line saved for the open chart, as either assessment window's Save
 // button saves it; another station acts once the nurse has signed, before the write.
 void assesses(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere, AssessmentForm form)
@@ -583,18 +602,20 @@ INSTANTIATE_TEST_SUITE_P(
                             t.db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' "
                                                                      "WHERE IDNum = '260002'"));
                             t.inWindow(QStringLiteral("frmPHEntry"), [&](Form &f) {
-                                controls::FlexGrid &grid = *static_cast<frmPHEntry &>(f).mshflexEntry;
-                                grid.setRows(2);
-                                const QStringList cells = QStringLiteral("100001|FEBRINIL|TID|3|16.5||0|5.5|N").split(u'|');
-                                for (int c = 0; c < cells.size(); ++c)
-                                    grid.setTextMatrix(1, c + 1, cells[c]);
+                                oneRow(*static_cast<frmPHEntry &>(f).mshflexEntry, QStringLiteral("100001|FEBRINIL|TID|3|16.5||0|5.5|N"));
                                 signs(t);
-                                t.drivers.once(QStringLiteral("frmRequestingDoctor"), [elsewhere](Form &d) {
-                                    elsewhere();
-                                    test::click(d, QStringLiteral("cmdOption"));
-                                });
+                                doctorConfirmed(t, elsewhere);
                                 test::click(f, QStringLiteral("cmdMedOption(0)"));
                             }, [] { frmPHEntry::instance().ShowModal(); });
+                        }},
+        // Priced by the room's class.
+        AdmissionWriter{"eyeCareRequest", true,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            t.inWindow(QStringLiteral("frmEyeCare"), [&](Form &f) {
+                                oneRow(*static_cast<frmEyeCare &>(f).mshflexEntry, QStringLiteral("EC|EC001|EYE EXAM||1|300|OD|300"));
+                                doctorConfirmed(t, elsewhere);
+                                test::click(f, QStringLiteral("cmdMedOption(0)"));
+                            }, [] { frmEyeCare::instance().ShowModal(); });
                         }}),
     [](const auto &info) { return std::string(info.param.name); });
 
