@@ -5,6 +5,7 @@
 #include "assessments/AssessmentSave.h"
 #include "chart/ChartTabFixture.h"
 #include "chart/frmHtWt.h"
+#include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDischargeMenu.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "components/AssayScope/AssayWindow.h"
@@ -616,6 +617,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 doctorConfirmed(t, elsewhere);
                                 test::click(f, QStringLiteral("cmdMedOption(0)"));
                             }, [] { frmEyeCare::instance().ShowModal(); });
+                        }},
+        AdmissionWriter{"dischargeOrder", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            t.inWindow(QStringLiteral("frmHBPS"), [&](Form &f) {
+                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
+                                    elsewhere();
+                                    t.signInAs(v, QStringLiteral("1001"));
+                                });
+                                test::click(f, QStringLiteral("Command1(0)"));
+                            }, [] { frmHBPS::instance().ShowModal(); });
                         }}),
     [](const auto &info) { return std::string(info.param.name); });
 
