@@ -627,6 +627,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 });
                                 test::click(f, QStringLiteral("Command1(0)"));
                             }, [] { frmHBPS::instance().ShowModal(); });
+                        }},
+        AdmissionWriter{"orScheduleRequest", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            elsewhere();
+                            t.main.tabSSTab1->setTab(7);
+                            t.main.txtOperation[0]->setText(QStringLiteral("OR002"));
+                            t.main.txtSurgeon[0]->setText(QStringLiteral("D0003"));
+                            t.main.dtpSchedule[0]->setValue(QDateTime(QDate(2026, 1, 20), QTime(0, 0)));
+                            t.main.cboStartTime->setText(QStringLiteral("9:00:00 AM"));
+                            test::click(t.main, QStringLiteral("cmdSaveSchedule(0)"));
                         }}),
     [](const auto &info) { return std::string(info.param.name); });
 
