@@ -17,6 +17,7 @@
 #include "platform/forms/ModalSeam.h"
 #include "requests/entry/OrderRow.h"
 #include "requests/flow/frmEyeCare.h"
+#include "requests/flow/frmNotificationforHemodialysis.h"
 #include "start/SharedLookups.h"
 #include "start/frmDoctors.h"
 #include "start/frmRequestingDoctor.h"
@@ -637,6 +638,19 @@ INSTANTIATE_TEST_SUITE_P(
                             t.main.dtpSchedule[0]->setValue(QDateTime(QDate(2026, 1, 20), QTime(0, 0)));
                             t.main.cboStartTime->setText(QStringLiteral("9:00:00 AM"));
                             test::click(t.main, QStringLiteral("cmdSaveSchedule(0)"));
+                        }},
+        AdmissionWriter{"hemodialysisRequest", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            // The one sent while the patient lay in another room is worked already.
+                            t.db.connection().execute(QStringLiteral("DELETE FROM HEMODIALYSIS..tbHemo_Communication"));
+                            t.inWindow(QStringLiteral("frmNotificationforHemodialysis"), [&](Form &f) {
+                                elsewhere();
+                                auto &w = static_cast<frmNotificationforHemodialysis &>(f);
+                                w.txtDuration->setText(QStringLiteral("4 HRS"));
+                                w.txtConsultant[0]->setText(QStringLiteral("D0002"));
+                                w.txtDiagnosis->setText(QStringLiteral("RENAL FAILURE"));
+                                test::click(f, QStringLiteral("cmdOption(0)"));
+                            }, [&] { t.main.ctrMenu1->cmdMenu_Click(14); });
                         }}),
     [](const auto &info) { return std::string(info.param.name); });
 
