@@ -8,6 +8,7 @@
 #include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDischargeMenu.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
+#include "hospitaldb/demo/PostedChargesRows.h"
 #include "components/AssayScope/AssayWindow.h"
 #include "charges/frmCharge.h"
 #include "mainwindow/frmPostDiet.h"
@@ -651,6 +652,30 @@ INSTANTIATE_TEST_SUITE_P(
                                 w.txtDiagnosis->setText(QStringLiteral("RENAL FAILURE"));
                                 test::click(f, QStringLiteral("cmdOption(0)"));
                             }, [&] { t.main.ctrMenu1->cmdMenu_Click(14); });
+                        }},
+        // A wound dressing posted this morning, cancelled from the charge window's list.
+        AdmissionWriter{"chargeCancel", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            db::Connection &cn = t.db.connection();
+                            cn.execute(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|2|3|4|5|6|10|11|12|16|17|19|22' WHERE EmployeeID = '1001'"));
+                            cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowSupervisorCodeForCancellationOfCharges = 0, "
+                                                      "IsAllowEntryOfReasonForCancellation = 0"));
+                            cn.execute(QStringLiteral("DELETE FROM BUILD_FILE..tbCoARCode WHERE RevenueID = 'MED2'"));
+                            cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, ItemID, Kind, ARCode) VALUES ('MED2', NULL, '2', '4130-MED2')"));
+                            cn.execute(QStringLiteral("DELETE FROM BILLING..tbBillDailyBill WHERE IDNum = '260002'"));
+                            hospitaldb::PostedChargesBuilder(cn).charge({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("MED2"),
+                                                                         QStringLiteral("201"), QStringLiteral("NS"), QStringLiteral("NS004"),
+                                                                         QStringLiteral("WOUND DRESSING"), 1, 300, QDateTime(QDate(2026, 1, 10), QTime(8, 0)),
+                                                                         QStringLiteral("C101N"), QStringLiteral("1001"), QString(), QString()});
+                            t.inWindow(QStringLiteral("frmCharge"), [&](Form &f) {
+                                t.messages.answer(vbYes); // cancel this charge
+                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
+                                    elsewhere();
+                                    test::typeInto(v, QStringLiteral("txtRemarks"), QStringLiteral("Wrong entry"));
+                                    t.signInAs(v, QStringLiteral("1001"));
+                                });
+                                test::doubleClickCell(*static_cast<frmCharge &>(f).mshflexList, 1, 3);
+                            }, [&] { t.main.ctrMenu1->cmdMenu_Click(0); });
                         }}),
     [](const auto &info) { return std::string(info.param.name); });
 
