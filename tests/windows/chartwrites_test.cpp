@@ -12,6 +12,7 @@
 #include "components/AssayScope/AssayWindow.h"
 #include "charges/frmCharge.h"
 #include "mainwindow/frmPostDiet.h"
+#include "medication/frmHomeMeds.h"
 #include "medication/frmPHEntry.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/forms/EventGuard.h"
@@ -448,6 +449,20 @@ void oneRow(controls::FlexGrid &grid, const QString &cells)
         grid.setTextMatrix(1, c + 1, texts[c]);
 }
 
+// A medicine asked of the pharmacy in one of its entry windows; the other station acts while the
+// doctor is confirmed.
+void requestsMedicine(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere, frmPHEntry &window, const char *requests)
+{
+    // The one sent while the patient lay in another room is worked already.
+    t.db.connection().execute(QStringLiteral("UPDATE STATION..%1 SET RecordStatus = 'X' WHERE IDNum = '260002'").arg(QLatin1String(requests)));
+    t.inWindow(window.name(), [&](Form &f) {
+        oneRow(*window.mshflexEntry, QStringLiteral("100001|FEBRINIL|TID|3|16.5||0|5.5|N"));
+        signs(t);
+        doctorConfirmed(t, elsewhere);
+        test::click(f, QStringLiteral("cmdMedOption(0)"));
+    }, [&] { window.ShowModal(); });
+}
+
 // An assessment of one laboratory line saved for the open chart, as either assessment window's Save
 // button saves it; another station acts once the nurse has signed, before the write.
 void assesses(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere, AssessmentForm form)
@@ -601,15 +616,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A medicine asked of the pharmacy; the other station acts while the doctor is confirmed.
         AdmissionWriter{"pharmacyRequest", false,
                         [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
-                            // The one sent while the patient lay in another room is worked already.
-                            t.db.connection().execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' "
-                                                                     "WHERE IDNum = '260002'"));
-                            t.inWindow(QStringLiteral("frmPHEntry"), [&](Form &f) {
-                                oneRow(*static_cast<frmPHEntry &>(f).mshflexEntry, QStringLiteral("100001|FEBRINIL|TID|3|16.5||0|5.5|N"));
-                                signs(t);
-                                doctorConfirmed(t, elsewhere);
-                                test::click(f, QStringLiteral("cmdMedOption(0)"));
-                            }, [] { frmPHEntry::instance().ShowModal(); });
+                            requestsMedicine(t, elsewhere, frmPHEntry::instance(), "tbNurseCommunicationFile");
+                        }},
+        AdmissionWriter{"takeHomeRequest", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            requestsMedicine(t, elsewhere, frmHomeMeds::instance(), "TBNURSEHOMEMEDS");
                         }},
         // Priced by the room's class.
         AdmissionWriter{"eyeCareRequest", true,
