@@ -4,9 +4,12 @@
 // window's chart has changed under it.
 #include "assessments/AssessmentSave.h"
 #include "chart/ChartTabFixture.h"
+#include "chart/frmAdministeredMeds.h"
 #include "chart/frmHtWt.h"
 #include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDischargeMenu.h"
+#include "hospitaldb/demo/AdministeredMedsRows.h"
+#include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
 #include "hospitaldb/demo/PostedChargesRows.h"
 #include "components/AssayScope/AssayWindow.h"
@@ -687,6 +690,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 });
                                 test::doubleClickCell(*static_cast<frmCharge &>(f).mshflexList, 1, 3);
                             }, [&] { t.main.ctrMenu1->cmdMenu_Click(0); });
+                        }},
+        // A dose of the four AMOXIRAM the pharmacy issued.
+        AdmissionWriter{"administeredDose", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            db::Connection &cn = t.db.connection();
+                            if (hospitaldb::AdministeredMedsBuilder(cn).lineOf(QStringLiteral("260002"), QStringLiteral("100003")) == 0) {
+                                hospitaldb::InventoryBuilder(cn).stockCardLine(
+                                    {QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("100003"), QDateTime(QDate(2026, 1, 8), QTime(10, 0)),
+                                     QStringLiteral("P900"), 4, 22, QStringLiteral("PH101"), QStringLiteral("20"), QStringLiteral("201"), QStringLiteral("PH")});
+                                hospitaldb::AdministeredMedsBuilder(cn).makeLines(QStringLiteral("260002"));
+                            }
+                            t.inWindow(QStringLiteral("frmAdministeredMeds"), [&](Form &f) {
+                                auto &w = static_cast<frmAdministeredMeds &>(f);
+                                test::clickCell(*w.mshFlexList, 1, 2);
+                                test::clickCell(*w.mshflexMeds, 1, 2);
+                                w.dtpADM->setValue(QDateTime(QDate(2026, 1, 10), QTime(9, 15, 30)));
+                                test::typeInto(f, QStringLiteral("txtQuantity"), QStringLiteral("1"));
+                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
+                                    elsewhere();
+                                    t.signInAs(v, QStringLiteral("1001"));
+                                });
+                                test::click(f, QStringLiteral("cmdOption(0)"));
+                            }, [] { frmAdministeredMeds::instance().ShowModal(); });
                         }}),
     [](const auto &info) { return std::string(info.param.name); });
 
