@@ -713,6 +713,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 });
                                 test::click(f, QStringLiteral("cmdOption(0)"));
                             }, [] { frmAdministeredMeds::instance().ShowModal(); });
+                        }},
+        AdmissionWriter{"patientProfile", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            elsewhere();
+                            t.main.tabSSTab1->setTab(5);
+                            test::click(t.main, QStringLiteral("cmdUpdate"));
+                            // Each save differs from the stored one: the demo's clock stands still, and a row written
+                            // over with the same values leaves its file as it was.
+                            t.main.txtSkin->setText(t.main.txtSkin->Text() + u'.');
+                            signs(t);
+                            test::click(t.main, QStringLiteral("cmdSaveprofile"));
                         }}),
     [](const auto &info) { return std::string(info.param.name); });
 
