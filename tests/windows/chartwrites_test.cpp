@@ -434,6 +434,15 @@ void signs(AdmissionChangedElsewhere &t)
                    [&t](Form &f) { t.signInAs(f, QStringLiteral("1001")); });
 }
 
+// The nurse's signature, the other station acting while the dialog is open.
+void signsWhile(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere)
+{
+    t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
+        elsewhere();
+        t.signInAs(v, QStringLiteral("1001"));
+    });
+}
+
 // The requesting doctor confirmed, while another station acts.
 void doctorConfirmed(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere)
 {
@@ -478,10 +487,7 @@ void assesses(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhe
         line.cells[static_cast<size_t>(c + 1)] = cells[c];
     if (form == AssessmentForm::Cash)
         t.messages.answer(vbYes); // the items are true and correct
-    t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
-        elsewhere();
-        t.signInAs(v, QStringLiteral("1001"));
-    });
+    signsWhile(t, elsewhere);
     const AssessmentPatient patient{loadedChart().patient, loadedChart().hospNum, loadedChart().idNum, {}, {}, QStringLiteral("201"), {}};
     if (const auto chart = chartToWrite(t.main))
         Save_Assessment(*chart, patient, {line}, form);
@@ -576,10 +582,7 @@ INSTANTIATE_TEST_SUITE_P(
                             t.inWindow(QStringLiteral("frmDischargeMenu"), [&](Form &f) {
                                 test::typeInto(f, QStringLiteral("txtNewRoom"), QStringLiteral("PED-01"));
                                 t.messages.answer(vbYes);
-                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
-                                    elsewhere();
-                                    t.signInAs(v, QStringLiteral("1001"));
-                                });
+                                signsWhile(t, elsewhere);
                                 test::click(f, QStringLiteral("cmdTransfer(0)"));
                             }, [] { frmDischargeMenu::instance().ShowModal(); });
                         }},
@@ -598,10 +601,7 @@ INSTANTIATE_TEST_SUITE_P(
                             t.inWindow(QStringLiteral("frmDischargeMenu"), [&](Form &f) {
                                 test::click(f, QStringLiteral("optResults(0)"));
                                 test::click(f, QStringLiteral("optDisposition(0)"));
-                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
-                                    elsewhere();
-                                    t.signInAs(v, QStringLiteral("1001"));
-                                });
+                                signsWhile(t, elsewhere);
                                 t.messages.answer(vbYes); // the WARNING
                                 test::click(f, QStringLiteral("cmdOptions(0)"));
                             }, [] { frmDischargeMenu::instance().ShowModal(); });
@@ -637,10 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdmissionWriter{"dischargeOrder", false,
                         [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
                             t.inWindow(QStringLiteral("frmHBPS"), [&](Form &f) {
-                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
-                                    elsewhere();
-                                    t.signInAs(v, QStringLiteral("1001"));
-                                });
+                                signsWhile(t, elsewhere);
                                 test::click(f, QStringLiteral("Command1(0)"));
                             }, [] { frmHBPS::instance().ShowModal(); });
                         }},
@@ -707,10 +704,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 test::clickCell(*w.mshflexMeds, 1, 2);
                                 w.dtpADM->setValue(QDateTime(QDate(2026, 1, 10), QTime(9, 15, 30)));
                                 test::typeInto(f, QStringLiteral("txtQuantity"), QStringLiteral("1"));
-                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
-                                    elsewhere();
-                                    t.signInAs(v, QStringLiteral("1001"));
-                                });
+                                signsWhile(t, elsewhere);
                                 test::click(f, QStringLiteral("cmdOption(0)"));
                             }, [] { frmAdministeredMeds::instance().ShowModal(); });
                         }},
