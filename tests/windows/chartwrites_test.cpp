@@ -2,17 +2,27 @@
 // chosen failed to load) nothing reaches any table, whatever road reaches the write, and the nurse is
 // told before any gate, number or statement; a window opened for a patient writes nothing once the main
 // window's chart has changed under it.
+#include "assessments/AssessmentSave.h"
 #include "chart/ChartTabFixture.h"
+#include "chart/frmAdministeredMeds.h"
 #include "chart/frmHtWt.h"
+#include "discharge/order/frmHBPS.h"
 #include "discharge/transfer/frmDischargeMenu.h"
+#include "hospitaldb/demo/AdministeredMedsRows.h"
+#include "hospitaldb/demo/DemoInventory.h"
 #include "hospitaldb/demo/DischargeOrderRows.h"
+#include "hospitaldb/demo/PostedChargesRows.h"
 #include "components/AssayScope/AssayWindow.h"
 #include "charges/frmCharge.h"
 #include "mainwindow/frmPostDiet.h"
+#include "medication/frmHomeMeds.h"
+#include "medication/frmPHEntry.h"
 #include "platform/db/EmbeddedConnection.h"
 #include "platform/forms/EventGuard.h"
 #include "platform/forms/ModalSeam.h"
 #include "requests/entry/OrderRow.h"
+#include "requests/flow/frmEyeCare.h"
+#include "requests/flow/frmNotificationforHemodialysis.h"
 #include "start/SharedLookups.h"
 #include "start/frmDoctors.h"
 #include "start/frmRequestingDoctor.h"
@@ -424,6 +434,65 @@ void signs(AdmissionChangedElsewhere &t)
                    [&t](Form &f) { t.signInAs(f, QStringLiteral("1001")); });
 }
 
+// The nurse's signature, the other station acting while the dialog is open.
+void signsWhile(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere)
+{
+    t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
+        elsewhere();
+        t.signInAs(v, QStringLiteral("1001"));
+    });
+}
+
+// The requesting doctor confirmed, while another station acts.
+void doctorConfirmed(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere)
+{
+    t.drivers.once(QStringLiteral("frmRequestingDoctor"), [elsewhere](Form &d) {
+        elsewhere();
+        test::click(d, QStringLiteral("cmdOption"));
+    });
+}
+
+// An entry grid of one row, its cells from column 1 on, "|" between them.
+void oneRow(controls::FlexGrid &grid, const QString &cells)
+{
+    grid.setRows(2);
+    const QStringList texts = cells.split(u'|');
+    for (int c = 0; c < texts.size(); ++c)
+        grid.setTextMatrix(1, c + 1, texts[c]);
+}
+
+// A medicine asked of the pharmacy in one of its entry windows; the other station acts while the
+// doctor is confirmed.
+void requestsMedicine(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere, frmPHEntry &window, const char *requests)
+{
+    // The one sent while the patient lay in another room is worked already.
+    t.db.connection().execute(QStringLiteral("UPDATE STATION..%1 SET RecordStatus = 'X' WHERE IDNum = '260002'").arg(QLatin1String(requests)));
+    t.inWindow(window.name(), [&](Form &f) {
+        oneRow(*window.mshflexEntry, QStringLiteral("100001|FEBRINIL|TID|3|16.5||0|5.5|N"));
+        signs(t);
+        doctorConfirmed(t, elsewhere);
+        test::click(f, QStringLiteral("cmdMedOption(0)"));
+    }, [&] { window.ShowModal(); });
+}
+
+// An assessment of one laboratory line saved for the open chart, as either assessment window's Save
+// button saves it; another station acts once the nurse has signed, before the write.
+void assesses(AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere, AssessmentForm form)
+{
+    t.db.connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseChargeSlip"));
+    t.db.connection().execute(QStringLiteral("INSERT INTO STATION..tbNurseChargeSlip (AssessNum) VALUES (1001)"));
+    AssessmentRow line;
+    const QStringList cells = QStringLiteral("LB|L001|CBC|1|450|450|||||||||BLD|FASTING").split(u'|');
+    for (int c = 0; c < cells.size(); ++c)
+        line.cells[static_cast<size_t>(c + 1)] = cells[c];
+    if (form == AssessmentForm::Cash)
+        t.messages.answer(vbYes); // the items are true and correct
+    signsWhile(t, elsewhere);
+    const AssessmentPatient patient{loadedChart().patient, loadedChart().hospNum, loadedChart().idNum, {}, {}, QStringLiteral("201"), {}};
+    if (const auto chart = chartToWrite(t.main))
+        Save_Assessment(*chart, patient, {line}, form);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Writers, AdmissionChangedElsewhere,
     ::testing::Values(
@@ -513,10 +582,7 @@ INSTANTIATE_TEST_SUITE_P(
                             t.inWindow(QStringLiteral("frmDischargeMenu"), [&](Form &f) {
                                 test::typeInto(f, QStringLiteral("txtNewRoom"), QStringLiteral("PED-01"));
                                 t.messages.answer(vbYes);
-                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
-                                    elsewhere();
-                                    t.signInAs(v, QStringLiteral("1001"));
-                                });
+                                signsWhile(t, elsewhere);
                                 test::click(f, QStringLiteral("cmdTransfer(0)"));
                             }, [] { frmDischargeMenu::instance().ShowModal(); });
                         }},
@@ -535,15 +601,124 @@ INSTANTIATE_TEST_SUITE_P(
                             t.inWindow(QStringLiteral("frmDischargeMenu"), [&](Form &f) {
                                 test::click(f, QStringLiteral("optResults(0)"));
                                 test::click(f, QStringLiteral("optDisposition(0)"));
-                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
-                                    elsewhere();
-                                    t.signInAs(v, QStringLiteral("1001"));
-                                });
+                                signsWhile(t, elsewhere);
                                 t.messages.answer(vbYes); // the WARNING
                                 test::click(f, QStringLiteral("cmdOptions(0)"));
                             }, [] { frmDischargeMenu::instance().ShowModal(); });
                         },
-                        true}),
+                        true},
+        // Priced by the room's class, as a charge is.
+        AdmissionWriter{"clinicalAssessment", true,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            assesses(t, elsewhere, AssessmentForm::Clinical);
+                        }},
+        AdmissionWriter{"cashAssessment", true,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            assesses(t, elsewhere, AssessmentForm::Cash);
+                        }},
+        // A medicine asked of the pharmacy; the other station acts while the doctor is confirmed.
+        AdmissionWriter{"pharmacyRequest", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            requestsMedicine(t, elsewhere, frmPHEntry::instance(), "tbNurseCommunicationFile");
+                        }},
+        AdmissionWriter{"takeHomeRequest", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            requestsMedicine(t, elsewhere, frmHomeMeds::instance(), "TBNURSEHOMEMEDS");
+                        }},
+        // Priced by the room's class.
+        AdmissionWriter{"eyeCareRequest", true,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            t.inWindow(QStringLiteral("frmEyeCare"), [&](Form &f) {
+                                oneRow(*static_cast<frmEyeCare &>(f).mshflexEntry, QStringLiteral("EC|EC001|EYE EXAM||1|300|OD|300"));
+                                doctorConfirmed(t, elsewhere);
+                                test::click(f, QStringLiteral("cmdMedOption(0)"));
+                            }, [] { frmEyeCare::instance().ShowModal(); });
+                        }},
+        AdmissionWriter{"dischargeOrder", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            t.inWindow(QStringLiteral("frmHBPS"), [&](Form &f) {
+                                signsWhile(t, elsewhere);
+                                test::click(f, QStringLiteral("Command1(0)"));
+                            }, [] { frmHBPS::instance().ShowModal(); });
+                        }},
+        AdmissionWriter{"orScheduleRequest", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            elsewhere();
+                            t.main.tabSSTab1->setTab(7);
+                            t.main.txtOperation[0]->setText(QStringLiteral("OR002"));
+                            t.main.txtSurgeon[0]->setText(QStringLiteral("D0003"));
+                            t.main.dtpSchedule[0]->setValue(QDateTime(QDate(2026, 1, 20), QTime(0, 0)));
+                            t.main.cboStartTime->setText(QStringLiteral("9:00:00 AM"));
+                            test::click(t.main, QStringLiteral("cmdSaveSchedule(0)"));
+                        }},
+        AdmissionWriter{"hemodialysisRequest", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            // The one sent while the patient lay in another room is worked already.
+                            t.db.connection().execute(QStringLiteral("DELETE FROM HEMODIALYSIS..tbHemo_Communication"));
+                            t.inWindow(QStringLiteral("frmNotificationforHemodialysis"), [&](Form &f) {
+                                elsewhere();
+                                auto &w = static_cast<frmNotificationforHemodialysis &>(f);
+                                w.txtDuration->setText(QStringLiteral("4 HRS"));
+                                w.txtConsultant[0]->setText(QStringLiteral("D0002"));
+                                w.txtDiagnosis->setText(QStringLiteral("RENAL FAILURE"));
+                                test::click(f, QStringLiteral("cmdOption(0)"));
+                            }, [&] { t.main.ctrMenu1->cmdMenu_Click(14); });
+                        }},
+        // A wound dressing posted this morning, cancelled from the charge window's list.
+        AdmissionWriter{"chargeCancel", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            db::Connection &cn = t.db.connection();
+                            cn.execute(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|2|3|4|5|6|10|11|12|16|17|19|22' WHERE EmployeeID = '1001'"));
+                            cn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowSupervisorCodeForCancellationOfCharges = 0, "
+                                                      "IsAllowEntryOfReasonForCancellation = 0"));
+                            cn.execute(QStringLiteral("DELETE FROM BUILD_FILE..tbCoARCode WHERE RevenueID = 'MED2'"));
+                            cn.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, ItemID, Kind, ARCode) VALUES ('MED2', NULL, '2', '4130-MED2')"));
+                            cn.execute(QStringLiteral("DELETE FROM BILLING..tbBillDailyBill WHERE IDNum = '260002'"));
+                            hospitaldb::PostedChargesBuilder(cn).charge({QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("MED2"),
+                                                                         QStringLiteral("201"), QStringLiteral("NS"), QStringLiteral("NS004"),
+                                                                         QStringLiteral("WOUND DRESSING"), 1, 300, QDateTime(QDate(2026, 1, 10), QTime(8, 0)),
+                                                                         QStringLiteral("C101N"), QStringLiteral("1001"), QString(), QString()});
+                            t.inWindow(QStringLiteral("frmCharge"), [&](Form &f) {
+                                t.messages.answer(vbYes); // cancel this charge
+                                t.drivers.once(QStringLiteral("frmTransaction_UserValidation"), [&t, elsewhere](Form &v) {
+                                    elsewhere();
+                                    test::typeInto(v, QStringLiteral("txtRemarks"), QStringLiteral("Wrong entry"));
+                                    t.signInAs(v, QStringLiteral("1001"));
+                                });
+                                test::doubleClickCell(*static_cast<frmCharge &>(f).mshflexList, 1, 3);
+                            }, [&] { t.main.ctrMenu1->cmdMenu_Click(0); });
+                        }},
+        // A dose of the four AMOXIRAM the pharmacy issued.
+        AdmissionWriter{"administeredDose", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            db::Connection &cn = t.db.connection();
+                            if (hospitaldb::AdministeredMedsBuilder(cn).lineOf(QStringLiteral("260002"), QStringLiteral("100003")) == 0) {
+                                hospitaldb::InventoryBuilder(cn).stockCardLine(
+                                    {QStringLiteral("1000002"), QStringLiteral("260002"), QStringLiteral("100003"), QDateTime(QDate(2026, 1, 8), QTime(10, 0)),
+                                     QStringLiteral("P900"), 4, 22, QStringLiteral("PH101"), QStringLiteral("20"), QStringLiteral("201"), QStringLiteral("PH")});
+                                hospitaldb::AdministeredMedsBuilder(cn).makeLines(QStringLiteral("260002"));
+                            }
+                            t.inWindow(QStringLiteral("frmAdministeredMeds"), [&](Form &f) {
+                                auto &w = static_cast<frmAdministeredMeds &>(f);
+                                test::clickCell(*w.mshFlexList, 1, 2);
+                                test::clickCell(*w.mshflexMeds, 1, 2);
+                                w.dtpADM->setValue(QDateTime(QDate(2026, 1, 10), QTime(9, 15, 30)));
+                                test::typeInto(f, QStringLiteral("txtQuantity"), QStringLiteral("1"));
+                                signsWhile(t, elsewhere);
+                                test::click(f, QStringLiteral("cmdOption(0)"));
+                            }, [] { frmAdministeredMeds::instance().ShowModal(); });
+                        }},
+        AdmissionWriter{"patientProfile", false,
+                        [](AdmissionChangedElsewhere &t, const std::function<void()> &elsewhere) {
+                            elsewhere();
+                            t.main.tabSSTab1->setTab(5);
+                            test::click(t.main, QStringLiteral("cmdUpdate"));
+                            // Each save differs from the stored one: the demo's clock stands still, and a row written
+                            // over with the same values leaves its file as it was.
+                            t.main.txtSkin->setText(t.main.txtSkin->Text() + u'.');
+                            signs(t);
+                            test::click(t.main, QStringLiteral("cmdSaveprofile"));
+                        }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
