@@ -3,6 +3,7 @@
 #include "mainwindow/ChartState.h"
 #include "platform/Error.h"
 #include "platform/compat/Convert.h"
+#include "platform/compat/DateText.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
@@ -124,7 +125,8 @@ void lockAdmission(const AdmissionToWrite &admission)
     const QString station = textOf(now.value(QStringLiteral("StationID")));
     if (admission.m_placeShown && !sameText(textOf(now.value(QStringLiteral("HospNum"))), admission.m_hospNum))
         throw AdmissionChanged::left(idNum, patientRecordGoneReason(admission.m_hospNum) + ChooseAgain);
-    if (const QVariant discharged = now.value(QStringLiteral("DischargeDate")); !discharged.isNull() && !admission.m_mayBeDischarged)
+    // Read as the chart's load reads it: the server's empty day is no discharge.
+    if (const QVariant discharged = dateOrNull(now.value(QStringLiteral("DischargeDate"))); !discharged.isNull() && !admission.m_mayBeDischarged)
         throw AdmissionChanged::left(idNum, dischargedReason(discharged, admission.m_placeShown ? QStringLiteral("this chart was opened")
                                                                                                  : QStringLiteral("the list was shown"))
                                                 + QStringLiteral("Choose a patient in the Patient List."));
